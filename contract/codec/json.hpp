@@ -343,7 +343,10 @@ private:
     template <class Entry>
     static void WriteEntry(Json& out, const T& v, const Entry& entry, JsonStyle style)
     {
-        if constexpr (!kIsGap<Entry>) {
+        if constexpr (kIsComputed<Entry>) {
+            using Result = std::remove_cvref_t<typename Entry::result_type>;
+            JsonCodec<Result>::Write(out[detail::JsonName(entry.name, style)], (v.*(entry.getter))(), style);
+        } else if constexpr (!kIsGap<Entry>) {
             if (entry.in_json()) {
                 using Member = typename Entry::member_type;
                 JsonCodec<Member>::Write(out[detail::JsonName(entry.name, style)], v.*(entry.pointer), style);
@@ -354,7 +357,7 @@ private:
     template <class Entry>
     static void ReadEntry(const Json& in, T& v, const Entry& entry)
     {
-        if constexpr (!kIsGap<Entry>) {
+        if constexpr (!kIsGap<Entry> && !kIsComputed<Entry>) {
             if (!entry.in_json()) {
                 return;
             }
