@@ -159,8 +159,8 @@ TEST(StringAssets, TheErrorsTableHasATextForEveryKeyCodeBuilds)
     for (const auto& key : keys) {
         EXPECT_EQ(table.GetString(key).find('#'), std::string::npos) << key;
     }
-    EXPECT_EQ(LocalizationKeys::ErrorKey(52), std::optional<std::string>("LobbyIsFull"));
-    EXPECT_EQ(LocalizationKeys::ErrorKey(6), std::nullopt);
+    EXPECT_EQ(LocalizationKeys::ErrorKey(contract::OperationErrorType::LobbyIsFull), std::optional<std::string>("LobbyIsFull"));
+    EXPECT_EQ(LocalizationKeys::ErrorKey(static_cast<contract::OperationErrorType>(6)), std::nullopt);
 }
 
 }  // namespace
