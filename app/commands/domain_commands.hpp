@@ -1,0 +1,165 @@
+#pragma once
+// Records of the sign-in and meta-game domain. Fields are set by the publisher when it creates the record; nobody
+// changes a published record.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/bus/base_command.hpp"
+#include "app/storage/user_models.hpp"
+#include "contract/lobby/lobby_records.hpp"
+#include "contract/value/date_time.hpp"
+#include "contract/value/guid.hpp"
+
+namespace app {
+
+struct LobbyLoadedCmd : BaseCommand
+{
+};
+
+struct LobbyOptionsUpdatedCmd : BaseCommand
+{
+};
+
+struct LobbyPlayersUpdatedCmd : BaseCommand
+{
+    explicit LobbyPlayersUpdatedCmd(std::vector<contract::LobbyPlayerInfoDto> lobbyPlayers)
+        : LobbyPlayers(std::move(lobbyPlayers))
+    {
+    }
+
+    std::vector<contract::LobbyPlayerInfoDto> LobbyPlayers;
+};
+
+struct LobbyPlayerLeftCmd : BaseCommand
+{
+};
+
+struct LobbyTimerStartedCmd : BaseCommand
+{
+    explicit LobbyTimerStartedCmd(std::int32_t secondsRemaining) : SecondsRemaining(secondsRemaining) {}
+
+    std::int32_t SecondsRemaining = 0;
+};
+
+struct LobbyTimerAbortedCmd : BaseCommand
+{
+};
+
+struct LobbyListUpdatedCmd : BaseCommand
+{
+    explicit LobbyListUpdatedCmd(std::vector<contract::LobbyDto> lobbies) : Lobbies(std::move(lobbies)) {}
+
+    std::vector<contract::LobbyDto> Lobbies;
+};
+
+struct LobbyLeftCmd : BaseCommand
+{
+};
+
+struct ChatMessageReceivedCmd : BaseCommand
+{
+    explicit ChatMessageReceivedCmd(contract::ChatTextMessageDto message) : Message(std::move(message)) {}
+
+    contract::ChatTextMessageDto Message;
+};
+
+struct UnreadCountChangedCmd : BaseCommand
+{
+};
+
+struct OnGetPresetMapsFailedCmd : BaseCommand
+{
+};
+
+struct OnGetPlayerMapsFailedCmd : BaseCommand
+{
+};
+
+struct OnGetAnotherPlayerMapsFailedCmd : BaseCommand
+{
+};
+
+struct OnGetGameMapDetailsFailedCmd : BaseCommand
+{
+};
+
+struct OnGetPlayerGamesHistoryFailedCmd : BaseCommand
+{
+};
+
+struct OnGetAnotherPlayerGamesHistoryFailedCmd : BaseCommand
+{
+};
+
+struct UserProfileChangedMsg : BaseCommand
+{
+    explicit UserProfileChangedMsg(std::shared_ptr<UserProfileModel> profile) : Profile(std::move(profile)) {}
+
+    std::shared_ptr<UserProfileModel> Profile;
+};
+
+struct UserNameChangedMsg : BaseCommand
+{
+    explicit UserNameChangedMsg(std::string name) : Name(std::move(name)) {}
+
+    std::string Name;
+};
+
+struct PlayerEmailChangedMsg : BaseCommand
+{
+    explicit PlayerEmailChangedMsg(std::string email) : Email(std::move(email)) {}
+
+    std::string Email;
+};
+
+struct PlayerCityChangedMsg : BaseCommand
+{
+    explicit PlayerCityChangedMsg(std::string city) : City(std::move(city)) {}
+
+    std::string City;
+};
+
+struct PlayerCountryChangedMsg : BaseCommand
+{
+    explicit PlayerCountryChangedMsg(contract::Guid countryCode) : CountryCode(countryCode) {}
+
+    contract::Guid CountryCode;
+};
+
+struct PlayerColorChangedMsg : BaseCommand
+{
+    explicit PlayerColorChangedMsg(contract::Guid colorCode) : ColorCode(colorCode) {}
+
+    contract::Guid ColorCode;
+};
+
+struct PlayerAvatarChangedMsg : BaseCommand
+{
+    explicit PlayerAvatarChangedMsg(contract::Guid avatarId) : AvatarId(avatarId) {}
+
+    contract::Guid AvatarId;
+};
+
+struct PlayerLanguageChangedMsg : BaseCommand
+{
+};
+
+struct PlayerMusicChangedMsg : BaseCommand
+{
+    explicit PlayerMusicChangedMsg(bool isEnabled) : IsEnabled(isEnabled) {}
+
+    bool IsEnabled = false;
+};
+
+struct PlayerSoundChangedMsg : BaseCommand
+{
+    explicit PlayerSoundChangedMsg(bool isEnabled) : IsEnabled(isEnabled) {}
+
+    bool IsEnabled = false;
+};
+
+} // namespace app
