@@ -264,9 +264,11 @@ struct JsonCodec<std::vector<T, Allocator>> {
         if (!in.is_array()) {
             detail::JsonFail(in, "an array");
         }
-        v.resize(in.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            detail::JsonReadAt(in[i], v[i], "[" + std::to_string(i) + "]");
+        v.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            T item{};
+            detail::JsonReadAt(in[i], item, "[" + std::to_string(i) + "]");
+            v.push_back(std::move(item));
         }
     }
 };
@@ -381,7 +383,8 @@ Json write_json_value(const T& value, JsonStyle style = JsonStyle::Declared)
 template <class T>
 std::string write_json(const T& value, JsonStyle style = JsonStyle::Declared)
 {
-    return write_json_value(value, style).dump();
+    // Invalid UTF-8 in a text (it may have come from outside) is replaced, never thrown.
+    return write_json_value(value, style).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 namespace detail {
