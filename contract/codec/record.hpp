@@ -338,7 +338,7 @@ public:
     static constexpr std::int32_t tag_of()
     {
         std::int32_t tag = 0;
-        ((std::is_same_v<T, typename Cases::type> ? (tag = Cases::tag, true) : false) || ...);
+        (void)((std::is_same_v<T, typename Cases::type> ? (tag = Cases::tag, true) : false) || ...);
         return tag;
     }
 
