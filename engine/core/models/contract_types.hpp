@@ -1,6 +1,6 @@
-// The shared contract types the engine's models use, gathered in one place so the models
-// can name them unqualified inside BrimholtGameplay. Until the contract library carries
-// them, these stand-ins keep the contract's names, members and values.
+// The shared contract types the engine's models use, gathered in one place and named inside
+// BrimholtGameplay too. Until the contract library carries them, the stand-ins below keep the
+// contract's names, members and values, so switching to the real records changes no user.
 #pragma once
 
 #include <array>
@@ -10,30 +10,31 @@
 #include <string>
 #include <string_view>
 
-namespace BrimholtGameplay {
+namespace contract {
 
 // A 16-byte identifier; the empty value (all zero) means "none".
-struct Guid
+class Guid
 {
+public:
     std::array<std::uint8_t, 16> Bytes{};
 
     friend bool operator==(const Guid&, const Guid&) = default;
     friend auto operator<=>(const Guid&, const Guid&) = default;
 };
 
-enum class NodeDirectionType : std::int32_t { Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5 };
+enum class NodeDirectionType : int { Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5 };
 
-enum class HexDirection : std::int32_t { TopRight = 0, Right = 1, BottomRight = 2, BottomLeft = 3, Left = 4, TopLeft = 5 };
+enum class HexDirection : int { TopRight = 0, Right = 1, BottomRight = 2, BottomLeft = 3, Left = 4, TopLeft = 5 };
 
-enum class BrimholtCultureType : std::int32_t { Science = 0, Commerce = 1, Politics = 2 };
+enum class BrimholtCultureType : int { Science = 0, Commerce = 1, Politics = 2 };
 
-enum class DiceEventType : std::int32_t { Science = 0, Commerce = 1, Politics = 2, Barbarian = 3 };
+enum class DiceEventType : int { Science = 0, Commerce = 1, Politics = 2, Barbarian = 3 };
 
-enum class GamePlayerState : std::int32_t { Normal = 0, DiscardCardsAwaited = 2, AFK = 4 };
+enum class GamePlayerState : int { Normal = 0, DiscardCardsAwaited = 2, AFK = 4 };
 
-enum class ItemType : std::int32_t { Undefined = 0, PlayerAvatar = 1, PlayerAvatarFrame = 2, Building = 3, Dice = 4 };
+enum class ItemType : int { Undefined = 0, PlayerAvatar = 1, PlayerAvatarFrame = 2, Building = 3, Dice = 4 };
 
-enum class TimePerTurn : std::int32_t {
+enum class TimePerTurn : int {
     OneMinute = 60,
     OneAndHalfMinute = 90,
     OneDay = 86400,
@@ -42,13 +43,13 @@ enum class TimePerTurn : std::int32_t {
     FiveDays = 432000
 };
 
-enum class GameMode : std::int32_t { Normal = 1, Ranked = 2 };
+enum class GameMode : int { Normal = 1, Ranked = 2 };
 
-enum class GameVisibility : std::int32_t { Public = 1, Private = 2 };
+enum class GameVisibility : int { Public = 1, Private = 2 };
 
-enum class ImmunityType : std::int32_t { Off = 0, VP3 = 3, VP5 = 5, VP10 = 10, VP15 = 15, VP20 = 20, Always = 1000 };
+enum class ImmunityType : int { Off = 0, VP3 = 3, VP5 = 5, VP10 = 10, VP15 = 15, VP20 = 20, Always = 1000 };
 
-enum class DevCardActionType : std::int32_t {
+enum class DevCardActionType : int {
     CommercialHarbor = 1,
     MasterMerchant = 2,
     Merchant = 3,
@@ -93,7 +94,7 @@ struct GameOptionsDto
     std::uint32_t MaximumPlayers = 0;
     GameVisibility Visibility{};
     GameMode Mode{};
-    BrimholtGameplay::TimePerTurn TimePerTurn{};
+    contract::TimePerTurn TimePerTurn{};
     std::uint32_t VictoryPoints = 0;
     bool EnableMapHints = false;
     bool EnableCharitySevenRolls = false;
@@ -105,5 +106,24 @@ struct GameOptionsDto
     std::uint32_t BarbariansDelay = 0;
     std::int64_t MapLongId = 0;
 };
+
+} // namespace contract
+
+namespace BrimholtGameplay {
+
+using Guid = contract::Guid;
+using BrimholtCultureType = contract::BrimholtCultureType;
+using DevCardActionType = contract::DevCardActionType;
+using DiceEventType = contract::DiceEventType;
+using GameMode = contract::GameMode;
+using GameOptionsDto = contract::GameOptionsDto;
+using GamePlayerState = contract::GamePlayerState;
+using GameVisibility = contract::GameVisibility;
+using HexDirection = contract::HexDirection;
+using ImmunityType = contract::ImmunityType;
+using ItemType = contract::ItemType;
+using NodeDirectionType = contract::NodeDirectionType;
+using ResourceWithAmountConfigDto = contract::ResourceWithAmountConfigDto;
+using TimePerTurn = contract::TimePerTurn;
 
 } // namespace BrimholtGameplay
