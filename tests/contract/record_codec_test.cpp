@@ -1,0 +1,74 @@
+// The declaration mechanism end to end on small records of its own: positions, gaps, inheritance, names, secrets.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "contract/codec/json.hpp"
+#include "contract/codec/msgpack.hpp"
+#include "contract/codec/text.hpp"
+
+namespace contract {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class Corner : std::int32_t { Top = 0, TopLeft = 1, Bottom = 3 };
+BH_ENUM_NAMES(Corner, Top, TopLeft, Bottom)
+
+struct PieceBase {
+    Guid Id;
+    std::int32_t OwnerOrder = 0;
+    BH_RECORD(PieceBase, BH_F(Id), BH_F(OwnerOrder));
+};
+
+struct Tower : PieceBase {
+    std::map<Corner, Guid> Attached;
+    std::optional<std::string> Label;
+    BH_RECORD_DERIVED(Tower, PieceBase, BH_GAP(), BH_F(Attached), BH_F(Label));
+};
+
+struct Login {
+    std::string Email;
+    std::string Passcode;
+    std::int32_t ColorIndex = 0;
+    BH_RECORD(Login, BH_F(Email), BH_F(Passcode).secret(), BH_F(ColorIndex).named("PreferredСolorIndex"));
+};
+
+const Guid kId = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+
+TEST(RecordCodec, DerivedRecordWritesBaseFirstAndNilAtTheGap)
+{
+    Tower tower;
+    tower.Id = kId;
+    tower.OwnerOrder = 2;
+    tower.Attached[Corner::Bottom] = kId;
+    const Bytes bytes = write_msgpack(tower);
+
+    Bytes expected = {0x95, 0xc4, 0x10, 0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
+                      0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff, 0x02, 0xc0, 0x81, 0x03, 0xc4, 0x10};
+    expected.insert(expected.end(), bytes.begin() + 3, bytes.begin() + 19); // the same identifier again
+    expected.push_back(0xc0);                                              // absent label
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(read_msgpack<Tower>(bytes), tower);
+}
+
+TEST(RecordCodec, JsonUsesDeclaredOrOverriddenNamesInBothStyles)
+{
+    const Login login{"a@b.c", "123456", 4};
+    EXPECT_EQ(write_json(login), R"({"Email":"a@b.c","Passcode":"123456","PreferredСolorIndex":4})");
+    EXPECT_EQ(write_json(login, JsonStyle::CamelCase), R"({"email":"a@b.c","passcode":"123456","preferredСolorIndex":4})");
+    EXPECT_EQ(read_json<Login>(write_json(login, JsonStyle::CamelCase)), login);
+}
+
+TEST(RecordCodec, TextFormLeavesSecretsOut)
+{
+    const Login login{"a@b.c", "123456", 4};
+    EXPECT_EQ(to_text(login), "Login { Email = a@b.c, PreferredСolorIndex = 4 }");
+}
+
+} // namespace
+} // namespace contract
