@@ -24,10 +24,10 @@ using contract::NodeDirectionType;
 // Fixed ids so that failures print readably.
 inline Guid TestId(std::uint8_t tag, std::uint8_t number)
 {
-    Guid id;
-    id.Bytes[0] = tag;
-    id.Bytes[15] = number;
-    return id;
+    Guid::Bytes bytes{};
+    bytes[0] = tag;
+    bytes[15] = number;
+    return Guid(bytes);
 }
 
 inline const Guid Forest = TestId(0xF0, 1);
