@@ -177,6 +177,18 @@ TEST_F(SaveFileTest, ATruncatedFileIsSetAsideLoggedAndTheApplicationStartsWithDe
     EXPECT_TRUE(fs::exists(File()));
 }
 
+TEST_F(SaveFileTest, AWriteCutShortByACrashLeavesThePreviousFileWhole)
+{
+    save->SaveGameData(Profile());
+    // What a crash during the next write leaves behind: the half-written temporary beside an intact file.
+    std::ofstream(environment->PersistentDataPath / "gamedata.json.tmp-12345") << R"({"UserProfile": {"Na)";
+    Restart();
+    const auto loaded = save->LoadGameData();
+    ASSERT_TRUE(loaded.UserProfile);
+    EXPECT_EQ(loaded.UserProfile->Name, "Ada");
+    EXPECT_FALSE(fs::exists(environment->PersistentDataPath / "gamedata.json.corrupt"));
+}
+
 TEST_F(SaveFileTest, MalformedContentTable)
 {
     const char* cases[] = {
