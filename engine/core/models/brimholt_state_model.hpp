@@ -19,7 +19,7 @@ namespace BrimholtGameplay::Models {
 
 // Move-only: a plain copy would share pieces and corners with the original, so copies are
 // made with DeepCopy (engine/core/models/state_copy.hpp), which keeps sharing inside the copy.
-class BrimholtStateModel
+struct BrimholtStateModel
 {
 public:
     Guid RoomId{};
@@ -61,7 +61,7 @@ public:
 };
 
 // The result of an operation that may refuse: the record and whether it took place.
-class BrimholtStateOperation
+struct BrimholtStateOperation
 {
 public:
     BrimholtStateOperation(BrimholtStateModel& state, bool success) : state_(&state), success_(success) {}

@@ -13,7 +13,7 @@
 namespace BrimholtGameplay::Models {
 
 // The game phase.
-enum class BrimholtStateType : std::int32_t {
+enum class BrimholtStateType : int {
     None = 0,
     Initialize = 1,
     AwaitingPlayers = 2,

@@ -13,7 +13,7 @@ namespace BrimholtGameplay::Models::Coordinates {
 
 // Each corner of the runtime board exists as one object, held by std::shared_ptr by its board
 // node, by every piece on it and by every road or bridge place that ends there.
-class NodeCoordinateModel
+struct NodeCoordinateModel
 {
 public:
     // Which corner of which tile this corner is: one pair per tile position touching it.

@@ -9,7 +9,7 @@
 
 namespace BrimholtGameplay::Models::Coordinates {
 
-class RoadCoordinateModel
+struct RoadCoordinateModel
 {
 public:
     // Index of the place in the board's road or bridge list; never compared.

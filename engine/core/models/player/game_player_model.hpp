@@ -16,7 +16,7 @@
 
 namespace BrimholtGameplay::Models {
 
-class GamePlayerModel
+struct GamePlayerModel
 {
 public:
     Guid PlayerId{};
