@@ -10,6 +10,8 @@
 
 #include "app/bus/base_command.hpp"
 #include "app/storage/user_models.hpp"
+#include "contract/profile/profile_records.hpp"
+#include "contract/rest/signin_types.hpp"
 #include "contract/value/date_time.hpp"
 #include "contract/value/guid.hpp"
 
@@ -64,6 +66,26 @@ struct ApplicationPauseOccurredMsg : BaseCommand
 
 struct OnLoginSuccessMsg : BaseCommand
 {
+};
+
+struct LoginCompletedCmd : BaseCommand
+{
+    LoginCompletedCmd(contract::AccountType loginType, std::shared_ptr<UserProfileModel> userProfile,
+                      bool accountSynced, bool isRegistered, contract::PlayerProfileDto playerProfileDto,
+                      std::int32_t sessionLoginNumber, std::string serverVersion)
+        : LoginType(loginType), UserProfile(std::move(userProfile)), AccountSynced(accountSynced),
+          IsRegistered(isRegistered), PlayerProfileDto(std::move(playerProfileDto)),
+          SessionLoginNumber(sessionLoginNumber), ServerVersion(std::move(serverVersion))
+    {
+    }
+
+    contract::AccountType LoginType{};
+    std::shared_ptr<UserProfileModel> UserProfile;
+    bool AccountSynced = false;
+    bool IsRegistered = false;
+    contract::PlayerProfileDto PlayerProfileDto;
+    std::int32_t SessionLoginNumber = 0;
+    std::string ServerVersion;
 };
 
 struct ExitGameCmd : BaseCommand

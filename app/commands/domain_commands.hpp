@@ -10,7 +10,10 @@
 
 #include "app/bus/base_command.hpp"
 #include "app/storage/user_models.hpp"
+#include "contract/history/history_records.hpp"
 #include "contract/lobby/lobby_records.hpp"
+#include "contract/map/map_records.hpp"
+#include "contract/map/map_types.hpp"
 #include "contract/value/date_time.hpp"
 #include "contract/value/guid.hpp"
 
@@ -71,28 +74,90 @@ struct UnreadCountChangedCmd : BaseCommand
 {
 };
 
+struct OnGetPresetMapsSuccessCmd : BaseCommand
+{
+    explicit OnGetPresetMapsSuccessCmd(std::vector<contract::GameMapListItemDto> maps) : Maps(std::move(maps)) {}
+
+    std::vector<contract::GameMapListItemDto> Maps;
+};
+
 struct OnGetPresetMapsFailedCmd : BaseCommand
 {
+};
+
+struct OnGetPlayerMapsSuccessCmd : BaseCommand
+{
+    explicit OnGetPlayerMapsSuccessCmd(std::vector<contract::GameMapListItemDto> maps) : Maps(std::move(maps)) {}
+
+    std::vector<contract::GameMapListItemDto> Maps;
 };
 
 struct OnGetPlayerMapsFailedCmd : BaseCommand
 {
 };
 
+struct OnGetAnotherPlayerMapsSuccessCmd : BaseCommand
+{
+    explicit OnGetAnotherPlayerMapsSuccessCmd(std::vector<contract::GameMapListItemDto> responseMaps)
+        : ResponseMaps(std::move(responseMaps))
+    {
+    }
+
+    std::vector<contract::GameMapListItemDto> ResponseMaps;
+};
+
 struct OnGetAnotherPlayerMapsFailedCmd : BaseCommand
 {
+};
+
+struct OnGetGameMapDetailsSuccessCmd : BaseCommand
+{
+    OnGetGameMapDetailsSuccessCmd(contract::GameMapDetailsDto gameMapDetails, contract::MapGettingType mapGettingType)
+        : GameMapDetails(std::move(gameMapDetails)), MapGettingType(mapGettingType)
+    {
+    }
+
+    contract::GameMapDetailsDto GameMapDetails;
+    contract::MapGettingType MapGettingType{};
 };
 
 struct OnGetGameMapDetailsFailedCmd : BaseCommand
 {
 };
 
+struct OnGetPlayerGamesHistorySuccessCmd : BaseCommand
+{
+    explicit OnGetPlayerGamesHistorySuccessCmd(std::vector<contract::PlayerGameHistoryDto> gamesHistory)
+        : GamesHistory(std::move(gamesHistory))
+    {
+    }
+
+    std::vector<contract::PlayerGameHistoryDto> GamesHistory;
+};
+
 struct OnGetPlayerGamesHistoryFailedCmd : BaseCommand
 {
 };
 
+struct OnGetAnotherPlayerGamesHistorySuccessCmd : BaseCommand
+{
+    explicit OnGetAnotherPlayerGamesHistorySuccessCmd(std::vector<contract::PlayerGameHistoryDto> gameHistory)
+        : GameHistory(std::move(gameHistory))
+    {
+    }
+
+    std::vector<contract::PlayerGameHistoryDto> GameHistory;
+};
+
 struct OnGetAnotherPlayerGamesHistoryFailedCmd : BaseCommand
 {
+};
+
+struct SaveMapSuccessCmd : BaseCommand
+{
+    explicit SaveMapSuccessCmd(contract::GameMapDetailsDto mapDetails) : MapDetails(std::move(mapDetails)) {}
+
+    contract::GameMapDetailsDto MapDetails;
 };
 
 struct UserProfileChangedMsg : BaseCommand

@@ -14,7 +14,7 @@ TEST(BuildEnvironment, DataFolderOfAnEnvironmentWithItsOwnFolderIsCreatedOnFirst
 {
     BuildEnvironment environment;
     environment.Type = BuildEnvironmentType::Production;
-    environment.PersistentDataPath = fs::path(BH_BINARY_DIR) / "test-data" / "environment";
+    environment.PersistentDataPath = fs::path(BH_BINARY_DIR) / "test-data" / "build-environment";
     fs::remove_all(environment.PersistentDataPath);
     EXPECT_EQ(environment.GetDataPath(), environment.PersistentDataPath);
     environment.UseCustomDataFolder = true;

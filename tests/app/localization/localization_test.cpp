@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         LocalizationProvider::Reset();
-        folder = fs::path(BH_BINARY_DIR) / "test-data" / "localization";
+        folder = fs::path(BH_BINARY_DIR) / "test-data" / "localization" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         std::ofstream(folder / "locales.json")
