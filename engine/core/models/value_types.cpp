@@ -32,12 +32,13 @@ std::string ToString(const Guid& id)
 {
     std::string text;
     text.reserve(36);
-    for (std::size_t i = 0; i < id.Bytes.size(); ++i) {
+    const auto& bytes = id.bytes();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i == 4 || i == 6 || i == 8 || i == 10) {
             text.push_back('-');
         }
-        text.push_back(HexDigits[id.Bytes[i] >> 4]);
-        text.push_back(HexDigits[id.Bytes[i] & 0x0f]);
+        text.push_back(HexDigits[bytes[i] >> 4]);
+        text.push_back(HexDigits[bytes[i] & 0x0f]);
     }
     return text;
 }
@@ -47,7 +48,7 @@ Guid ParseGuid(std::string_view text)
     if (text.size() != 36) {
         throw std::invalid_argument("Invalid GUID text");
     }
-    Guid id;
+    Guid::Bytes bytes{};
     std::size_t byte = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (IsHyphenPosition(i)) {
@@ -62,10 +63,10 @@ Guid ParseGuid(std::string_view text)
         if (high < 0 || low < 0 || IsHyphenPosition(i + 1)) {
             throw std::invalid_argument("Invalid GUID text");
         }
-        id.Bytes[byte++] = static_cast<std::uint8_t>(high * 16 + low);
+        bytes[byte++] = static_cast<std::uint8_t>(high * 16 + low);
         i += 2;
     }
-    return id;
+    return Guid(bytes);
 }
 
 Guid NewGuid()
@@ -76,22 +77,22 @@ Guid NewGuid()
         std::seed_seq seed{device(), device(), device(), device()};
         return std::mt19937_64{seed};
     }()};
-    Guid id;
+    Guid::Bytes bytes{};
     const std::uint64_t high = generator();
     const std::uint64_t low = generator();
-    std::memcpy(id.Bytes.data(), &high, 8);
-    std::memcpy(id.Bytes.data() + 8, &low, 8);
-    id.Bytes[6] = static_cast<std::uint8_t>((id.Bytes[6] & 0x0f) | 0x40);
-    id.Bytes[8] = static_cast<std::uint8_t>((id.Bytes[8] & 0x3f) | 0x80);
-    return id;
+    std::memcpy(bytes.data(), &high, 8);
+    std::memcpy(bytes.data() + 8, &low, 8);
+    bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3f) | 0x80);
+    return Guid(bytes);
 }
 
 std::size_t GuidHash::operator()(const Guid& id) const noexcept
 {
     std::uint64_t high = 0;
     std::uint64_t low = 0;
-    std::memcpy(&high, id.Bytes.data(), 8);
-    std::memcpy(&low, id.Bytes.data() + 8, 8);
+    std::memcpy(&high, id.bytes().data(), 8);
+    std::memcpy(&low, id.bytes().data() + 8, 8);
     return static_cast<std::size_t>(high ^ (low * 0x9e3779b97f4a7c15ULL));
 }
 
