@@ -180,7 +180,8 @@ struct MsgpackCodec<std::vector<T, Allocator>> {
         }
         const std::uint32_t count = r.ReadArrayHeader();
         MsgpackReader::Nested nested(r);
-        v.resize(count); // bounded by the bytes left
+        r.Charge(std::size_t{count} * sizeof(T)); // count is bounded by the bytes left, so this cannot overflow
+        v.resize(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             if constexpr (std::is_same_v<T, bool>) { // std::vector<bool> hands out proxies
                 bool item = false;
@@ -196,6 +197,7 @@ struct MsgpackCodec<std::vector<T, Allocator>> {
 namespace detail {
 template <class Map>
 struct MapCodec {
+    static constexpr std::size_t kNodeOverhead = 4 * sizeof(void*);
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
     static void Write(MsgpackWriter& w, const Map& m)
@@ -214,6 +216,7 @@ struct MapCodec {
         }
         const std::uint32_t count = r.ReadMapHeader();
         MsgpackReader::Nested nested(r);
+        r.Charge(std::size_t{count} * (sizeof(typename Map::value_type) + kNodeOverhead));
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t at = r.offset();
             Key key{};

@@ -401,11 +401,11 @@ concept UnionType = IsUnion<T>::value;
 
 #define BH_RECORD(Type, ...)                                                                                           \
     BH_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__);                                                                        \
-    friend bool operator==(const Type&, const Type&) = default
+    [[maybe_unused]] friend bool operator==(const Type&, const Type&) = default
 
 #define BH_RECORD_DERIVED(Type, Base, ...)                                                                             \
     BH_FIELDS_DERIVED(Type, Base __VA_OPT__(, ) __VA_ARGS__);                                                          \
-    friend bool operator==(const Type&, const Type&) = default
+    [[maybe_unused]] friend bool operator==(const Type&, const Type&) = default
 
 #define BH_ENUM_NAMES(Type, ...)                                                                                       \
     constexpr auto bh_enum_table(Type)                                                                                 \
