@@ -1,4 +1,4 @@
-// The shared contract types the engine's models use, named inside BrimholtGameplay too.
+// The shared contract types the engine's models use, named inside BrimholtGameplay as well.
 #pragma once
 
 #include "contract/config/brimholt_config_types.hpp"
