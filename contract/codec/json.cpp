@@ -5,7 +5,7 @@
 namespace contract {
 namespace detail {
 
-void JsonFail(const nlohmann::json& found, std::string_view expected)
+void JsonFail(const Json& found, std::string_view expected)
 {
     throw JsonFailure{"", "expected " + std::string(expected) + ", found " + std::string(found.type_name())};
 }
@@ -35,7 +35,7 @@ std::string JsonName(std::string_view declared, JsonStyle style)
     return name;
 }
 
-const nlohmann::json* JsonFindMember(const nlohmann::json& object, std::string_view name)
+const Json* JsonFindMember(const Json& object, std::string_view name)
 {
     const auto exact = object.find(std::string(name));
     if (exact != object.end()) {
@@ -70,10 +70,10 @@ void ThrowJsonDecode(const JsonFailure& failure)
     throw DecodeError(path.empty() ? "JSON: " + failure.problem : "JSON " + path + ": " + failure.problem);
 }
 
-nlohmann::json ParseJson(std::string_view text)
+Json ParseJson(std::string_view text)
 {
     try {
-        return nlohmann::json::parse(text.begin(), text.end());
+        return Json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& error) {
         throw DecodeError(std::string("JSON: ") + error.what());
     }
@@ -81,7 +81,7 @@ nlohmann::json ParseJson(std::string_view text)
 
 } // namespace detail
 
-void JsonCodec<Guid>::Read(const nlohmann::json& in, Guid& v)
+void JsonCodec<Guid>::Read(const Json& in, Guid& v)
 {
     if (!in.is_string()) {
         detail::JsonFail(in, "a GUID string");
@@ -93,7 +93,7 @@ void JsonCodec<Guid>::Read(const nlohmann::json& in, Guid& v)
     v = *parsed;
 }
 
-void JsonCodec<DateTime>::Read(const nlohmann::json& in, DateTime& v)
+void JsonCodec<DateTime>::Read(const Json& in, DateTime& v)
 {
     if (!in.is_string()) {
         detail::JsonFail(in, "a date-time string");
@@ -105,7 +105,7 @@ void JsonCodec<DateTime>::Read(const nlohmann::json& in, DateTime& v)
     v = *parsed;
 }
 
-void JsonCodec<DateTimeOffset>::Read(const nlohmann::json& in, DateTimeOffset& v)
+void JsonCodec<DateTimeOffset>::Read(const Json& in, DateTimeOffset& v)
 {
     if (!in.is_string()) {
         detail::JsonFail(in, "a date-time string");
@@ -117,14 +117,14 @@ void JsonCodec<DateTimeOffset>::Read(const nlohmann::json& in, DateTimeOffset& v
     v = *parsed;
 }
 
-void JsonCodec<Vector2>::Write(nlohmann::json& out, const Vector2& v, JsonStyle)
+void JsonCodec<Vector2>::Write(Json& out, const Vector2& v, JsonStyle)
 {
-    out = nlohmann::json::object();
+    out = Json::object();
     out["x"] = detail::JsonFloat(v.X);
     out["y"] = detail::JsonFloat(v.Y);
 }
 
-void JsonCodec<Vector2>::Read(const nlohmann::json& in, Vector2& v)
+void JsonCodec<Vector2>::Read(const Json& in, Vector2& v)
 {
     if (!in.is_object()) {
         detail::JsonFail(in, "an object");

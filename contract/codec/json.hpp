@@ -1,5 +1,5 @@
 #pragma once
-// JSON codecs over nlohmann::json, driven by the same field lists as MessagePack.
+// JSON codecs over Json, driven by the same field lists as MessagePack.
 //
 //     std::string rest = contract::write_json(record);                                // names as declared
 //     std::string hub  = contract::write_json(record, contract::JsonStyle::CamelCase); // first letter lower-cased
@@ -28,6 +28,9 @@
 
 namespace contract {
 
+// Objects keep their members in declared order when written.
+using Json = nlohmann::ordered_json;
+
 enum class JsonStyle {
     Declared,  // member names exactly as declared (REST, configuration assets)
     CamelCase, // first letter lower-cased, also for dictionary keys (hub operations)
@@ -44,13 +47,13 @@ struct JsonFailure {
     std::string problem;
 };
 
-[[noreturn]] void JsonFail(const nlohmann::json& found, std::string_view expected);
+[[noreturn]] void JsonFail(const Json& found, std::string_view expected);
 std::string JsonName(std::string_view declared, JsonStyle style);
-const nlohmann::json* JsonFindMember(const nlohmann::json& object, std::string_view name);
+const Json* JsonFindMember(const Json& object, std::string_view name);
 double JsonFloat(float value);
 
 template <class Int>
-Int JsonInt(const nlohmann::json& in)
+Int JsonInt(const Json& in)
 {
     if (in.is_number_unsigned()) {
         const auto v = in.get<std::uint64_t>();
@@ -73,7 +76,7 @@ Int JsonInt(const nlohmann::json& in)
 }
 
 template <class T>
-void JsonReadAt(const nlohmann::json& in, T& out, std::string_view step)
+void JsonReadAt(const Json& in, T& out, std::string_view step)
 {
     try {
         JsonCodec<T>::Read(in, out);
@@ -139,8 +142,8 @@ struct JsonKey<K> {
 
 template <>
 struct JsonCodec<bool> {
-    static void Write(nlohmann::json& out, bool v, JsonStyle) { out = v; }
-    static void Read(const nlohmann::json& in, bool& v)
+    static void Write(Json& out, bool v, JsonStyle) { out = v; }
+    static void Read(const Json& in, bool& v)
     {
         if (!in.is_boolean()) {
             detail::JsonFail(in, "true or false");
@@ -152,13 +155,13 @@ struct JsonCodec<bool> {
 template <std::integral T>
     requires(!std::same_as<T, bool>)
 struct JsonCodec<T> {
-    static void Write(nlohmann::json& out, T v, JsonStyle) { out = v; }
-    static void Read(const nlohmann::json& in, T& v) { v = detail::JsonInt<T>(in); }
+    static void Write(Json& out, T v, JsonStyle) { out = v; }
+    static void Read(const Json& in, T& v) { v = detail::JsonInt<T>(in); }
 };
 
 template <std::floating_point T>
 struct JsonCodec<T> {
-    static void Write(nlohmann::json& out, T v, JsonStyle)
+    static void Write(Json& out, T v, JsonStyle)
     {
         if constexpr (std::is_same_v<T, float>) {
             out = detail::JsonFloat(v); // keeps 0.1f as 0.1, not 0.10000000149011612
@@ -166,7 +169,7 @@ struct JsonCodec<T> {
             out = v;
         }
     }
-    static void Read(const nlohmann::json& in, T& v)
+    static void Read(const Json& in, T& v)
     {
         if (!in.is_number()) {
             detail::JsonFail(in, "a number");
@@ -179,14 +182,14 @@ template <class T>
     requires std::is_enum_v<T>
 struct JsonCodec<T> {
     using Underlying = std::underlying_type_t<T>;
-    static void Write(nlohmann::json& out, T v, JsonStyle) { out = static_cast<Underlying>(v); }
-    static void Read(const nlohmann::json& in, T& v) { v = static_cast<T>(detail::JsonInt<Underlying>(in)); }
+    static void Write(Json& out, T v, JsonStyle) { out = static_cast<Underlying>(v); }
+    static void Read(const Json& in, T& v) { v = static_cast<T>(detail::JsonInt<Underlying>(in)); }
 };
 
 template <>
 struct JsonCodec<std::string> {
-    static void Write(nlohmann::json& out, const std::string& v, JsonStyle) { out = v; }
-    static void Read(const nlohmann::json& in, std::string& v)
+    static void Write(Json& out, const std::string& v, JsonStyle) { out = v; }
+    static void Read(const Json& in, std::string& v)
     {
         if (in.is_null()) {
             v.clear();
@@ -200,32 +203,32 @@ struct JsonCodec<std::string> {
 
 template <>
 struct JsonCodec<Guid> {
-    static void Write(nlohmann::json& out, const Guid& v, JsonStyle) { out = v.ToString(); }
-    static void Read(const nlohmann::json& in, Guid& v);
+    static void Write(Json& out, const Guid& v, JsonStyle) { out = v.ToString(); }
+    static void Read(const Json& in, Guid& v);
 };
 
 template <>
 struct JsonCodec<DateTime> {
-    static void Write(nlohmann::json& out, const DateTime& v, JsonStyle) { out = v.ToString(); }
-    static void Read(const nlohmann::json& in, DateTime& v);
+    static void Write(Json& out, const DateTime& v, JsonStyle) { out = v.ToString(); }
+    static void Read(const Json& in, DateTime& v);
 };
 
 template <>
 struct JsonCodec<DateTimeOffset> {
-    static void Write(nlohmann::json& out, const DateTimeOffset& v, JsonStyle) { out = v.ToString(); }
-    static void Read(const nlohmann::json& in, DateTimeOffset& v);
+    static void Write(Json& out, const DateTimeOffset& v, JsonStyle) { out = v.ToString(); }
+    static void Read(const Json& in, DateTimeOffset& v);
 };
 
 // {"x": column, "y": row}, as the engine's own vector type writes itself.
 template <>
 struct JsonCodec<Vector2> {
-    static void Write(nlohmann::json& out, const Vector2& v, JsonStyle);
-    static void Read(const nlohmann::json& in, Vector2& v);
+    static void Write(Json& out, const Vector2& v, JsonStyle);
+    static void Read(const Json& in, Vector2& v);
 };
 
 template <class T>
 struct JsonCodec<std::optional<T>> {
-    static void Write(nlohmann::json& out, const std::optional<T>& v, JsonStyle style)
+    static void Write(Json& out, const std::optional<T>& v, JsonStyle style)
     {
         if (v) {
             JsonCodec<T>::Write(out, *v, style);
@@ -233,7 +236,7 @@ struct JsonCodec<std::optional<T>> {
             out = nullptr;
         }
     }
-    static void Read(const nlohmann::json& in, std::optional<T>& v)
+    static void Read(const Json& in, std::optional<T>& v)
     {
         if (in.is_null()) {
             v.reset();
@@ -245,14 +248,14 @@ struct JsonCodec<std::optional<T>> {
 
 template <class T, class Allocator>
 struct JsonCodec<std::vector<T, Allocator>> {
-    static void Write(nlohmann::json& out, const std::vector<T, Allocator>& v, JsonStyle style)
+    static void Write(Json& out, const std::vector<T, Allocator>& v, JsonStyle style)
     {
-        out = nlohmann::json::array();
+        out = Json::array();
         for (const auto& item : v) {
             JsonCodec<T>::Write(out.emplace_back(), item, style);
         }
     }
-    static void Read(const nlohmann::json& in, std::vector<T, Allocator>& v)
+    static void Read(const Json& in, std::vector<T, Allocator>& v)
     {
         v.clear();
         if (in.is_null()) {
@@ -273,14 +276,14 @@ template <class Map>
 struct JsonMapCodec {
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
-    static void Write(nlohmann::json& out, const Map& m, JsonStyle style)
+    static void Write(Json& out, const Map& m, JsonStyle style)
     {
-        out = nlohmann::json::object();
+        out = Json::object();
         for (const auto& [key, value] : m) {
             JsonCodec<Value>::Write(out[JsonKey<Key>::Write(key, style)], value, style);
         }
     }
-    static void Read(const nlohmann::json& in, Map& m)
+    static void Read(const Json& in, Map& m)
     {
         m.clear();
         if (in.is_null()) {
@@ -315,9 +318,9 @@ template <Record T>
 struct JsonCodec<T> {
     using Layout = RecordLayout<T>;
 
-    static void Write(nlohmann::json& out, const T& v, JsonStyle style)
+    static void Write(Json& out, const T& v, JsonStyle style)
     {
-        out = nlohmann::json::object();
+        out = Json::object();
         std::apply(
             [&](const auto&... entry) {
                 (WriteEntry(out, v, entry, style), ...);
@@ -325,7 +328,7 @@ struct JsonCodec<T> {
             Layout::fields);
     }
 
-    static void Read(const nlohmann::json& in, T& v)
+    static void Read(const Json& in, T& v)
     {
         if (in.is_null()) {
             return;
@@ -338,9 +341,12 @@ struct JsonCodec<T> {
 
 private:
     template <class Entry>
-    static void WriteEntry(nlohmann::json& out, const T& v, const Entry& entry, JsonStyle style)
+    static void WriteEntry(Json& out, const T& v, const Entry& entry, JsonStyle style)
     {
-        if constexpr (!kIsGap<Entry>) {
+        if constexpr (kIsComputed<Entry>) {
+            using Result = std::remove_cvref_t<typename Entry::result_type>;
+            JsonCodec<Result>::Write(out[detail::JsonName(entry.name, style)], (v.*(entry.getter))(), style);
+        } else if constexpr (!kIsGap<Entry>) {
             if (entry.in_json()) {
                 using Member = typename Entry::member_type;
                 JsonCodec<Member>::Write(out[detail::JsonName(entry.name, style)], v.*(entry.pointer), style);
@@ -349,13 +355,13 @@ private:
     }
 
     template <class Entry>
-    static void ReadEntry(const nlohmann::json& in, T& v, const Entry& entry)
+    static void ReadEntry(const Json& in, T& v, const Entry& entry)
     {
-        if constexpr (!kIsGap<Entry>) {
+        if constexpr (!kIsGap<Entry> && !kIsComputed<Entry>) {
             if (!entry.in_json()) {
                 return;
             }
-            if (const nlohmann::json* member = detail::JsonFindMember(in, entry.name)) {
+            if (const Json* member = detail::JsonFindMember(in, entry.name)) {
                 std::string step(entry.name);
                 step.insert(0, ".");
                 detail::JsonReadAt(*member, v.*(entry.pointer), step);
@@ -365,9 +371,9 @@ private:
 };
 
 template <class T>
-nlohmann::json write_json_value(const T& value, JsonStyle style = JsonStyle::Declared)
+Json write_json_value(const T& value, JsonStyle style = JsonStyle::Declared)
 {
-    nlohmann::json out;
+    Json out;
     JsonCodec<T>::Write(out, value, style);
     return out;
 }
@@ -380,11 +386,11 @@ std::string write_json(const T& value, JsonStyle style = JsonStyle::Declared)
 
 namespace detail {
 [[noreturn]] void ThrowJsonDecode(const JsonFailure& failure);
-nlohmann::json ParseJson(std::string_view text);
+Json ParseJson(std::string_view text);
 } // namespace detail
 
 template <class T>
-T read_json_value(const nlohmann::json& json)
+T read_json_value(const Json& json)
 {
     T value{};
     try {

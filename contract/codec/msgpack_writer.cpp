@@ -4,6 +4,8 @@
 
 #include <msgpack/pack.hpp>
 
+#include <bit>
+
 namespace contract {
 namespace {
 using Packer = msgpack::packer<MsgpackWriter>;
@@ -18,8 +20,23 @@ void MsgpackWriter::Bool(bool value)
 void MsgpackWriter::Int(std::int64_t value) { Packer(*this).pack_int64(value); }
 void MsgpackWriter::UInt(std::uint64_t value) { Packer(*this).pack_uint64(value); }
 void MsgpackWriter::FixInt32(std::int32_t value) { Packer(*this).pack_fix_int32(value); }
-void MsgpackWriter::Float32(float value) { Packer(*this).pack_float(value); }
-void MsgpackWriter::Float64(double value) { Packer(*this).pack_double(value); }
+// The packer writes floats with integral values as integers; the wire wants float 32 / float 64 always.
+void MsgpackWriter::Float32(float value)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const char bytes[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24), static_cast<char>(bits >> 16),
+                           static_cast<char>(bits >> 8), static_cast<char>(bits)};
+    write(bytes, sizeof bytes);
+}
+void MsgpackWriter::Float64(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    char bytes[9] = {static_cast<char>(0xcb)};
+    for (int i = 0; i < 8; ++i) {
+        bytes[1 + i] = static_cast<char>(bits >> (56 - 8 * i));
+    }
+    write(bytes, sizeof bytes);
+}
 void MsgpackWriter::Str(std::string_view value)
 {
     Packer packer(*this);

@@ -21,7 +21,8 @@
 // Field options chain on BH_F: .named("PreferredСolorCodeConfigId") sets the JSON/text name (the member name is the
 // default), .at(5) pins the MessagePack position (the positions skipped are written as nil and skipped on reading),
 // .secret() keeps the value out of the text form, .no_msgpack() / .no_json() leave the field off that wire.
-// BH_GAP() reserves one position; BH_FIELDS is BH_RECORD without the generated operator==.
+// BH_GAP() reserves one position; BH_COMPUTED(MetaErrorName, GetMetaErrorName) adds a value computed by a const
+// member function (JSON and text only, never read); BH_FIELDS is BH_RECORD without the generated operator==.
 //
 // Member types the codecs know: bool, integers, float, double, std::string, enumerations (as integers), Guid,
 // DateTime, DateTimeOffset, Vector2 (two bare float32 on MessagePack), std::optional<T> (nil/null when empty),
@@ -45,7 +46,6 @@
 //     std::vector<std::uint8_t> bytes = contract::write_msgpack(dto);
 //     auto dto = contract::read_msgpack<BrimholtConfigDto>(bytes);        // throws contract::DecodeError
 //     std::string shown = contract::to_text(dto);                          // "Type { A = 1, B = x }"
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -110,6 +110,34 @@ struct Gap {
     std::int32_t position = -1;
     constexpr Gap at(std::int32_t wirePosition) const { return Gap{wirePosition}; }
 };
+
+// A value computed from the record on each read: written to JSON and the text form, never read, not on MessagePack.
+template <class Class, class Result>
+struct Computed {
+    using class_type = Class;
+    using result_type = Result;
+
+    Result (Class::*getter)() const;
+    std::string_view name;
+    std::int32_t position = -1;
+
+    constexpr bool is_secret() const { return false; }
+    constexpr bool in_msgpack() const { return false; }
+    constexpr bool in_json() const { return true; }
+};
+
+template <class Class, class Result>
+constexpr Computed<Class, Result> computed(std::string_view name, Result (Class::*getter)() const)
+{
+    return Computed<Class, Result>{getter, name};
+}
+
+template <class T>
+struct IsComputed : std::false_type {};
+template <class Class, class Result>
+struct IsComputed<Computed<Class, Result>> : std::true_type {};
+template <class T>
+inline constexpr bool kIsComputed = IsComputed<std::remove_cvref_t<T>>::value;
 
 template <class Class, class Member>
 constexpr Field<Class, Member> field(std::string_view name, Member Class::*pointer)
@@ -221,9 +249,15 @@ constexpr char fold_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<
 // Equal ignoring the case of ASCII letters only; any other byte must match exactly.
 constexpr bool equals_ignoring_ascii_case(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return fold_ascii(x) == fold_ascii(y);
-           });
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold_ascii(a[i]) != fold_ascii(b[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 template <class E>
@@ -244,7 +278,12 @@ constexpr std::optional<E> enum_from_name(std::string_view name)
 template <std::size_t N>
 struct FixedString {
     char text[N]{};
-    constexpr FixedString(const char (&literal)[N]) { std::copy_n(literal, N, text); }
+    constexpr FixedString(const char (&literal)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            text[i] = literal[i];
+        }
+    }
     constexpr std::string_view view() const { return std::string_view(text, N - 1); }
 };
 
@@ -346,6 +385,7 @@ concept UnionType = IsUnion<T>::value;
 
 #define BH_F(member) ::contract::field(#member, &bh_self::member)
 #define BH_GAP() ::contract::gap()
+#define BH_COMPUTED(Name, getter) ::contract::computed(#Name, &bh_self::getter)
 
 #define BH_FIELDS(Type, ...)                                                                                           \
     using bh_self = Type;                                                                                              \

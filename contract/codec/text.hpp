@@ -155,16 +155,24 @@ private:
     template <class Entry>
     static void AppendEntry(std::string& out, const T& v, const Entry& entry, bool& first)
     {
-        if constexpr (!kIsGap<Entry>) {
+        if constexpr (kIsComputed<Entry>) {
+            AppendName(out, entry.name, first);
+            TextCodec<std::remove_cvref_t<typename Entry::result_type>>::Append(out, (v.*(entry.getter))());
+        } else if constexpr (!kIsGap<Entry>) {
             if (entry.is_secret()) {
                 return;
             }
-            out += first ? "" : ", ";
-            first = false;
-            out += entry.name;
-            out += " = ";
+            AppendName(out, entry.name, first);
             TextCodec<typename Entry::member_type>::Append(out, v.*(entry.pointer));
         }
+    }
+
+    static void AppendName(std::string& out, std::string_view name, bool& first)
+    {
+        out += first ? "" : ", ";
+        first = false;
+        out += name;
+        out += " = ";
     }
 };
 

@@ -38,6 +38,17 @@ struct Login {
     BH_RECORD(Login, BH_F(Email), BH_F(Passcode).secret(), BH_F(ColorIndex).named("PreferredСolorIndex"));
 };
 
+struct Failure {
+    Corner Kind = Corner::Top;
+    std::string Message;
+    std::string KindName() const
+    {
+        const auto name = enum_name(Kind);
+        return name.empty() ? std::to_string(static_cast<int>(Kind)) : std::string(name);
+    }
+    BH_RECORD(Failure, BH_F(Kind), BH_COMPUTED(KindName, KindName), BH_F(Message));
+};
+
 const Guid kId = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
 
 TEST(RecordCodec, DerivedRecordWritesBaseFirstAndNilAtTheGap)
@@ -68,6 +79,16 @@ TEST(RecordCodec, TextFormLeavesSecretsOut)
 {
     const Login login{"a@b.c", "123456", 4};
     EXPECT_EQ(to_text(login), "Login { Email = a@b.c, PreferredСolorIndex = 4 }");
+}
+
+TEST(RecordCodec, ComputedValueIsWrittenAndShownButNeverReadNorOnMessagePack)
+{
+    const Failure failure{Corner::Bottom, "m"};
+    EXPECT_EQ(write_json(failure), R"({"Kind":3,"KindName":"Bottom","Message":"m"})");
+    EXPECT_EQ(write_json(Failure{static_cast<Corner>(45), ""}), R"({"Kind":45,"KindName":"45","Message":""})");
+    EXPECT_EQ(read_json<Failure>(R"({"Kind":1,"KindName":"Bottom"})").KindName(), "TopLeft");
+    EXPECT_EQ(to_text(failure), "Failure { Kind = Bottom, KindName = Bottom, Message = m }");
+    EXPECT_EQ(write_msgpack(failure), (Bytes{0x92, 0x03, 0xa1, 'm'}));
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+bh_fuzz(msgpack_reader DEPS bh_contract)
