@@ -4,6 +4,7 @@
 #include "engine/core/triggers/base_trigger.hpp"
 
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -34,6 +35,18 @@ protected:
     template <class TTrigger, class Self>
     void AddTrigger(void (Self::*handler)(const TTrigger&))
     {
+        auto* self = static_cast<Self*>(this);
+        AddRow(typeid(TTrigger),
+               [self, handler](const Triggers::BaseTrigger& trigger) {
+                   (self->*handler)(static_cast<const TTrigger&>(trigger));
+               });
+    }
+
+    // A row for TTrigger served by a handler written for one of its bases.
+    template <class TTrigger, class Self, class Arg>
+    void AddTriggerAs(void (Self::*handler)(const Arg&))
+    {
+        static_assert(std::is_base_of_v<Arg, TTrigger>);
         auto* self = static_cast<Self*>(this);
         AddRow(typeid(TTrigger),
                [self, handler](const Triggers::BaseTrigger& trigger) {
