@@ -48,6 +48,9 @@ public:
     std::optional<GameOptionsDto> GameOptions;
     UtcDateTime EndTurnTimeUtc = MinUtcDateTime;
     std::optional<Guid> CurrentLongestRoutePlayerId;
+    // Engine only, never sent: the dice of the turn in progress have been thrown (one throw a turn).
+    // Cleared when a turn opens, set by every throw.
+    bool DiceThrownThisTurn = false;
 
     BrimholtStateModel() = default;
     BrimholtStateModel(BrimholtStateModel&&) noexcept = default;

@@ -184,6 +184,7 @@ BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
     copy.GameOptions = state.GameOptions;
     copy.EndTurnTimeUtc = state.EndTurnTimeUtc;
     copy.CurrentLongestRoutePlayerId = state.CurrentLongestRoutePlayerId;
+    copy.DiceThrownThisTurn = state.DiceThrownThisTurn;
     return copy;
 }
 

@@ -41,7 +41,7 @@ public:
     // A walled city loses its wall and becomes a village (-1 point); stores and announces nothing of its own.
     virtual StatePtr RazeCity(StatePtr state, const Guid& playerId, const Guid& buildingId) = 0;
     virtual void SendAvailableMetropolis(StatePtr stateModel, Models::GamePlayerModel& player,
-                                         contract::BrimholtCultureType cultureType) = 0;
+                                         BrimholtCultureType cultureType) = 0;
     virtual StatePtr DowngradeMetropolisToCity(StatePtr state, const Guid& playerId, const Guid& buildingId) = 0;
     virtual bool PlayerHasCity(StatePtr state, const Guid& playerId) = 0;
     virtual bool PlayerHasMetropolis(StatePtr state, const Guid& playerId) = 0;

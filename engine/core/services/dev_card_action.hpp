@@ -9,7 +9,7 @@ namespace BrimholtGameplay {
 class IDevCardAction : public Core::ILogic
 {
 public:
-    virtual StateUsed Use(StatePtr state, Models::GamePlayerModel& player, contract::DevCardActionType actionType,
+    virtual StateUsed Use(StatePtr state, Models::GamePlayerModel& player, DevCardActionType actionType,
                           const Payload& payload) = 0;
     virtual bool CanBeUsed() { return true; }
 };

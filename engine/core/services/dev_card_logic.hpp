@@ -13,7 +13,7 @@ public:
                                 const Payload& payload) = 0;
     virtual StatePtr AddRandomCardToPlayer(StatePtr state, Models::GamePlayerModel& player) = 0;
     virtual StatePtr AddRandomCultureCardToPlayer(StatePtr state, Models::GamePlayerModel& player,
-                                                  contract::BrimholtCultureType cultureType) = 0;
+                                                  BrimholtCultureType cultureType) = 0;
     virtual StatePtr AddDevCard(StatePtr state, Models::GamePlayerModel& player,
                                 const Models::DevCards::DevCardModel& card) = 0;
     // A played Road or Diplomat card still owes the player a free road.

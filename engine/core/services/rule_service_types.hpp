@@ -13,34 +13,34 @@
 //   arguments that are only read (a requested corner or edge) as const references.
 // - Every call runs to its end before it returns: the original's awaited operations are plain calls.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/models/contract_types.hpp"
+
 namespace contract {
-class Guid;
 struct BrimholtConfigDto;
-struct ResourceWithAmountConfigDto;
 struct ResourceTradingDto;
 struct ResourceMultiTradingDto;
-enum class BrimholtCultureType : int;
-enum class DevCardActionType : int;
 } // namespace contract
 
 namespace BrimholtGameplay::Models {
-struct BrimholtStateModel;
-struct GamePlayerModel;
-struct BrimholtStateOperation;
+class BrimholtStateModel;
+class GamePlayerModel;
+class BrimholtStateOperation;
 struct PlayerGameItemModel;
 struct RaidModel;
-enum class BrimholtStateType : int;
+enum class BrimholtStateType : std::int32_t;
 } // namespace BrimholtGameplay::Models
 
 namespace BrimholtGameplay::Models::Resources {
 struct ResourceWithAmountModel;
 struct ResourcesWithAmountModel;
+class ResourceWithAmountEnumerable;
 } // namespace BrimholtGameplay::Models::Resources
 
 namespace BrimholtGameplay::Models::Dice {
@@ -56,8 +56,8 @@ struct AutoTradePossibilities;
 }
 
 namespace BrimholtGameplay::Models::Coordinates {
-struct NodeCoordinateModel;
-struct RoadCoordinateModel;
+class NodeCoordinateModel;
+class RoadCoordinateModel;
 } // namespace BrimholtGameplay::Models::Coordinates
 
 namespace BrimholtGameplay::Models::Building {
@@ -68,12 +68,10 @@ struct RoadModel;
 namespace BrimholtGameplay::Models::Map {
 struct MapModel;
 struct NodeModel;
-
 } // namespace BrimholtGameplay::Models::Map
 
 namespace BrimholtGameplay {
 
-using Guid = contract::Guid;
 using StatePtr = std::shared_ptr<Models::BrimholtStateModel>;
 
 using NodeCoordinatePtr = std::shared_ptr<Models::Coordinates::NodeCoordinateModel>;
@@ -86,7 +84,7 @@ using RoadCoordinateList = std::vector<RoadCoordinatePtr>;
 using BuildingList = std::vector<BuildingPtr>;
 
 using ResourceAmountList = std::vector<Models::Resources::ResourceWithAmountModel>;
-using ResourceConfigAmountList = std::vector<contract::ResourceWithAmountConfigDto>;
+using ResourceConfigAmountList = std::vector<ResourceWithAmountConfigDto>;
 
 // A development-card play answers the state and whether the card was used.
 using StateUsed = std::pair<StatePtr, bool>;

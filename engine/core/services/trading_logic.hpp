@@ -11,7 +11,8 @@ class ITradingLogic : public Core::ILogic
 {
 public:
     // Can surplus cards (or enough development cards) cover missingResourcesCount resources?
-    virtual bool CheckTradingAbility(Models::GamePlayerModel& player, const ResourceConfigAmountList& neededResources,
+    virtual bool CheckTradingAbility(Models::GamePlayerModel& player,
+                                     const Models::Resources::ResourceWithAmountEnumerable& neededResources,
                                      int missingResourcesCount) = 0;
     virtual bool CheckTradingAbility(Models::GamePlayerModel& player,
                                      const Models::Resources::ResourceWithAmountModel& neededResource,
