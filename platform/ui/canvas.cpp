@@ -34,6 +34,16 @@ void Canvas::Layout()
     root_->Layout(Rect{0, 0, logical_.x, logical_.y}, Affine{{0, 0}, {scale_, scale_}}, context_);
 }
 
+void Canvas::RebuildLayout(Node& node)
+{
+    Node* parent = node.Parent();
+    if (!parent) {
+        Layout();
+        return;
+    }
+    node.Layout(Rect{0, 0, parent->LocalRect().w, parent->LocalRect().h}, parent->ToScreen(), context_);
+}
+
 void Canvas::Draw(render::DrawList& list) const
 {
     list.Clear();

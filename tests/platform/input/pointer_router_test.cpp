@@ -258,6 +258,33 @@ TEST(Controls, ButtonStatesFollowThePointer)
     EXPECT_EQ(button.CurrentState(), SelectionState::Disabled);
 }
 
+TEST(Controls, SliderFollowsPressAndDragWithinItsRange)
+{
+    Scene s;
+    Node& n = s.Box("slider", {100, 100, 400, 40});
+    auto& slider = n.AddComponent<Slider>();
+    Node& fill = s.Box(n, "fill", {0, 0, 0, 40});
+    fill.Stretch();
+    slider.fillRect = fill.Ref();
+    slider.minValue = 0;
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    std::vector<float> values;
+    slider.ValueChanged().Add([&](float v) { values.push_back(v); });
+    s.canvas.Layout();
+    s.router.PointerDown(1, {200, 120});  // a quarter of the way
+    s.router.PointerMove(1, {420, 120});
+    s.router.PointerMove(1, {900, 120});  // past the end
+    s.router.PointerUp(1, {900, 120});
+    EXPECT_EQ(values, (std::vector<float>{3, 8, 10})) << "whole numbers, clamped";
+    s.canvas.Layout();
+    EXPECT_FLOAT_EQ(fill.ScreenRect().w, 400) << "the fill reaches the value";
+    slider.SetValue(5, false);
+    s.canvas.Layout();
+    EXPECT_FLOAT_EQ(fill.ScreenRect().w, 200);
+    EXPECT_EQ(values.size(), 3u) << "no notice when asked for none";
+}
+
 TEST(Controls, ToggleGroupKeepsExactlyOneOn)
 {
     Scene s;
@@ -373,7 +400,6 @@ TEST(Controls, ScrollViewDragsAndWheelsWithinItsContent)
         content.CreateChild("row").SetSize({400, 100});
     }
     scroll.content = content.Ref();
-    s.canvas.Layout();
     s.canvas.Layout();
 
     s.router.PointerDown(1, {200, 350});
