@@ -4,6 +4,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/layout_group.hpp"
+#include "platform/ui/pointer_listener.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
@@ -190,6 +191,25 @@ TEST(PointerRouting, DragStartsOnlyPastTheThresholdAndCancelsAnotherObjectsClick
         std::erase_if(s.journal, [](const std::string& e) { return e.ends_with("enter") || e.ends_with("exit"); });
         EXPECT_EQ(s.journal, c.expected) << c.name;
     }
+}
+
+TEST(PointerRouting, AListenerReportsTheEventsOfAnObjectItDoesNotOwn)
+{
+    Scene s;
+    Node& n = s.Box("root", {100, 100, 100, 100});
+    auto& listener = n.AddComponent<PointerListener>();
+    std::vector<std::string> seen;
+    listener.Down.Add([&](PointerEventData& d) { seen.push_back("down " + std::to_string(int(d.position.x))); });
+    listener.Up.Add([&](PointerEventData&) { seen.push_back("up"); });
+    listener.Click.Add([&](PointerEventData&) { seen.push_back("click"); });
+    s.canvas.SetDpi(320);
+    s.canvas.Layout();
+    float dpi = 0;
+    listener.Down.Add([&](PointerEventData& d) { dpi = d.dpi; });
+    s.Click({150, 150});
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 150", "up", "click"}));
+    EXPECT_FLOAT_EQ(dpi, 320) << "events carry the screen's density";
+    EXPECT_EQ(n.Clone()->GetComponent<PointerListener>()->Down.Empty(), true);
 }
 
 TEST(PointerRouting, ReleasingOverAnotherObjectIsNoClick)
