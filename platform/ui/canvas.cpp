@@ -22,7 +22,6 @@ void Canvas::SetScreenSize(Vec2 pixels)
         scale_ = 1;
     }
     logical_ = {pixels.x / scale_, pixels.y / scale_};
-    root_->MarkLayoutDirty();
 }
 
 void Canvas::Layout()
