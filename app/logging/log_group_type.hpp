@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+enum class LogGroupType : std::int32_t
+{
+    None = 0,
+    Common = 1,
+    LocalStorage = 2,
+    Logic = 3,
+    Mediator = 4,
+    Repository = 5,
+    Save = 6,
+    Tweaks = 7,
+    StateMachine = 8,
+    Server = 9,
+    GameController = 10,
+    Addressable = 11,
+    Authorization = 12,
+    MultiplayerHub = 13,
+};
+
+// The value's name, as the group table is keyed ("LocalStorage"); the number as text for unnamed values.
+std::string ToString(LogGroupType group);
+
+}  // namespace app

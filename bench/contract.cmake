@@ -1,0 +1,1 @@
+bh_bench(contract_codec DEPS bh_contract)

@@ -1,0 +1,1 @@
+bh_bench(state_copy DEPS bh_engine_core)

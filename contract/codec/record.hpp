@@ -1,0 +1,416 @@
+#pragma once
+// Declaring contract records, enumeration names and unions. This header is light (no codec library); the codecs
+// that read these declarations live in contract/codec/json.hpp, msgpack.hpp and text.hpp.
+//
+// A record lists its fields once, inside the struct; the list gives JSON names, MessagePack positions (declared
+// order, base members first) and the text form:
+//
+//     struct ResourceWithAmountConfigDto {
+//         Guid ResourceId;
+//         std::int32_t Amount = 0;
+//         BH_RECORD(ResourceWithAmountConfigDto, BH_F(ResourceId), BH_F(Amount));
+//     };
+//
+// A derived record names its base; the base's members come first on every wire:
+//
+//     struct RoadDto : BaseBuildingDto {
+//         RoadCoordinateDto Coordinate;
+//         BH_RECORD_DERIVED(RoadDto, BaseBuildingDto, BH_GAP(), BH_F(Coordinate));   // position 3 is nil
+//     };
+//
+// Field options chain on BH_F: .named("PreferredСolorCodeConfigId") sets the JSON/text name (the member name is the
+// default), .at(5) pins the MessagePack position (the positions skipped are written as nil and skipped on reading),
+// .secret() keeps the value out of the text form, .no_msgpack() / .no_json() leave the field off that wire.
+// BH_GAP() reserves one position; BH_COMPUTED(MetaErrorName, GetMetaErrorName) adds a value computed by a const
+// member function (JSON and text only, never read); BH_FIELDS is BH_RECORD without the generated operator==.
+//
+// Member types the codecs know: bool, integers, float, double, std::string, enumerations (as integers), Guid,
+// DateTime, DateTimeOffset, Vector2 (two bare float32 on MessagePack), std::optional<T> (nil/null when empty),
+// std::vector<T>, std::map / std::unordered_map<K, V> (enum keys too), records, and unions:
+//
+//     using BaseBuildingDtoUnion = contract::Union<"SharedModule.DTOs.Brimholt.BaseBuildingDto",
+//                                                  contract::UnionCase<0, BuildingDto>, contract::UnionCase<1, RoadDto>>;
+//
+// A union is absent or holds exactly one of its cases; a type outside the set does not compile. It travels as
+// [tag, body] (tag always as the five-byte int32 form).
+//
+// Enumeration names (text form, JSON dictionary keys) are declared next to the enum, in its namespace:
+//
+//     enum class BrimholtCultureType : std::int32_t { Science = 0, Commerce = 1, Politics = 2 };
+//     BH_ENUM_NAMES(BrimholtCultureType, Science, Commerce, Politics)
+//
+// Encoding and decoding:
+//     std::string text = contract::write_json(dto);                        // names as declared (REST)
+//     std::string hub  = contract::write_json(dto, contract::JsonStyle::CamelCase);   // hub operations
+//     auto dto = contract::read_json<BrimholtConfigDto>(text);            // names matched ignoring ASCII case
+//     std::vector<std::uint8_t> bytes = contract::write_msgpack(dto);
+//     auto dto = contract::read_msgpack<BrimholtConfigDto>(bytes);        // throws contract::DecodeError
+//     std::string shown = contract::to_text(dto);                          // "Type { A = 1, B = x }"
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace contract {
+
+// ---- fields -------------------------------------------------------------------------------------------------------
+
+enum FieldFlags : std::uint8_t {
+    kFieldSecret = 1,
+    kFieldNoMsgpack = 2,
+    kFieldNoJson = 4,
+};
+
+template <class Class, class Member>
+struct Field {
+    using class_type = Class;
+    using member_type = Member;
+
+    Member Class::*pointer;
+    std::string_view name;
+    std::int32_t position = -1; // -1: the position after the previous entry
+    std::uint8_t flags = 0;
+
+    constexpr Field named(std::string_view wireName) const
+    {
+        Field f = *this;
+        f.name = wireName;
+        return f;
+    }
+    constexpr Field at(std::int32_t wirePosition) const
+    {
+        Field f = *this;
+        f.position = wirePosition;
+        return f;
+    }
+    constexpr Field secret() const { return with(kFieldSecret); }
+    constexpr Field no_msgpack() const { return with(kFieldNoMsgpack); }
+    constexpr Field no_json() const { return with(kFieldNoJson); }
+
+    constexpr bool is_secret() const { return (flags & kFieldSecret) != 0; }
+    constexpr bool in_msgpack() const { return (flags & kFieldNoMsgpack) == 0; }
+    constexpr bool in_json() const { return (flags & kFieldNoJson) == 0; }
+
+private:
+    constexpr Field with(std::uint8_t flag) const
+    {
+        Field f = *this;
+        f.flags = static_cast<std::uint8_t>(f.flags | flag);
+        return f;
+    }
+};
+
+// A reserved MessagePack position: written as nil, skipped on reading.
+struct Gap {
+    std::int32_t position = -1;
+    constexpr Gap at(std::int32_t wirePosition) const { return Gap{wirePosition}; }
+};
+
+// A value computed from the record on each read: written to JSON and the text form, never read, not on MessagePack.
+template <class Class, class Result>
+struct Computed {
+    using class_type = Class;
+    using result_type = Result;
+
+    Result (Class::*getter)() const;
+    std::string_view name;
+    std::int32_t position = -1;
+
+    constexpr bool is_secret() const { return false; }
+    constexpr bool in_msgpack() const { return false; }
+    constexpr bool in_json() const { return true; }
+};
+
+template <class Class, class Result>
+constexpr Computed<Class, Result> computed(std::string_view name, Result (Class::*getter)() const)
+{
+    return Computed<Class, Result>{getter, name};
+}
+
+template <class T>
+struct IsComputed : std::false_type {};
+template <class Class, class Result>
+struct IsComputed<Computed<Class, Result>> : std::true_type {};
+template <class T>
+inline constexpr bool kIsComputed = IsComputed<std::remove_cvref_t<T>>::value;
+
+template <class Class, class Member>
+constexpr Field<Class, Member> field(std::string_view name, Member Class::*pointer)
+{
+    return Field<Class, Member>{pointer, name};
+}
+constexpr Gap gap() { return Gap{}; }
+
+template <class T>
+inline constexpr bool kIsGap = std::is_same_v<std::remove_cvref_t<T>, Gap>;
+
+template <class T>
+concept Record = requires {
+    { T::bh_name() } -> std::convertible_to<std::string_view>;
+    T::bh_fields();
+};
+
+// MessagePack positions of a record's entries (-1 for entries off that wire) and its header count.
+template <Record T>
+struct RecordLayout {
+    static constexpr auto fields = T::bh_fields();
+    static constexpr std::size_t kEntries = std::tuple_size_v<std::remove_const_t<decltype(fields)>>;
+
+    struct Computed {
+        std::array<std::int32_t, kEntries + 1> positions{};
+        std::int32_t header = 0;
+        bool increasing = true;
+    };
+
+    static constexpr Computed Compute()
+    {
+        Computed c;
+        std::int32_t next = 0;
+        std::size_t i = 0;
+        auto visit = [&](const auto& entry) {
+            std::int32_t pos = -1;
+            bool onWire = true;
+            if constexpr (!kIsGap<decltype(entry)>) {
+                onWire = entry.in_msgpack();
+            }
+            if (onWire) {
+                pos = entry.position < 0 ? next : entry.position;
+                if (pos < next) {
+                    c.increasing = false;
+                }
+                next = pos + 1;
+            }
+            c.positions[i++] = pos;
+        };
+        std::apply([&](const auto&... entry) { (visit(entry), ...); }, fields);
+        c.header = next;
+        return c;
+    }
+
+    static constexpr Computed kComputed = Compute();
+    static_assert(kComputed.increasing, "record positions must increase in declared order");
+    static constexpr std::int32_t kHeader = kComputed.header;
+    static constexpr std::int32_t position(std::size_t entry) { return kComputed.positions[entry]; }
+};
+
+// ---- enumeration names --------------------------------------------------------------------------------------------
+
+template <class E>
+struct EnumEntry {
+    E value;
+    std::string_view name;
+};
+
+template <class E, std::size_t N>
+constexpr std::array<EnumEntry<E>, N> make_enum_table(const E (&values)[N], std::string_view names)
+{
+    std::array<EnumEntry<E>, N> table{};
+    for (std::size_t i = 0; i < N; ++i) {
+        while (!names.empty() && (names.front() == ' ' || names.front() == ',' || names.front() == '\n')) {
+            names.remove_prefix(1);
+        }
+        std::size_t end = 0;
+        while (end < names.size() && names[end] != ',' && names[end] != ' ' && names[end] != '\n') {
+            ++end;
+        }
+        table[i] = EnumEntry<E>{values[i], names.substr(0, end)};
+        names.remove_prefix(end);
+    }
+    return table;
+}
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires { bh_enum_table(E{}); };
+
+template <NamedEnum E>
+inline constexpr auto kEnumTable = bh_enum_table(E{});
+
+// The member name of a value, or empty when it has none (or the enum declares no names).
+template <class E>
+constexpr std::string_view enum_name(E value)
+{
+    if constexpr (NamedEnum<E>) {
+        for (const auto& entry : kEnumTable<E>) {
+            if (entry.value == value) {
+                return entry.name;
+            }
+        }
+    }
+    return {};
+}
+
+constexpr char fold_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Equal ignoring the case of ASCII letters only; any other byte must match exactly.
+constexpr bool equals_ignoring_ascii_case(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold_ascii(a[i]) != fold_ascii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class E>
+constexpr std::optional<E> enum_from_name(std::string_view name)
+{
+    if constexpr (NamedEnum<E>) {
+        for (const auto& entry : kEnumTable<E>) {
+            if (equals_ignoring_ascii_case(entry.name, name)) {
+                return entry.value;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- unions -------------------------------------------------------------------------------------------------------
+
+template <std::size_t N>
+struct FixedString {
+    char text[N]{};
+    constexpr FixedString(const char (&literal)[N])
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            text[i] = literal[i];
+        }
+    }
+    constexpr std::string_view view() const { return std::string_view(text, N - 1); }
+};
+
+template <std::int32_t Tag, class T>
+struct UnionCase {
+    static constexpr std::int32_t tag = Tag;
+    using type = T;
+};
+
+// A closed union of record types, absent by default. Name is the full type name that the wire's error text uses.
+template <FixedString Name, class... Cases>
+class Union {
+public:
+    using Variant = std::variant<std::monostate, typename Cases::type...>;
+    static constexpr std::string_view kName = Name.view();
+
+    template <class T>
+    static constexpr bool kIsCase = (std::is_same_v<T, typename Cases::type> || ...);
+
+    Union() = default;
+    template <class T>
+        requires kIsCase<std::remove_cvref_t<T>>
+    Union(T&& value) : value_(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value))
+    {
+    }
+
+    bool has_value() const { return value_.index() != 0; }
+    explicit operator bool() const { return has_value(); }
+    void reset() { value_ = std::monostate{}; }
+
+    template <class T>
+        requires kIsCase<T>
+    bool holds() const
+    {
+        return std::holds_alternative<T>(value_);
+    }
+    template <class T>
+        requires kIsCase<T>
+    const T* get_if() const
+    {
+        return std::get_if<T>(&value_);
+    }
+    template <class T>
+        requires kIsCase<T>
+    T* get_if()
+    {
+        return std::get_if<T>(&value_);
+    }
+
+    template <class T>
+        requires kIsCase<T>
+    static constexpr std::int32_t tag_of()
+    {
+        std::int32_t tag = 0;
+        (void)((std::is_same_v<T, typename Cases::type> ? (tag = Cases::tag, true) : false) || ...);
+        return tag;
+    }
+
+    // The held case's tag, or nullopt when absent.
+    std::optional<std::int32_t> tag() const
+    {
+        static constexpr std::int32_t kTags[] = {0, Cases::tag...};
+        return has_value() ? std::optional<std::int32_t>(kTags[value_.index()]) : std::nullopt;
+    }
+
+    const Variant& variant() const { return value_; }
+    Variant& variant() { return value_; }
+
+    friend bool operator==(const Union&, const Union&) = default;
+
+private:
+    static constexpr bool TagsUnique()
+    {
+        constexpr std::int32_t tags[] = {Cases::tag...};
+        for (std::size_t i = 0; i < sizeof...(Cases); ++i) {
+            for (std::size_t k = i + 1; k < sizeof...(Cases); ++k) {
+                if (tags[i] == tags[k]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+    static_assert(sizeof...(Cases) > 0 && TagsUnique(), "a union needs cases with distinct tags");
+
+    Variant value_;
+};
+
+template <class T>
+struct IsUnion : std::false_type {};
+template <FixedString Name, class... Cases>
+struct IsUnion<Union<Name, Cases...>> : std::true_type {};
+template <class T>
+concept UnionType = IsUnion<T>::value;
+
+} // namespace contract
+
+// ---- declaration macros -------------------------------------------------------------------------------------------
+
+#define BH_F(member) ::contract::field(#member, &bh_self::member)
+#define BH_GAP() ::contract::gap()
+#define BH_COMPUTED(Name, getter) ::contract::computed(#Name, &bh_self::getter)
+
+#define BH_FIELDS(Type, ...)                                                                                           \
+    using bh_self = Type;                                                                                              \
+    static constexpr ::std::string_view bh_name() { return #Type; }                                                    \
+    static constexpr auto bh_fields() { return ::std::make_tuple(__VA_ARGS__); }                                       \
+    static_assert(true)
+
+#define BH_FIELDS_DERIVED(Type, Base, ...)                                                                             \
+    using bh_self = Type;                                                                                              \
+    static constexpr ::std::string_view bh_name() { return #Type; }                                                    \
+    static constexpr auto bh_fields() { return ::std::tuple_cat(Base::bh_fields(), ::std::make_tuple(__VA_ARGS__)); } \
+    static_assert(true)
+
+#define BH_RECORD(Type, ...)                                                                                           \
+    BH_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__);                                                                        \
+    friend bool operator==(const Type&, const Type&) = default
+
+#define BH_RECORD_DERIVED(Type, Base, ...)                                                                             \
+    BH_FIELDS_DERIVED(Type, Base __VA_OPT__(, ) __VA_ARGS__);                                                          \
+    friend bool operator==(const Type&, const Type&) = default
+
+#define BH_ENUM_NAMES(Type, ...)                                                                                       \
+    constexpr auto bh_enum_table(Type)                                                                                 \
+    {                                                                                                                  \
+        using enum Type;                                                                                               \
+        constexpr Type values[] = {__VA_ARGS__};                                                                       \
+        return ::contract::make_enum_table(values, #__VA_ARGS__);                                                      \
+    }

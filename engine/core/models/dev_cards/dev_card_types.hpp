@@ -1,0 +1,82 @@
+// Development cards in a hand and the temporary effects played cards leave on a player.
+#pragma once
+
+#include "engine/core/models/contract_types.hpp"
+
+#include <cstdint>
+#include <memory>
+
+namespace BrimholtGameplay::Models::DevCards {
+
+struct DevCardModel
+{
+    Guid Id{};
+    Guid ConfigId{};
+    std::int32_t QuantityInDeck = 0;
+    bool CountTowardsHandSize = false;
+    std::int32_t VictoryPoints = 0;
+};
+
+// Base of the records in GamePlayerModel::DevCardModifiers. Polymorphic, so a deep copy
+// clones each one by its own type.
+class DevCardModifier
+{
+public:
+    virtual ~DevCardModifier() = default;
+    virtual DevCardActionType Type() const noexcept = 0;
+    virtual std::shared_ptr<DevCardModifier> Clone() const = 0;
+
+protected:
+    DevCardModifier() = default;
+    DevCardModifier(const DevCardModifier&) = default;
+    DevCardModifier& operator=(const DevCardModifier&) = default;
+};
+
+template <class Derived, DevCardActionType Action>
+class DevCardModifierOf : public DevCardModifier
+{
+public:
+    static constexpr DevCardActionType ActionType = Action;
+    DevCardActionType Type() const noexcept override { return Action; }
+    std::shared_ptr<DevCardModifier> Clone() const override
+    {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+class DevCardModifierCrane final : public DevCardModifierOf<DevCardModifierCrane, DevCardActionType::Crane>
+{
+public:
+    std::int32_t CostReduction = 0;
+};
+
+class DevCardModifierDiplomat final
+    : public DevCardModifierOf<DevCardModifierDiplomat, DevCardActionType::Diplomat>
+{
+};
+
+class DevCardModifierMedicine final
+    : public DevCardModifierOf<DevCardModifierMedicine, DevCardActionType::Medicine>
+{
+};
+
+class DevCardModifierMerchantFleet final
+    : public DevCardModifierOf<DevCardModifierMerchantFleet, DevCardActionType::MerchantFleet>
+{
+public:
+    // The resource traded at 2:1 while the modifier lasts.
+    Guid ResourceId{};
+};
+
+class DevCardModifierRaze final : public DevCardModifierOf<DevCardModifierRaze, DevCardActionType::Raze>
+{
+};
+
+class DevCardModifierRoad final : public DevCardModifierOf<DevCardModifierRoad, DevCardActionType::Road>
+{
+public:
+    // Roads already placed under the modifier.
+    std::int32_t RoadsCount = 0;
+};
+
+} // namespace BrimholtGameplay::Models::DevCards

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the phases share: the records they read, the conversions between the engine's models and the
+// contract records they send, and the texts they log.
+
+#include "contract/events/base_event.hpp"
+#include "contract/map/map_records.hpp"
+#include "engine/core/models/brimholt_state_model.hpp"
+#include "engine/core/services/rule_service_types.hpp"
+#include "engine/core/states/base_state.hpp"
+
+#include <chrono>
+#include <string_view>
+#include <vector>
+
+namespace BrimholtGameplay::States {
+
+using Models::GamePlayerModel;
+
+// Log texts of the phases.
+inline constexpr std::string_view kWrongRequester = "PlayerId is not equal to trigger.PlayerId";
+inline constexpr std::string_view kWrongRaidSender = "PlayerId is not equal to model.SenderId";
+inline constexpr std::string_view kEnterRoundFailed = "Error while entering PlayerRoundState";
+inline constexpr std::string_view kNoCurrentPlayer = "No current player";
+inline constexpr std::string_view kNotEnoughPlayers = "Not enough players";
+inline constexpr std::string_view kGameFull = "Game is full";
+inline constexpr std::string_view kSetupRefused = "Set-up request refused";
+inline constexpr std::string_view kDiceAlreadyThrown = "Dice already thrown";
+inline constexpr std::string_view kCheatsDisabled = "Cheats are disabled";
+inline constexpr std::string_view kStaleBotStep = "Bot step for a player who is not current dropped";
+
+// The end of a turn that opens now: the present UTC time plus the game's time per turn.
+UtcDateTime NextDeadline(const Models::BrimholtStateModel& state);
+
+contract::DateTime ToDateTime(UtcDateTime time);
+contract::PlayerGameDto ToPlayerGameDto(const GamePlayerModel& player);
+NodeCoordinatePtr ToNodeCoordinate(const contract::NodeCoordinateDto& coordinate);
+RoadCoordinatePtr ToRoadCoordinate(const contract::RoadCoordinateDto& coordinate);
+Models::Map::MapModel ToMapModel(const contract::GameMapDetailsDto& map);
+std::vector<Models::PlayerGameItemModel> ToItemModels(const std::vector<contract::PlayerGameItemDto>& items);
+Models::RaidModel ToRaidModel(const contract::RaidDto& raid);
+ResourceConfigAmountList ToConfigAmounts(const ResourceAmountList& resources);
+std::vector<contract::AutoTradeOptionDto> ToTradeOptions(const std::vector<Models::Trading::AutoTradeOption>& options);
+
+// The player of the record with that id, or none.
+GamePlayerModel* FindPlayer(Models::BrimholtStateModel& state, const Guid& playerId);
+
+} // namespace BrimholtGameplay::States

@@ -1,0 +1,16 @@
+#pragma once
+// The user's data folder by the XDG base-directory convention: $XDG_DATA_HOME/<app> when that variable holds an
+// absolute path, otherwise $HOME/.local/share/<app>.
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace platform::storage {
+
+using EnvironmentLookup = std::function<const char*(const char* name)>;
+
+// Throws std::runtime_error when neither variable gives a usable folder. Creates nothing.
+std::filesystem::path UserDataFolder(std::string_view applicationName, const EnvironmentLookup& lookup);
+std::filesystem::path UserDataFolder(std::string_view applicationName);
+
+}  // namespace platform::storage
