@@ -1,7 +1,7 @@
 #pragma once
 
 // Rule services whose every operation fails with "not used": a fake derives from one and overrides only
-// what the phases under test call, so a call nobody expected shows up as an error. Generated from the
+// what the phases under test call, so a call nobody expected shows up as an error. Written by
 // service interfaces; regenerate when they change.
 
 #include "engine/core/services/players_logic.hpp"
