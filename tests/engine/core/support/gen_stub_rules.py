@@ -42,7 +42,7 @@ hdr='''#pragma once
 
 // Rule services whose every operation fails with "not used": a fake derives from one and overrides only
 // what the phases under test call, so a call nobody expected shows up as an error. Written by
-// service interfaces; regenerate when they change.
+// gen_stub_rules.py from the service interfaces; run it again when they change.
 
 '''+'\n'.join(incs)+'''
 #include "engine/core/models/models.hpp"
