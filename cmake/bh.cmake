@@ -44,7 +44,8 @@ function(bh_tests target)
   if(NOT labels)
     set(labels unit)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES LABELS "${labels}")
+  # Cases of one binary share its fixtures on disk, so they run one at a time; binaries run side by side.
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 PROPERTIES LABELS "${labels}" RESOURCE_LOCK ${target})
 endfunction()
 
 # bh_bench(<name> DEPS ...): bench/bench_<name>.cpp built against Google Benchmark.

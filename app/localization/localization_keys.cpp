@@ -2,31 +2,31 @@
 
 namespace app {
 
-const std::map<std::int32_t, std::string>& LocalizationKeys::Errors()
+const std::map<contract::OperationErrorType, std::string>& LocalizationKeys::Errors()
 {
-    static const std::map<std::int32_t, std::string> errors = {
-        {1, "NotFound"},
-        {2, "Failure"},
-        {3, "Conflict"},
-        {4, "OperationNotAllowed"},
-        {5, "OperationNotAllowedWhenActiveLiveGameExist"},
-        {50, "LobbyNotFound"},
-        {51, "UnableToCreateLobby"},
-        {52, "LobbyIsFull"},
-        {53, "InvalidLobbyJoinOptions"},
-        {54, "PlayerActiveLobbyConflict"},
-        {55, "PlayerAlreadyInTheLobby"},
-        {56, "LobbyOwnershipError"},
-        {57, "InvalidLobbyGameOptions"},
-        {58, "LobbyPlayerNotFound"},
-        {59, "NotAllPlayersReadyYet"},
-        {60, "AtLeast2PlayersRequiredForGame"},
-        {200, "GameNotFound"},
+    static const std::map<contract::OperationErrorType, std::string> errors = {
+        {contract::OperationErrorType::NotFound, "NotFound"},
+        {contract::OperationErrorType::Failure, "Failure"},
+        {contract::OperationErrorType::Conflict, "Conflict"},
+        {contract::OperationErrorType::OperationNotAllowed, "OperationNotAllowed"},
+        {contract::OperationErrorType::OperationNotAllowedWhenActiveLiveGameExist, "OperationNotAllowedWhenActiveLiveGameExist"},
+        {contract::OperationErrorType::LobbyNotFound, "LobbyNotFound"},
+        {contract::OperationErrorType::UnableToCreateLobby, "UnableToCreateLobby"},
+        {contract::OperationErrorType::LobbyIsFull, "LobbyIsFull"},
+        {contract::OperationErrorType::InvalidLobbyJoinOptions, "InvalidLobbyJoinOptions"},
+        {contract::OperationErrorType::PlayerActiveLobbyConflict, "PlayerActiveLobbyConflict"},
+        {contract::OperationErrorType::PlayerAlreadyInTheLobby, "PlayerAlreadyInTheLobby"},
+        {contract::OperationErrorType::LobbyOwnershipError, "LobbyOwnershipError"},
+        {contract::OperationErrorType::InvalidLobbyGameOptions, "InvalidLobbyGameOptions"},
+        {contract::OperationErrorType::LobbyPlayerNotFound, "LobbyPlayerNotFound"},
+        {contract::OperationErrorType::NotAllPlayersReadyYet, "NotAllPlayersReadyYet"},
+        {contract::OperationErrorType::AtLeast2PlayersRequiredForGame, "AtLeast2PlayersRequiredForGame"},
+        {contract::OperationErrorType::GameNotFound, "GameNotFound"},
     };
     return errors;
 }
 
-std::optional<std::string> LocalizationKeys::ErrorKey(std::int32_t operationErrorType)
+std::optional<std::string> LocalizationKeys::ErrorKey(contract::OperationErrorType operationErrorType)
 {
     const auto& errors = Errors();
     auto it = errors.find(operationErrorType);

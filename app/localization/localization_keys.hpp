@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "contract/hub/hub_types.hpp"
+
 namespace app {
 
 struct LocalizationKeys
@@ -40,10 +42,10 @@ struct LocalizationKeys
     static constexpr const char* ErrorTitle = "error_title";
     static constexpr const char* Ok = "ok";
 
-    // The errors-table key of a hub operation error kind (by the back end's number), each its own name;
-    // nothing for a kind without an entry (the caller then uses UnknownError).
-    static const std::map<std::int32_t, std::string>& Errors();
-    static std::optional<std::string> ErrorKey(std::int32_t operationErrorType);
+    // The errors-table key of a hub operation error kind, each its own name; nothing for a kind without an
+    // entry (the caller then uses UnknownError).
+    static const std::map<contract::OperationErrorType, std::string>& Errors();
+    static std::optional<std::string> ErrorKey(contract::OperationErrorType operationErrorType);
 };
 
 }  // namespace app

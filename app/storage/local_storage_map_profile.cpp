@@ -1,6 +1,7 @@
 #include "app/storage/local_storage_map_profile.hpp"
 
 #include "app/storage/stored_game_data.hpp"
+#include "contract/meta/meta_config_records.hpp"
 
 namespace app {
 
@@ -15,7 +16,7 @@ std::optional<To> MapOptional(const Mapper& mapper, const std::optional<From>& s
     return mapper.Map<To>(*source);
 }
 
-}  // namespace
+} // namespace
 
 void LocalStorageMapProfile(Mapper& mapper)
 {
@@ -93,6 +94,26 @@ void LocalStorageMapProfile(Mapper& mapper)
         t.City = s.City;
         t.WillBeDeletedAt = s.WillBeDeletedAt;
     });
+    // 5 to 8, one way: the back end's meta configuration keeps only its languages in the model.
+    mapper.CreateMap<contract::LanguageConfigDto, LanguageConfigModel>([](const auto& s, auto& t, const Mapper&) {
+        t.Name = s.Name;
+        t.Code = s.Code;
+    });
+    mapper.CreateMap<contract::LanguagesConfigDto, LanguagesConfigModel>([](const auto& s, auto& t, const Mapper& m) {
+        for (const auto& language : s.Languages) {
+            t.Languages.push_back(m.Map<LanguageConfigModel>(language));
+        }
+    });
+    mapper.CreateMap<contract::GeneralConfigDto, GeneralConfigModel>([](const auto& s, auto& t, const Mapper& m) {
+        t.LanguagesConfig = m.Map<LanguagesConfigModel>(s.LanguagesConfig);
+    });
+    mapper.CreateMap<contract::GameConfigMetaDataDto, GameMetaConfigModel>([](const auto& s, auto& t, const Mapper& m) {
+        t.GameConfigId = s.GameConfigId;
+        t.ConfigName = s.ConfigName;
+        t.ConfigVersion = s.ConfigVersion;
+        t.IsActive = s.IsActive;
+        t.GeneralConfig = m.Map<GeneralConfigModel>(s.GeneralConfig);
+    });
     // 2: the stored top-level Application comes from the profile's; back, the model's own Application.
     mapper.CreateMap<GameDataSaveModel, StoredGameData>([](const auto& s, auto& t, const Mapper& m) {
         t.BuildVersion = s.BuildVersion;
@@ -120,4 +141,4 @@ void LocalStorageMapProfile(Mapper& mapper)
     });
 }
 
-}  // namespace app
+} // namespace app

@@ -7,26 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "contract/profile/profile_records.hpp"
+#include "contract/rest/signin_types.hpp"
 #include "contract/value/date_time.hpp"
 #include "contract/value/guid.hpp"
-
-namespace contract {
-struct PlayerProfileDto;
-}
 
 namespace app {
 
 // How the player signed in; the numbers are the back end's.
-enum class AccountType : std::int32_t
-{
-    Undefined = 0,
-    Guest = 1,
-    Facebook = 2,
-    AppleId = 3,
-    GoogleId = 4,
-    Email = 5,
-    Firebase = 6,
-};
+using AccountType = contract::AccountType;
 
 struct UserApplicationModel
 {
@@ -73,7 +62,7 @@ struct UserProfileModel
 
 struct AnotherPlayersModel
 {
-    std::vector<std::shared_ptr<contract::PlayerProfileDto>> PlayerProfiles;
+    std::vector<contract::PlayerProfileDto> PlayerProfiles;
 };
 
 struct LanguageConfigModel

@@ -74,7 +74,7 @@ Json ParseJson(std::string_view text)
 {
     try {
         return Json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) { // parse errors, and numbers beyond a double
         throw DecodeError(std::string("JSON: ") + error.what());
     }
 }

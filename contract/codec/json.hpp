@@ -264,9 +264,11 @@ struct JsonCodec<std::vector<T, Allocator>> {
         if (!in.is_array()) {
             detail::JsonFail(in, "an array");
         }
-        v.resize(in.size());
-        for (std::size_t i = 0; i < v.size(); ++i) {
-            detail::JsonReadAt(in[i], v[i], "[" + std::to_string(i) + "]");
+        v.reserve(in.size());
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            T item{};
+            detail::JsonReadAt(in[i], item, "[" + std::to_string(i) + "]");
+            v.push_back(std::move(item));
         }
     }
 };
@@ -321,11 +323,9 @@ struct JsonCodec<T> {
     static void Write(Json& out, const T& v, JsonStyle style)
     {
         out = Json::object();
-        std::apply(
-            [&](const auto&... entry) {
-                (WriteEntry(out, v, entry, style), ...);
-            },
-            Layout::fields);
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (WriteEntry<I>(out, v, style), ...);
+        }(std::make_index_sequence<Layout::kEntries>{});
     }
 
     static void Read(const Json& in, T& v)
@@ -336,35 +336,41 @@ struct JsonCodec<T> {
         if (!in.is_object()) {
             detail::JsonFail(in, "an object");
         }
-        std::apply([&](const auto&... entry) { (ReadEntry(in, v, entry), ...); }, Layout::fields);
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (ReadEntry<I>(in, v), ...);
+        }(std::make_index_sequence<Layout::kEntries>{});
     }
 
 private:
-    template <class Entry>
-    static void WriteEntry(Json& out, const T& v, const Entry& entry, JsonStyle style)
+    // Entries off the JSON form are dropped at compile time, so their member types need no JSON codec.
+    template <std::size_t I>
+    static void WriteEntry(Json& out, const T& v, JsonStyle style)
     {
+        constexpr const auto& entry = std::get<I>(Layout::fields);
+        using Entry = std::remove_cvref_t<decltype(entry)>;
         if constexpr (kIsComputed<Entry>) {
             using Result = std::remove_cvref_t<typename Entry::result_type>;
             JsonCodec<Result>::Write(out[detail::JsonName(entry.name, style)], (v.*(entry.getter))(), style);
         } else if constexpr (!kIsGap<Entry>) {
-            if (entry.in_json()) {
+            if constexpr (entry.in_json()) {
                 using Member = typename Entry::member_type;
                 JsonCodec<Member>::Write(out[detail::JsonName(entry.name, style)], v.*(entry.pointer), style);
             }
         }
     }
 
-    template <class Entry>
-    static void ReadEntry(const Json& in, T& v, const Entry& entry)
+    template <std::size_t I>
+    static void ReadEntry(const Json& in, T& v)
     {
+        constexpr const auto& entry = std::get<I>(Layout::fields);
+        using Entry = std::remove_cvref_t<decltype(entry)>;
         if constexpr (!kIsGap<Entry> && !kIsComputed<Entry>) {
-            if (!entry.in_json()) {
-                return;
-            }
-            if (const Json* member = detail::JsonFindMember(in, entry.name)) {
-                std::string step(entry.name);
-                step.insert(0, ".");
-                detail::JsonReadAt(*member, v.*(entry.pointer), step);
+            if constexpr (entry.in_json()) {
+                if (const Json* member = detail::JsonFindMember(in, entry.name)) {
+                    std::string step(entry.name);
+                    step.insert(0, ".");
+                    detail::JsonReadAt(*member, v.*(entry.pointer), step);
+                }
             }
         }
     }
@@ -381,7 +387,8 @@ Json write_json_value(const T& value, JsonStyle style = JsonStyle::Declared)
 template <class T>
 std::string write_json(const T& value, JsonStyle style = JsonStyle::Declared)
 {
-    return write_json_value(value, style).dump();
+    // Invalid UTF-8 in a text (it may have come from outside) is replaced, never thrown.
+    return write_json_value(value, style).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 namespace detail {

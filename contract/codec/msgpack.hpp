@@ -181,8 +181,14 @@ struct MsgpackCodec<std::vector<T, Allocator>> {
         const std::uint32_t count = r.ReadArrayHeader();
         MsgpackReader::Nested nested(r);
         v.resize(count); // bounded by the bytes left
-        for (auto& item : v) {
-            MsgpackCodec<T>::Read(r, item);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if constexpr (std::is_same_v<T, bool>) { // std::vector<bool> hands out proxies
+                bool item = false;
+                MsgpackCodec<bool>::Read(r, item);
+                v[i] = item;
+            } else {
+                MsgpackCodec<T>::Read(r, v[i]);
+            }
         }
     }
 };

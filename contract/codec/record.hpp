@@ -338,7 +338,7 @@ public:
     static constexpr std::int32_t tag_of()
     {
         std::int32_t tag = 0;
-        ((std::is_same_v<T, typename Cases::type> ? (tag = Cases::tag, true) : false) || ...);
+        (void)((std::is_same_v<T, typename Cases::type> ? (tag = Cases::tag, true) : false) || ...);
         return tag;
     }
 
@@ -390,19 +390,21 @@ concept UnionType = IsUnion<T>::value;
 #define BH_FIELDS(Type, ...)                                                                                           \
     using bh_self = Type;                                                                                              \
     static constexpr ::std::string_view bh_name() { return #Type; }                                                    \
-    static constexpr auto bh_fields() { return ::std::make_tuple(__VA_ARGS__); }
+    static constexpr auto bh_fields() { return ::std::make_tuple(__VA_ARGS__); }                                       \
+    static_assert(true)
 
 #define BH_FIELDS_DERIVED(Type, Base, ...)                                                                             \
     using bh_self = Type;                                                                                              \
     static constexpr ::std::string_view bh_name() { return #Type; }                                                    \
-    static constexpr auto bh_fields() { return ::std::tuple_cat(Base::bh_fields(), ::std::make_tuple(__VA_ARGS__)); }
+    static constexpr auto bh_fields() { return ::std::tuple_cat(Base::bh_fields(), ::std::make_tuple(__VA_ARGS__)); } \
+    static_assert(true)
 
 #define BH_RECORD(Type, ...)                                                                                           \
-    BH_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__)                                                                         \
+    BH_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__);                                                                        \
     friend bool operator==(const Type&, const Type&) = default
 
 #define BH_RECORD_DERIVED(Type, Base, ...)                                                                             \
-    BH_FIELDS_DERIVED(Type, Base __VA_OPT__(, ) __VA_ARGS__)                                                           \
+    BH_FIELDS_DERIVED(Type, Base __VA_OPT__(, ) __VA_ARGS__);                                                          \
     friend bool operator==(const Type&, const Type&) = default
 
 #define BH_ENUM_NAMES(Type, ...)                                                                                       \

@@ -147,23 +147,27 @@ struct TextCodec<T> {
         out += T::bh_name();
         out += " { ";
         bool first = true;
-        std::apply([&](const auto&... entry) { (AppendEntry(out, v, entry, first), ...); }, RecordLayout<T>::fields);
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            (AppendEntry<I>(out, v, first), ...);
+        }(std::make_index_sequence<RecordLayout<T>::kEntries>{});
         out += first ? "}" : " }";
     }
 
 private:
-    template <class Entry>
-    static void AppendEntry(std::string& out, const T& v, const Entry& entry, bool& first)
+    // Secrets are dropped at compile time: no code path can print them.
+    template <std::size_t I>
+    static void AppendEntry(std::string& out, const T& v, bool& first)
     {
+        constexpr const auto& entry = std::get<I>(RecordLayout<T>::fields);
+        using Entry = std::remove_cvref_t<decltype(entry)>;
         if constexpr (kIsComputed<Entry>) {
             AppendName(out, entry.name, first);
             TextCodec<std::remove_cvref_t<typename Entry::result_type>>::Append(out, (v.*(entry.getter))());
         } else if constexpr (!kIsGap<Entry>) {
-            if (entry.is_secret()) {
-                return;
+            if constexpr (!entry.is_secret()) {
+                AppendName(out, entry.name, first);
+                TextCodec<typename Entry::member_type>::Append(out, v.*(entry.pointer));
             }
-            AppendName(out, entry.name, first);
-            TextCodec<typename Entry::member_type>::Append(out, v.*(entry.pointer));
         }
     }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "contract/codec/decode_error.hpp"
 #include "contract/codec/record.hpp"
 #include "contract/events/base_event.hpp"
 #include "contract/value/date_time.hpp"

@@ -17,7 +17,13 @@ BH_ENUM_NAMES(MapGettingType, Preview)
 enum class MapSearchCategory : std::int32_t { Official = 0, My = 1, Favorites = 2, All = 3 };
 BH_ENUM_NAMES(MapSearchCategory, Official, My, Favorites, All)
 
-enum class MapSearchSortingType : std::int32_t { Newest = 0, MostGames = 1, Alphabetical = 2, Oldest = 3, LeastGames = 4 };
+enum class MapSearchSortingType : std::int32_t {
+    Newest = 0,
+    MostGames = 1,
+    Alphabetical = 2,
+    Oldest = 3,
+    LeastGames = 4,
+};
 BH_ENUM_NAMES(MapSearchSortingType, Newest, MostGames, Alphabetical, Oldest, LeastGames)
 
 } // namespace contract

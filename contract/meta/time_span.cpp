@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace contract {
 namespace {
@@ -77,7 +78,7 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text)
     const auto dot = text.find('.');
     const auto colon = text.find(':');
     if (dot != std::string_view::npos && colon != std::string_view::npos && dot < colon) {
-        const auto d = TakeNumber(text, 7); // seven digits keep the tick count inside 64 bits
+        const auto d = TakeNumber(text, 8);
         if (!d || !TakeChar(text, '.')) {
             return std::nullopt;
         }
@@ -110,8 +111,12 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text)
     if (!text.empty()) {
         return std::nullopt;
     }
-    const std::int64_t ticks = days * kTicksPerDay + *h * kTicksPerHour + *m * kTicksPerMinute +
-                               *s * TimeSpan::kTicksPerSecond + fraction;
+    const std::int64_t withinDay =
+        *h * kTicksPerHour + *m * kTicksPerMinute + *s * TimeSpan::kTicksPerSecond + fraction;
+    if (days > (std::numeric_limits<std::int64_t>::max() - withinDay) / kTicksPerDay) {
+        return std::nullopt; // beyond 64 bits of ticks
+    }
+    const std::int64_t ticks = days * kTicksPerDay + withinDay;
     return TimeSpan{negative ? -ticks : ticks};
 }
 

@@ -10,6 +10,7 @@
 #include "contract/history/history_records.hpp"
 #include "contract/meta/meta_types.hpp"
 #include "contract/profile/profile_records.hpp"
+#include "contract/rest/byte_array.hpp"
 #include "contract/rest/pagination.hpp"
 #include "contract/rest/response_wrapper.hpp"
 #include "contract/value/date_time.hpp"
@@ -122,9 +123,9 @@ struct RegisterDeviceRequest {
     BH_RECORD(RegisterDeviceRequest, BH_F(DeviceId), BH_F(DeviceToken).secret());
 };
 
-// One byte array per realtime event; their encoding is the back end's.
+// One byte array per realtime event (base64 on JSON); what the bytes encode is the back end's.
 struct LongPollingResponse : BaseResponse {
-    std::vector<std::vector<std::uint8_t>> RealtimeEvents;
+    std::vector<ByteArray> RealtimeEvents;
     BH_RECORD_DERIVED(LongPollingResponse, BaseResponse, BH_F(RealtimeEvents));
 };
 

@@ -4,7 +4,9 @@
 // makes such a comparison fail to compile instead.
 #include <concepts>
 
+// clang-format off
 #define BH_EXACT_TYPE_EQUALITY(Type)                                                                                   \
     template <class Other>                                                                                             \
         requires(std::derived_from<Other, Type> && !std::same_as<Other, Type>)                                         \
     friend bool operator==(const Type&, const Other&) = delete
+// clang-format on

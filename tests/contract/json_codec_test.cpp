@@ -114,6 +114,7 @@ TEST(Json, WrongKindsAndBadTextFailWithThePath)
     EXPECT_EQ(DecodeFailure(R"({"Players":[{"PreferredColorCodeConfigId":1.5}]})"),
               "JSON Players[0].PreferredColorCodeConfigId: expected an integer, found number");
     EXPECT_NE(DecodeFailure(R"({"Players":[)"), "no error");
+    EXPECT_NE(DecodeFailure(R"({"Players":[{"PreferredColorCodeConfigId":2.2E322}]})"), "no error"); // beyond a double
     EXPECT_EQ(DecodeFailure("[]"), "JSON: expected an object, found array");
     EXPECT_EQ(read_json<Game>(R"({"Unknown":[1,{"x":2}],"Players":[]})"), Game{}); // unknown members are ignored
 }
@@ -132,6 +133,13 @@ TEST(Json, ValuesHaveTheirRoundTripTexts)
     // Upper-case GUID digits and a time with an offset are accepted; the time is kept as its UTC instant.
     EXPECT_EQ(read_json<Profile>(R"({"Friends":["AABBCCDD-EEFF-0011-2233-445566778899"]})").Friends[0], kId);
     EXPECT_EQ(read_json<Times>(R"({"At":"2024-05-01T14:30:00.25+02:00"})").At, times.At);
+}
+
+TEST(Json, InvalidUtf8TextIsReplacedWhenWritten)
+{
+    Profile profile;
+    profile.Name = std::string("a\xff", 2);
+    EXPECT_NE(write_json(profile).find("\"Name\":\"a\xef\xbf\xbd\""), std::string::npos);
 }
 
 TEST(Json, DictionaryKeyErrorsAndRepeatsFail)

@@ -174,6 +174,12 @@ TEST(MsgpackRecords, UnionIsTagInFiveBytesThenBody)
     EXPECT_EQ(holder.Held.tag(), 1);
 }
 
+// Only the closed set can be held, so only the set can be written: not a type derived from a case, nor another.
+struct LongRoad : Road {};
+static_assert(std::is_constructible_v<Piece, Road> && std::is_constructible_v<Piece, const Village&>);
+static_assert(!std::is_constructible_v<Piece, LongRoad> && !std::is_constructible_v<Piece, PlacedPiece> &&
+              !std::is_constructible_v<Piece, Empty>);
+
 TEST(MsgpackRecords, UnknownUnionTagIsAbsentAndTheRestIsRead)
 {
     const Holder holder = read_msgpack<Holder>(Concat({Hex("92 92 07"), write_msgpack(Road{}), Hex("05")}));

@@ -93,3 +93,42 @@ TEST(RecordCodec, ComputedValueIsWrittenAndShownButNeverReadNorOnMessagePack)
 
 } // namespace
 } // namespace contract
+
+namespace contract {
+namespace {
+
+// A member type with a MessagePack codec only: off the JSON form, the record's JSON still compiles and skips it.
+struct WireOnly {
+    std::int32_t Raw = 0;
+    friend bool operator==(const WireOnly&, const WireOnly&) = default;
+};
+
+} // namespace
+
+template <>
+struct MsgpackCodec<WireOnly> {
+    static void Write(MsgpackWriter& w, const WireOnly& v) { w.Int(v.Raw); }
+    static void Read(MsgpackReader& r, WireOnly& v) { MsgpackCodec<std::int32_t>::Read(r, v.Raw); }
+};
+
+namespace {
+
+struct Mixed {
+    WireOnly Flag;
+    std::int32_t JsonOnly = 0;
+    std::int32_t Both = 0;
+    BH_RECORD(Mixed, BH_F(Flag).no_json().secret(), BH_F(JsonOnly).no_msgpack(), BH_F(Both));
+};
+
+TEST(RecordCodec, FieldsOffOneWireAreLeftOutOfItEntirely)
+{
+    const Mixed mixed{{5}, 6, 7};
+    EXPECT_EQ(write_json(mixed), R"({"JsonOnly":6,"Both":7})");
+    EXPECT_EQ(write_msgpack(mixed), (Bytes{0x92, 0x05, 0x07}));
+    EXPECT_EQ(to_text(mixed), "Mixed { JsonOnly = 6, Both = 7 }");
+    EXPECT_EQ(read_msgpack<Mixed>(Bytes{0x92, 0x05, 0x07}), (Mixed{{5}, 0, 7}));
+    EXPECT_EQ(read_json<Mixed>(R"({"Flag":1,"JsonOnly":6,"Both":7})"), (Mixed{{0}, 6, 7}));
+}
+
+} // namespace
+} // namespace contract

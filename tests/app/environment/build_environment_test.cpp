@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace app {
 namespace {
@@ -13,7 +14,7 @@ TEST(BuildEnvironment, DataFolderOfAnEnvironmentWithItsOwnFolderIsCreatedOnFirst
 {
     BuildEnvironment environment;
     environment.Type = BuildEnvironmentType::Production;
-    environment.PersistentDataPath = fs::path(BH_BINARY_DIR) / "test-data" / "environment";
+    environment.PersistentDataPath = fs::path(BH_BINARY_DIR) / "test-data" / "build-environment";
     fs::remove_all(environment.PersistentDataPath);
     EXPECT_EQ(environment.GetDataPath(), environment.PersistentDataPath);
     environment.UseCustomDataFolder = true;
@@ -47,6 +48,22 @@ TEST(BuildEnvironmentSetup, TheFirstEnvironmentOfATypeIsUsed)
     EXPECT_EQ(setup.GetBuildEnvironment(BuildEnvironmentType::Production), nullptr);
     EXPECT_THROW(BuildEnvironmentSetup::FromJson(R"({"DefaultBuildEnvironmentType": "Nope", "BuildEnvironments": []})"),
                  std::runtime_error);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST(BuildEnvironmentSetup, TheShippedSettingsRead)
+{
+    std::ifstream in(std::filesystem::path(BH_SOURCE_DIR) / "assets" / "settings" / "build_environments.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto setup = BuildEnvironmentSetup::FromJson(text);
+    ASSERT_NE(setup.GetBuildEnvironment(), nullptr);
+    EXPECT_TRUE(setup.GetBuildEnvironment()->ClientConfiguration.GetFullVersion().has_value());
+    EXPECT_NE(setup.GetBuildEnvironment(BuildEnvironmentType::Production), nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         LocalizationProvider::Reset();
-        folder = fs::path(BH_BINARY_DIR) / "test-data" / "localization";
+        folder = fs::path(BH_BINARY_DIR) / "test-data" / "localization" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
         std::ofstream(folder / "locales.json")
@@ -159,8 +160,8 @@ TEST(StringAssets, TheErrorsTableHasATextForEveryKeyCodeBuilds)
     for (const auto& key : keys) {
         EXPECT_EQ(table.GetString(key).find('#'), std::string::npos) << key;
     }
-    EXPECT_EQ(LocalizationKeys::ErrorKey(52), std::optional<std::string>("LobbyIsFull"));
-    EXPECT_EQ(LocalizationKeys::ErrorKey(6), std::nullopt);
+    EXPECT_EQ(LocalizationKeys::ErrorKey(contract::OperationErrorType::LobbyIsFull), std::optional<std::string>("LobbyIsFull"));
+    EXPECT_EQ(LocalizationKeys::ErrorKey(static_cast<contract::OperationErrorType>(6)), std::nullopt);
 }
 
 }  // namespace

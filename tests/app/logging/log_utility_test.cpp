@@ -29,7 +29,8 @@ protected:
             console.push_back(line);
             levels.push_back(level);
         });
-        folder = fs::path(BH_BINARY_DIR) / "test-data" / "logging";
+        folder = fs::path(BH_BINARY_DIR) / "test-data" / "logging" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

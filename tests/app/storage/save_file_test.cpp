@@ -10,6 +10,7 @@
 #include "app/storage/game_data_save_service.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "app/storage/local_storage_map_profile.hpp"
+#include "contract/meta/meta_config_records.hpp"
 
 namespace app {
 namespace {
@@ -177,6 +178,18 @@ TEST_F(SaveFileTest, ATruncatedFileIsSetAsideLoggedAndTheApplicationStartsWithDe
     EXPECT_TRUE(fs::exists(File()));
 }
 
+TEST_F(SaveFileTest, AWriteCutShortByACrashLeavesThePreviousFileWhole)
+{
+    save->SaveGameData(Profile());
+    // What a crash during the next write leaves behind: the half-written temporary beside an intact file.
+    std::ofstream(environment->PersistentDataPath / "gamedata.json.tmp-12345") << R"({"UserProfile": {"Na)";
+    Restart();
+    const auto loaded = save->LoadGameData();
+    ASSERT_TRUE(loaded.UserProfile);
+    EXPECT_EQ(loaded.UserProfile->Name, "Ada");
+    EXPECT_FALSE(fs::exists(environment->PersistentDataPath / "gamedata.json.corrupt"));
+}
+
 TEST_F(SaveFileTest, MalformedContentTable)
 {
     const char* cases[] = {
@@ -227,6 +240,27 @@ TEST(SaveFileName, FollowsThePrefixSwitch)
     EXPECT_EQ(FileGameDataSaveService::FileName(test, {"gamedata", "json", false, true}, "gamedata"),
               "test_gamedata.json");
     EXPECT_EQ(FileGameDataSaveService::FileName(test, {"", "dat", false, false}, "gamedata"), "gamedata.dat");
+}
+
+TEST(LocalStorageMapProfile, MetaConfigurationKeepsItsLanguagesInOrder)
+{
+    Mapper mapper;
+    LocalStorageMapProfile(mapper);
+    contract::GameConfigMetaDataDto dto;
+    dto.GameConfigId = 9;
+    dto.ConfigName = "main";
+    dto.GeneralConfig.LanguagesConfig.Languages.resize(2);
+    dto.GeneralConfig.LanguagesConfig.Languages[0].Name = "English";
+    dto.GeneralConfig.LanguagesConfig.Languages[0].Code = "en";
+    dto.GeneralConfig.LanguagesConfig.Languages[1].Name = "Deutsch";
+    dto.GeneralConfig.LanguagesConfig.Languages[1].Code = "de";
+    const auto model = mapper.Map<GameMetaConfigModel>(dto);
+    EXPECT_EQ(model.GameConfigId, 9);
+    ASSERT_TRUE(model.GeneralConfig && model.GeneralConfig->LanguagesConfig);
+    const auto& languages = model.GeneralConfig->LanguagesConfig->Languages;
+    ASSERT_EQ(languages.size(), 2u);
+    EXPECT_EQ(languages[1].Name, "Deutsch");
+    EXPECT_EQ(languages[1].Code, "de");
 }
 
 TEST(LocalStorageMapProfile, MappingMakesNewObjectsAndFollowsNestedPairs)

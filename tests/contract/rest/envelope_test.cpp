@@ -11,6 +11,7 @@
 #include "contract/rest/error_description.hpp"
 #include "contract/rest/pagination.hpp"
 #include "contract/rest/player_responses.hpp"
+#include "contract/rest/rest_actions.hpp"
 #include "contract/rest/signin_responses.hpp"
 #include "contract/rest/json_assert.hpp"
 

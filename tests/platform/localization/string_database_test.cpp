@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 TEST(StringDatabase, LoadsTablesPerLocaleAndSelectsOnlyAvailableLocales)
 {
-    const auto folder = fs::path(BH_BINARY_DIR) / "test-data" / "strings";
+    const auto folder = fs::path(BH_BINARY_DIR) / "test-data" / "string-database";
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "locales.json") << R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch"}])";

@@ -1,0 +1,1 @@
+bh_bench(event_stream DEPS bh_contract)

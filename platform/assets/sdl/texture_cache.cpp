@@ -1,0 +1,68 @@
+#include "platform/assets/sdl/texture_cache.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+namespace platform::assets {
+
+TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& catalog, Log log)
+    : renderer_(renderer), catalog_(catalog), log_(std::move(log))
+{
+}
+
+TextureCache::~TextureCache()
+{
+    for (SDL_Texture* t : textures_) {
+        if (t) {
+            SDL_DestroyTexture(t);
+        }
+    }
+}
+
+SDL_Texture* TextureCache::Get(ui::SpriteId id)
+{
+    if (id == ui::NoSprite || id > catalog_.Count()) {
+        return nullptr;
+    }
+    if (textures_.size() < catalog_.Count()) {
+        textures_.resize(catalog_.Count(), nullptr);
+    }
+    SDL_Texture*& slot = textures_[id - 1];
+    SpriteInfo& info = catalog_.Info(id);
+    if (slot || info.failed) {
+        return slot;
+    }
+    const std::string path = catalog_.PathOf(id).string();
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) {
+        info.failed = true;
+        if (log_) {
+            log_("Sprite \"" + info.address + "\" could not be loaded: " + IMG_GetError());
+        }
+        return nullptr;
+    }
+    slot = SDL_CreateTextureFromSurface(renderer_, surface);
+    info.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    if (!slot) {
+        info.failed = true;
+        if (log_) {
+            log_("Sprite \"" + info.address + "\" has no texture: " + SDL_GetError());
+        }
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    info.loaded = true;
+    return slot;
+}
+
+void TextureCache::Preload()
+{
+    for (ui::SpriteId id = 1; id <= catalog_.Count(); ++id) {
+        Get(id);
+    }
+}
+
+}  // namespace platform::assets

@@ -1,0 +1,37 @@
+// Textures of catalogued sprites, loaded from their files on first use (PNG, or SVG through SDL_image's built-in
+// support) and kept for the renderer's life. A file that fails to load is reported once and then drawn as nothing.
+#pragma once
+
+#include "platform/assets/sprite_catalog.hpp"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::assets {
+
+class TextureCache {
+public:
+    using Log = std::function<void(std::string_view)>;
+
+    TextureCache(SDL_Renderer* renderer, SpriteCatalog& catalog, Log log = nullptr);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The texture of a sprite, or null when it has none (no sprite, or the file failed).
+    SDL_Texture* Get(ui::SpriteId id);
+    // Loads every catalogued sprite now, so that their sizes are known to layouts.
+    void Preload();
+
+private:
+    SDL_Renderer* renderer_;
+    SpriteCatalog& catalog_;
+    Log log_;
+    std::vector<SDL_Texture*> textures_;  // by id - 1
+};
+
+}  // namespace platform::assets

@@ -1,0 +1,69 @@
+#include "platform/assets/sprite_catalog.hpp"
+
+#include <stdexcept>
+
+namespace platform::assets {
+
+std::optional<std::filesystem::path> ResolveAddress(const std::filesystem::path& root, std::string_view address)
+{
+    if (address.empty()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path relative(address);
+    if (relative.is_absolute() || relative.has_root_name()) {
+        return std::nullopt;
+    }
+    for (const auto& part : relative) {
+        if (part == "..") {
+            return std::nullopt;
+        }
+    }
+    return root / relative;
+}
+
+ui::SpriteId SpriteCatalog::Register(std::string_view address, render::Borders borders)
+{
+    if (auto found = Find(address)) {
+        sprites_[*found - 1].borders = borders;
+        return *found;
+    }
+    if (!ResolveAddress(root_, address)) {
+        throw std::invalid_argument("Sprite address \"" + std::string(address) + "\" is not below the assets folder");
+    }
+    SpriteInfo info;
+    info.address = std::string(address);
+    info.borders = borders;
+    sprites_.push_back(std::move(info));
+    const auto id = static_cast<ui::SpriteId>(sprites_.size());
+    ids_.emplace(std::string(address), id);
+    return id;
+}
+
+std::optional<ui::SpriteId> SpriteCatalog::Find(std::string_view address) const
+{
+    auto it = ids_.find(address);
+    if (it == ids_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+const SpriteInfo& SpriteCatalog::Info(ui::SpriteId id) const
+{
+    if (id == ui::NoSprite || id > sprites_.size()) {
+        throw std::out_of_range("Unknown sprite id " + std::to_string(id));
+    }
+    return sprites_[id - 1];
+}
+
+SpriteInfo& SpriteCatalog::Info(ui::SpriteId id)
+{
+    return const_cast<SpriteInfo&>(static_cast<const SpriteCatalog&>(*this).Info(id));
+}
+
+std::filesystem::path SpriteCatalog::PathOf(ui::SpriteId id) const
+{
+    return *ResolveAddress(root_, Info(id).address);
+}
+
+}  // namespace platform::assets

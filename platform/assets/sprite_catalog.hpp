@@ -1,0 +1,47 @@
+// Sprites by address: the catalogue hands out small ids that the canvas stores, and keeps what is known of each
+// sprite (its file, its size once loaded, its nine-slice borders). Addresses are paths below the assets folder.
+#pragma once
+
+#include "platform/render/draw_list.hpp"
+#include "platform/ui/ui_types.hpp"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::assets {
+
+struct SpriteInfo {
+    std::string address;
+    ui::Vec2 size{};  // pixels, known once a back end has loaded it
+    render::Borders borders{};
+    bool loaded = false;
+    bool failed = false;
+};
+
+// The file an address names below the root, or none when the address is empty, absolute or climbs out of the root.
+std::optional<std::filesystem::path> ResolveAddress(const std::filesystem::path& root, std::string_view address);
+
+class SpriteCatalog {
+public:
+    explicit SpriteCatalog(std::filesystem::path root) : root_(std::move(root)) {}
+
+    // The id for an address (the same id for the same address); fails for an address outside the root.
+    ui::SpriteId Register(std::string_view address, render::Borders borders = {});
+    std::optional<ui::SpriteId> Find(std::string_view address) const;
+    const SpriteInfo& Info(ui::SpriteId id) const;
+    SpriteInfo& Info(ui::SpriteId id);
+    std::filesystem::path PathOf(ui::SpriteId id) const;
+    std::size_t Count() const { return sprites_.size(); }
+    const std::filesystem::path& Root() const { return root_; }
+
+private:
+    std::filesystem::path root_;
+    std::vector<SpriteInfo> sprites_;  // id - 1
+    std::map<std::string, ui::SpriteId, std::less<>> ids_;
+};
+
+}  // namespace platform::assets

@@ -1,0 +1,128 @@
+#include "platform/frame/frame_loop.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::frame {
+
+HookId FrameLoop::Add(std::vector<Entry>& list, Hook hook)
+{
+    if (!hook) {
+        throw std::invalid_argument("FrameLoop: empty hook");
+    }
+    list.push_back({++lastId_, std::move(hook)});
+    return lastId_;
+}
+
+HookId FrameLoop::AddPauseListener(Notice notice)
+{
+    pause_.emplace_back(++lastId_, std::move(notice));
+    return lastId_;
+}
+
+HookId FrameLoop::AddQuitListener(std::function<void()> notice)
+{
+    quitListeners_.emplace_back(++lastId_, std::move(notice));
+    return lastId_;
+}
+
+void FrameLoop::Remove(HookId id)
+{
+    for (auto* list : {&update_, &fixed_, &late_}) {
+        for (auto& e : *list) {
+            if (e.id == id) {
+                e.hook = nullptr;
+                dirty_ = true;
+            }
+        }
+    }
+    std::erase_if(pause_, [id](const auto& p) { return p.first == id; });
+    std::erase_if(quitListeners_, [id](const auto& p) { return p.first == id; });
+    Compact();
+}
+
+void FrameLoop::Compact()
+{
+    if (running_ > 0 || !dirty_) {
+        return;
+    }
+    for (auto* list : {&update_, &fixed_, &late_}) {
+        std::erase_if(*list, [](const Entry& e) { return !e.hook; });
+    }
+    dirty_ = false;
+}
+
+void FrameLoop::Run(std::vector<Entry>& list)
+{
+    ++running_;
+    // Hooks added during the pass start with the next one.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (list[i].hook) {
+            list[i].hook(time_);
+        }
+    }
+    --running_;
+}
+
+void FrameLoop::SetFixedDeltaTime(double seconds)
+{
+    if (!(seconds > 0)) {
+        throw std::invalid_argument("FrameLoop: the fixed step must be positive");
+    }
+    time_.fixedDeltaTime = seconds;
+}
+
+void FrameLoop::Step(double realSeconds)
+{
+    const double real = std::clamp(realSeconds, 0.0, maxDeltaTime_);
+    const double scaled = real * time_.timeScale;
+    time_.unscaledDeltaTime = real;
+    time_.unscaledTime += real;
+    ++time_.frameCount;
+
+    accumulator_ += scaled;
+    int steps = 0;
+    while (accumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < maxFixedSteps_) {
+        accumulator_ -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.deltaTime = time_.fixedDeltaTime;
+        Run(fixed_);
+        ++steps;
+    }
+    if (steps == maxFixedSteps_) {
+        accumulator_ = std::min(accumulator_, time_.fixedDeltaTime);  // drop what cannot be caught up
+    }
+
+    time_.time += scaled;
+    time_.deltaTime = scaled;
+    Run(update_);
+    Run(late_);
+    Compact();
+}
+
+void FrameLoop::SetPaused(bool paused)
+{
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    const auto copy = pause_;
+    for (const auto& [id, notice] : copy) {
+        notice(paused);
+    }
+}
+
+void FrameLoop::Quit()
+{
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    const auto copy = quitListeners_;
+    for (const auto& [id, notice] : copy) {
+        notice();
+    }
+}
+
+}  // namespace platform::frame

@@ -1,0 +1,76 @@
+// The application loop: per-frame update, fixed update at a fixed step, late update, pause and quit notices, scaled
+// and unscaled time and a target frame rate. It does not read a clock itself: whoever drives it passes the real
+// seconds of each frame, so tests tick it by hand and the SDL runner ticks it from the performance counter.
+#pragma once
+
+#include "platform/frame/frame_time.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace platform::frame {
+
+using HookId = std::uint64_t;
+
+class FrameLoop {
+public:
+    using Hook = std::function<void(const FrameTime&)>;
+    using Notice = std::function<void(bool)>;
+
+    HookId AddUpdate(Hook hook) { return Add(update_, std::move(hook)); }
+    HookId AddFixedUpdate(Hook hook) { return Add(fixed_, std::move(hook)); }
+    HookId AddLateUpdate(Hook hook) { return Add(late_, std::move(hook)); }
+    // Removal is safe from inside a hook; a removed hook is not called again.
+    void Remove(HookId id);
+
+    // Pause notices (the application lost or regained the foreground) and the quit notice.
+    HookId AddPauseListener(Notice notice);
+    HookId AddQuitListener(std::function<void()> notice);
+
+    // One frame of realSeconds: fixed steps for the accumulated scaled time (at most maxFixedSteps), then update,
+    // then late update. A frame longer than maxDeltaTime counts as maxDeltaTime so a stall does not avalanche.
+    void Step(double realSeconds);
+
+    void SetTimeScale(double scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+    void SetFixedDeltaTime(double seconds);
+    void SetMaxDeltaTime(double seconds) { maxDeltaTime_ = seconds; }
+    void SetMaxFixedSteps(int steps) { maxFixedSteps_ = steps < 1 ? 1 : steps; }
+    // Frames per second the runner aims at; 0 or less runs unthrottled. FrameBudget is seconds per frame (0: none).
+    void SetTargetFrameRate(int fps) { targetFps_ = fps; }
+    int TargetFrameRate() const { return targetFps_; }
+    double FrameBudget() const { return targetFps_ > 0 ? 1.0 / targetFps_ : 0.0; }
+
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+    // Asks the runner to stop after this frame; the quit notice is raised once.
+    void Quit();
+    bool QuitRequested() const { return quit_; }
+
+    const FrameTime& Time() const { return time_; }
+
+private:
+    struct Entry {
+        HookId id;
+        Hook hook;
+    };
+    HookId Add(std::vector<Entry>& list, Hook hook);
+    void Run(std::vector<Entry>& list);
+    void Compact();
+
+    std::vector<Entry> update_, fixed_, late_;
+    std::vector<std::pair<HookId, Notice>> pause_;
+    std::vector<std::pair<HookId, std::function<void()>>> quitListeners_;
+    FrameTime time_;
+    double accumulator_ = 0;
+    double maxDeltaTime_ = 1.0 / 3.0;
+    int maxFixedSteps_ = 8;
+    int targetFps_ = 60;
+    HookId lastId_ = 0;
+    int running_ = 0;
+    bool dirty_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace platform::frame

@@ -1,0 +1,117 @@
+// What the canvas asks a back end to draw in one frame, in order. The list keeps its capacity between frames, so a
+// frame with the same content as the last one allocates nothing.
+#pragma once
+
+#include "platform/ui/ui_types.hpp"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace platform::render {
+
+using ui::Color;
+using ui::FontSpec;
+using ui::Rect;
+using ui::SpriteId;
+using ui::Vec2;
+
+enum class DrawKind : std::uint8_t { Fill, Sprite, Text, Geometry, PushClip, PopClip };
+
+struct Vertex {
+    Vec2 position;
+    Color color;
+    Vec2 uv;  // 0..1 over the sprite; ignored without one
+};
+
+// Nine-slice borders in sprite pixels (left, top, right, bottom); all zero draws the sprite stretched.
+struct Borders {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+};
+
+struct DrawCommand {
+    DrawKind kind = DrawKind::Fill;
+    Rect rect{};            // screen pixels
+    Color color{};
+    float radius = 0;       // rounded corners of a fill, screen pixels
+    SpriteId sprite = ui::NoSprite;
+    Borders borders{};      // sliced sprites
+    float borderScale = 1;  // sprite pixels -> screen pixels for the slices
+    FontSpec font{};        // text, size in screen pixels
+    std::string_view text;  // points into the owning component; valid until its next layout
+    std::uint32_t firstVertex = 0;  // geometry
+    std::uint32_t vertexCount = 0;  // geometry: a triangle list
+};
+
+class DrawList {
+public:
+    void Clear()
+    {
+        commands_.clear();
+        vertices_.clear();
+    }
+    void Fill(const Rect& rect, Color color, float radius = 0)
+    {
+        DrawCommand c;
+        c.kind = DrawKind::Fill;
+        c.rect = rect;
+        c.color = color;
+        c.radius = radius;
+        commands_.push_back(c);
+    }
+    void Sprite(const Rect& rect, SpriteId sprite, Color color, Borders borders = {}, float borderScale = 1)
+    {
+        DrawCommand c;
+        c.kind = DrawKind::Sprite;
+        c.rect = rect;
+        c.sprite = sprite;
+        c.color = color;
+        c.borders = borders;
+        c.borderScale = borderScale;
+        commands_.push_back(c);
+    }
+    void Text(const Rect& rect, std::string_view text, FontSpec font, Color color)
+    {
+        DrawCommand c;
+        c.kind = DrawKind::Text;
+        c.rect = rect;
+        c.text = text;
+        c.font = font;
+        c.color = color;
+        commands_.push_back(c);
+    }
+    // Appends a triangle list; the vertices are copied.
+    void Geometry(const Vertex* vertices, std::uint32_t count, SpriteId sprite = ui::NoSprite)
+    {
+        DrawCommand c;
+        c.kind = DrawKind::Geometry;
+        c.sprite = sprite;
+        c.firstVertex = static_cast<std::uint32_t>(vertices_.size());
+        c.vertexCount = count;
+        vertices_.insert(vertices_.end(), vertices, vertices + count);
+        commands_.push_back(c);
+    }
+    void PushClip(const Rect& rect)
+    {
+        DrawCommand c;
+        c.kind = DrawKind::PushClip;
+        c.rect = rect;
+        commands_.push_back(c);
+    }
+    void PopClip()
+    {
+        DrawCommand c;
+        c.kind = DrawKind::PopClip;
+        commands_.push_back(c);
+    }
+
+    const std::vector<DrawCommand>& Commands() const { return commands_; }
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+
+private:
+    std::vector<DrawCommand> commands_;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace platform::render

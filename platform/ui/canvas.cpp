@@ -1,0 +1,110 @@
+#include "platform/ui/canvas.hpp"
+
+#include "platform/ui/canvas_group.hpp"
+
+#include <algorithm>
+
+namespace platform::ui {
+
+Canvas::Canvas(Vec2 referenceResolution)
+    : root_(std::make_unique<Node>("Canvas")), reference_(referenceResolution), screen_(referenceResolution),
+      logical_(referenceResolution)
+{
+    root_->SetAnchors({0, 0}, {0, 0});
+    root_->Transform().pivot = {0, 0};
+}
+
+void Canvas::SetScreenSize(Vec2 pixels)
+{
+    screen_ = pixels;
+    scale_ = std::min(pixels.x / reference_.x, pixels.y / reference_.y);
+    if (scale_ <= 0) {
+        scale_ = 1;
+    }
+    logical_ = {pixels.x / scale_, pixels.y / scale_};
+    root_->MarkLayoutDirty();
+}
+
+void Canvas::Layout()
+{
+    RectTransform& t = root_->Transform();
+    t.sizeDelta = logical_;
+    t.anchoredPosition = {0, 0};
+    t.scale = {1, 1};
+    root_->Layout(Rect{0, 0, logical_.x, logical_.y}, Affine{{0, 0}, {scale_, scale_}}, context_);
+}
+
+void Canvas::Draw(render::DrawList& list) const
+{
+    list.Clear();
+    DrawContext context(list);
+    root_->Draw(context);
+}
+
+bool GroupsAllowInteraction(const Node& node)
+{
+    for (const Node* n = &node; n; n = n->Parent()) {
+        if (const auto* g = n->GetComponent<CanvasGroup>()) {
+            if (!g->interactable) {
+                return false;
+            }
+            if (g->ignoreParentGroups) {
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
+bool GroupsAllowRaycasts(const Node& node)
+{
+    for (const Node* n = &node; n; n = n->Parent()) {
+        if (const auto* g = n->GetComponent<CanvasGroup>()) {
+            if (!g->blocksRaycasts) {
+                return false;
+            }
+            if (g->ignoreParentGroups) {
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Depth-first from the last child: the first hit is the one drawn on top.
+Node* HitTest(const Node& node, Vec2 p, bool groupsBlock)
+{
+    if (!node.ActiveSelf()) {
+        return nullptr;
+    }
+    if (const auto* g = node.GetComponent<CanvasGroup>()) {
+        groupsBlock = g->ignoreParentGroups ? !g->blocksRaycasts : (groupsBlock || !g->blocksRaycasts);
+    }
+    const Rect rect = node.ScreenRect();
+    if (const auto* mask = node.GetComponent<Mask>(); mask && mask->enabled && !rect.Contains(p)) {
+        return nullptr;
+    }
+    const auto children = node.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (Node* hit = HitTest(**it, p, groupsBlock)) {
+            return hit;
+        }
+    }
+    if (groupsBlock || !rect.Contains(p)) {
+        return nullptr;
+    }
+    for (const auto& c : node.Components()) {
+        if (c->IsRaycastTarget()) {
+            return const_cast<Node*>(&node);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Node* Canvas::Raycast(Vec2 screenPoint) const { return HitTest(*root_, screenPoint, false); }
+
+}  // namespace platform::ui

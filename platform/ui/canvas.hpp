@@ -1,0 +1,52 @@
+// The root of a screen's canvas: a logical reference resolution scaled to the window with its aspect kept, the
+// layout, update and draw passes, and the pointer ray test.
+#pragma once
+
+#include "platform/render/draw_list.hpp"
+#include "platform/ui/component.hpp"
+#include "platform/ui/node.hpp"
+
+#include <memory>
+
+namespace platform::ui {
+
+class Canvas {
+public:
+    explicit Canvas(Vec2 referenceResolution = {1920, 1080});
+
+    Node& Root() { return *root_; }
+    const Node& Root() const { return *root_; }
+
+    void SetMeasurer(ITextMeasurer* measurer) { context_.measurer = measurer; }
+    ITextMeasurer* Measurer() const { return context_.measurer; }
+
+    // Window size in pixels. The canvas keeps the reference aspect's smaller side: the logical size grows along the
+    // longer side, so edge-anchored elements stay at the edges.
+    void SetScreenSize(Vec2 pixels);
+    Vec2 ScreenSize() const { return screen_; }
+    Vec2 LogicalSize() const { return logical_; }
+    float Scale() const { return scale_; }
+    float Dpi() const { return dpi_; }
+    void SetDpi(float dpi) { dpi_ = dpi; }
+
+    void Update(double deltaSeconds) { root_->Update(deltaSeconds); }
+    void Layout();
+    void Draw(render::DrawList& list) const;
+
+    // The top-most active object under the screen point whose graphic takes rays, honouring masks and groups that
+    // do not block rays; null when nothing is hit.
+    Node* Raycast(Vec2 screenPoint) const;
+
+    Vec2 ScreenToLogical(Vec2 p) const { return {p.x / scale_, p.y / scale_}; }
+
+private:
+    std::unique_ptr<Node> root_;
+    Vec2 reference_;
+    Vec2 screen_;
+    Vec2 logical_;
+    float scale_ = 1;
+    float dpi_ = 96;
+    mutable LayoutContext context_;
+};
+
+}  // namespace platform::ui

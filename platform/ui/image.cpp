@@ -1,0 +1,126 @@
+#include "platform/ui/image.hpp"
+
+#include <array>
+#include <cmath>
+
+namespace platform::ui {
+
+bool ApplyMeshEffects(const Node& node, std::span<render::Vertex> vertices, const Rect& rect)
+{
+    bool any = false;
+    for (const auto& c : node.Components()) {
+        if (const auto* effect = dynamic_cast<const MeshEffect*>(c.get()); effect && effect->enabled) {
+            effect->ModifyMesh(vertices, rect);
+            any = true;
+        }
+    }
+    return any;
+}
+
+namespace {
+
+Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
+
+}  // namespace
+
+void Image::Draw(DrawContext& context) const
+{
+    const Rect screen = Owner().ScreenRect();
+    const Color c = Faded(color * tint, context.Alpha());
+    if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) {
+        return;
+    }
+    // A mesh effect needs vertices: the rectangle as two triangles in its own y-up space.
+    bool hasEffect = false;
+    for (const auto& comp : Owner().Components()) {
+        if (const auto* e = dynamic_cast<const MeshEffect*>(comp.get()); e && e->enabled) {
+            hasEffect = true;
+        }
+    }
+    if (hasEffect) {
+        const Vec2 size = Owner().LocalSize();
+        std::array<render::Vertex, 4> quad{{
+            {{0, 0}, c, {0, 1}},
+            {{size.x, 0}, c, {1, 1}},
+            {{size.x, size.y}, c, {1, 0}},
+            {{0, size.y}, c, {0, 0}},
+        }};
+        ApplyMeshEffects(Owner(), quad, Rect{0, 0, size.x, size.y});
+        const Affine& m = Owner().ToScreen();
+        for (auto& v : quad) {
+            v.position = m.Apply({v.position.x, size.y - v.position.y});
+        }
+        const std::array<render::Vertex, 6> tris{quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+        context.List().Geometry(tris.data(), static_cast<std::uint32_t>(tris.size()), sprite);
+        return;
+    }
+    if (sprite != NoSprite) {
+        context.List().Sprite(screen, sprite, c, type == Type::Sliced ? borders : render::Borders{},
+                              Owner().ToScreen().scale.x);
+    } else {
+        context.List().Fill(screen, c, cornerRadius * Owner().ToScreen().scale.x);
+    }
+}
+
+std::vector<Vec2> PolygonGraphic::PointyHexagon()
+{
+    std::vector<Vec2> points;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = static_cast<float>(M_PI) / 180.0f * static_cast<float>(60 * i - 90);
+        points.push_back({0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)});
+    }
+    return points;
+}
+
+void PolygonGraphic::Draw(DrawContext& context) const
+{
+    if (points.size() < 3) {
+        return;
+    }
+    const Rect r = Owner().ScreenRect();
+    const float alpha = context.Alpha();
+    auto at = [&](Vec2 f, float inset) {
+        // Pull the point toward the centre by inset screen pixels, for the edge ring.
+        const Vec2 centre{0.5f, 0.5f};
+        const Vec2 p{r.x + f.x * r.w, r.y + f.y * r.h};
+        if (inset <= 0) {
+            return p;
+        }
+        const Vec2 c{r.x + centre.x * r.w, r.y + centre.y * r.h};
+        const Vec2 d = p - c;
+        const float len = d.Length();
+        return len > inset ? c + d * ((len - inset) / len) : c;
+    };
+    const float inset = edgeWidth * Owner().ToScreen().scale.x;
+    const Color fillColor = Faded(fill, alpha);
+    const Color edgeColor = Faded(edge, alpha);
+    const bool drawEdge = inset > 0 && edgeColor.a > 0;
+    std::array<render::Vertex, 96> buffer{};
+    std::uint32_t n = 0;
+    const Vec2 centre = r.Center();
+    const std::size_t count = std::min<std::size_t>(points.size(), 16);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 a = at(points[i], drawEdge ? inset : 0);
+        const Vec2 b = at(points[(i + 1) % count], drawEdge ? inset : 0);
+        buffer[n++] = {centre, fillColor, {}};
+        buffer[n++] = {a, fillColor, {}};
+        buffer[n++] = {b, fillColor, {}};
+    }
+    context.List().Geometry(buffer.data(), n);
+    if (drawEdge) {
+        n = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 oa = at(points[i], 0), ob = at(points[(i + 1) % count], 0);
+            const Vec2 ia = at(points[i], inset), ib = at(points[(i + 1) % count], inset);
+            buffer[n++] = {oa, edgeColor, {}};
+            buffer[n++] = {ob, edgeColor, {}};
+            buffer[n++] = {ib, edgeColor, {}};
+            buffer[n++] = {oa, edgeColor, {}};
+            buffer[n++] = {ib, edgeColor, {}};
+            buffer[n++] = {ia, edgeColor, {}};
+        }
+        context.List().Geometry(buffer.data(), n);
+    }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,157 @@
+#include "platform/ui/input_field.hpp"
+
+#include "platform/ui/text.hpp"
+
+#include <cmath>
+
+namespace platform::ui {
+
+std::size_t CodePointCount(std::string_view utf8)
+{
+    std::size_t n = 0;
+    for (unsigned char c : utf8) {
+        if ((c & 0xC0) != 0x80) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+void InputField::SetText(std::string text, bool notify)
+{
+    if (characterLimit > 0) {
+        // Cut at a code point boundary.
+        std::size_t points = 0, i = 0;
+        for (; i < text.size(); ++i) {
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && points++ == characterLimit) {
+                break;
+            }
+        }
+        text.resize(i);
+    }
+    if (text == text_) {
+        return;
+    }
+    text_ = std::move(text);
+    Refresh();
+    if (notify) {
+        valueChanged_.Raise(text_);
+    }
+}
+
+void InputField::Refresh()
+{
+    if (Node* n = textComponent.Get()) {
+        if (auto* t = n->GetComponent<Text>()) {
+            t->SetRichText(false);  // typed text is shown as typed
+            t->SetText(text_);
+        }
+    }
+    if (Node* p = placeholder.Get()) {
+        p->SetActive(text_.empty());
+    }
+}
+
+void InputField::OnFocus()
+{
+    if (!IsInteractable()) {
+        return;
+    }
+    Selectable::OnFocus();
+    focused_ = true;
+    blink_ = 0;
+}
+
+void InputField::OnBlur()
+{
+    Selectable::OnBlur();
+    if (focused_) {
+        focused_ = false;
+        endEdit_.Raise(text_);
+    }
+}
+
+bool InputField::OnTextInput(std::string_view utf8)
+{
+    if (!focused_ || !IsInteractable()) {
+        return false;
+    }
+    std::string next = text_;
+    for (char c : utf8) {
+        // Control characters never enter a single-line field.
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
+            next.push_back(c);
+        }
+    }
+    SetText(std::move(next));
+    blink_ = 0;
+    return true;
+}
+
+bool InputField::OnKey(Key key)
+{
+    if (!focused_) {
+        return false;
+    }
+    if (key == Key::Backspace) {
+        if (!text_.empty()) {
+            std::size_t cut = text_.size() - 1;
+            while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) {
+                --cut;
+            }
+            SetText(text_.substr(0, cut));
+        }
+        return true;
+    }
+    return key == Key::Enter || key == Key::Escape;
+}
+
+void InputField::OnEnable()
+{
+    Selectable::OnEnable();
+    Refresh();
+}
+
+void InputField::Update(double deltaSeconds)
+{
+    Selectable::Update(deltaSeconds);
+    if (focused_) {
+        blink_ += deltaSeconds;
+    }
+}
+
+void InputField::Draw(DrawContext& context) const
+{
+    if (!focused_ || std::fmod(blink_, 1.0) >= 0.5) {
+        return;
+    }
+    const Node* n = textComponent.Get();
+    const Text* t = n ? n->GetComponent<Text>() : nullptr;
+    if (!t) {
+        return;
+    }
+    const Rect area = n->ScreenRect();
+    const Rect text = t->TextScreenRect();
+    const float x = text_.empty() ? area.x : text.Right();
+    const float h = t->Font().size * n->ToScreen().scale.y * 1.2f;
+    context.List().Fill({x + 1, area.y + (area.h - h) * 0.5f, 2 * n->ToScreen().scale.x, h},
+                        caretColor.WithAlpha(caretColor.a * context.Alpha()));
+}
+
+void InputField::RemapReferences(const CloneMap& map)
+{
+    Selectable::RemapReferences(map);
+    textComponent = Remap(textComponent, map);
+    placeholder = Remap(placeholder, map);
+}
+
+std::unique_ptr<Component> InputField::Clone() const
+{
+    auto copy = std::make_unique<InputField>(*this);
+    copy->focused_ = false;
+    copy->valueChanged_.Clear();
+    copy->endEdit_.Clear();
+    return copy;
+}
+
+}  // namespace platform::ui

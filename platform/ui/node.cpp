@@ -1,0 +1,408 @@
+#include "platform/ui/node.hpp"
+
+#include "platform/ui/component.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::ui {
+
+NodeRef::NodeRef(const Node* node)
+{
+    if (node) {
+        life_ = node->LifeToken();
+    }
+}
+
+NodeRef Component::Remap(const NodeRef& ref, const CloneMap& map)
+{
+    if (Node* target = ref.Get()) {
+        auto it = map.find(target);
+        if (it != map.end()) {
+            return it->second->Ref();
+        }
+    }
+    return ref;  // outside the template: the copy shares the reference
+}
+
+Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {}
+
+Node::~Node()
+{
+    // Children go first so that their components can still reach this node while they are torn down; one at a
+    // time, since a component may destroy another object (a sibling) while it goes.
+    while (!children_.empty()) {
+        std::unique_ptr<Node> last = std::move(children_.back());
+        children_.pop_back();
+        last.reset();
+    }
+    for (auto& c : components_) {
+        c->OnDestroy();
+    }
+    components_.clear();
+}
+
+Node& Node::Root()
+{
+    Node* n = this;
+    while (n->parent_) {
+        n = n->parent_;
+    }
+    return *n;
+}
+
+Node* Node::Find(std::string_view path)
+{
+    Node* current = this;
+    while (!path.empty() && current) {
+        const auto slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        Node* next = nullptr;
+        for (const auto& c : current->children_) {
+            if (c->name_ == part) {
+                next = c.get();
+                break;
+            }
+        }
+        current = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return current;
+}
+
+Node& Node::AddChild(std::unique_ptr<Node> child)
+{
+    if (!child) {
+        throw std::invalid_argument("AddChild: no child");
+    }
+    if (IsDescendantOf(*child) || child.get() == this) {
+        throw std::invalid_argument("AddChild: a node cannot become its own descendant");
+    }
+    const bool wasActive = child->ActiveInHierarchy();
+    child->parent_ = this;
+    children_.push_back(std::move(child));
+    Node& added = *children_.back();
+    added.layoutDirty_ = true;
+    added.NotifyActiveChanged(wasActive);
+    return added;
+}
+
+Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+
+std::unique_ptr<Node> Node::Detach()
+{
+    if (!parent_) {
+        return nullptr;
+    }
+    const bool wasActive = ActiveInHierarchy();
+    auto& siblings = parent_->children_;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    parent_ = nullptr;
+    NotifyActiveChanged(wasActive);
+    return self;
+}
+
+void Node::SetParent(Node& parent, bool worldPositionStays)
+{
+    if (parent_ == &parent) {
+        SetAsLastSibling();
+        return;
+    }
+    if (parent.IsDescendantOf(*this) || &parent == this) {
+        throw std::invalid_argument("SetParent: a node cannot become its own descendant");
+    }
+    const Rect screen = ScreenRect();
+    const Vec2 worldScale = toScreen_.scale;
+    if (!parent_) {
+        throw std::logic_error("SetParent: a root node is moved by its owner");
+    }
+    std::unique_ptr<Node> self = Detach();
+    Node& moved = parent.AddChild(std::move(self));
+    if (worldPositionStays) {
+        // Re-express the last screen rectangle in the new parent's space: fixed anchors at the parent's centre.
+        const Affine& p = parent.toScreen_;
+        const Vec2 local = p.Inverse({screen.x, screen.y});
+        const Vec2 size{screen.w / worldScale.x, screen.h / worldScale.y};
+        RectTransform& t = moved.Transform();
+        t.scale = {worldScale.x / p.scale.x, worldScale.y / p.scale.y};
+        const Vec2 anchor = Lerp(t.anchorMin, t.anchorMax, 0.5f);
+        t.anchorMin = t.anchorMax = anchor;
+        t.sizeDelta = size;
+        // Pivot point in the parent's y-down local space, then back to the upward anchored position.
+        const float pivotX = local.x + size.x * t.scale.x * t.pivot.x;
+        const float pivotYDown = local.y + size.y * t.scale.y * (1 - t.pivot.y);
+        const Vec2 anchorPoint{parent.localRect_.w * anchor.x, parent.localRect_.h * (1 - anchor.y)};
+        t.anchoredPosition = {pivotX - anchorPoint.x, anchorPoint.y - pivotYDown};
+    }
+}
+
+int Node::SiblingIndex() const
+{
+    if (!parent_) {
+        return 0;
+    }
+    const auto& s = parent_->children_;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i].get() == this) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index)
+{
+    if (!parent_) {
+        return;
+    }
+    auto& s = parent_->children_;
+    const int from = SiblingIndex();
+    const int to = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+    if (from == to) {
+        return;
+    }
+    auto self = std::move(s[static_cast<std::size_t>(from)]);
+    s.erase(s.begin() + from);
+    s.insert(s.begin() + to, std::move(self));
+    parent_->layoutDirty_ = true;
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) - 1 : 0); }
+void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Node::IsDescendantOf(const Node& ancestor) const
+{
+    for (const Node* n = parent_; n; n = n->parent_) {
+        if (n == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Node::Destroy()
+{
+    if (parent_) {
+        auto self = Detach();  // destroyed here
+        return;
+    }
+    throw std::logic_error("Destroy: a root node is destroyed by its owner");
+}
+
+bool Node::ActiveInHierarchy() const
+{
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->active_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Node::SetActive(bool active)
+{
+    if (active_ == active) {
+        return;
+    }
+    const bool wasActive = ActiveInHierarchy();
+    active_ = active;
+    NotifyActiveChanged(wasActive);
+}
+
+void Node::NotifyActiveChanged(bool wasActive)
+{
+    const bool nowActive = ActiveInHierarchy();
+    if (wasActive == nowActive) {
+        return;
+    }
+    // Walk the subtree; children that are inactive themselves did not change.
+    struct Walker {
+        static void Run(Node& n, bool on)
+        {
+            for (auto& c : n.components_) {
+                on ? c->OnEnable() : c->OnDisable();
+            }
+            for (auto& child : n.children_) {
+                if (child->active_) {
+                    Run(*child, on);
+                }
+            }
+        }
+    };
+    Walker::Run(*this, nowActive);
+    layoutDirty_ = true;
+}
+
+void Node::SetAnchors(Vec2 min, Vec2 max)
+{
+    Transform().anchorMin = min;
+    Transform().anchorMax = max;
+}
+
+void Node::Stretch(float left, float top, float right, float bottom)
+{
+    RectTransform& t = Transform();
+    t.anchorMin = {0, 0};
+    t.anchorMax = {1, 1};
+    t.pivot = {0.5f, 0.5f};
+    t.sizeDelta = {-(left + right), -(top + bottom)};
+    t.anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+}
+
+Rect Node::ScreenRect() const
+{
+    const Vec2 tl = toScreen_.Apply({0, 0});
+    return {tl.x, tl.y, localRect_.w * toScreen_.scale.x, localRect_.h * toScreen_.scale.y};
+}
+
+void Node::Attach(std::unique_ptr<Component> component)
+{
+    component->owner_ = this;
+    components_.push_back(std::move(component));
+    Component& c = *components_.back();
+    c.OnAttached();
+    if (ActiveInHierarchy()) {
+        c.OnEnable();
+    }
+}
+
+void Node::RemoveComponent(const Component& component)
+{
+    auto it = std::find_if(components_.begin(), components_.end(),
+                           [&](const auto& c) { return c.get() == &component; });
+    if (it == components_.end()) {
+        return;
+    }
+    std::unique_ptr<Component> removed = std::move(*it);
+    components_.erase(it);
+    if (ActiveInHierarchy()) {
+        removed->OnDisable();
+    }
+    removed->OnDestroy();
+}
+
+std::unique_ptr<Node> Node::Clone() const
+{
+    CloneMap map;
+    auto copy = CloneInto(map);
+    for (const auto& [from, to] : map) {
+        (void)from;
+        for (auto& c : to->components_) {
+            c->RemapReferences(map);
+        }
+    }
+    // A new copy comes alive like a new object: its active components are enabled once their references are set.
+    struct Enabler {
+        static void Run(Node& n)
+        {
+            if (!n.active_) {
+                return;
+            }
+            for (auto& c : n.components_) {
+                c->OnEnable();
+            }
+            for (auto& child : n.children_) {
+                Run(*child);
+            }
+        }
+    };
+    Enabler::Run(*copy);
+    return copy;
+}
+
+std::unique_ptr<Node> Node::CloneInto(CloneMap& map) const
+{
+    auto copy = std::make_unique<Node>(name_);
+    copy->transform_ = transform_;
+    copy->active_ = active_;
+    map.emplace(this, copy.get());
+    for (const auto& child : children_) {
+        auto c = child->CloneInto(map);
+        c->parent_ = copy.get();
+        copy->children_.push_back(std::move(c));
+    }
+    for (const auto& component : components_) {
+        auto c = component->Clone();
+        c->owner_ = copy.get();
+        copy->components_.push_back(std::move(c));
+    }
+    for (auto& c : copy->components_) {
+        c->OnAttached();
+    }
+    return copy;
+}
+
+void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutContext& context)
+{
+    if (!active_) {
+        return;
+    }
+    for (auto& c : components_) {
+        c->PreLayout(context);
+    }
+    const RectTransform& t = transform_;
+    // Unity's rule in the parent's y-up space, then flipped.
+    const float aminX = parentLocal.w * t.anchorMin.x, amaxX = parentLocal.w * t.anchorMax.x;
+    const float aminY = parentLocal.h * t.anchorMin.y, amaxY = parentLocal.h * t.anchorMax.y;
+    const float w = (amaxX - aminX) + t.sizeDelta.x;
+    const float h = (amaxY - aminY) + t.sizeDelta.y;
+    const float pivotX = aminX + (amaxX - aminX) * t.pivot.x + t.anchoredPosition.x;
+    const float pivotY = aminY + (amaxY - aminY) * t.pivot.y + t.anchoredPosition.y;
+    const float minX = pivotX - w * t.pivot.x;
+    const float maxYUp = pivotY + h * (1 - t.pivot.y);
+    localRect_ = {minX, parentLocal.h - maxYUp, w, h};
+    // Scale about the pivot: local point p maps to rectCorner + pivotOffset + scale * (p - pivotOffset).
+    const Vec2 pivotOffset{w * t.pivot.x, h * (1 - t.pivot.y)};
+    const Vec2 corner{localRect_.x, localRect_.y};
+    const Vec2 parentPoint = corner + pivotOffset;  // the pivot, in the parent's local space
+    toScreen_.scale = parentToScreen.scale * t.scale;
+    toScreen_.offset = parentToScreen.Apply(parentPoint) - pivotOffset * toScreen_.scale;
+    layoutDirty_ = false;
+
+    for (auto& c : components_) {
+        c->OnLayout(context);
+    }
+    const Rect own{0, 0, w, h};
+    for (auto& child : children_) {
+        child->Layout(own, toScreen_, context);
+    }
+}
+
+void Node::Update(double deltaSeconds)
+{
+    if (!active_) {
+        return;
+    }
+    // Index loops: an update may add children or components.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->Update(deltaSeconds);
+    }
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->Update(deltaSeconds);
+    }
+}
+
+void Node::Draw(DrawContext& context) const
+{
+    if (!active_) {
+        return;
+    }
+    const float alpha = context.Alpha();
+    for (const auto& c : components_) {
+        c->BeginDraw(context);
+    }
+    for (const auto& c : components_) {
+        c->Draw(context);
+    }
+    for (const auto& child : children_) {
+        child->Draw(context);
+    }
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
+        (*it)->EndDraw(context);
+    }
+    context.SetAlpha(alpha);
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,175 @@
+// The retained scene tree of the canvas: objects with anchored rectangles, active flags and components.
+// Children are drawn in sibling order (later siblings on top); every object owns its children.
+#pragma once
+
+#include "platform/ui/ui_types.hpp"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::ui {
+
+class Node;
+class Component;
+struct LayoutContext;
+class DrawContext;
+
+// Template object -> its copy, for components that refer to other objects of the same template.
+using CloneMap = std::unordered_map<const Node*, Node*>;
+
+// A weak reference to a node: empty once the node is destroyed.
+class NodeRef {
+public:
+    NodeRef() = default;
+    explicit NodeRef(const Node* node);
+    Node* Get() const { return life_.expired() ? nullptr : *life_.lock(); }
+    explicit operator bool() const { return !life_.expired(); }
+    bool operator==(const NodeRef& other) const { return Get() == other.Get(); }
+
+private:
+    std::weak_ptr<Node*> life_;
+};
+
+// Unity-style rectangle transform. Anchors and pivot are fractions of the parent's rectangle with y growing
+// upward (0,0 is the lower-left corner), and the anchored position is measured upward too, so that layouts written
+// against that convention read literally. Computed screen rectangles are y-down.
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition{};
+    Vec2 sizeDelta{100, 100};
+    Vec2 scale{1, 1};
+};
+
+// Screen mapping of a node's local space: screen = offset + scale * local (local is y-down from the rect's corner).
+struct Affine {
+    Vec2 offset{};
+    Vec2 scale{1, 1};
+    Vec2 Apply(Vec2 p) const { return {offset.x + scale.x * p.x, offset.y + scale.y * p.y}; }
+    Vec2 Inverse(Vec2 p) const { return {(p.x - offset.x) / scale.x, (p.y - offset.y) / scale.y}; }
+};
+
+class Node {
+public:
+    explicit Node(std::string name = {});
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // --- hierarchy
+    Node* Parent() const { return parent_; }
+    Node& Root();
+    std::span<const std::unique_ptr<Node>> Children() const { return children_; }
+    std::size_t ChildCount() const { return children_.size(); }
+    Node* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+    Node* Find(std::string_view path);  // "a/b/c" below this node
+    Node& AddChild(std::unique_ptr<Node> child);
+    Node& CreateChild(std::string name);
+    std::unique_ptr<Node> Detach();
+    // Moves this node under parent (last sibling). worldPositionStays keeps its screen rectangle and scale, as far
+    // as the new parent's last layout allows; otherwise the local transform is kept.
+    void SetParent(Node& parent, bool worldPositionStays);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    bool IsDescendantOf(const Node& ancestor) const;
+
+    // Destroys the node and its subtree. Components get OnDestroy; outstanding NodeRefs become empty.
+    void Destroy();
+
+    // --- activity
+    bool ActiveSelf() const { return active_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- transform
+    RectTransform& Transform()
+    {
+        layoutDirty_ = true;
+        return transform_;
+    }
+    const RectTransform& Transform() const { return transform_; }
+    void SetAnchors(Vec2 min, Vec2 max);
+    void SetAnchoredPosition(Vec2 position) { Transform().anchoredPosition = position; }
+    void SetSize(Vec2 size) { Transform().sizeDelta = size; }
+    void SetScale(Vec2 scale) { Transform().scale = scale; }
+    // Stretches over the parent with the given insets (left, top, right, bottom).
+    void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+
+    // Results of the last layout pass.
+    const Rect& LocalRect() const { return localRect_; }  // in the parent's local space
+    Rect ScreenRect() const;                               // on screen, scale included
+    const Affine& ToScreen() const { return toScreen_; }
+    Vec2 LocalSize() const { return {localRect_.w, localRect_.h}; }
+
+    // --- components
+    template <typename T, typename... A>
+    T& AddComponent(A&&... args)
+    {
+        auto component = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <typename T>
+    T* GetComponent() const
+    {
+        for (const auto& c : components_) {
+            if (auto* typed = dynamic_cast<T*>(c.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    T* GetComponentInParent() const
+    {
+        for (const Node* n = this; n; n = n->parent_) {
+            if (auto* c = n->GetComponent<T>()) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+    std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    void RemoveComponent(const Component& component);
+
+    // A deep copy of this subtree, unparented; references between objects of the subtree point into the copy.
+    std::unique_ptr<Node> Clone() const;
+
+    // --- passes (called by the canvas)
+    void Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutContext& context);
+    void Update(double deltaSeconds);
+    void Draw(DrawContext& context) const;
+
+    NodeRef Ref() const { return NodeRef(this); }
+    const std::shared_ptr<Node*>& LifeToken() const { return life_; }
+    void MarkLayoutDirty() { layoutDirty_ = true; }
+
+private:
+    void Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Node> CloneInto(CloneMap& map) const;
+    void NotifyActiveChanged(bool wasActive);
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    RectTransform transform_;
+    Rect localRect_{};
+    Affine toScreen_{};
+    bool active_ = true;
+    bool layoutDirty_ = true;
+    std::shared_ptr<Node*> life_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,88 @@
+// A text label: font, size, colour, alignment, word wrapping and optional rich text with link spans that can be
+// hit-tested under a screen position.
+#pragma once
+
+#include "platform/ui/component.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/ui/signal.hpp"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+// One laid-out piece of a line in the label's own space (y down from its top-left corner).
+struct TextRun {
+    std::string text;
+    Rect rect;
+    bool bold = false;
+    Color color{};
+    int link = -1;
+};
+
+class Text final : public Cloneable<Text> {
+public:
+    Text() = default;
+    explicit Text(std::string text, FontSpec font = {}, Color color = Color::FromRgb(0xf2f2f2))
+        : text_(std::move(text)), font_(font), color_(color)
+    {
+    }
+
+    const std::string& GetText() const { return text_; }
+    void SetText(std::string text);
+    FontSpec Font() const { return font_; }
+    void SetFont(FontSpec font);
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    Alignment GetAlignment() const { return alignment_; }
+    void SetAlignment(Alignment alignment);
+    bool Wrap() const { return wrap_; }
+    void SetWrap(bool wrap);
+    bool RichTextEnabled() const { return rich_; }
+    void SetRichText(bool rich);
+    bool raycastTarget = false;
+
+    // Raised whenever the text or its look changes so that the layout must be rebuilt.
+    Signal<>& LayoutDirtied() { return dirtied_; }
+
+    // Results of the last layout.
+    const std::vector<TextRun>& Runs() const { return runs_; }
+    const std::vector<std::string>& Links() const { return links_; }
+    Vec2 TextSize() const { return textSize_; }   // extent of the laid-out text, canvas units
+    Rect TextScreenRect() const;                  // that extent on screen
+    std::size_t LineCount() const { return lines_; }
+    // Width and height the text wants without wrapping (height for the current width when wrapping).
+    Vec2 PreferredSize(ITextMeasurer& measurer);
+
+    // The id of the link under a screen position, if any.
+    std::optional<std::string> FindLinkAt(Vec2 screenPoint) const;
+
+    void OnLayout(LayoutContext& context) override;
+    void Draw(DrawContext& context) const override;
+    bool IsRaycastTarget() const override { return raycastTarget; }
+    std::unique_ptr<Component> Clone() const override;
+
+private:
+    void MarkDirty();
+    void Reflow(ITextMeasurer& measurer, float width);
+
+    std::string text_;
+    FontSpec font_{};
+    Color color_ = Color::FromRgb(0xf2f2f2);
+    Alignment alignment_ = Alignment::MiddleCenter;
+    bool wrap_ = true;
+    bool rich_ = true;
+
+    bool dirty_ = true;
+    float laidOutWidth_ = -1;
+    float laidOutHeight_ = -1;
+    std::vector<TextRun> runs_;
+    std::vector<std::string> links_;
+    Vec2 textSize_{};
+    Vec2 textOrigin_{};
+    std::size_t lines_ = 0;
+    Signal<> dirtied_;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,110 @@
+// A developer's viewer: opens the test scene in a window (SDL_VIDEODRIVER is respected) and runs it, so the
+// canvas, widgets and board camera can be tried by hand. --frames N stops after N frames, --screenshot FILE saves
+// the window's last frame, --software uses SDL's software renderer.
+#include "platform/assets/sdl/texture_cache.hpp"
+#include "platform/frame/frame_loop.hpp"
+#include "platform/frame/sdl/sdl_runner.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/input/pointer_router.hpp"
+#include "platform/input/sdl/sdl_input.hpp"
+#include "platform/render/sdl/render_targets.hpp"
+#include "platform/render/sdl/sdl_fonts.hpp"
+#include "platform/render/sdl/sdl_renderer.hpp"
+#include "platform/render/sdl/sdl_system.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/tween/ui_tweens.hpp"
+#include "platform/viewer/test_scene.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+using namespace platform;
+
+int main(int argc, char** argv)
+{
+    std::uint64_t frames = 0;
+    std::string screenshot;
+    bool software = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--frames" && i + 1 < argc) {
+            frames = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            screenshot = argv[++i];
+        } else if (arg == "--software") {
+            software = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--frames N] [--screenshot FILE] [--software]\n", argv[0]);
+            return 2;
+        }
+    }
+    try {
+        render::SdlSystem sdl(true);
+        render::WindowTarget window("Brimholt viewer", 1280, 720, software);
+        render::FontLibrary fonts(render::DefaultFontPath(false), render::DefaultFontPath(true));
+        render::TtfMeasurer measurer(fonts);
+        assets::SpriteCatalog sprites(BH_ASSETS_DIR);
+        assets::TextureCache textures(window.Renderer(), sprites,
+                                      [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+        render::SdlRenderer renderer(window.Renderer(), fonts, &textures);
+
+        ui::Canvas canvas;
+        canvas.SetMeasurer(&measurer);
+        auto scene = viewer::BuildTestScene(canvas, sprites);
+        input::PointerRouter router(canvas);
+        input::InputState state;
+        input::SdlInput sdlInput(router, state);
+        frame::FrameLoop loop;
+        tween::TweenManager tweens;
+
+        auto resize = [&] {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window.Window(), &ww, &wh);
+            const ui::Vec2 size = window.Size();
+            canvas.SetScreenSize(size);
+            canvas.SetDpi(window.Dpi());
+            router.SetDragThreshold(10.0f * canvas.Dpi() / 160.0f);
+            sdlInput.SetWindowSize(size, ww > 0 ? size.x / static_cast<float>(ww) : 1.0f);
+        };
+        resize();
+        sdlInput.Resized().Add([&](ui::Vec2) { resize(); });
+        sdlInput.Back().Add([&] { loop.Quit(); });
+        sdlInput.QuitRequested().Add([&] { loop.Quit(); });
+        sdlInput.PauseChanged().Add([&](bool paused) { loop.SetPaused(paused); });
+
+        // Press feedback on the button, as the screens will have it.
+        ui::Node& button = *scene->button;
+        button.GetComponent<ui::Button>()->OnClick().Add([&] {
+            auto seq = tweens.CreateSequence();
+            seq->Append(tween::ScaleTo(button, 0.95f, 0.05f)).Append(tween::ScaleTo(button, 1.0f, 0.05f));
+        });
+
+        render::DrawList list;
+        loop.AddUpdate([&](const frame::FrameTime& t) {
+            canvas.Update(t.deltaTime);
+            tweens.Tick(t.deltaTime, t.unscaledDeltaTime);
+        });
+        loop.AddLateUpdate([&](const frame::FrameTime&) {
+            canvas.Layout();
+            canvas.Draw(list);
+            renderer.Clear({0, 0, 0, 1});
+            renderer.Render(list);
+            if (!screenshot.empty() && frames > 0 && loop.Time().frameCount == frames) {
+                window.SaveScreenshot(screenshot);
+                std::printf("saved %s\n", screenshot.c_str());
+            }
+            window.Present();
+        });
+        frame::SdlRunner runner(loop, [&](const SDL_Event& e) { sdlInput.Handle(e); }, [&] { sdlInput.BeginFrame(); });
+        runner.Run(frames);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "viewer: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

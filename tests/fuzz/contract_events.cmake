@@ -1,0 +1,1 @@
+bh_fuzz(event_envelope DEPS bh_contract)

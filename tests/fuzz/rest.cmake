@@ -1,0 +1,1 @@
+bh_fuzz(rest_replies DEPS bh_contract)

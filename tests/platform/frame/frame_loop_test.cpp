@@ -1,0 +1,115 @@
+#include "platform/frame/frame_loop.hpp"
+#include "platform/frame/scene_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace platform::frame {
+namespace {
+
+TEST(FrameLoop, FixedStepsFollowTheAccumulatedTimeBeforeUpdateAndLateUpdate)
+{
+    FrameLoop loop;
+    loop.SetFixedDeltaTime(0.02);
+    std::vector<std::string> order;
+    loop.AddFixedUpdate([&](const FrameTime& t) {
+        EXPECT_DOUBLE_EQ(t.deltaTime, 0.02);
+        order.push_back("fixed");
+    });
+    loop.AddUpdate([&](const FrameTime&) { order.push_back("update"); });
+    loop.AddLateUpdate([&](const FrameTime&) { order.push_back("late"); });
+
+    loop.Step(0.05);  // two fixed steps, 0.01 carried over
+    EXPECT_EQ(order, (std::vector<std::string>{"fixed", "fixed", "update", "late"}));
+    order.clear();
+    loop.Step(0.01);  // the carried 0.01 completes a step
+    EXPECT_EQ(order, (std::vector<std::string>{"fixed", "update", "late"}));
+    order.clear();
+    loop.Step(0.005);
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "late"}));
+    EXPECT_NEAR(loop.Time().time, 0.065, 1e-9);
+    EXPECT_EQ(loop.Time().frameCount, 3u);
+}
+
+TEST(FrameLoop, TimeScaleSlowsScaledTimeOnlyAndStallsAreCapped)
+{
+    FrameLoop loop;
+    int fixed = 0;
+    loop.AddFixedUpdate([&](const FrameTime&) { ++fixed; });
+    loop.SetTimeScale(0.5);
+    loop.Step(0.1);
+    EXPECT_DOUBLE_EQ(loop.Time().deltaTime, 0.05);
+    EXPECT_DOUBLE_EQ(loop.Time().unscaledDeltaTime, 0.1);
+    EXPECT_EQ(fixed, 2);
+    loop.SetTimeScale(0);
+    loop.Step(0.1);
+    EXPECT_EQ(fixed, 2) << "paused time runs no fixed steps";
+
+    loop.SetTimeScale(1);
+    loop.Step(10);  // a stall
+    EXPECT_NEAR(loop.Time().unscaledDeltaTime, 1.0 / 3.0, 1e-9);
+    EXPECT_LE(fixed, 2 + 8) << "at most eight fixed steps per frame";
+}
+
+TEST(FrameLoop, HooksRemovedDuringAFrameAreNotCalledAgainAndNoticesComeOnce)
+{
+    FrameLoop loop;
+    int a = 0, b = 0;
+    HookId idB = 0;
+    loop.AddUpdate([&](const FrameTime&) {
+        ++a;
+        loop.Remove(idB);
+    });
+    idB = loop.AddUpdate([&](const FrameTime&) { ++b; });
+    loop.Step(0.016);
+    loop.Step(0.016);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 0);
+
+    std::vector<bool> pauses;
+    int quits = 0;
+    loop.AddPauseListener([&](bool p) { pauses.push_back(p); });
+    loop.AddQuitListener([&] { ++quits; });
+    loop.SetPaused(true);
+    loop.SetPaused(true);
+    loop.SetPaused(false);
+    loop.Quit();
+    loop.Quit();
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(loop.QuitRequested());
+    EXPECT_DOUBLE_EQ(loop.FrameBudget(), 1.0 / 60);
+    EXPECT_THROW(loop.SetFixedDeltaTime(0), std::invalid_argument);
+}
+
+TEST(Scenes, LoadingASceneUnloadsThePreviousOneAndKeepsPersistentObjects)
+{
+    ui::Node host("canvas");
+    SceneManager scenes(host);
+    std::vector<std::string> events;
+    scenes.OnLoaded([&](const std::string& s) { events.push_back("loaded " + s); });
+    scenes.OnUnloaded([&](const std::string& s) { events.push_back("unloaded " + s); });
+    ui::NodeRef logoChild, kept;
+    scenes.Register("LogoScene", [&](ui::Node& root) {
+        logoChild = root.CreateChild("logo").Ref();
+        kept = root.CreateChild("input manager").Ref();
+        scenes.DontDestroyOnLoad(*kept.Get());
+    });
+    scenes.Register("ApplicationScene", [&](ui::Node& root) { root.CreateChild("app"); });
+
+    scenes.Load("LogoScene");
+    EXPECT_EQ(scenes.ActiveScene(), "LogoScene");
+    ASSERT_TRUE(logoChild);
+    scenes.Load("ApplicationScene");
+    EXPECT_FALSE(logoChild) << "the logo scene's objects are gone";
+    EXPECT_TRUE(kept) << "objects marked to survive stay";
+    EXPECT_NE(scenes.SceneRoot()->Find("app"), nullptr);
+    EXPECT_THROW(scenes.Load("Missing"), std::out_of_range);
+    EXPECT_EQ(scenes.ActiveScene(), "ApplicationScene") << "a failed load keeps the current scene";
+    EXPECT_EQ(events, (std::vector<std::string>{"loaded LogoScene", "unloaded LogoScene", "loaded ApplicationScene"}));
+}
+
+}  // namespace
+}  // namespace platform::frame

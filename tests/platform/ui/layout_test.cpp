@@ -1,0 +1,267 @@
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/template_registry.hpp"
+#include "platform/ui/toggle.hpp"
+#include "platform/ui/fake_measurer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform::ui {
+namespace {
+
+void ExpectRect(const Rect& actual, const Rect& expected, const char* what)
+{
+    EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
+    EXPECT_NEAR(actual.w, expected.w, 0.01f) << what;
+    EXPECT_NEAR(actual.h, expected.h, 0.01f) << what;
+}
+
+// A 400 x 300 panel at (100, 50) of a canvas at the reference resolution.
+struct Fixture {
+    Canvas canvas;
+    Node* panel;
+    Fixture()
+    {
+        canvas.SetScreenSize({1920, 1080});
+        panel = &canvas.Root().CreateChild("panel");
+        panel->SetAnchors({0, 1}, {0, 1});
+        panel->Transform().pivot = {0, 1};
+        panel->SetAnchoredPosition({100, -50});
+        panel->SetSize({400, 300});
+    }
+};
+
+TEST(RectTransformLayout, AnchorsPivotsAndOffsetsGiveTheExpectedScreenRectangles)
+{
+    struct Case {
+        const char* name;
+        RectTransform t;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {1, 1}},
+         {100 + 150, 50 + 125, 100, 50}},
+        {"moved up by its anchored position", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {100, 50}, {1, 1}},
+         {250, 155, 100, 50}},
+        {"stretched with insets", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {5, -5}, {-30, -20}, {1, 1}},
+         {100 + 20, 50 + 15, 370, 280}},
+        {"upper-right corner, pivot at its corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {80, 40}, {1, 1}},
+         {100 + 400 - 90, 60, 80, 40}},
+        {"bottom strip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 60}, {1, 1}}, {100, 50 + 240, 400, 60}},
+        {"scaled about its centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}},
+         {100 + 175, 50 + 125, 50, 50}},
+        {"scaled about its lower-left pivot", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {2, 2}},
+         {100, 50 + 300 - 200, 200, 200}},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        Node& child = f.panel->CreateChild("child");
+        child.Transform() = c.t;
+        f.canvas.Layout();
+        ExpectRect(child.ScreenRect(), c.expected, c.name);
+    }
+}
+
+TEST(RectTransformLayout, ScaleOfAParentCarriesToItsChildren)
+{
+    Fixture f;
+    f.panel->SetScale({0.5f, 0.5f});  // about its upper-left pivot
+    Node& child = f.panel->CreateChild("child");
+    child.SetAnchors({1, 0}, {1, 0});
+    child.Transform().pivot = {1, 0};
+    child.SetSize({40, 20});
+    f.canvas.Layout();
+    ExpectRect(child.ScreenRect(), {100 + 200 - 20, 50 + 150 - 10, 20, 10}, "lower-right child of a half-size panel");
+}
+
+TEST(CanvasScaling, KeepsTheReferenceAspectAndAnchorsToTheEdges)
+{
+    struct Case {
+        Vec2 screen;
+        float scale;
+        Vec2 logical;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 1, {1920, 1080}},
+        {{1280, 720}, 2.0f / 3.0f, {1920, 1080}},
+        {{2340, 1080}, 1, {2340, 1080}},  // a 19.5:9 phone: wider, same height
+        {{1024, 768}, 1024.0f / 1920.0f, {1920, 1440}},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas;
+        canvas.SetScreenSize(c.screen);
+        Node& corner = canvas.Root().CreateChild("upper-right button");
+        corner.SetAnchors({1, 1}, {1, 1});
+        corner.Transform().pivot = {1, 1};
+        corner.SetSize({88, 88});
+        canvas.Layout();
+        EXPECT_NEAR(canvas.Scale(), c.scale, 1e-4f);
+        EXPECT_NEAR(canvas.LogicalSize().x, c.logical.x, 0.5f);
+        EXPECT_NEAR(canvas.LogicalSize().y, c.logical.y, 0.5f);
+        const Rect r = corner.ScreenRect();
+        EXPECT_NEAR(r.Right(), c.screen.x, 0.01f) << "stays at the right edge";
+        EXPECT_NEAR(r.y, 0, 0.01f);
+        EXPECT_NEAR(r.w, 88 * c.scale, 0.01f);
+    }
+}
+
+TEST(LayoutGroups, VerticalGroupStacksActiveChildrenAndFitsItsHeight)
+{
+    Fixture f;
+    Node& list = f.panel->CreateChild("list");
+    list.SetAnchors({0, 1}, {1, 1});
+    list.Transform().pivot = {0.5f, 1};
+    list.SetSize({0, 0});
+    auto& group = list.AddComponent<VerticalLayoutGroup>();
+    group.padding = {10, 10, 5, 5};
+    group.spacing = 4;
+    group.controlChildWidth = group.forceExpandWidth = true;
+    group.controlChildHeight = true;
+    group.fitHeight = true;
+    std::vector<Node*> items;
+    for (int i = 0; i < 4; ++i) {
+        Node& item = list.CreateChild("item");
+        item.AddComponent<LayoutElement>().preferredHeight = 20.0f + static_cast<float>(i) * 10;
+        items.push_back(&item);
+    }
+    items[2]->SetActive(false);  // inactive children take no room
+    f.canvas.Layout();
+
+    ExpectRect(items[0]->ScreenRect(), {110, 55, 380, 20}, "first");
+    ExpectRect(items[1]->ScreenRect(), {110, 55 + 20 + 4, 380, 30}, "second");
+    ExpectRect(items[3]->ScreenRect(), {110, 55 + 20 + 4 + 30 + 4, 380, 50}, "fourth, after the hidden third");
+    EXPECT_FLOAT_EQ(list.ScreenRect().h, 5 + 20 + 4 + 30 + 4 + 50 + 5);
+}
+
+TEST(LayoutGroups, HorizontalGroupSharesSpareRoomAndAlignsAcross)
+{
+    Fixture f;
+    Node& row = f.panel->CreateChild("row");
+    row.Stretch();
+    auto& group = row.AddComponent<HorizontalLayoutGroup>();
+    group.spacing = 10;
+    group.childAlignment = Alignment::MiddleCenter;
+    group.controlChildWidth = group.forceExpandWidth = true;
+    Node& a = row.CreateChild("a");
+    a.SetSize({50, 40});
+    Node& b = row.CreateChild("b");
+    b.SetSize({90, 60});
+    f.canvas.Layout();
+    // 400 wide: 50 + 90 + 10 used, 250 spare split evenly.
+    ExpectRect(a.ScreenRect(), {100, 50 + 130, 175, 40}, "a");
+    ExpectRect(b.ScreenRect(), {100 + 175 + 10, 50 + 120, 215, 60}, "b");
+}
+
+TEST(LayoutGroups, GridWithFixedColumnsFillsRowsAndCentresTheBlock)
+{
+    Fixture f;
+    Node& grid = f.panel->CreateChild("grid");
+    grid.Stretch();
+    auto& g = grid.AddComponent<GridLayoutGroup>();
+    g.columns = 3;
+    g.cellSize = {100, 50};
+    g.spacing = {10, 5};
+    g.childAlignment = Alignment::UpperCenter;
+    std::vector<Node*> cells;
+    for (int i = 0; i < 7; ++i) {
+        cells.push_back(&grid.CreateChild("cell"));
+    }
+    f.canvas.Layout();
+    const float left = 100 + (400 - 320) / 2.0f;
+    ExpectRect(cells[0]->ScreenRect(), {left, 50, 100, 50}, "first cell");
+    ExpectRect(cells[5]->ScreenRect(), {left + 220, 50 + 55, 100, 50}, "end of the second row");
+    ExpectRect(cells[6]->ScreenRect(), {left, 50 + 110, 100, 50}, "third row");
+    EXPECT_FLOAT_EQ(g.ContentSize().y, 3 * 50 + 2 * 5);
+}
+
+TEST(SceneTree, SiblingOrderParentChangesAndActiveFlags)
+{
+    Fixture f;
+    Node& a = f.panel->CreateChild("a");
+    Node& b = f.panel->CreateChild("b");
+    Node& c = f.panel->CreateChild("c");
+    c.SetAsFirstSibling();
+    EXPECT_EQ(f.panel->Child(0), &c);
+    a.SetAsLastSibling();
+    EXPECT_EQ(f.panel->Child(2), &a);
+    EXPECT_EQ(b.SiblingIndex(), 1);
+
+    f.panel->SetActive(false);
+    EXPECT_TRUE(b.ActiveSelf());
+    EXPECT_FALSE(b.ActiveInHierarchy()) << "an inactive parent hides its children";
+    f.panel->SetActive(true);
+    EXPECT_TRUE(b.ActiveInHierarchy());
+
+    EXPECT_THROW(f.panel->SetParent(b, false), std::invalid_argument) << "a node cannot go below its own child";
+}
+
+TEST(SceneTree, ReparentingWithWorldPositionStaysKeepsTheScreenRectangle)
+{
+    Fixture f;
+    Node& other = f.canvas.Root().CreateChild("other");
+    other.SetAnchors({0, 0}, {0, 0});
+    other.Transform().pivot = {0, 0};
+    other.SetAnchoredPosition({700, 100});
+    other.SetSize({300, 300});
+    other.SetScale({2, 2});
+    Node& item = f.panel->CreateChild("item");
+    item.SetSize({40, 30});
+    item.SetAnchoredPosition({12, -7});
+    f.canvas.Layout();
+    const Rect before = item.ScreenRect();
+
+    item.SetParent(other, true);
+    f.canvas.Layout();
+    ExpectRect(item.ScreenRect(), before, "same place on screen");
+
+    item.SetParent(*f.panel, false);
+    f.canvas.Layout();
+    EXPECT_NE(item.ScreenRect(), before) << "local values kept: the doubled scale and new offsets now show";
+}
+
+TEST(SceneTree, DestroyedObjectsEmptyTheirReferences)
+{
+    Fixture f;
+    Node& item = f.panel->CreateChild("item");
+    NodeRef ref = item.Ref();
+    EXPECT_EQ(ref.Get(), &item);
+    item.Destroy();
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(f.panel->ChildCount(), 0u);
+}
+
+TEST(Templates, CopiesAreIndependentAndReferToTheirOwnParts)
+{
+    TemplateRegistry templates;
+    int built = 0;
+    templates.Register("ui/toggle", [&] {
+        ++built;
+        auto root = std::make_unique<Node>("toggle");
+        Node& check = root->CreateChild("check");
+        auto& toggle = root->AddComponent<Toggle>();
+        toggle.graphic = check.Ref();
+        return root;
+    });
+    Fixture f;
+    Node& first = templates.Instantiate("ui/toggle", *f.panel);
+    Node& second = templates.Instantiate("ui/toggle", *f.panel);
+    EXPECT_EQ(built, 1) << "the template is built once";
+    ASSERT_NE(&first, &second);
+
+    auto* t1 = first.GetComponent<Toggle>();
+    auto* t2 = second.GetComponent<Toggle>();
+    EXPECT_EQ(t1->graphic.Get(), first.Find("check")) << "the copy's reference points into the copy";
+    EXPECT_EQ(t2->graphic.Get(), second.Find("check"));
+    t1->SetIsOn(true);
+    EXPECT_TRUE(first.Find("check")->ActiveSelf());
+    EXPECT_FALSE(second.Find("check")->ActiveSelf()) << "the other copy and the template are untouched";
+    EXPECT_FALSE(templates.Prototype("ui/toggle").GetComponent<Toggle>()->IsOn());
+
+    EXPECT_THROW(templates.Instantiate("ui/missing"), std::out_of_range);
+    EXPECT_THROW(templates.Register("ui/toggle", [] { return std::make_unique<Node>(); }), std::logic_error);
+}
+
+}  // namespace
+}  // namespace platform::ui

@@ -1,0 +1,126 @@
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rich_text.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/fake_measurer.hpp"
+
+#include <gtest/gtest.h>
+
+namespace platform::ui {
+namespace {
+
+TEST(RichText, ParsesBoldColourAndLinkSpansAndKeepsUnknownTags)
+{
+    const RichText r = ParseRichText(R"(Read <b>the <color=#c0392b>rules</color></b> at <link="https://example.org/r">our site</link> <i>now</i>)");
+    ASSERT_EQ(r.links.size(), 1u);
+    EXPECT_EQ(r.links[0], "https://example.org/r");
+    std::string plain;
+    for (const auto& s : r.spans) {
+        plain += s.text;
+    }
+    EXPECT_EQ(plain, "Read the rules at our site <i>now</i>") << "unknown tags stay as text";
+    auto span = [&](std::string_view text) -> const TextSpan& {
+        for (const auto& s : r.spans) {
+            if (s.text == text) {
+                return s;
+            }
+        }
+        static TextSpan none;
+        ADD_FAILURE() << "no span " << text;
+        return none;
+    };
+    EXPECT_TRUE(span("the ").bold);
+    EXPECT_TRUE(span("rules").bold);
+    ASSERT_TRUE(span("rules").color.has_value());
+    EXPECT_EQ(*span("rules").color, Color::FromRgb(0xc0392b));
+    EXPECT_EQ(span("our site").link, 0);
+    EXPECT_EQ(span("Read ").link, -1);
+}
+
+TEST(RichText, MalformedMarkupStaysTextAndNeverThrows)
+{
+    const char* inputs[] = {"<b>unclosed", "a < b > c", "<color=#zzzzzz>x</color>", "</b></link>", "<", "<link=>",
+                            "<color=#12345>y"};
+    for (const char* input : inputs) {
+        EXPECT_NO_THROW({
+            const RichText r = ParseRichText(input);
+            (void)r;
+        }) << input;
+    }
+    const RichText bad = ParseRichText("<color=#zzzzzz>x</color>");
+    EXPECT_EQ(bad.spans.at(0).text, "<color=#zzzzzz>x</color>");
+    EXPECT_EQ(ParseHexColor("#ff000080")->a, 128.0f / 255.0f);
+}
+
+struct Label {
+    testing::FakeMeasurer measurer;
+    Canvas canvas;
+    Node* node;
+    Text* text;
+    explicit Label(std::string content, Vec2 size = {200, 100}, Alignment alignment = Alignment::UpperLeft)
+    {
+        canvas.SetMeasurer(&measurer);
+        node = &canvas.Root().CreateChild("label");
+        node->SetAnchors({0, 1}, {0, 1});
+        node->Transform().pivot = {0, 1};
+        node->SetAnchoredPosition({100, -100});
+        node->SetSize(size);
+        text = &node->AddComponent<Text>(std::move(content), FontSpec{20, false});
+        text->SetAlignment(alignment);
+        canvas.Layout();
+    }
+};
+
+TEST(TextLayout, WrapsAtWordsAndAligns)
+{
+    // 10 px per character; 200 wide fits 20 characters.
+    Label label("alpha beta gamma delta epsilon", {200, 100}, Alignment::UpperLeft);
+    EXPECT_EQ(label.text->LineCount(), 2u);
+    const auto& runs = label.text->Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].text, "alpha beta gamma ");
+    EXPECT_EQ(runs[1].text, "delta epsilon");
+    EXPECT_FLOAT_EQ(runs[1].rect.y, 24);
+    EXPECT_FLOAT_EQ(label.text->TextSize().x, 160) << "trailing blanks do not count";
+    EXPECT_FLOAT_EQ(label.text->TextSize().y, 48);
+
+    Label centred("ab", {200, 100}, Alignment::MiddleCenter);
+    const Rect r = centred.text->TextScreenRect();
+    EXPECT_FLOAT_EQ(r.x, 100 + 90);
+    EXPECT_FLOAT_EQ(r.y, 100 + 38);
+    EXPECT_FLOAT_EQ(r.w, 20);
+
+    Label unwrapped("alpha beta gamma delta epsilon");
+    unwrapped.text->SetWrap(false);
+    unwrapped.canvas.Layout();
+    EXPECT_EQ(unwrapped.text->LineCount(), 1u);
+
+    Label breaks("one\ntwo");
+    EXPECT_EQ(breaks.text->LineCount(), 2u);
+}
+
+TEST(TextLayout, FindsTheLinkUnderAScreenPosition)
+{
+    Label label(R"(See <link="https://example.org/terms">terms</link> and <link="https://example.org/privacy">privacy</link>)",
+                {400, 40});
+    // "See " is 40 px, "terms" the next 50, " and " 50, "privacy" 70; the label starts at x 100.
+    EXPECT_EQ(label.text->FindLinkAt({100 + 60, 110}), "https://example.org/terms");
+    EXPECT_EQ(label.text->FindLinkAt({100 + 150, 110}), "https://example.org/privacy");
+    EXPECT_FALSE(label.text->FindLinkAt({100 + 10, 110})) << "plain text";
+    EXPECT_FALSE(label.text->FindLinkAt({100 + 60, 130})) << "below the line";
+}
+
+TEST(TextLayout, ChangingTheTextRaisesTheDirtyNoticeAndReflows)
+{
+    Label label("short");
+    int dirtied = 0;
+    label.text->LayoutDirtied().Add([&] { ++dirtied; });
+    label.text->SetText("short");
+    EXPECT_EQ(dirtied, 0) << "the same text changes nothing";
+    label.text->SetText("a much longer text than before that wraps");
+    EXPECT_EQ(dirtied, 1);
+    label.canvas.Layout();
+    EXPECT_EQ(label.text->LineCount(), 3u);
+}
+
+}  // namespace
+}  // namespace platform::ui
