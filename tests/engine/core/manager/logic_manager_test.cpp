@@ -326,3 +326,26 @@ TEST_F(LogicManager, APhaseWhoseServiceCannotBeMadeIsNotCached)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DefaultLogger, AManagerWithoutAHostLoggerWritesItsEntryLinesToStandardOutput)
+{
+    PhaseJournal phases;
+    Journal journal;
+    LogicCatalogue logics = LogicCatalogue::CoreDefaults();
+    logics.Register(typeid(IAlpha), [&journal] { return std::make_shared<Alpha>(journal); });
+    logics.Register(typeid(IBeta), [&journal] { return std::make_shared<Beta>(journal); });
+    StateCatalogue states;
+    states.Register<InitPhase>("InitializeState", BrimholtStateType::Initialize, [&](IBrimholtLogicProvider& p) {
+        return std::make_unique<InitPhase>(phases, p.GetLogic<IAlpha>());
+    });
+    TestManager manager(std::move(logics), std::move(states));
+
+    ::testing::internal::CaptureStdout();
+    manager.EnterAsync(typeid(InitPhase));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "[DEBUG] Enter state: InitializeState\n[DEBUG] ChangeState to InitializeState\n");
+}
+
+} // namespace
