@@ -49,8 +49,7 @@ void Put(Json& json, const char* name, const contract::DateTime& value)
         json[name] = value.ToString();
     }
 }
-template <typename T>
-void Put(Json& json, const char* name, const std::optional<T>& value)
+template <typename T> void Put(Json& json, const char* name, const std::optional<T>& value)
 {
     if (value) {
         Put(json, name, *value);
@@ -81,9 +80,18 @@ Json ToJson(const StoredUserLocalSettingsData& data)
     Put(json, "IsSoundEnabled", data.IsSoundEnabled);
     return json;
 }
-void Put(Json& json, const char* name, const StoredPlayerApplicationData& value) { json[name] = ToJson(value); }
-void Put(Json& json, const char* name, const StoredPlayerSettingsData& value) { json[name] = ToJson(value); }
-void Put(Json& json, const char* name, const StoredUserLocalSettingsData& value) { json[name] = ToJson(value); }
+void Put(Json& json, const char* name, const StoredPlayerApplicationData& value)
+{
+    json[name] = ToJson(value);
+}
+void Put(Json& json, const char* name, const StoredPlayerSettingsData& value)
+{
+    json[name] = ToJson(value);
+}
+void Put(Json& json, const char* name, const StoredUserLocalSettingsData& value)
+{
+    json[name] = ToJson(value);
+}
 
 Json ToJson(const StoredPlayerData& data)
 {
@@ -128,8 +136,7 @@ void Get(const Json& json, const char* name, std::string& out)
         out = value->get<std::string>();
     }
 }
-template <typename Int>
-void GetInt(const Json& json, const char* name, Int& out)
+template <typename Int> void GetInt(const Json& json, const char* name, Int& out)
 {
     if (const auto* value = Find(json, name)) {
         if (!value->is_number_integer()) {
@@ -171,8 +178,7 @@ void Get(const Json& json, const char* name, contract::DateTime& out)
         out = *parsed;
     }
 }
-template <typename T>
-void Get(const Json& json, const char* name, std::optional<T>& out)
+template <typename T> void Get(const Json& json, const char* name, std::optional<T>& out)
 {
     if (Find(json, name) != nullptr) {
         T value{};
@@ -234,7 +240,7 @@ void Get(const Json& json, const char* name, StoredPlayerData& out)
     Get(object, "WillBeDeletedAt", out.WillBeDeletedAt);
 }
 
-}  // namespace
+} // namespace
 
 std::string ToJsonText(const StoredGameData& data)
 {
@@ -275,4 +281,4 @@ StoredGameData StoredGameDataFromJsonText(const std::string& text)
     return data;
 }
 
-}  // namespace app
+} // namespace app

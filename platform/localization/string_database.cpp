@@ -26,7 +26,7 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::v
     return json;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> StringDatabase::Load(const std::filesystem::path& folder,
                                               const std::vector<std::string>& tableNames)
@@ -111,4 +111,4 @@ void StringDatabase::UnsubscribeSelectedLocaleChanged(std::uint64_t id)
     std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
-}  // namespace platform::localization
+} // namespace platform::localization
