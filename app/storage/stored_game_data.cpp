@@ -142,6 +142,10 @@ template <typename Int> void GetInt(const Json& json, const char* name, Int& out
         if (!value->is_number_integer()) {
             Bad(name, "an integer");
         }
+        if (value->is_number_unsigned() &&
+            value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            Bad(name, "in range");
+        }
         const auto number = value->get<std::int64_t>();
         if (number < std::numeric_limits<Int>::min() || number > std::numeric_limits<Int>::max()) {
             Bad(name, "in range");
@@ -262,23 +266,23 @@ StoredGameData StoredGameDataFromJsonText(const std::string& text)
     if (body.starts_with("\xEF\xBB\xBF")) {
         body.remove_prefix(3);
     }
-    Json json;
+    // Every failure of the JSON library (syntax, a number too large, a wrong kind) fails the whole file.
     try {
-        json = Json::parse(body);
-    } catch (const Json::parse_error& error) {
+        const auto json = Json::parse(body);
+        if (!json.is_object()) {
+            throw SaveFileFormatError("Save file does not hold a JSON object");
+        }
+        StoredGameData data;
+        Get(json, "BuildVersion", data.BuildVersion);
+        Get(json, "LoadTime", data.LoadTime);
+        Get(json, "SaveTime", data.SaveTime);
+        Get(json, "Application", data.Application);
+        Get(json, "UserProfile", data.UserProfile);
+        Get(json, "LocalSettings", data.LocalSettings);
+        return data;
+    } catch (const Json::exception& error) {
         throw SaveFileFormatError(std::string("Save file is not valid JSON: ") + error.what());
     }
-    if (!json.is_object()) {
-        throw SaveFileFormatError("Save file does not hold a JSON object");
-    }
-    StoredGameData data;
-    Get(json, "BuildVersion", data.BuildVersion);
-    Get(json, "LoadTime", data.LoadTime);
-    Get(json, "SaveTime", data.SaveTime);
-    Get(json, "Application", data.Application);
-    Get(json, "UserProfile", data.UserProfile);
-    Get(json, "LocalSettings", data.LocalSettings);
-    return data;
 }
 
 } // namespace app

@@ -201,6 +201,9 @@ TEST_F(SaveFileTest, MalformedContentTable)
         R"({"SaveTime": 12})",
         R"({"LocalSettings": {"IsMusicEnabled": 1}})",
         "\x01\x02 binary",
+        " \n  70e622P5  \"Dme",                                   // a number too large for any type
+        R"({"UserProfile": {"PlayerId": 18446744073709551615}})", // beyond the 64-bit signed range
+        R"({"UserProfile": {"SessionLoginNumber": 4294967296}})", // beyond 32 bits
     };
     for (const char* content : cases) {
         fs::create_directories(environment->PersistentDataPath);
