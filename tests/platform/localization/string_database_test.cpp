@@ -16,13 +16,13 @@ TEST(StringDatabase, LoadsTablesPerLocaleAndSelectsOnlyAvailableLocales)
     fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "locales.json")
-        << R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch"}])";
+        << R"([{"code": "en", "name": "English"}, {"code": 7}, {"code": "de", "name": "Deutsch"}])";
     std::ofstream(folder / "Errors.json") << R"({"en": {"ok": "OK"}, "de": {"ok": "Gut"}})";
     std::ofstream(folder / "Game.json") << R"({"en": {"broken")";
 
     StringDatabase database;
     const auto problems = database.Load(folder, {"Errors", "Game", "MainMenu"});
-    EXPECT_EQ(problems.size(), 2u); // Game unparsable, MainMenu missing
+    EXPECT_EQ(problems.size(), 3u); // a locale without a text code, Game unparsable, MainMenu missing
     ASSERT_EQ(database.AvailableLocales().size(), 2u);
     EXPECT_EQ(database.SelectedLocale()->code, "en");
     EXPECT_EQ(*database.FindTable("Errors", "de")->Find("ok"), "Gut");
