@@ -1,6 +1,7 @@
 #include "engine/core/models/state_copy.hpp"
 
 #include <bit>
+#include <cstdint>
 #include <functional>
 
 namespace BrimholtGameplay::Models {
@@ -15,7 +16,9 @@ CopyMemo::CopyMemo(std::size_t expected) : slots_(std::bit_ceil(expected < 8 ? s
 CopyMemo::Slot& CopyMemo::Find(const void* key)
 {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t index = std::hash<const void*>{}(key) * 0x9e3779b97f4a7c15ULL >> 7 & mask;
+    // Fibonacci hashing: the product's high bits mix every bit of the address.
+    const auto shift = static_cast<unsigned>(64 - std::countr_zero(slots_.size()));
+    std::size_t index = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ULL) >> shift);
     while (slots_[index].key != nullptr && slots_[index].key != key) {
         index = (index + 1) & mask;
     }

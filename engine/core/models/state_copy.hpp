@@ -56,7 +56,7 @@ BrimholtStateModel DeepCopy(const BrimholtStateModel& state);
 // The same for a runtime board on its own (with its own memo).
 Map::GameMapModel DeepCopy(const Map::GameMapModel& board);
 
-// Parts of a record copied with a memo the caller shares between calls.
+// Pieces of a record copied with a memo the caller shares between calls.
 Map::GameMapModel DeepCopy(const Map::GameMapModel& board, CopyMemo& memo);
 GamePlayerModel DeepCopy(const GamePlayerModel& player, CopyMemo& memo);
 

@@ -49,7 +49,8 @@ bool RoadCoordinateModel::Equals(const RoadCoordinateModel* other) const noexcep
 
 std::size_t RoadCoordinateModel::IdentityHash() const noexcept
 {
-    return Node1->IdentityHash() + Node2->IdentityHash();
+    // A missing end counts as 0 rather than being dereferenced.
+    return (Node1 ? Node1->IdentityHash() : 0) + (Node2 ? Node2->IdentityHash() : 0);
 }
 
 bool SameEdge(const RoadCoordinateModel* left, const RoadCoordinateModel* right) noexcept

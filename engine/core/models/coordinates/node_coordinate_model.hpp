@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/models/contract_types.hpp"
+#include "engine/core/models/coordinates/adjacent_node_list.hpp"
 #include "engine/core/models/coordinates/attached_hex_map.hpp"
 
 #include <cstddef>
@@ -19,7 +20,7 @@ public:
     // Which corner of which tile this corner is: one pair per tile position touching it.
     AttachedHexMap AttachedHexes;
     // Ids of the adjacent board corners; empty in a corner made from an exchanged record.
-    std::vector<Guid> AttachedNodes;
+    AdjacentNodeList AttachedNodes;
 
     // Subset test: every pair of this corner is in the other with the same tile id; the other
     // may carry more pairs and AttachedNodes are not compared. A corner without any pair naming

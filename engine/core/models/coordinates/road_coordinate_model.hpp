@@ -20,7 +20,7 @@ public:
     // Same ends in either order, each compared with the corner "=="; Id is ignored.
     bool Equals(const RoadCoordinateModel* other) const noexcept;
 
-    // Sum (wrapping) of the ends' identity hashes; both ends must be set.
+    // Sum (wrapping) of the ends' identity hashes.
     std::size_t IdentityHash() const noexcept;
 };
 

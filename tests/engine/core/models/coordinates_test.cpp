@@ -134,3 +134,29 @@ TEST(GuidText, RoundTripsTheHyphenatedForm)
 
 } // namespace
 } // namespace BrimholtGameplay::Models
+
+namespace BrimholtGameplay::Models {
+namespace {
+
+TEST(AdjacentNodeList, KeepsOrderAcrossTheInlineLimitAndCopies)
+{
+    std::vector<Guid> ids;
+    Coordinates::AdjacentNodeList list;
+    for (int i = 0; i < 5; ++i) {
+        ids.push_back(NewGuid());
+        list.push_back(ids.back());
+        ASSERT_TRUE(std::equal(list.begin(), list.end(), ids.begin(), ids.begin() + i + 1)) << i;
+    }
+    const Coordinates::AdjacentNodeList copy = list;
+    EXPECT_EQ(copy, list);
+    Coordinates::AdjacentNodeList moved = std::move(list);
+    EXPECT_EQ(moved, copy);
+    EXPECT_TRUE(list.empty()); // NOLINT(bugprone-use-after-move): a moved-from list is empty
+    moved.clear();
+    moved.push_back(ids[0]);
+    EXPECT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0], ids[0]);
+}
+
+} // namespace
+} // namespace BrimholtGameplay::Models

@@ -78,6 +78,8 @@ struct Refusal
     bool placeVillageFirst;
     std::function<void(BrimholtGameplay::IBrimholtLogicManager&, const contract::Guid& a, const contract::Guid& b)> request;
     std::string_view warning;
+
+    friend void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
 };
 
 class SetupRefusals : public SetupPhases, public ::testing::WithParamInterface<Refusal>

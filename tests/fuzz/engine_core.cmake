@@ -1,0 +1,1 @@
+bh_fuzz(map_load DEPS bh_engine_core)
