@@ -41,6 +41,8 @@ public:
     int TargetFrameRate() const { return targetFps_; }
     double FrameBudget() const { return targetFps_ > 0 ? 1.0 / targetFps_ : 0.0; }
 
+    // A notice to the listeners (the application went to the background or came back); the loop itself keeps
+    // stepping, and the runner slows it down while paused.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
     // Asks the runner to stop after this frame; the quit notice is raised once.
