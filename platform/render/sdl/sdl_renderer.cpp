@@ -105,34 +105,38 @@ void SdlRenderer::FillRect(const DrawCommand& c)
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    // A rounded rectangle as a fan around its centre through the arcs of the four corners.
+    // A rounded rectangle on whole pixels: three abutting rectangles (fast fills, no overlap, so translucent
+    // colours show no seams) and a small fan in each corner square, whose straight sides lie on the same lines.
+    const float r = std::round(radius);
+    const float x0 = std::round(c.rect.x), x3 = std::round(c.rect.Right());
+    const float y0 = std::round(c.rect.y), y3 = std::round(c.rect.Bottom());
+    const float x1 = x0 + r, x2 = x3 - r, y1 = y0 + r, y2 = y3 - r;
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_Rect strips[3] = {{static_cast<int>(x1), static_cast<int>(y0), static_cast<int>(x2 - x1), static_cast<int>(y3 - y0)},
+                                {static_cast<int>(x0), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)},
+                                {static_cast<int>(x2), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)}};
+    SDL_RenderFillRects(renderer_, strips, 3);
     vertices_.clear();
     constexpr int Segments = 6;
-    const Vec2 centre = c.rect.Center();
-    const Vec2 corners[4] = {{c.rect.Right() - radius, c.rect.y + radius},
-                             {c.rect.x + radius, c.rect.y + radius},
-                             {c.rect.x + radius, c.rect.Bottom() - radius},
-                             {c.rect.Right() - radius, c.rect.Bottom() - radius}};
-    Vec2 previous{};
-    bool first = true;
+    const Vec2 centres[4] = {{x2, y1}, {x1, y1}, {x1, y2}, {x2, y2}};
     for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 o = centres[corner];
+        Vec2 previous{};
         for (int s = 0; s <= Segments; ++s) {
             const float angle = static_cast<float>(M_PI) * 0.5f * (static_cast<float>(corner) +
                                                                   static_cast<float>(s) / Segments);
-            const Vec2 p{corners[corner].x + std::cos(angle) * radius, corners[corner].y - std::sin(angle) * radius};
-            if (!first) {
-                vertices_.push_back({{centre.x, centre.y}, color, {0, 0}});
+            Vec2 p{o.x + std::cos(angle) * r, o.y - std::sin(angle) * r};
+            if (s == 0 || s == Segments) {
+                p = {std::round(p.x), std::round(p.y)};  // the ends sit exactly on the rectangles' edges
+            }
+            if (s > 0) {
+                vertices_.push_back({{o.x, o.y}, color, {0, 0}});
                 vertices_.push_back({{previous.x, previous.y}, color, {0, 0}});
                 vertices_.push_back({{p.x, p.y}, color, {0, 0}});
             }
             previous = p;
-            first = false;
         }
     }
-    const Vec2 start{corners[0].x + radius, corners[0].y};
-    vertices_.push_back({{centre.x, centre.y}, color, {0, 0}});
-    vertices_.push_back({{previous.x, previous.y}, color, {0, 0}});
-    vertices_.push_back({{start.x, start.y}, color, {0, 0}});
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
