@@ -55,7 +55,15 @@ public:
 
     void Raise(Args... args)
     {
-        ++raising_;
+        struct Raising {
+            Signal& s;
+            explicit Raising(Signal& signal) : s(signal) { ++s.raising_; }
+            ~Raising()
+            {
+                --s.raising_;
+                s.Compact();
+            }
+        } guard(*this);
         // Slots added during the raise are not called until the next one.
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -64,8 +72,6 @@ public:
                 callback(args...);
             }
         }
-        --raising_;
-        Compact();
     }
 
 private:
