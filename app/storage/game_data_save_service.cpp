@@ -28,6 +28,18 @@ std::string General(const contract::DateTime& time)
                        utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
+// A first save starts a file of this build that holds both records.
+StoredGameData OrNewFile(std::optional<StoredGameData> stored, const BuildEnvironment& environment)
+{
+    if (!stored) {
+        stored.emplace();
+        stored->BuildVersion = environment.ClientConfiguration.GetFullVersion().value_or("");
+        stored->UserProfile = StoredPlayerData{};
+        stored->LocalSettings = StoredUserLocalSettingsData{};
+    }
+    return std::move(*stored);
+}
+
 } // namespace
 
 FileGameDataSaveService::FileGameDataSaveService(std::shared_ptr<const BuildEnvironment> buildEnvironment,
@@ -97,40 +109,24 @@ void FileGameDataSaveService::Write(StoredGameData data)
 void FileGameDataSaveService::SaveGameData(const UserProfileModel& profile)
 {
     Log("SaveGameData");
-    auto stored = ReadStored();
-    if (stored) {
-        stored->UserProfile = mapper_.Map<StoredPlayerData>(profile);
-        stored->SaveTime = UtcNow();
-    } else {
-        stored.emplace();
-        stored->SaveTime = UtcNow();
-        stored->BuildVersion = buildEnvironment_->ClientConfiguration.GetFullVersion().value_or("");
-        stored->UserProfile = mapper_.Map<StoredPlayerData>(profile);
-        stored->LocalSettings = StoredUserLocalSettingsData{};
-    }
+    auto stored = OrNewFile(ReadStored(), *buildEnvironment_);
+    stored.UserProfile = mapper_.Map<StoredPlayerData>(profile);
+    stored.SaveTime = UtcNow();
     if (profile.Token.empty()) {
         protectedStorage_->Remove(kTokenKey);
     } else {
         protectedStorage_->Set(kTokenKey, profile.Token);
     }
-    Write(std::move(*stored));
+    Write(std::move(stored));
 }
 
 void FileGameDataSaveService::SaveLocalUserSettingsData(const UserLocalSettingsModel& settings)
 {
     Log("SaveLocalUserSettings");
-    auto stored = ReadStored();
-    if (stored) {
-        stored->LocalSettings = mapper_.Map<StoredUserLocalSettingsData>(settings);
-        stored->SaveTime = UtcNow();
-    } else {
-        stored.emplace();
-        stored->SaveTime = UtcNow();
-        stored->BuildVersion = buildEnvironment_->ClientConfiguration.GetFullVersion().value_or("");
-        stored->UserProfile = StoredPlayerData{};
-        stored->LocalSettings = mapper_.Map<StoredUserLocalSettingsData>(settings);
-    }
-    Write(std::move(*stored));
+    auto stored = OrNewFile(ReadStored(), *buildEnvironment_);
+    stored.LocalSettings = mapper_.Map<StoredUserLocalSettingsData>(settings);
+    stored.SaveTime = UtcNow();
+    Write(std::move(stored));
 }
 
 GameDataSaveModel FileGameDataSaveService::LoadGameData()

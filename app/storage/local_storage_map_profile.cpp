@@ -3,6 +3,8 @@
 #include "app/storage/stored_game_data.hpp"
 #include "contract/meta/meta_config_records.hpp"
 
+#include <type_traits>
+
 namespace app {
 
 namespace {
@@ -16,83 +18,75 @@ std::optional<To> MapOptional(const Mapper& mapper, const std::optional<From>& s
     return mapper.Map<To>(*source);
 }
 
+template <typename T> constexpr bool IsOptional = false;
+template <typename T> constexpr bool IsOptional<std::optional<T>> = true;
+
+// A member of one type on both sides is copied; a nested record converts by its own pair.
+template <typename From, typename To> void Assign(const Mapper& mapper, const From& source, To& target)
+{
+    if constexpr (std::is_same_v<From, To>) {
+        target = source;
+    } else if constexpr (IsOptional<To>) {
+        target = MapOptional<typename To::value_type>(mapper, source);
+    } else {
+        target = mapper.Map<To>(source);
+    }
+}
+
+// Registers both directions of a pair from one member list: members(model, stored, link) calls
+// link(model member, stored member) once a member, so the directions cannot drift apart.
+template <typename Model, typename Stored, typename Members> void CreateBothWays(Mapper& mapper, Members members)
+{
+    mapper.CreateMap<Model, Stored>([members](const Model& s, Stored& t, const Mapper& m) {
+        members(s, t, [&m](const auto& model, auto& stored) { Assign(m, model, stored); });
+    });
+    mapper.CreateMap<Stored, Model>([members](const Stored& s, Model& t, const Mapper& m) {
+        members(t, s, [&m](auto& model, const auto& stored) { Assign(m, stored, model); });
+    });
+}
+
 } // namespace
 
 void LocalStorageMapProfile(Mapper& mapper)
 {
     // 1
-    mapper.CreateMap<UserApplicationModel, StoredPlayerApplicationData>([](const auto& s, auto& t, const Mapper&) {
-        t.FirstStartTime = s.FirstStartTime;
-        t.StartNumber = s.StartNumber;
-        t.InstallVersion = s.InstallVersion;
-    });
-    mapper.CreateMap<StoredPlayerApplicationData, UserApplicationModel>([](const auto& s, auto& t, const Mapper&) {
-        t.FirstStartTime = s.FirstStartTime;
-        t.StartNumber = s.StartNumber;
-        t.InstallVersion = s.InstallVersion;
+    CreateBothWays<UserApplicationModel, StoredPlayerApplicationData>(mapper, [](auto& m, auto& s, auto link) {
+        link(m.FirstStartTime, s.FirstStartTime);
+        link(m.StartNumber, s.StartNumber);
+        link(m.InstallVersion, s.InstallVersion);
     });
     // 3
-    mapper.CreateMap<UserSettingsModel, StoredPlayerSettingsData>([](const auto& s, auto& t, const Mapper&) {
-        t.ColorId = s.ColorId;
-        t.CountryId = s.CountryId;
-        t.City = s.City;
-    });
-    mapper.CreateMap<StoredPlayerSettingsData, UserSettingsModel>([](const auto& s, auto& t, const Mapper&) {
-        t.ColorId = s.ColorId;
-        t.CountryId = s.CountryId;
-        t.City = s.City;
+    CreateBothWays<UserSettingsModel, StoredPlayerSettingsData>(mapper, [](auto& m, auto& s, auto link) {
+        link(m.ColorId, s.ColorId);
+        link(m.CountryId, s.CountryId);
+        link(m.City, s.City);
     });
     // 4
-    mapper.CreateMap<UserLocalSettingsModel, StoredUserLocalSettingsData>([](const auto& s, auto& t, const Mapper&) {
-        t.LanguageCode = s.LanguageCode;
-        t.IsMusicEnabled = s.IsMusicEnabled;
-        t.IsSoundEnabled = s.IsSoundEnabled;
-    });
-    mapper.CreateMap<StoredUserLocalSettingsData, UserLocalSettingsModel>([](const auto& s, auto& t, const Mapper&) {
-        t.LanguageCode = s.LanguageCode;
-        t.IsMusicEnabled = s.IsMusicEnabled;
-        t.IsSoundEnabled = s.IsSoundEnabled;
+    CreateBothWays<UserLocalSettingsModel, StoredUserLocalSettingsData>(mapper, [](auto& m, auto& s, auto link) {
+        link(m.LanguageCode, s.LanguageCode);
+        link(m.IsMusicEnabled, s.IsMusicEnabled);
+        link(m.IsSoundEnabled, s.IsSoundEnabled);
     });
     // 9
-    mapper.CreateMap<UserProfileModel, StoredPlayerData>([](const auto& s, auto& t, const Mapper& m) {
-        t.PlayerId = s.PlayerId;
-        t.GlobalUserId = s.GlobalUserId;
-        t.ProviderId = s.ProviderId;
-        t.Application = MapOptional<StoredPlayerApplicationData>(m, s.Application);
-        t.Settings = MapOptional<StoredPlayerSettingsData>(m, s.Settings);
-        t.LoginType = s.LoginType;
-        t.SessionLoginNumber = s.SessionLoginNumber;
-        t.IsLoggedIn = s.IsLoggedIn;
-        t.Email = s.Email;
-        t.Name = s.Name;
-        t.Token = s.Token;
-        t.ColorId = s.ColorId;
-        t.LanguageCode = s.LanguageCode;
-        t.AvatarId = s.AvatarId;
-        t.AvatarFrameId = s.AvatarFrameId;
-        t.CountryCode = s.CountryCode;
-        t.City = s.City;
-        t.WillBeDeletedAt = s.WillBeDeletedAt;
-    });
-    mapper.CreateMap<StoredPlayerData, UserProfileModel>([](const auto& s, auto& t, const Mapper& m) {
-        t.PlayerId = s.PlayerId;
-        t.GlobalUserId = s.GlobalUserId;
-        t.ProviderId = s.ProviderId;
-        t.Application = MapOptional<UserApplicationModel>(m, s.Application);
-        t.Settings = MapOptional<UserSettingsModel>(m, s.Settings);
-        t.LoginType = s.LoginType;
-        t.SessionLoginNumber = s.SessionLoginNumber;
-        t.IsLoggedIn = s.IsLoggedIn;
-        t.Email = s.Email;
-        t.Name = s.Name;
-        t.Token = s.Token;
-        t.ColorId = s.ColorId;
-        t.LanguageCode = s.LanguageCode;
-        t.AvatarId = s.AvatarId;
-        t.AvatarFrameId = s.AvatarFrameId;
-        t.CountryCode = s.CountryCode;
-        t.City = s.City;
-        t.WillBeDeletedAt = s.WillBeDeletedAt;
+    CreateBothWays<UserProfileModel, StoredPlayerData>(mapper, [](auto& m, auto& s, auto link) {
+        link(m.PlayerId, s.PlayerId);
+        link(m.GlobalUserId, s.GlobalUserId);
+        link(m.ProviderId, s.ProviderId);
+        link(m.Application, s.Application);
+        link(m.Settings, s.Settings);
+        link(m.LoginType, s.LoginType);
+        link(m.SessionLoginNumber, s.SessionLoginNumber);
+        link(m.IsLoggedIn, s.IsLoggedIn);
+        link(m.Email, s.Email);
+        link(m.Name, s.Name);
+        link(m.Token, s.Token);
+        link(m.ColorId, s.ColorId);
+        link(m.LanguageCode, s.LanguageCode);
+        link(m.AvatarId, s.AvatarId);
+        link(m.AvatarFrameId, s.AvatarFrameId);
+        link(m.CountryCode, s.CountryCode);
+        link(m.City, s.City);
+        link(m.WillBeDeletedAt, s.WillBeDeletedAt);
     });
     // 5 to 8, one way: the back end's meta configuration keeps only its languages in the model.
     mapper.CreateMap<contract::LanguageConfigDto, LanguageConfigModel>([](const auto& s, auto& t, const Mapper&) {

@@ -1,7 +1,9 @@
 #include "app/storage/stored_game_data.hpp"
 
+#include <concepts>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 
 namespace app {
 
@@ -9,14 +11,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+template <typename T>
+concept Record = std::same_as<T, StoredPlayerApplicationData> || std::same_as<T, StoredPlayerSettingsData> ||
+                 std::same_as<T, StoredUserLocalSettingsData> || std::same_as<T, StoredPlayerData> ||
+                 std::same_as<T, StoredGameData>;
+
 // Declared ahead so that the optional<T> helpers find the record overloads.
-void Put(Json& json, const char* name, const StoredPlayerApplicationData& value);
-void Put(Json& json, const char* name, const StoredPlayerSettingsData& value);
-void Put(Json& json, const char* name, const StoredUserLocalSettingsData& value);
-void Get(const Json& json, const char* name, StoredPlayerApplicationData& out);
-void Get(const Json& json, const char* name, StoredPlayerSettingsData& out);
-void Get(const Json& json, const char* name, StoredUserLocalSettingsData& out);
-void Get(const Json& json, const char* name, StoredPlayerData& out);
+template <Record R> void Put(Json& json, const char* name, const R& value);
+template <Record R> void Get(const Json& json, const char* name, R& out);
 
 // Writing: each helper leaves the member out when it holds its default.
 void Put(Json& json, const char* name, const std::string& value)
@@ -25,11 +27,18 @@ void Put(Json& json, const char* name, const std::string& value)
         json[name] = value;
     }
 }
-void Put(Json& json, const char* name, std::int64_t value)
+template <std::signed_integral Int> void Put(Json& json, const char* name, Int value)
 {
     if (value != 0) {
-        json[name] = value;
+        json[name] = std::int64_t{value};
     }
+}
+// An enumeration is written as its number.
+template <typename Enum>
+    requires std::is_enum_v<Enum>
+void Put(Json& json, const char* name, Enum value)
+{
+    Put(json, name, static_cast<std::int32_t>(value));
 }
 void Put(Json& json, const char* name, bool value)
 {
@@ -56,67 +65,6 @@ template <typename T> void Put(Json& json, const char* name, const std::optional
     }
 }
 
-Json ToJson(const StoredPlayerApplicationData& data)
-{
-    Json json = Json::object();
-    Put(json, "FirstStartTime", data.FirstStartTime);
-    Put(json, "StartNumber", std::int64_t{data.StartNumber});
-    Put(json, "InstallVersion", data.InstallVersion);
-    return json;
-}
-Json ToJson(const StoredPlayerSettingsData& data)
-{
-    Json json = Json::object();
-    Put(json, "ColorId", data.ColorId);
-    Put(json, "CountryId", data.CountryId);
-    Put(json, "City", data.City);
-    return json;
-}
-Json ToJson(const StoredUserLocalSettingsData& data)
-{
-    Json json = Json::object();
-    Put(json, "LanguageCode", data.LanguageCode);
-    Put(json, "IsMusicEnabled", data.IsMusicEnabled);
-    Put(json, "IsSoundEnabled", data.IsSoundEnabled);
-    return json;
-}
-void Put(Json& json, const char* name, const StoredPlayerApplicationData& value)
-{
-    json[name] = ToJson(value);
-}
-void Put(Json& json, const char* name, const StoredPlayerSettingsData& value)
-{
-    json[name] = ToJson(value);
-}
-void Put(Json& json, const char* name, const StoredUserLocalSettingsData& value)
-{
-    json[name] = ToJson(value);
-}
-
-Json ToJson(const StoredPlayerData& data)
-{
-    Json json = Json::object();
-    Put(json, "PlayerId", data.PlayerId);
-    Put(json, "GlobalUserId", data.GlobalUserId);
-    Put(json, "ProviderId", data.ProviderId);
-    Put(json, "Application", data.Application);
-    Put(json, "Settings", data.Settings);
-    Put(json, "LoginType", std::int64_t{static_cast<std::int32_t>(data.LoginType)});
-    Put(json, "SessionLoginNumber", std::int64_t{data.SessionLoginNumber});
-    Put(json, "IsLoggedIn", data.IsLoggedIn);
-    Put(json, "Email", data.Email);
-    Put(json, "Name", data.Name);
-    // Token: never written; the save service keeps it in protected storage.
-    Put(json, "ColorId", data.ColorId);
-    Put(json, "LanguageCode", data.LanguageCode);
-    Put(json, "AvatarId", data.AvatarId);
-    Put(json, "AvatarFrameId", data.AvatarFrameId);
-    Put(json, "CountryCode", data.CountryCode);
-    Put(json, "City", data.City);
-    Put(json, "WillBeDeletedAt", data.WillBeDeletedAt);
-    return json;
-}
-
 // Reading: a member that is missing or null keeps the record's default; a member of the wrong kind fails.
 [[noreturn]] void Bad(const char* name, const char* expected)
 {
@@ -136,7 +84,7 @@ void Get(const Json& json, const char* name, std::string& out)
         out = value->get<std::string>();
     }
 }
-template <typename Int> void GetInt(const Json& json, const char* name, Int& out)
+template <std::signed_integral Int> void Get(const Json& json, const char* name, Int& out)
 {
     if (const auto* value = Find(json, name)) {
         if (!value->is_number_integer()) {
@@ -152,6 +100,14 @@ template <typename Int> void GetInt(const Json& json, const char* name, Int& out
         }
         out = static_cast<Int>(number);
     }
+}
+template <typename Enum>
+    requires std::is_enum_v<Enum>
+void Get(const Json& json, const char* name, Enum& out)
+{
+    auto number = static_cast<std::int32_t>(out);
+    Get(json, name, number);
+    out = static_cast<Enum>(number);
 }
 void Get(const Json& json, const char* name, bool& out)
 {
@@ -198,66 +154,102 @@ const Json& Object(const Json& json, const char* name)
     }
     return value;
 }
-void Get(const Json& json, const char* name, StoredPlayerApplicationData& out)
+
+// Each record lists its members once, in the file's order, as visit(name, member); writing and reading walk the
+// same list, so the two cannot drift apart.
+template <typename T, typename R>
+concept Is = std::same_as<std::remove_const_t<T>, R>;
+
+struct NeverWritten
 {
-    const auto& object = Object(json, name);
-    Get(object, "FirstStartTime", out.FirstStartTime);
-    GetInt(object, "StartNumber", out.StartNumber);
-    Get(object, "InstallVersion", out.InstallVersion);
+};
+
+void Members(Is<StoredPlayerApplicationData> auto& data, auto&& visit)
+{
+    visit("FirstStartTime", data.FirstStartTime);
+    visit("StartNumber", data.StartNumber);
+    visit("InstallVersion", data.InstallVersion);
 }
-void Get(const Json& json, const char* name, StoredPlayerSettingsData& out)
+void Members(Is<StoredPlayerSettingsData> auto& data, auto&& visit)
 {
-    const auto& object = Object(json, name);
-    Get(object, "ColorId", out.ColorId);
-    Get(object, "CountryId", out.CountryId);
-    Get(object, "City", out.City);
+    visit("ColorId", data.ColorId);
+    visit("CountryId", data.CountryId);
+    visit("City", data.City);
 }
-void Get(const Json& json, const char* name, StoredUserLocalSettingsData& out)
+void Members(Is<StoredUserLocalSettingsData> auto& data, auto&& visit)
 {
-    const auto& object = Object(json, name);
-    Get(object, "LanguageCode", out.LanguageCode);
-    Get(object, "IsMusicEnabled", out.IsMusicEnabled);
-    Get(object, "IsSoundEnabled", out.IsSoundEnabled);
+    visit("LanguageCode", data.LanguageCode);
+    visit("IsMusicEnabled", data.IsMusicEnabled);
+    visit("IsSoundEnabled", data.IsSoundEnabled);
 }
-void Get(const Json& json, const char* name, StoredPlayerData& out)
+void Members(Is<StoredPlayerData> auto& data, auto&& visit)
 {
-    const auto& object = Object(json, name);
-    GetInt(object, "PlayerId", out.PlayerId);
-    Get(object, "GlobalUserId", out.GlobalUserId);
-    Get(object, "ProviderId", out.ProviderId);
-    Get(object, "Application", out.Application);
-    Get(object, "Settings", out.Settings);
-    std::int32_t loginType = 0;
-    GetInt(object, "LoginType", loginType);
-    out.LoginType = static_cast<AccountType>(loginType);
-    GetInt(object, "SessionLoginNumber", out.SessionLoginNumber);
-    Get(object, "IsLoggedIn", out.IsLoggedIn);
-    Get(object, "Email", out.Email);
-    Get(object, "Name", out.Name);
-    Get(object, "Token", out.Token);
-    Get(object, "ColorId", out.ColorId);
-    Get(object, "LanguageCode", out.LanguageCode);
-    Get(object, "AvatarId", out.AvatarId);
-    Get(object, "AvatarFrameId", out.AvatarFrameId);
-    Get(object, "CountryCode", out.CountryCode);
-    Get(object, "City", out.City);
-    Get(object, "WillBeDeletedAt", out.WillBeDeletedAt);
+    visit("PlayerId", data.PlayerId);
+    visit("GlobalUserId", data.GlobalUserId);
+    visit("ProviderId", data.ProviderId);
+    visit("Application", data.Application);
+    visit("Settings", data.Settings);
+    visit("LoginType", data.LoginType);
+    visit("SessionLoginNumber", data.SessionLoginNumber);
+    visit("IsLoggedIn", data.IsLoggedIn);
+    visit("Email", data.Email);
+    visit("Name", data.Name);
+    // Read from files of earlier builds only: the save service keeps the token in protected storage.
+    visit("Token", data.Token, NeverWritten{});
+    visit("ColorId", data.ColorId);
+    visit("LanguageCode", data.LanguageCode);
+    visit("AvatarId", data.AvatarId);
+    visit("AvatarFrameId", data.AvatarFrameId);
+    visit("CountryCode", data.CountryCode);
+    visit("City", data.City);
+    visit("WillBeDeletedAt", data.WillBeDeletedAt);
+}
+void Members(Is<StoredGameData> auto& data, auto&& visit)
+{
+    visit("BuildVersion", data.BuildVersion);
+    visit("LoadTime", data.LoadTime);
+    visit("SaveTime", data.SaveTime);
+    visit("Application", data.Application);
+    visit("UserProfile", data.UserProfile);
+    visit("LocalSettings", data.LocalSettings);
+}
+
+struct Writer
+{
+    Json& json;
+
+    template <typename T> void operator()(const char* name, const T& value) const { Put(json, name, value); }
+    template <typename T> void operator()(const char*, const T&, NeverWritten) const {}
+};
+
+struct Reader
+{
+    const Json& json;
+
+    template <typename T> void operator()(const char* name, T& out) const { Get(json, name, out); }
+    template <typename T> void operator()(const char* name, T& out, NeverWritten) const { Get(json, name, out); }
+};
+
+template <Record R> Json ToJson(const R& data)
+{
+    Json json = Json::object();
+    Members(data, Writer{json});
+    return json;
+}
+template <Record R> void Put(Json& json, const char* name, const R& value)
+{
+    json[name] = ToJson(value);
+}
+template <Record R> void Get(const Json& json, const char* name, R& out)
+{
+    Members(out, Reader{Object(json, name)});
 }
 
 } // namespace
 
 std::string ToJsonText(const StoredGameData& data)
 {
-    Json json = Json::object();
-    Put(json, "BuildVersion", data.BuildVersion);
-    Put(json, "LoadTime", data.LoadTime);
-    Put(json, "SaveTime", data.SaveTime);
-    Put(json, "Application", data.Application);
-    if (data.UserProfile) {
-        json["UserProfile"] = ToJson(*data.UserProfile);
-    }
-    Put(json, "LocalSettings", data.LocalSettings);
-    return json.dump(2);
+    return ToJson(data).dump(2);
 }
 
 StoredGameData StoredGameDataFromJsonText(const std::string& text)
@@ -273,12 +265,7 @@ StoredGameData StoredGameDataFromJsonText(const std::string& text)
             throw SaveFileFormatError("Save file does not hold a JSON object");
         }
         StoredGameData data;
-        Get(json, "BuildVersion", data.BuildVersion);
-        Get(json, "LoadTime", data.LoadTime);
-        Get(json, "SaveTime", data.SaveTime);
-        Get(json, "Application", data.Application);
-        Get(json, "UserProfile", data.UserProfile);
-        Get(json, "LocalSettings", data.LocalSettings);
+        Members(data, Reader{json});
         return data;
     } catch (const Json::exception& error) {
         throw SaveFileFormatError(std::string("Save file is not valid JSON: ") + error.what());

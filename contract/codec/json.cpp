@@ -81,40 +81,31 @@ Json ParseJson(std::string_view text)
 
 } // namespace detail
 
-void JsonCodec<Guid>::Read(const Json& in, Guid& v)
+namespace {
+
+// The values held as text: a string their TryParse accepts.
+template <class T>
+void ReadParsed(const Json& in, T& v, std::string_view expected, std::string_view notA)
 {
     if (!in.is_string()) {
-        detail::JsonFail(in, "a GUID string");
+        detail::JsonFail(in, expected);
     }
-    const auto parsed = Guid::TryParse(in.get_ref<const std::string&>());
+    const auto parsed = T::TryParse(in.get_ref<const std::string&>());
     if (!parsed) {
-        throw detail::JsonFailure{"", "\"" + in.get<std::string>() + "\" is not a GUID"};
+        throw detail::JsonFailure{"", "\"" + in.get<std::string>() + "\" is not " + std::string(notA)};
     }
     v = *parsed;
 }
 
-void JsonCodec<DateTime>::Read(const Json& in, DateTime& v)
-{
-    if (!in.is_string()) {
-        detail::JsonFail(in, "a date-time string");
-    }
-    const auto parsed = DateTime::TryParse(in.get_ref<const std::string&>());
-    if (!parsed) {
-        throw detail::JsonFailure{"", "\"" + in.get<std::string>() + "\" is not a date-time"};
-    }
-    v = *parsed;
-}
+} // namespace
+
+void JsonCodec<Guid>::Read(const Json& in, Guid& v) { ReadParsed(in, v, "a GUID string", "a GUID"); }
+
+void JsonCodec<DateTime>::Read(const Json& in, DateTime& v) { ReadParsed(in, v, "a date-time string", "a date-time"); }
 
 void JsonCodec<DateTimeOffset>::Read(const Json& in, DateTimeOffset& v)
 {
-    if (!in.is_string()) {
-        detail::JsonFail(in, "a date-time string");
-    }
-    const auto parsed = DateTimeOffset::TryParse(in.get_ref<const std::string&>());
-    if (!parsed) {
-        throw detail::JsonFailure{"", "\"" + in.get<std::string>() + "\" is not a date-time with offset"};
-    }
-    v = *parsed;
+    ReadParsed(in, v, "a date-time string", "a date-time with offset");
 }
 
 void JsonCodec<Vector2>::Write(Json& out, const Vector2& v, JsonStyle)

@@ -3,181 +3,273 @@
 #include "engine/core/board/board_errors.hpp"
 #include "engine/core/board/map_validation.hpp"
 
+#include <concepts>
 #include <string>
+#include <type_traits>
 
 namespace BrimholtGameplay::Mapping {
 
 namespace {
 
-Vector2 FromContract(const C::Vector2& v) { return {v.X, v.Y}; }
-C::Vector2 ToContract(const Vector2& v) { return {v.x, v.y}; }
+// The pairs of the header, and the tile position's, which only the tile pair needs.
+using Mapping::Convert;
+void Convert(const Vector2& source, C::Vector2& target) { target = {source.x, source.y}; }
+void Convert(const C::Vector2& source, Vector2& target) { target = {source.X, source.Y}; }
 
-std::vector<Guid> NeighborList(const M::HexModel& hex) { return {hex.Neighbors.begin(), hex.Neighbors.end()}; }
-
-void SetNeighbors(M::HexModel& hex, const std::vector<Guid>& neighbors)
+// A member of one type on both sides is copied; one of two types converts by their pair.
+template <class Source, class Target>
+void Assign(const Source& source, Target& target)
 {
-    if (neighbors.size() != hex.Neighbors.size()) {
-        throw Board::InvalidMapError("tile " + ToString(hex.Id) + " has " + std::to_string(neighbors.size()) +
-                                     " neighbour slots instead of 6");
+    if constexpr (std::is_same_v<Source, Target>) {
+        target = source;
+    } else {
+        Convert(source, target);
     }
-    std::copy(neighbors.begin(), neighbors.end(), hex.Neighbors.begin());
 }
 
-// The members tile records and tile models share; the two tile records differ only in what the
-// model does not carry (IsPort, IsFirstBuildingAllowed), which stays empty.
-template <class Dto>
-void HexToDto(const M::HexModel& source, Dto& target)
+// Each pair below lists its members once, as link(model member, record member); the link says
+// the direction, so the two directions cannot drift apart.
+struct ToRecord
 {
-    target.Id = source.Id;
-    target.Position = ToContract(source.Position);
-    target.Neighbors = NeighborList(source);
-    target.IsWater = source.IsWater;
-    target.TileConfigId = source.TileConfigId;
-    target.AssignedDiceNumber = source.AssignedDiceNumber;
-    target.RandomTile = source.RandomTile;
-    target.FogOfWar = source.FogOfWar;
-    target.RevealFogOfWar = source.RevealFogOfWar;
-    target.ShowPortPreview = source.ShowPortPreview;
-    target.PortConfigId = source.PortConfigId;
-    target.AssignedNeighbor = source.AssignedNeighbor;
-    target.IsDisabledOnInitial = source.IsDisabledOnInitial;
+    template <class ModelMember, class RecordMember>
+    void operator()(const ModelMember& model, RecordMember& record) const
+    {
+        Assign(model, record);
+    }
+};
+
+struct ToModel
+{
+    template <class ModelMember, class RecordMember>
+    void operator()(ModelMember& model, const RecordMember& record) const
+    {
+        Assign(record, model);
+    }
+};
+
+template <class T, class... Of>
+concept OneOf = (std::same_as<std::remove_const_t<T>, Of> || ...);
+
+void Members(OneOf<M::ResourceWithAmountModel> auto& m, OneOf<C::ResourceWithAmountConfigDto> auto& r, auto link)
+{
+    link(m.ResourceId, r.ResourceId);
+    link(m.Amount, r.Amount);
 }
 
-template <class Dto>
-void HexFromDto(const Dto& source, M::HexModel& target)
+void Members(OneOf<M::MapModel> auto& m, OneOf<C::MapDto> auto& r, auto link)
 {
-    target.Id = source.Id;
-    target.Position = FromContract(source.Position);
-    SetNeighbors(target, source.Neighbors);
-    target.IsWater = source.IsWater;
-    target.TileConfigId = source.TileConfigId;
-    target.AssignedDiceNumber = source.AssignedDiceNumber;
-    target.RandomTile = source.RandomTile;
-    target.FogOfWar = source.FogOfWar;
-    target.RevealFogOfWar = source.RevealFogOfWar;
-    target.ShowPortPreview = source.ShowPortPreview;
-    target.PortConfigId = source.PortConfigId;
-    target.AssignedNeighbor = source.AssignedNeighbor;
-    target.IsDisabledOnInitial = source.IsDisabledOnInitial;
+    link(m.Name, r.Name);
+    link(m.MaxPlayers, r.MaxPlayers);
+    link(m.Hexes, r.Hexes);
+    link(m.SizeX, r.SizeX);
+    link(m.SizeY, r.SizeY);
 }
 
-template <class Dto>
-void PieceToDto(const M::BaseBuildingModel& source, Dto& target)
+void Members(OneOf<M::MapModel> auto& m, OneOf<C::GameMapDetailsDto> auto& r, auto link)
 {
-    target.Id = source.Id;
-    target.ConfigId = source.ConfigId;
-    target.OwnerId = source.OwnerId;
+    link(m.MapGuidId, r.MapGuidId);
+    link(m.MapId, r.MapId);
+    link(m.Name, r.Name);
+    link(m.Description, r.Description);
+    link(m.MaxPlayers, r.MaxPlayers);
+    link(m.VictoryPoints, r.VictoryPoints);
+    link(m.Hexes, r.Hexes);
+    link(m.SizeX, r.SizeX);
+    link(m.SizeY, r.SizeY);
 }
 
-template <class Dto>
-void PieceFromDto(const Dto& source, M::BaseBuildingModel& target)
+// The two tile records differ only in what the model does not carry (IsPort,
+// IsFirstBuildingAllowed), which stays empty. Neighbours are not listed: the model's fixed six
+// slots are checked on the way in.
+void Members(OneOf<M::HexModel> auto& m, OneOf<C::HexDto, C::HexConfigDto> auto& r, auto link)
 {
-    target.Id = source.Id;
-    target.ConfigId = source.ConfigId;
-    target.OwnerId = source.OwnerId;
+    link(m.Id, r.Id);
+    link(m.Position, r.Position);
+    link(m.IsWater, r.IsWater);
+    link(m.TileConfigId, r.TileConfigId);
+    link(m.AssignedDiceNumber, r.AssignedDiceNumber);
+    link(m.RandomTile, r.RandomTile);
+    link(m.FogOfWar, r.FogOfWar);
+    link(m.RevealFogOfWar, r.RevealFogOfWar);
+    link(m.ShowPortPreview, r.ShowPortPreview);
+    link(m.PortConfigId, r.PortConfigId);
+    link(m.AssignedNeighbor, r.AssignedNeighbor);
+    link(m.IsDisabledOnInitial, r.IsDisabledOnInitial);
+}
+
+void Members(OneOf<M::BuildingModel> auto& m, OneOf<C::BuildingDto> auto& r, auto link)
+{
+    link(m.Id, r.Id);
+    link(m.ConfigId, r.ConfigId);
+    link(m.OwnerId, r.OwnerId);
+    link(m.NodeCoordinate, r.NodeCoordinate);
+}
+
+void Members(OneOf<M::RoadModel> auto& m, OneOf<C::RoadDto> auto& r, auto link)
+{
+    link(m.Id, r.Id);
+    link(m.ConfigId, r.ConfigId);
+    link(m.OwnerId, r.OwnerId);
+    link(m.RoadCoordinateModel, r.RoadCoordinateModel);
+}
+
+void Members(OneOf<M::RoadCoordinateModel> auto& m, OneOf<C::RoadCoordinateDto> auto& r, auto link)
+{
+    link(m.Node1, r.Node1);
+    link(m.Node2, r.Node2);
+}
+
+void Members(OneOf<M::GamePlayerModel> auto& m, OneOf<C::PlayerGameDto> auto& r, auto link)
+{
+    link(m.PlayerId, r.PlayerId);
+    link(m.SafeHand, r.SafeHand);
+    link(m.PlayerName, r.PlayerName);
+    link(m.IsBot, r.IsBot);
+    link(m.ConnectionId, r.ConnectionId);
+    link(m.OrderIndex, r.OrderIndex);
+    link(m.Resources, r.Resources);
+    link(m.CultureScience, r.CultureScience);
+    link(m.CultureCommerce, r.CultureCommerce);
+    link(m.CulturePolitics, r.CulturePolitics);
+    link(m.DevCards, r.DevCards);
+    link(m.ColorId, r.ColorId);
+    link(m.MilitaryPower, r.MilitaryPower);
+    link(m.VictoryPoints, r.VictoryPoints);
+    link(m.Items, r.Items);
+}
+
+void Members(OneOf<M::ResourceTradingModel> auto& m, OneOf<C::ResourceTradingDto> auto& r, auto link)
+{
+    link(m.ReceiveResource, r.ReceiveResource);
+    link(m.GiveResources, r.GiveResources);
+}
+
+void Members(OneOf<M::DiceThrowModel> auto& m, OneOf<C::DiceThrowDto> auto& r, auto link)
+{
+    link(m.PlayerId, r.PlayerId);
+    link(m.Value1, r.Value1);
+    link(m.Value2, r.Value2);
+    link(m.EventDice, r.EventDice);
+}
+
+void Members(OneOf<M::ResourcesWithAmountModel> auto& m, OneOf<C::ResourcesWithAmountDto> auto& r, auto link)
+{
+    link(m.Resources, r.Resources);
+}
+
+void Members(OneOf<M::RaidModel> auto& m, OneOf<C::RaidDto> auto& r, auto link)
+{
+    link(m.HexId, r.HexId);
+    link(m.SenderId, r.SenderId);
+    link(m.ReceiverId, r.ReceiverId);
+    link(m.ReceiveResourceId, r.ReceiveResourceId);
+}
+
+void Members(OneOf<M::PlayerCultureModel> auto& m, OneOf<C::PlayerCultureDto> auto& r, auto link)
+{
+    link(m.Points, r.Points);
+    link(m.CultureType, r.CultureType);
+}
+
+void Members(OneOf<M::DevCardModel> auto& m, OneOf<C::DevCardDto> auto& r, auto link)
+{
+    link(m.Id, r.Id);
+    link(m.ConfigId, r.ConfigId);
+}
+
+void Members(OneOf<M::PortModel> auto& m, OneOf<C::PortDto> auto& r, auto link)
+{
+    link(m.Id, r.Id);
+    link(m.ConfigId, r.ConfigId);
+    link(m.OwnerId, r.OwnerId);
+    link(m.HexId, r.HexId);
+}
+
+void Members(OneOf<M::MetropolisModel> auto& m, OneOf<C::MetropolisDto> auto& r, auto link)
+{
+    link(m.PlayerId, r.PlayerId);
+    link(m.BuildingId, r.BuildingId);
+    link(m.CultureType, r.CultureType);
+}
+
+void Members(OneOf<M::AutoTradeOption> auto& m, OneOf<C::AutoTradeOptionDto> auto& r, auto link)
+{
+    link(m.TradedResources, r.TradedResources);
+}
+
+void Members(OneOf<M::PlayerGameItemModel> auto& m, OneOf<C::PlayerGameItemDto> auto& r, auto link)
+{
+    link(m.ItemConfigId, r.ItemConfigId);
+    link(m.ItemType, r.ItemType);
 }
 
 } // namespace
 
-void Convert(const M::ResourceWithAmountModel& source, C::ResourceWithAmountConfigDto& target)
-{
-    target.ResourceId = source.ResourceId;
-    target.Amount = source.Amount;
-}
+// The pairs with nothing to check on the way in convert by their member list alone.
+#define BH_BOTH_WAYS(Model, Record)                                                                                    \
+    void Convert(const Model& source, Record& target) { Members(source, target, ToRecord{}); }                         \
+    void Convert(const Record& source, Model& target) { Members(target, source, ToModel{}); }
 
-void Convert(const C::ResourceWithAmountConfigDto& source, M::ResourceWithAmountModel& target)
-{
-    target.ResourceId = source.ResourceId;
-    target.Amount = source.Amount;
-}
+BH_BOTH_WAYS(M::ResourceWithAmountModel, C::ResourceWithAmountConfigDto)
+BH_BOTH_WAYS(M::BuildingModel, C::BuildingDto)
+BH_BOTH_WAYS(M::RoadModel, C::RoadDto)
+BH_BOTH_WAYS(M::RoadCoordinateModel, C::RoadCoordinateDto)
+BH_BOTH_WAYS(M::GamePlayerModel, C::PlayerGameDto)
+BH_BOTH_WAYS(M::ResourceTradingModel, C::ResourceTradingDto)
+BH_BOTH_WAYS(M::DiceThrowModel, C::DiceThrowDto)
+BH_BOTH_WAYS(M::ResourcesWithAmountModel, C::ResourcesWithAmountDto)
+BH_BOTH_WAYS(M::RaidModel, C::RaidDto)
+BH_BOTH_WAYS(M::PlayerCultureModel, C::PlayerCultureDto)
+BH_BOTH_WAYS(M::DevCardModel, C::DevCardDto)
+BH_BOTH_WAYS(M::PortModel, C::PortDto)
+BH_BOTH_WAYS(M::MetropolisModel, C::MetropolisDto)
+BH_BOTH_WAYS(M::AutoTradeOption, C::AutoTradeOptionDto)
+BH_BOTH_WAYS(M::PlayerGameItemModel, C::PlayerGameItemDto)
 
-void Convert(const M::MapModel& source, C::MapDto& target)
-{
-    target.Name = source.Name;
-    target.MaxPlayers = source.MaxPlayers;
-    Convert(source.Hexes, target.Hexes);
-    target.SizeX = source.SizeX;
-    target.SizeY = source.SizeY;
-}
+#undef BH_BOTH_WAYS
 
+// A map from outside is checked once it is whole.
+void Convert(const M::MapModel& source, C::MapDto& target) { Members(source, target, ToRecord{}); }
 void Convert(const C::MapDto& source, M::MapModel& target)
 {
-    target.Name = source.Name;
-    target.MaxPlayers = source.MaxPlayers;
-    Convert(source.Hexes, target.Hexes);
-    target.SizeX = source.SizeX;
-    target.SizeY = source.SizeY;
+    Members(target, source, ToModel{});
     Board::ValidateMap(target);
 }
-
-void Convert(const M::MapModel& source, C::GameMapDetailsDto& target)
-{
-    target.MapGuidId = source.MapGuidId;
-    target.MapId = source.MapId;
-    target.Name = source.Name;
-    target.Description = source.Description;
-    target.MaxPlayers = source.MaxPlayers;
-    target.VictoryPoints = source.VictoryPoints;
-    Convert(source.Hexes, target.Hexes);
-    target.SizeX = source.SizeX;
-    target.SizeY = source.SizeY;
-}
-
+void Convert(const M::MapModel& source, C::GameMapDetailsDto& target) { Members(source, target, ToRecord{}); }
 void Convert(const C::GameMapDetailsDto& source, M::MapModel& target)
 {
-    target.MapGuidId = source.MapGuidId;
-    target.MapId = source.MapId;
-    target.Name = source.Name;
-    target.Description = source.Description;
-    target.MaxPlayers = source.MaxPlayers;
-    target.VictoryPoints = source.VictoryPoints;
-    Convert(source.Hexes, target.Hexes);
-    target.SizeX = source.SizeX;
-    target.SizeY = source.SizeY;
+    Members(target, source, ToModel{});
     Board::ValidateMap(target);
 }
 
-void Convert(const M::HexModel& source, C::HexDto& target) { HexToDto(source, target); }
-void Convert(const C::HexDto& source, M::HexModel& target) { HexFromDto(source, target); }
-void Convert(const M::HexModel& source, C::HexConfigDto& target) { HexToDto(source, target); }
-void Convert(const C::HexConfigDto& source, M::HexModel& target) { HexFromDto(source, target); }
+namespace {
 
-void Convert(const M::BuildingModel& source, C::BuildingDto& target)
+template <class Record>
+void HexToRecord(const M::HexModel& source, Record& target)
 {
-    PieceToDto(source, target);
-    Convert(source.NodeCoordinate, target.NodeCoordinate);
+    Members(source, target, ToRecord{});
+    target.Neighbors.assign(source.Neighbors.begin(), source.Neighbors.end());
 }
 
-void Convert(const C::BuildingDto& source, M::BuildingModel& target)
+template <class Record>
+void HexFromRecord(const Record& source, M::HexModel& target)
 {
-    PieceFromDto(source, target);
-    Convert(source.NodeCoordinate, target.NodeCoordinate);
+    Members(target, source, ToModel{});
+    if (source.Neighbors.size() != target.Neighbors.size()) {
+        throw Board::InvalidMapError("tile " + ToString(target.Id) + " has " + std::to_string(source.Neighbors.size()) +
+                                     " neighbour slots instead of 6");
+    }
+    std::copy(source.Neighbors.begin(), source.Neighbors.end(), target.Neighbors.begin());
 }
 
-void Convert(const M::RoadModel& source, C::RoadDto& target)
-{
-    PieceToDto(source, target);
-    Convert(source.RoadCoordinateModel, target.RoadCoordinateModel);
-}
+} // namespace
 
-void Convert(const C::RoadDto& source, M::RoadModel& target)
-{
-    PieceFromDto(source, target);
-    Convert(source.RoadCoordinateModel, target.RoadCoordinateModel);
-}
+void Convert(const M::HexModel& source, C::HexDto& target) { HexToRecord(source, target); }
+void Convert(const C::HexDto& source, M::HexModel& target) { HexFromRecord(source, target); }
+void Convert(const M::HexModel& source, C::HexConfigDto& target) { HexToRecord(source, target); }
+void Convert(const C::HexConfigDto& source, M::HexModel& target) { HexFromRecord(source, target); }
 
-void Convert(const M::RoadCoordinateModel& source, C::RoadCoordinateDto& target)
-{
-    Convert(source.Node1, target.Node1);
-    Convert(source.Node2, target.Node2);
-}
-
-void Convert(const C::RoadCoordinateDto& source, M::RoadCoordinateModel& target)
-{
-    Convert(source.Node1, target.Node1);
-    Convert(source.Node2, target.Node2);
-}
-
+// A corner record holds a plain map; the model's holds at most six tiles.
 void Convert(const M::NodeCoordinateModel& source, C::NodeCoordinateDto& target)
 {
     target.AttachedHexes.clear();
@@ -196,174 +288,6 @@ void Convert(const C::NodeCoordinateDto& source, M::NodeCoordinateModel& target)
         }
         target.AttachedHexes.insert(direction, tileId);
     }
-}
-
-void Convert(const M::GamePlayerModel& source, C::PlayerGameDto& target)
-{
-    target.PlayerId = source.PlayerId;
-    target.SafeHand = source.SafeHand;
-    target.PlayerName = source.PlayerName;
-    target.IsBot = source.IsBot;
-    target.ConnectionId = source.ConnectionId;
-    target.OrderIndex = source.OrderIndex;
-    Convert(source.Resources, target.Resources);
-    target.CultureScience = source.CultureScience;
-    target.CultureCommerce = source.CultureCommerce;
-    target.CulturePolitics = source.CulturePolitics;
-    Convert(source.DevCards, target.DevCards);
-    target.ColorId = source.ColorId;
-    target.MilitaryPower = source.MilitaryPower;
-    target.VictoryPoints = source.VictoryPoints;
-    Convert(source.Items, target.Items);
-}
-
-void Convert(const C::PlayerGameDto& source, M::GamePlayerModel& target)
-{
-    target.PlayerId = source.PlayerId;
-    target.SafeHand = source.SafeHand;
-    target.PlayerName = source.PlayerName;
-    target.IsBot = source.IsBot;
-    target.ConnectionId = source.ConnectionId;
-    target.OrderIndex = source.OrderIndex;
-    Convert(source.Resources, target.Resources);
-    target.CultureScience = source.CultureScience;
-    target.CultureCommerce = source.CultureCommerce;
-    target.CulturePolitics = source.CulturePolitics;
-    Convert(source.DevCards, target.DevCards);
-    target.ColorId = source.ColorId;
-    target.MilitaryPower = source.MilitaryPower;
-    target.VictoryPoints = source.VictoryPoints;
-    Convert(source.Items, target.Items);
-}
-
-void Convert(const M::ResourceTradingModel& source, C::ResourceTradingDto& target)
-{
-    target.ReceiveResource = source.ReceiveResource;
-    target.GiveResources = source.GiveResources;
-}
-
-void Convert(const C::ResourceTradingDto& source, M::ResourceTradingModel& target)
-{
-    target.ReceiveResource = source.ReceiveResource;
-    target.GiveResources = source.GiveResources;
-}
-
-void Convert(const M::DiceThrowModel& source, C::DiceThrowDto& target)
-{
-    target.PlayerId = source.PlayerId;
-    target.Value1 = source.Value1;
-    target.Value2 = source.Value2;
-    target.EventDice = source.EventDice;
-}
-
-void Convert(const C::DiceThrowDto& source, M::DiceThrowModel& target)
-{
-    target.PlayerId = source.PlayerId;
-    target.Value1 = source.Value1;
-    target.Value2 = source.Value2;
-    target.EventDice = source.EventDice;
-}
-
-void Convert(const M::ResourcesWithAmountModel& source, C::ResourcesWithAmountDto& target)
-{
-    Convert(source.Resources, target.Resources);
-}
-
-void Convert(const C::ResourcesWithAmountDto& source, M::ResourcesWithAmountModel& target)
-{
-    Convert(source.Resources, target.Resources);
-}
-
-void Convert(const M::RaidModel& source, C::RaidDto& target)
-{
-    target.HexId = source.HexId;
-    target.SenderId = source.SenderId;
-    target.ReceiverId = source.ReceiverId;
-    target.ReceiveResourceId = source.ReceiveResourceId;
-}
-
-void Convert(const C::RaidDto& source, M::RaidModel& target)
-{
-    target.HexId = source.HexId;
-    target.SenderId = source.SenderId;
-    target.ReceiverId = source.ReceiverId;
-    target.ReceiveResourceId = source.ReceiveResourceId;
-}
-
-void Convert(const M::PlayerCultureModel& source, C::PlayerCultureDto& target)
-{
-    target.Points = source.Points;
-    target.CultureType = source.CultureType;
-}
-
-void Convert(const C::PlayerCultureDto& source, M::PlayerCultureModel& target)
-{
-    target.Points = source.Points;
-    target.CultureType = source.CultureType;
-}
-
-void Convert(const M::DevCardModel& source, C::DevCardDto& target)
-{
-    target.Id = source.Id;
-    target.ConfigId = source.ConfigId;
-}
-
-void Convert(const C::DevCardDto& source, M::DevCardModel& target)
-{
-    target.Id = source.Id;
-    target.ConfigId = source.ConfigId;
-}
-
-void Convert(const M::PortModel& source, C::PortDto& target)
-{
-    target.Id = source.Id;
-    target.ConfigId = source.ConfigId;
-    target.OwnerId = source.OwnerId;
-    target.HexId = source.HexId;
-}
-
-void Convert(const C::PortDto& source, M::PortModel& target)
-{
-    target.Id = source.Id;
-    target.ConfigId = source.ConfigId;
-    target.OwnerId = source.OwnerId;
-    target.HexId = source.HexId;
-}
-
-void Convert(const M::MetropolisModel& source, C::MetropolisDto& target)
-{
-    target.PlayerId = source.PlayerId;
-    target.BuildingId = source.BuildingId;
-    target.CultureType = source.CultureType;
-}
-
-void Convert(const C::MetropolisDto& source, M::MetropolisModel& target)
-{
-    target.PlayerId = source.PlayerId;
-    target.BuildingId = source.BuildingId;
-    target.CultureType = source.CultureType;
-}
-
-void Convert(const M::AutoTradeOption& source, C::AutoTradeOptionDto& target)
-{
-    Convert(source.TradedResources, target.TradedResources);
-}
-
-void Convert(const C::AutoTradeOptionDto& source, M::AutoTradeOption& target)
-{
-    Convert(source.TradedResources, target.TradedResources);
-}
-
-void Convert(const M::PlayerGameItemModel& source, C::PlayerGameItemDto& target)
-{
-    target.ItemConfigId = source.ItemConfigId;
-    target.ItemType = source.ItemType;
-}
-
-void Convert(const C::PlayerGameItemDto& source, M::PlayerGameItemModel& target)
-{
-    target.ItemConfigId = source.ItemConfigId;
-    target.ItemType = source.ItemType;
 }
 
 } // namespace BrimholtGameplay::Mapping
