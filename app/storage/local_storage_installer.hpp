@@ -1,23 +1,52 @@
 #pragma once
 // The save file, the session cache and the local storage controller, single instances for the application's
-// lifetime. Needs BuildEnvironment, IProtectedStorage and ICommandsProvider bound before.
+// lifetime. Needs BuildEnvironment and ICommandsProvider bound before; binds the protected storage of secrets
+// (a file readable only by its owner in the data folder) unless the composition root bound one.
 #include "app/storage/local_storage_controller.hpp"
 #include "platform/di/container.hpp"
+#include "platform/storage/protected_storage.hpp"
 
 namespace app {
+
+class SaveInstaller final : public platform::di::IInstaller
+{
+public:
+    void InstallBindings(platform::di::Container& container) override
+    {
+        using platform::di::Container;
+        if (!container.HasBinding<platform::storage::IProtectedStorage>()) {
+            container.BindSingle<platform::storage::IProtectedStorage>([](Container& c) {
+                const auto folder = c.Resolve<BuildEnvironment>()->GetDataPath();
+                return std::make_shared<platform::storage::FileProtectedStorage>(folder / "credentials.json");
+            });
+        }
+        container.BindSingle<IGameDataSaveService>([](Container& c) {
+            return std::make_shared<FileGameDataSaveService>(c.Resolve<BuildEnvironment>(),
+                                                             c.Resolve<platform::storage::IProtectedStorage>());
+        });
+    }
+};
+
+class SessionInstaller final : public platform::di::IInstaller
+{
+public:
+    void InstallBindings(platform::di::Container& container) override
+    {
+        container.BindSingle<ISessionService>(
+            [](platform::di::Container&) { return std::make_shared<InMemorySessionService>(); });
+    }
+};
 
 class LocalStorageInstaller final : public platform::di::IInstaller
 {
 public:
     void InstallBindings(platform::di::Container& container) override
     {
-        using platform::di::Container;
-        container.BindSingle<IGameDataSaveService>([](Container& c) {
-            return std::make_shared<FileGameDataSaveService>(c.Resolve<BuildEnvironment>(),
-                                                             c.Resolve<platform::storage::IProtectedStorage>());
-        });
-        container.BindSingle<ISessionService>([](Container&) { return std::make_shared<InMemorySessionService>(); });
-        container.BindSingle<ILocalStorageController>([](Container& c) {
+        SaveInstaller save;
+        container.Install(save);
+        SessionInstaller session;
+        container.Install(session);
+        container.BindSingle<ILocalStorageController>([](platform::di::Container& c) {
             return std::make_shared<LocalStorageController>(c.Resolve<ICommandsProvider>(),
                                                             c.Resolve<ISessionService>(),
                                                             c.Resolve<IGameDataSaveService>());

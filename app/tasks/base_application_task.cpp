@@ -6,7 +6,7 @@ BaseApplicationTask::BaseApplicationTask(std::shared_ptr<const BuildEnvironment>
                                          std::shared_ptr<ITaskService> taskService,
                                          std::shared_ptr<ICommandsProvider> commands)
     : buildEnvironment_(std::move(buildEnvironment)),
-      taskService_(std::move(taskService)),
+      taskService_(taskService),
       commands_(std::move(commands)),
       // Made with the task, so a one-shot task (executed without a start) has one too.
       disposableTracker_(std::make_shared<DisposableTracker>())
@@ -32,7 +32,9 @@ void BaseApplicationTask::Release()
 
 void BaseApplicationTask::Invoke(float delay)
 {
-    taskService_->InvokeTask(std::static_pointer_cast<JobTask>(shared_from_this()), delay);
+    if (auto service = taskService_.lock()) {
+        service->InvokeTask(std::static_pointer_cast<JobTask>(shared_from_this()), delay);
+    }
 }
 
 }  // namespace app

@@ -37,7 +37,8 @@ public:
 
 protected:
     std::shared_ptr<const BuildEnvironment> buildEnvironment_;
-    std::shared_ptr<ITaskService> taskService_;
+    // Weak: the service's task manager owns the task while it runs, and a strong link back would keep both alive.
+    std::weak_ptr<ITaskService> taskService_;
     std::shared_ptr<ICommandsProvider> commands_;
     std::shared_ptr<DisposableTracker> disposableTracker_;
 };

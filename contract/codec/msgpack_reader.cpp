@@ -73,6 +73,15 @@ void MsgpackReader::CheckCount(std::uint64_t count, std::size_t bytesPerItem)
     }
 }
 
+void MsgpackReader::Charge(std::size_t bytes)
+{
+    if (bytes > kMaxDecodedBytes - charged_) {
+        Fail("MessagePack message at offset " + std::to_string(pos_) + " decodes to more than " +
+             std::to_string(kMaxDecodedBytes) + " bytes");
+    }
+    charged_ += bytes;
+}
+
 MsgpackReader::Nested::Nested(MsgpackReader& reader) : reader_(reader)
 {
     if (reader_.depth_ >= kMaxDepth) {

@@ -15,6 +15,9 @@ class MsgpackReader {
 public:
     static constexpr std::size_t kMaxMessageBytes = 1024 * 1024;
     static constexpr int kMaxDepth = 32;
+    // Memory that decoded lists and maps may take: a nil of one byte can stand for a whole default record, so the
+    // message size alone does not bound what decoding allocates.
+    static constexpr std::size_t kMaxDecodedBytes = 64 * 1024 * 1024;
 
     enum class Kind { Nil, Bool, Int, Float, Str, Bin, Array, Map, Ext };
 
@@ -43,6 +46,8 @@ public:
     std::uint32_t ReadMapHeader();
     // Skips one whole value with everything it contains.
     void Skip();
+    // Counts memory about to be allocated for decoded values against kMaxDecodedBytes.
+    void Charge(std::size_t bytes);
 
     // Held while reading the contents of an array or map; refuses nesting deeper than kMaxDepth.
     class Nested {
@@ -69,6 +74,7 @@ private:
     std::span<const std::uint8_t> data_;
     std::size_t pos_ = 0;
     int depth_ = 0;
+    std::size_t charged_ = 0;
 };
 
 } // namespace contract

@@ -46,19 +46,17 @@
 //     std::vector<std::uint8_t> bytes = contract::write_msgpack(dto);
 //     auto dto = contract::read_msgpack<BrimholtConfigDto>(bytes);        // throws contract::DecodeError
 //     std::string shown = contract::to_text(dto);                          // "Type { A = 1, B = x }"
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
-#include <variant>
+
+#include "contract/codec/enum_names.hpp"
+#include "contract/codec/union.hpp"
 
 namespace contract {
-
-// ---- fields -------------------------------------------------------------------------------------------------------
 
 enum FieldFlags : std::uint8_t {
     kFieldSecret = 1,
@@ -197,188 +195,6 @@ struct RecordLayout {
     static constexpr std::int32_t kHeader = kComputed.header;
     static constexpr std::int32_t position(std::size_t entry) { return kComputed.positions[entry]; }
 };
-
-// ---- enumeration names --------------------------------------------------------------------------------------------
-
-template <class E>
-struct EnumEntry {
-    E value;
-    std::string_view name;
-};
-
-template <class E, std::size_t N>
-constexpr std::array<EnumEntry<E>, N> make_enum_table(const E (&values)[N], std::string_view names)
-{
-    std::array<EnumEntry<E>, N> table{};
-    for (std::size_t i = 0; i < N; ++i) {
-        while (!names.empty() && (names.front() == ' ' || names.front() == ',' || names.front() == '\n')) {
-            names.remove_prefix(1);
-        }
-        std::size_t end = 0;
-        while (end < names.size() && names[end] != ',' && names[end] != ' ' && names[end] != '\n') {
-            ++end;
-        }
-        table[i] = EnumEntry<E>{values[i], names.substr(0, end)};
-        names.remove_prefix(end);
-    }
-    return table;
-}
-
-template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { bh_enum_table(E{}); };
-
-template <NamedEnum E>
-inline constexpr auto kEnumTable = bh_enum_table(E{});
-
-// The member name of a value, or empty when it has none (or the enum declares no names).
-template <class E>
-constexpr std::string_view enum_name(E value)
-{
-    if constexpr (NamedEnum<E>) {
-        for (const auto& entry : kEnumTable<E>) {
-            if (entry.value == value) {
-                return entry.name;
-            }
-        }
-    }
-    return {};
-}
-
-constexpr char fold_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Equal ignoring the case of ASCII letters only; any other byte must match exactly.
-constexpr bool equals_ignoring_ascii_case(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (fold_ascii(a[i]) != fold_ascii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-template <class E>
-constexpr std::optional<E> enum_from_name(std::string_view name)
-{
-    if constexpr (NamedEnum<E>) {
-        for (const auto& entry : kEnumTable<E>) {
-            if (equals_ignoring_ascii_case(entry.name, name)) {
-                return entry.value;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-// ---- unions -------------------------------------------------------------------------------------------------------
-
-template <std::size_t N>
-struct FixedString {
-    char text[N]{};
-    constexpr FixedString(const char (&literal)[N])
-    {
-        for (std::size_t i = 0; i < N; ++i) {
-            text[i] = literal[i];
-        }
-    }
-    constexpr std::string_view view() const { return std::string_view(text, N - 1); }
-};
-
-template <std::int32_t Tag, class T>
-struct UnionCase {
-    static constexpr std::int32_t tag = Tag;
-    using type = T;
-};
-
-// A closed union of record types, absent by default. Name is the full type name that the wire's error text uses.
-template <FixedString Name, class... Cases>
-class Union {
-public:
-    using Variant = std::variant<std::monostate, typename Cases::type...>;
-    static constexpr std::string_view kName = Name.view();
-
-    template <class T>
-    static constexpr bool kIsCase = (std::is_same_v<T, typename Cases::type> || ...);
-
-    Union() = default;
-    template <class T>
-        requires kIsCase<std::remove_cvref_t<T>>
-    Union(T&& value) : value_(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value))
-    {
-    }
-
-    bool has_value() const { return value_.index() != 0; }
-    explicit operator bool() const { return has_value(); }
-    void reset() { value_ = std::monostate{}; }
-
-    template <class T>
-        requires kIsCase<T>
-    bool holds() const
-    {
-        return std::holds_alternative<T>(value_);
-    }
-    template <class T>
-        requires kIsCase<T>
-    const T* get_if() const
-    {
-        return std::get_if<T>(&value_);
-    }
-    template <class T>
-        requires kIsCase<T>
-    T* get_if()
-    {
-        return std::get_if<T>(&value_);
-    }
-
-    template <class T>
-        requires kIsCase<T>
-    static constexpr std::int32_t tag_of()
-    {
-        std::int32_t tag = 0;
-        (void)((std::is_same_v<T, typename Cases::type> ? (tag = Cases::tag, true) : false) || ...);
-        return tag;
-    }
-
-    // The held case's tag, or nullopt when absent.
-    std::optional<std::int32_t> tag() const
-    {
-        static constexpr std::int32_t kTags[] = {0, Cases::tag...};
-        return has_value() ? std::optional<std::int32_t>(kTags[value_.index()]) : std::nullopt;
-    }
-
-    const Variant& variant() const { return value_; }
-    Variant& variant() { return value_; }
-
-    friend bool operator==(const Union&, const Union&) = default;
-
-private:
-    static constexpr bool TagsUnique()
-    {
-        constexpr std::int32_t tags[] = {Cases::tag...};
-        for (std::size_t i = 0; i < sizeof...(Cases); ++i) {
-            for (std::size_t k = i + 1; k < sizeof...(Cases); ++k) {
-                if (tags[i] == tags[k]) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
-    static_assert(sizeof...(Cases) > 0 && TagsUnique(), "a union needs cases with distinct tags");
-
-    Variant value_;
-};
-
-template <class T>
-struct IsUnion : std::false_type {};
-template <FixedString Name, class... Cases>
-struct IsUnion<Union<Name, Cases...>> : std::true_type {};
-template <class T>
-concept UnionType = IsUnion<T>::value;
-
 } // namespace contract
 
 // ---- declaration macros -------------------------------------------------------------------------------------------
@@ -401,16 +217,8 @@ concept UnionType = IsUnion<T>::value;
 
 #define BH_RECORD(Type, ...)                                                                                           \
     BH_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__);                                                                        \
-    friend bool operator==(const Type&, const Type&) = default
+    [[maybe_unused]] friend bool operator==(const Type&, const Type&) = default
 
 #define BH_RECORD_DERIVED(Type, Base, ...)                                                                             \
     BH_FIELDS_DERIVED(Type, Base __VA_OPT__(, ) __VA_ARGS__);                                                          \
-    friend bool operator==(const Type&, const Type&) = default
-
-#define BH_ENUM_NAMES(Type, ...)                                                                                       \
-    constexpr auto bh_enum_table(Type)                                                                                 \
-    {                                                                                                                  \
-        using enum Type;                                                                                               \
-        constexpr Type values[] = {__VA_ARGS__};                                                                       \
-        return ::contract::make_enum_table(values, #__VA_ARGS__);                                                      \
-    }
+    [[maybe_unused]] friend bool operator==(const Type&, const Type&) = default

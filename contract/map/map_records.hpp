@@ -72,13 +72,15 @@ struct GameMapListItemDto {
               BH_F(GamesCount), BH_F(MaxPlayers), BH_F(SizeX), BH_F(SizeY));
 };
 
-// A map the player sends to be saved; the back end gives the ids and answers with a GameMapDetailsDto.
+// A map the player sends to be saved; the back end gives the ids and answers with a GameMapDetailsDto. The map
+// editor leaves Description and AvatarUrl unset, and they travel as null rather than as empty texts the back end
+// might check as an address.
 struct PlayerCreatedGameMapDto {
     std::string Name;
     std::int32_t VictoryPoints = 0;
-    std::string Description;
+    std::optional<std::string> Description;
     std::int32_t MaxPlayers = 0;
-    std::string AvatarUrl;
+    std::optional<std::string> AvatarUrl;
     std::vector<HexConfigDto> Hexes;
     std::int32_t SizeX = 0;
     std::int32_t SizeY = 0;

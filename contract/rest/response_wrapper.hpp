@@ -5,7 +5,8 @@
 // Text forms on the REST wire, where the back end (a .NET service) fixes them and nothing else does: a GUID in its
 // 36-character "d" form, a date-time as ISO 8601 in UTC with a "Z" ("2024-05-01T12:30:00.5Z"), a date-time with
 // offset as ISO 8601 with its offset ("2024-05-01T12:30:00+02:00"), a duration as "[d.]hh:mm:ss[.fffffff]"
-// (contract/meta/time_span.hpp). A text member that the back end sends as null reads as empty text.
+// (contract/meta/time_span.hpp), a byte array as padded base64 (contract/rest/byte_array.hpp). A text member that
+// the back end sends as null reads as empty text, and is written as a text, never as null.
 #include "contract/codec/record.hpp"
 
 namespace contract {

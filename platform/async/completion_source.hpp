@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,8 +14,7 @@
 
 namespace platform::async {
 
-template <typename T = std::monostate>
-class CompletionSource
+template <typename T = std::monostate> class CompletionSource
 {
     struct State
     {
@@ -24,7 +24,7 @@ class CompletionSource
         std::vector<std::coroutine_handle<>> waiters;
     };
 
-public:
+  public:
     CompletionSource() : state_(std::make_shared<State>()) {}
 
     bool IsCompleted() const { return state_->done; }
@@ -49,14 +49,17 @@ public:
 
     class Awaiter
     {
-    public:
+      public:
         explicit Awaiter(std::shared_ptr<State> state) : state_(std::move(state)) {}
         Awaiter(const Awaiter&) = delete;
         Awaiter& operator=(const Awaiter&) = delete;
-        Awaiter(Awaiter&&) = default;
+        Awaiter(Awaiter&& other) noexcept : state_(std::move(other.state_)), handle_(std::exchange(other.handle_, {}))
+        {
+        }
+        // A routine destroyed while it waits leaves the list, also while the result is being handed out.
         ~Awaiter()
         {
-            if (handle_ && !state_->done) {
+            if (handle_ && state_) {
                 auto& waiters = state_->waiters;
                 waiters.erase(std::remove(waiters.begin(), waiters.end(), handle_), waiters.end());
             }
@@ -75,20 +78,21 @@ public:
             return *state_->value;
         }
 
-    private:
+      private:
         std::shared_ptr<State> state_;
         std::coroutine_handle<> handle_;
     };
     Awaiter operator co_await() const { return Awaiter(state_); }
 
-private:
+  private:
     bool Finish()
     {
         state_->done = true;
-        auto waiters = std::move(state_->waiters);
-        state_->waiters.clear();
         auto keepAlive = state_;
-        for (auto waiter : waiters) {
+        // One at a time from the live list: a resumed routine may destroy another waiting one.
+        while (!keepAlive->waiters.empty()) {
+            auto waiter = keepAlive->waiters.front();
+            keepAlive->waiters.erase(keepAlive->waiters.begin());
             waiter.resume();
         }
         return true;
@@ -96,4 +100,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-}  // namespace platform::async
+} // namespace platform::async

@@ -17,8 +17,21 @@ void MainThreadDispatcher::Drain()
         }
         running_.swap(queued_);
     }
-    for (auto& callback : running_) {
-        callback();
+    std::size_t next = 0;
+    try {
+        while (next < running_.size()) {
+            auto& callback = running_[next++];
+            callback();
+        }
+    } catch (...) {
+        // Keep what has not run yet, ahead of anything posted meanwhile, and let the frame see the error.
+        {
+            std::lock_guard lock(mutex_);
+            queued_.insert(queued_.begin(), std::make_move_iterator(running_.begin() + static_cast<long>(next)),
+                           std::make_move_iterator(running_.end()));
+        }
+        running_.clear();
+        throw;
     }
     running_.clear();
 }

@@ -22,7 +22,6 @@ void Canvas::SetScreenSize(Vec2 pixels)
         scale_ = 1;
     }
     logical_ = {pixels.x / scale_, pixels.y / scale_};
-    root_->MarkLayoutDirty();
 }
 
 void Canvas::Layout()
@@ -32,6 +31,16 @@ void Canvas::Layout()
     t.anchoredPosition = {0, 0};
     t.scale = {1, 1};
     root_->Layout(Rect{0, 0, logical_.x, logical_.y}, Affine{{0, 0}, {scale_, scale_}}, context_);
+}
+
+void Canvas::RebuildLayout(Node& node)
+{
+    Node* parent = node.Parent();
+    if (!parent) {
+        Layout();
+        return;
+    }
+    node.Layout(Rect{0, 0, parent->LocalRect().w, parent->LocalRect().h}, parent->ToScreen(), context_);
 }
 
 void Canvas::Draw(render::DrawList& list) const

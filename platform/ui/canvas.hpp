@@ -31,6 +31,8 @@ public:
 
     void Update(double deltaSeconds) { root_->Update(deltaSeconds); }
     void Layout();
+    // Lays out one subtree again at once, inside its parent's last rectangle (after adding rows to a list, say).
+    void RebuildLayout(Node& node);
     void Draw(render::DrawList& list) const;
 
     // The top-most active object under the screen point whose graphic takes rays, honouring masks and groups that

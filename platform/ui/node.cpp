@@ -82,7 +82,6 @@ Node& Node::AddChild(std::unique_ptr<Node> child)
     child->parent_ = this;
     children_.push_back(std::move(child));
     Node& added = *children_.back();
-    added.layoutDirty_ = true;
     added.NotifyActiveChanged(wasActive);
     return added;
 }
@@ -166,7 +165,6 @@ void Node::SetSiblingIndex(int index)
     auto self = std::move(s[static_cast<std::size_t>(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
-    parent_->layoutDirty_ = true;
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) - 1 : 0); }
@@ -232,7 +230,6 @@ void Node::NotifyActiveChanged(bool wasActive)
         }
     };
     Walker::Run(*this, nowActive);
-    layoutDirty_ = true;
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max)
@@ -359,7 +356,6 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     const Vec2 parentPoint = corner + pivotOffset;  // the pivot, in the parent's local space
     toScreen_.scale = parentToScreen.scale * t.scale;
     toScreen_.offset = parentToScreen.Apply(parentPoint) - pivotOffset * toScreen_.scale;
-    layoutDirty_ = false;
 
     for (auto& c : components_) {
         c->OnLayout(context);

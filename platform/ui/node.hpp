@@ -92,11 +92,9 @@ public:
     void SetActive(bool active);
 
     // --- transform
-    RectTransform& Transform()
-    {
-        layoutDirty_ = true;
-        return transform_;
-    }
+    // The layout pass runs over the whole tree every frame (it allocates nothing and 500 objects cost a fraction
+    // of a millisecond), so changes need no dirty marks.
+    RectTransform& Transform() { return transform_; }
     const RectTransform& Transform() const { return transform_; }
     void SetAnchors(Vec2 min, Vec2 max);
     void SetAnchoredPosition(Vec2 position) { Transform().anchoredPosition = position; }
@@ -153,7 +151,6 @@ public:
 
     NodeRef Ref() const { return NodeRef(this); }
     const std::shared_ptr<Node*>& LifeToken() const { return life_; }
-    void MarkLayoutDirty() { layoutDirty_ = true; }
 
 private:
     void Attach(std::unique_ptr<Component> component);
@@ -168,7 +165,6 @@ private:
     Rect localRect_{};
     Affine toScreen_{};
     bool active_ = true;
-    bool layoutDirty_ = true;
     std::shared_ptr<Node*> life_;
 };
 

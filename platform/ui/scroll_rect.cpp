@@ -17,7 +17,8 @@ Vec2 ScrollRect::MaxOffset() const
         return {};
     }
     const Vec2 view = View()->LocalSize();
-    const Vec2 size = c->LocalSize();
+    // The content is anchored to one corner, so its size is its size delta (as its layout group fitted it).
+    const Vec2 size = c->Transform().sizeDelta;
     return {std::max(0.0f, size.x - view.x), std::max(0.0f, size.y - view.y)};
 }
 
@@ -85,7 +86,16 @@ void ScrollRect::OnScroll(PointerEventData& data)
     MoveBy({-data.scrollDelta.x * scrollSensitivity, data.scrollDelta.y * scrollSensitivity});
 }
 
-void ScrollRect::OnLayout(LayoutContext&) { Apply(); }
+void ScrollRect::OnLayout(LayoutContext& context)
+{
+    // Let the content fit itself first, so the clamp sees this frame's size.
+    if (Node* c = content.Get(); c && c->ActiveSelf()) {
+        for (const auto& component : c->Components()) {
+            component->PreLayout(context);
+        }
+    }
+    Apply();
+}
 
 void ScrollRect::RemapReferences(const CloneMap& map)
 {

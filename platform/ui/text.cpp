@@ -17,9 +17,6 @@ std::unique_ptr<Component> Text::Clone() const
 void Text::MarkDirty()
 {
     dirty_ = true;
-    if (HasOwner()) {
-        Owner().MarkLayoutDirty();
-    }
     dirtied_.Raise();
 }
 

@@ -70,6 +70,14 @@ void Toggle::OnDisable()
     }
 }
 
+void Toggle::OnDestroy()
+{
+    // A group must not keep a destroyed toggle.
+    if (ToggleGroup* g = Group()) {
+        g->Unregister(*this);
+    }
+}
+
 void Toggle::RemapReferences(const CloneMap& map)
 {
     Selectable::RemapReferences(map);

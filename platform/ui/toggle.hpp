@@ -22,6 +22,7 @@ public:
     void OnPointerClick(PointerEventData& data) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
 

@@ -12,8 +12,8 @@
 #include "platform/render/sdl/sdl_renderer.hpp"
 #include "platform/render/sdl/sdl_system.hpp"
 #include "platform/tween/tween.hpp"
-#include "platform/ui/selectable.hpp"
-#include "platform/tween/ui_tweens.hpp"
+#include "platform/ui/pointer_listener.hpp"
+#include "platform/tween/jump_animation.hpp"
 #include "platform/viewer/test_scene.hpp"
 
 #include <SDL.h>
@@ -79,10 +79,10 @@ int main(int argc, char** argv)
 
         // Press feedback on the button, as the screens will have it.
         ui::Node& button = *scene->button;
-        button.GetComponent<ui::Button>()->OnClick().Add([&] {
-            auto seq = tweens.CreateSequence();
-            seq->Append(tween::ScaleTo(button, 0.95f, 0.05f)).Append(tween::ScaleTo(button, 1.0f, 0.05f));
-        });
+        auto& jump = button.AddComponent<tween::JumpAnimation>(tweens);
+        auto& listener = button.AddComponent<ui::PointerListener>();
+        listener.Down.Add([&](ui::PointerEventData&) { jump.JumpOut(); });
+        listener.Up.Add([&](ui::PointerEventData&) { jump.JumpIn(); });
 
         render::DrawList list;
         loop.AddUpdate([&](const frame::FrameTime& t) {

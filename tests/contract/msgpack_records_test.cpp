@@ -243,6 +243,21 @@ TEST(MsgpackMalformed, NestingDeeperThanThirtyTwoFails)
     EXPECT_THROW(read_msgpack<Board>(Nested(100'000)), DecodeError);
 }
 
+TEST(MsgpackMalformed, NilsCannotStandForMoreMemoryThanTheDecodeLimit)
+{
+    // Each one-byte nil would become a default tile: a message of nils must not decode into gigabytes.
+    const std::uint32_t count = MsgpackReader::kMaxDecodedBytes / sizeof(Tile) + 1;
+    Bytes wire = {0x91, 0xdd, static_cast<std::uint8_t>(count >> 24), static_cast<std::uint8_t>(count >> 16),
+                  static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
+    wire.resize(wire.size() + count, 0xc0);
+    ASSERT_LE(wire.size(), MsgpackReader::kMaxMessageBytes);
+    EXPECT_THROW(read_msgpack<Board>(wire), DecodeError);
+
+    wire = {0x91, 0xdc, 0x03, 0xe8};
+    wire.resize(wire.size() + 1000, 0xc0);
+    EXPECT_EQ(read_msgpack<Board>(wire).Tiles.size(), 1000u);
+}
+
 TEST(MsgpackMalformed, MessagesOverOneMebibyteAreRefused)
 {
     Bytes big = Hex("93 90 05 db 00 10 00 00");

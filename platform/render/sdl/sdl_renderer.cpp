@@ -105,34 +105,34 @@ void SdlRenderer::FillRect(const DrawCommand& c)
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    // A rounded rectangle as a fan around its centre through the arcs of the four corners.
+    // A rounded rectangle: three plain rectangles (fast fills) and a small fan for each corner.
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const Rect& r = c.rect;
+    const SDL_FRect strips[3] = {{r.x + radius, r.y, r.w - 2 * radius, r.h},
+                                 {r.x, r.y + radius, radius, r.h - 2 * radius},
+                                 {r.Right() - radius, r.y + radius, radius, r.h - 2 * radius}};
+    SDL_RenderFillRectsF(renderer_, strips, 3);
     vertices_.clear();
-    constexpr int Segments = 6;
-    const Vec2 centre = c.rect.Center();
-    const Vec2 corners[4] = {{c.rect.Right() - radius, c.rect.y + radius},
-                             {c.rect.x + radius, c.rect.y + radius},
-                             {c.rect.x + radius, c.rect.Bottom() - radius},
-                             {c.rect.Right() - radius, c.rect.Bottom() - radius}};
-    Vec2 previous{};
-    bool first = true;
+    constexpr int Segments = 5;
+    const Vec2 centres[4] = {{r.Right() - radius, r.y + radius},
+                             {r.x + radius, r.y + radius},
+                             {r.x + radius, r.Bottom() - radius},
+                             {r.Right() - radius, r.Bottom() - radius}};
     for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 o = centres[corner];
+        Vec2 previous{};
         for (int s = 0; s <= Segments; ++s) {
             const float angle = static_cast<float>(M_PI) * 0.5f * (static_cast<float>(corner) +
                                                                   static_cast<float>(s) / Segments);
-            const Vec2 p{corners[corner].x + std::cos(angle) * radius, corners[corner].y - std::sin(angle) * radius};
-            if (!first) {
-                vertices_.push_back({{centre.x, centre.y}, color, {0, 0}});
+            const Vec2 p{o.x + std::cos(angle) * radius, o.y - std::sin(angle) * radius};
+            if (s > 0) {
+                vertices_.push_back({{o.x, o.y}, color, {0, 0}});
                 vertices_.push_back({{previous.x, previous.y}, color, {0, 0}});
                 vertices_.push_back({{p.x, p.y}, color, {0, 0}});
             }
             previous = p;
-            first = false;
         }
     }
-    const Vec2 start{corners[0].x + radius, corners[0].y};
-    vertices_.push_back({{centre.x, centre.y}, color, {0, 0}});
-    vertices_.push_back({{previous.x, previous.y}, color, {0, 0}});
-    vertices_.push_back({{start.x, start.y}, color, {0, 0}});
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 

@@ -222,3 +222,38 @@ TEST(AssetCollection, TheLastItemWithAKeyWins)
 
 }  // namespace
 }  // namespace app
+
+#include <map>
+
+#include "app/essentials/application_utility.hpp"
+
+namespace app {
+namespace {
+
+TEST(ApplicationUtility, RegionComesFromTheFirstLocaleVariableSet)
+{
+    struct Case
+    {
+        std::map<std::string, std::string> env;
+        std::string region;
+    };
+    const Case cases[] = {
+        {{{"LANG", "en_US.UTF-8"}}, "US"},
+        {{{"LC_ALL", "de_AT@euro"}, {"LANG", "en_US.UTF-8"}}, "AT"},
+        {{{"LC_ALL", ""}, {"LC_MESSAGES", "sv_SE"}}, "SE"},
+        {{{"LANG", "C.UTF-8"}}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        auto lookup = [&](const char* name) -> const char* {
+            auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        EXPECT_EQ(ApplicationUtility::GetRegionLocalCode(lookup), c.region);
+    }
+    ApplicationUtility::SetScreenNeverSleep();
+    EXPECT_EQ(ApplicationUtility::SleepTimeout(), -1);
+}
+
+}  // namespace
+}  // namespace app

@@ -256,3 +256,71 @@ TEST_F(TaskServiceTest, CreateTaskWrapsOnlyTheStartAndCompleteCallbacks)
 
 }  // namespace
 }  // namespace app
+
+#include "app/logging/log_utility.hpp"
+#include "app/tasks/base_application_task.hpp"
+
+namespace app {
+namespace {
+
+class OneShotStep final : public BaseApplicationTask
+{
+public:
+    using BaseApplicationTask::BaseApplicationTask;
+    TaskExecutionType ExecutionType() const override { return TaskExecutionType::OneShot; }
+    void Execute() override
+    {
+        BaseApplicationTask::Execute();
+        hadTracker = Tracker() != nullptr;
+    }
+    bool hadTracker = false;
+};
+
+class ScheduledStep final : public BaseApplicationTask
+{
+public:
+    using BaseApplicationTask::BaseApplicationTask;
+    void Execute() override
+    {
+        BaseApplicationTask::Execute();
+        Tracker()->Add(resource);
+        MarkAsComplete();
+    }
+    struct Resource final : IDisposable
+    {
+        void Dispose() override { ++disposed; }
+        int disposed = 0;
+    };
+    std::shared_ptr<Resource> resource = std::make_shared<Resource>();
+};
+
+TEST_F(TaskServiceTest, ApplicationTasksLogExecuteAndOwnATrackerForTheirRun)
+{
+    LogUtility::Reset();
+    LogConfiguration configuration;
+    configuration.LogEnabled = true;
+    LogUtility::Configure(configuration);
+    std::vector<std::string> lines;
+    LogUtility::SetConsoleSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+
+    auto environment = std::make_shared<const BuildEnvironment>();
+    auto bus = std::make_shared<CommandsProvider>();
+    // A one-shot task runs without a start, and still has its tracker.
+    auto oneShot = std::make_shared<OneShotStep>(environment, service, bus);
+    oneShot->Invoke(0.0f);
+    EXPECT_TRUE(oneShot->hadTracker);
+
+    auto scheduled = std::make_shared<ScheduledStep>(environment, service, bus);
+    auto resource = scheduled->resource;
+    scheduled->Invoke(0.0f);
+    Frame(0.1f);
+    EXPECT_EQ(scheduled->State(), TaskState::Completed);
+    EXPECT_EQ(resource->disposed, 1);  // released with the task
+    EXPECT_EQ(scheduled->Tracker(), nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with("]: OneShotStep, Execute"));
+    LogUtility::Reset();
+}
+
+}  // namespace
+}  // namespace app

@@ -126,6 +126,12 @@ TEST(RealtimeEventResponse, MalformedEnvelopesFailAsAWholeWithTheirText)
     deep.insert(deep.end(), 40, 0x91);
     deep.push_back(0xc0);
     EXPECT_NE(DecodeFailure(deep), "no failure");
+    // A message over 1 MiB is refused before any of it is read, even when it would decode.
+    Bytes huge = Concat({Hex("92 c0"), kSendingTime});
+    huge.resize(1024 * 1024 + 1, 0xc0);
+    EXPECT_NE(DecodeFailure(huge), "no failure");
+    huge.resize(1024 * 1024);
+    EXPECT_NO_THROW((void)Decode(huge));
 }
 
 TEST(RealtimeEventResponse, EveryTruncationOfARealMessageFailsCleanly)

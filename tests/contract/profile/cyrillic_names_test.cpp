@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,9 @@ struct CyrillicCase {
     std::function<std::string()> writeWithColour;            // the record with kColour set
     std::function<Guid(const std::string& json)> readColour; // the colour member after reading json
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const CyrillicCase& c, std::ostream* os) { *os << c.record; }
 
 template <class T, class Member>
 CyrillicCase Case(Member T::*member, std::string key)

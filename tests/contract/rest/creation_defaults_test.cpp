@@ -33,6 +33,9 @@ TEST(CreationDefaults, NewRequestsWriteTheirDefaults)
          R"({"LocaleCode":"en","ClientVersion":"","LanguageCode":"en","ClientDeviceId":"","ClientOS":"",)"
          R"("ClientDeviceName":"","PlatformType":0,"GenderType":0,"PlayerType":0,"LoginProvider":0,"Payload":""})"},
         {write_json(AvatarConfigDto{}), R"({"AvatarIds":null})"},
+        {write_json(SaveMapRequest{}),
+         R"({"PlayerCreatedGameMap":{"Name":"","VictoryPoints":0,"Description":null,"MaxPlayers":0,)"
+         R"("AvatarUrl":null,"Hexes":[],"SizeX":0,"SizeY":0}})"},
     };
     for (const auto& [actual, expected] : cases) {
         EXPECT_TRUE(SameJson(actual, expected));

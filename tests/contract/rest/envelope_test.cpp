@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <set>
+#include <ostream>
 #include <string>
 
 #include "contract/codec/json.hpp"
@@ -113,6 +114,9 @@ struct ErrorBodyCase {
     const char* message;
     const char* payload;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const ErrorBodyCase& c, std::ostream* os) { *os << c.shape; }
 
 class ErrorBody : public ::testing::TestWithParam<ErrorBodyCase> {};
 

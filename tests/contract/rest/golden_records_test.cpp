@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -56,6 +57,9 @@ struct RecordCase {
     std::function<bool(const std::string&)> readsBackEqual;
     std::function<std::string(const std::string&)> rewrite;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 RecordCase Case(std::string name, const T& value, std::string golden)

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <set>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -59,6 +60,9 @@ struct SecretCase {
     std::set<std::string> secrets;
     std::function<void(Markers&, std::string&, std::string&)> run; // fills markers, text form and JSON
 };
+
+// Names the case in test listings instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const SecretCase& c, std::ostream* os) { *os << c.record; }
 
 template <class T>
 SecretCase Case(std::set<std::string> secrets)

@@ -261,3 +261,44 @@ TEST_F(SchedulerTest, WorkerPostsRunOnTheTickingThreadAtTheNextTick)
 
 }  // namespace
 }  // namespace platform::async
+
+namespace platform::async {
+namespace {
+
+TEST(MainThreadDispatcher, ACallbackThatThrowsKeepsTheRestForTheNextDrain)
+{
+    MainThreadDispatcher dispatcher;
+    std::vector<int> ran;
+    dispatcher.Post([&] { ran.push_back(1); });
+    dispatcher.Post([] { throw std::runtime_error("handler failed"); });
+    dispatcher.Post([&] { ran.push_back(3); });
+    EXPECT_THROW(dispatcher.Drain(), std::runtime_error);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    dispatcher.Drain();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
+TEST(CompletionSource, AWaiterStoppedByAnEarlierWaiterIsNotResumed)
+{
+    Scheduler scheduler;
+    CompletionSource<int> source;
+    std::vector<std::string> log;
+    RoutineHandle second;
+    auto first = [](CompletionSource<int> s, Scheduler& sc, RoutineHandle& victim, std::vector<std::string>& l)
+        -> Routine {
+        co_await s;
+        l.push_back("first");
+        sc.Stop(victim);
+    };
+    auto other = [](CompletionSource<int> s, std::vector<std::string>& l) -> Routine {
+        co_await s;
+        l.push_back("second");
+    };
+    scheduler.Start(first(source, scheduler, second, log));
+    second = scheduler.Start(other(source, log));
+    source.TrySetResult(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+}
+
+}  // namespace
+}  // namespace platform::async

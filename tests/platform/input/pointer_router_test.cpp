@@ -4,6 +4,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/layout_group.hpp"
+#include "platform/ui/pointer_listener.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
@@ -192,6 +193,25 @@ TEST(PointerRouting, DragStartsOnlyPastTheThresholdAndCancelsAnotherObjectsClick
     }
 }
 
+TEST(PointerRouting, AListenerReportsTheEventsOfAnObjectItDoesNotOwn)
+{
+    Scene s;
+    Node& n = s.Box("root", {100, 100, 100, 100});
+    auto& listener = n.AddComponent<PointerListener>();
+    std::vector<std::string> seen;
+    listener.Down.Add([&](PointerEventData& d) { seen.push_back("down " + std::to_string(int(d.position.x))); });
+    listener.Up.Add([&](PointerEventData&) { seen.push_back("up"); });
+    listener.Click.Add([&](PointerEventData&) { seen.push_back("click"); });
+    s.canvas.SetDpi(320);
+    s.canvas.Layout();
+    float dpi = 0;
+    listener.Down.Add([&](PointerEventData& d) { dpi = d.dpi; });
+    s.Click({150, 150});
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 150", "up", "click"}));
+    EXPECT_FLOAT_EQ(dpi, 320) << "events carry the screen's density";
+    EXPECT_EQ(n.Clone()->GetComponent<PointerListener>()->Down.Empty(), true);
+}
+
 TEST(PointerRouting, ReleasingOverAnotherObjectIsNoClick)
 {
     Scene s;
@@ -256,6 +276,33 @@ TEST(Controls, ButtonStatesFollowThePointer)
     EXPECT_EQ(button.CurrentState(), SelectionState::Selected) << "a pressed control keeps the selection";
     button.SetInteractable(false);
     EXPECT_EQ(button.CurrentState(), SelectionState::Disabled);
+}
+
+TEST(Controls, SliderFollowsPressAndDragWithinItsRange)
+{
+    Scene s;
+    Node& n = s.Box("slider", {100, 100, 400, 40});
+    auto& slider = n.AddComponent<Slider>();
+    Node& fill = s.Box(n, "fill", {0, 0, 0, 40});
+    fill.Stretch();
+    slider.fillRect = fill.Ref();
+    slider.minValue = 0;
+    slider.maxValue = 10;
+    slider.wholeNumbers = true;
+    std::vector<float> values;
+    slider.ValueChanged().Add([&](float v) { values.push_back(v); });
+    s.canvas.Layout();
+    s.router.PointerDown(1, {200, 120});  // a quarter of the way
+    s.router.PointerMove(1, {420, 120});
+    s.router.PointerMove(1, {900, 120});  // past the end
+    s.router.PointerUp(1, {900, 120});
+    EXPECT_EQ(values, (std::vector<float>{3, 8, 10})) << "whole numbers, clamped";
+    s.canvas.Layout();
+    EXPECT_FLOAT_EQ(fill.ScreenRect().w, 400) << "the fill reaches the value";
+    slider.SetValue(5, false);
+    s.canvas.Layout();
+    EXPECT_FLOAT_EQ(fill.ScreenRect().w, 200);
+    EXPECT_EQ(values.size(), 3u) << "no notice when asked for none";
 }
 
 TEST(Controls, ToggleGroupKeepsExactlyOneOn)
@@ -373,7 +420,6 @@ TEST(Controls, ScrollViewDragsAndWheelsWithinItsContent)
         content.CreateChild("row").SetSize({400, 100});
     }
     scroll.content = content.Ref();
-    s.canvas.Layout();
     s.canvas.Layout();
 
     s.router.PointerDown(1, {200, 350});

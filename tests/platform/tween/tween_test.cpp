@@ -1,4 +1,5 @@
 #include "platform/frame/frame_loop.hpp"
+#include "platform/tween/jump_animation.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/tween/ui_tweens.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -200,6 +201,46 @@ TEST(Tweens, FrameLoopDrivesScaledAndUnscaledTweens)
     }
     EXPECT_NEAR(scaled, 0.25f, 1e-3f);
     EXPECT_NEAR(unscaled, 0.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace platform::tween
+
+namespace platform::tween {
+namespace {
+
+TEST(JumpAnimation, PressFeedbackShrinksOnPressAndComesBackOnRelease)
+{
+    TweenManager m;
+    ui::Node templateObject("button template");
+    auto& templ = templateObject.AddComponent<JumpAnimation>(m, JumpSettings{0.9f, 0.5f, 0.1f, 0.2f, Ease::Linear,
+                                                                             Ease::Linear});
+    ui::Node button("button");
+    JumpAnimation& jump = JumpAnimation::CopyOnto(button, templ);
+    EXPECT_EQ(&JumpAnimation::CopyOnto(button, templ), &jump) << "an object keeps the animation it has";
+    EXPECT_FLOAT_EQ(jump.settings.pressedScale, 0.9f);
+
+    jump.JumpOut();
+    Tick(m, 0.1);
+    Tick(m, 0.01);
+    EXPECT_FLOAT_EQ(button.Transform().scale.x, 0.9f);
+    EXPECT_FLOAT_EQ(button.GetComponent<ui::CanvasGroup>()->alpha, 0.5f);
+    jump.JumpIn();
+    Tick(m, 0.1);
+    EXPECT_NEAR(button.Transform().scale.x, 0.95f, 1e-3f) << "half-way back";
+    jump.JumpOut();  // a new press interrupts the release where it is
+    Tick(m, 0.3);
+    EXPECT_FLOAT_EQ(button.Transform().scale.x, 0.9f);
+
+    int shakes = 0;
+    jump.SetInitialState();
+    EXPECT_FLOAT_EQ(button.Transform().scale.x, 1);
+    jump.Shake([&] { ++shakes; });
+    Tick(m, 0.11);
+    EXPECT_FLOAT_EQ(button.Transform().scale.x, 0.9f);
+    Tick(m, 0.21);
+    EXPECT_FLOAT_EQ(button.Transform().scale.x, 1);
+    EXPECT_EQ(shakes, 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/manager/base_brimholt_logic_manager.hpp"
+#include "engine/core/mapping/brimholt_mapper.hpp"
 #include "engine/core/states/base_state.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
 #include "engine/core/support/recording_logger.hpp"
@@ -237,6 +238,8 @@ TEST_F(LogicManager, HostServicesAreNeverInitialisedAndAReplacementServesOnlyLat
 TEST_F(LogicManager, AFreshManagerHoldsAnEmptyRecordAndDropsTriggers)
 {
     EXPECT_EQ(manager->GetBrimholtStateAsync()->BrimholtStateType, BrimholtStateType::None);
+    // The manager's own mapper is there from the start.
+    EXPECT_NE(manager->GetLogic<Mapping::IBrimholtMapper>(), nullptr);
     manager->TriggerAsync(PingTrigger{});
     manager->TriggerAsync(Triggers::StateUpdatedTrigger(std::make_shared<Models::BrimholtStateModel>()));
     EXPECT_EQ(phases.firstHandler, 0);

@@ -63,7 +63,6 @@ protected:
     {
         canvas.Update(0.016);
         canvas.Layout();
-        canvas.Layout();  // the scroll view clamps against the content size of the first pass
         canvas.Draw(list);
         renderer.Clear({0, 0, 0, 1});
         renderer.Render(list);
