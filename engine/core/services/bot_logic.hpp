@@ -2,6 +2,7 @@
 
 #include "contract/enums/brimholt_culture_type.hpp"
 #include "engine/core/services/logic.hpp"
+#include "engine/core/services/rule_service_types.hpp"
 #include "engine/core/services/service_types.hpp"
 
 namespace contract {
@@ -30,6 +31,8 @@ public:
                                      contract::BrimholtCultureType cultureType) = 0;
     // Carries out the step the trigger describes and schedules the next one.
     virtual StatePtr ProcessBotAction(StatePtr state, const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger) = 0;
+    // Places the metropolis the computer player has won, for free, on its first city.
+    virtual StatePtr PlaceMetropolis(StatePtr state, const contract::Guid& playerId, BrimholtCultureType cultureType) = 0;
 };
 
 // The planned action sequence a step trigger carries; only the computer player looks inside.
