@@ -107,22 +107,30 @@ void Describe(benchmark::State& bench, const Game& game)
     bench.counters["roads"] = static_cast<double>(game.state->Roads.size() + game.state->Bridges.size());
 }
 
-// Every list SendAllAvailableBuildingsToPlayer reports, for one mid-game player.
-void BM_AllCandidatePlaces(benchmark::State& bench)
+// The report after every action: all five candidate lists of the current player, mapped and sent.
+void BM_AllAvailablePlacesReport(benchmark::State& bench)
+{
+    Game& game = TheGame();
+    for (auto _ : bench) {
+        game.building->SendAllAvailableBuildingsToPlayer(game.state, Guid{});
+        game.harness.events->sent.clear();
+    }
+    Describe(bench, game);
+}
+BENCHMARK(BM_AllAvailablePlacesReport)->Unit(benchmark::kMicrosecond);
+
+// One list through the interface, as a computer player asks: the road places of a mid-game player.
+void BM_RoadCandidates(benchmark::State& bench)
 {
     Game& game = TheGame();
     auto& player = game.state->Players[2];
     for (auto _ : bench) {
         auto roads = game.building->GetCoordinatesToPlaceRoad(game.state, player);
-        auto bridges = game.building->GetCoordinatesToPlaceBridge(game.state, player);
-        auto walls = game.building->GetPlayerCitiesWithoutWall(game.state, player);
-        auto cities = game.building->GetCoordinatesToPlaceBuilding(game.state, player, BuildingConfig(1), false);
-        auto villages = game.building->GetCoordinatesToPlaceBuilding(game.state, player, BuildingConfig(0), false);
-        benchmark::DoNotOptimize(roads.size() + bridges.size() + walls.size() + cities.size() + villages.size());
+        benchmark::DoNotOptimize(roads.data());
     }
     Describe(bench, game);
 }
-BENCHMARK(BM_AllCandidatePlaces)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadCandidates)->Unit(benchmark::kMicrosecond);
 
 // The set-up list: every corner of the board through the corner test.
 void BM_SetupCandidateCorners(benchmark::State& bench)

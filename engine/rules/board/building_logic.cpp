@@ -305,14 +305,19 @@ void BuildingLogic::SendAvailableBuildingsToPlayer(StatePtr, GamePlayerModel& pl
 void BuildingLogic::SendAllAvailableBuildingsToPlayer(StatePtr state, const Guid&)
 {
     GamePlayerModel& player = ReportedPlayer(state, false);
+    const Guid cityConfig = Placings().GetBuildingByType(BT::BuildingTypeCity).BuildingId;
+    const Guid villageConfig = Placings().GetBuildingByType(BT::BuildingTypeVillage).BuildingId;
+    BoardIndex index(*state); // one index for the five lists: they read the same state
+    auto typeOf = [&](const Guid& configId) {
+        return [&, configId] { return Placings().GetBuildingById(configId).BuildingType == BT::BuildingTypeCity; };
+    };
     contract::AvailableBuildingsEvent event;
-    event.AvailableRoads = RuleRecords::ToDtos(GetCoordinatesToPlaceRoad(state, player));
-    event.AvailableBridges = RuleRecords::ToDtos(GetCoordinatesToPlaceBridge(state, player));
+    event.AvailableRoads = RuleRecords::ToDtos(Placement::CandidateRoads(*state, index, player));
+    event.AvailableBridges = RuleRecords::ToDtos(Placement::CandidateBridges(*state, index, player));
     event.AvailableWalls = RuleRecords::ToDtos(Placement::AvailableWalls(player));
-    event.AvailableCities = RuleRecords::ToDtos(GetCoordinatesToPlaceBuilding(
-        state, player, Placings().GetBuildingByType(BT::BuildingTypeCity).BuildingId, false));
-    event.AvailableVillages = RuleRecords::ToDtos(GetCoordinatesToPlaceBuilding(
-        state, player, Placings().GetBuildingByType(BT::BuildingTypeVillage).BuildingId, false));
+    event.AvailableCities = RuleRecords::ToDtos(Placement::CandidateCorners(index, player, false, typeOf(cityConfig)));
+    event.AvailableVillages =
+        RuleRecords::ToDtos(Placement::CandidateCorners(index, player, false, typeOf(villageConfig)));
     RuleSupport::SendToPlayer(*events_, player, std::move(event), RoomEvent::AvailableBuildings);
 }
 

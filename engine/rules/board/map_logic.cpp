@@ -12,6 +12,7 @@
 #include "engine/core/services/random_logic.hpp"
 #include "engine/rules/board/board_preparation.hpp"
 #include "engine/rules/support/rule_context.hpp"
+#include "engine/rules/support/rule_records.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -20,39 +21,6 @@ namespace BrimholtGameplay {
 
 using RoomEvent = contract::BrimholtRoomEventType;
 
-namespace {
-
-contract::MapDto ToMapDto(const Models::Map::MapModel& map)
-{
-    contract::MapDto dto;
-    dto.Id = map.MapGuidId;
-    dto.Name = map.Name;
-    dto.MaxPlayers = map.MaxPlayers;
-    dto.SizeX = map.SizeX;
-    dto.SizeY = map.SizeY;
-    dto.Hexes.reserve(map.Hexes.size());
-    for (const auto& tile : map.Hexes) {
-        contract::HexDto hex;
-        hex.Id = tile.Id;
-        hex.Position = contract::Vector2{tile.Position.x, tile.Position.y};
-        hex.Neighbors.assign(tile.Neighbors.begin(), tile.Neighbors.end());
-        hex.IsWater = tile.IsWater;
-        hex.TileConfigId = tile.TileConfigId;
-        hex.AssignedDiceNumber = tile.AssignedDiceNumber;
-        hex.RandomTile = tile.RandomTile;
-        hex.FogOfWar = tile.FogOfWar;
-        hex.RevealFogOfWar = tile.RevealFogOfWar;
-        hex.ShowPortPreview = tile.ShowPortPreview;
-        hex.IsPort = tile.HasPort();
-        hex.PortConfigId = tile.PortConfigId;
-        hex.AssignedNeighbor = tile.AssignedNeighbor;
-        hex.IsDisabledOnInitial = tile.IsDisabledOnInitial;
-        dto.Hexes.push_back(std::move(hex));
-    }
-    return dto;
-}
-
-} // namespace
 
 void MapLogic::Initialize(Core::IBrimholtLogicProvider& provider)
 {
@@ -100,7 +68,7 @@ StatePtr MapLogic::PrepareMap(StatePtr stateModel)
 void MapLogic::SendMapToPlayers(StatePtr stateModel)
 {
     contract::MapBuiltEvent event;
-    event.Map = ToMapDto(stateModel->GameMap.value().MapModel.value());
+    event.Map = RuleRecords::ToDto(stateModel->GameMap.value().MapModel.value());
     RuleSupport::SendToRoom(*events_, *stateModel, std::move(event), RoomEvent::MapBuilt);
 }
 
@@ -108,7 +76,7 @@ void MapLogic::SendMapToPlayer(StatePtr stateModel, const Guid& playerId)
 {
     const auto& player = stateModel->GetPlayerById(playerId);
     contract::MapBuiltEvent event;
-    event.Map = ToMapDto(stateModel->GameMap.value().MapModel.value());
+    event.Map = RuleRecords::ToDto(stateModel->GameMap.value().MapModel.value());
     RuleSupport::SendToPlayer(*events_, player, std::move(event), RoomEvent::MapBuilt);
 }
 

@@ -9,13 +9,14 @@
 
 namespace BrimholtGameplay::RuleRecords {
 
-// The exchanged forms of the models the board and economy rules announce, member by member and list
-// element by list element in order; a piece's building type is not carried.
+// The exchanged forms of the models the board and economy rules announce, by the engine's mapper pairs:
+// member by member and list element by list element in order; a piece's building type is not carried.
 contract::NodeCoordinateDto ToDto(const Models::Coordinates::NodeCoordinateModel& corner);
 contract::RoadCoordinateDto ToDto(const Models::Coordinates::RoadCoordinateModel& edge);
 contract::BuildingDto ToDto(const Models::Building::BuildingModel& building);
 contract::RoadDto ToDto(const Models::Building::RoadModel& road);
 contract::PortDto ToDto(const Models::PortModel& port);
+contract::MapDto ToDto(const Models::Map::MapModel& map);
 
 std::vector<contract::NodeCoordinateDto> ToDtos(const NodeCoordinateList& corners);
 std::vector<contract::RoadCoordinateDto> ToDtos(const RoadCoordinateList& edges);

@@ -1,0 +1,12 @@
+#include "engine/bots/bot_catalogue.hpp"
+
+#include "engine/bots/b1/bot1_logic.hpp"
+
+namespace BrimholtGameplay::Bots {
+
+void RegisterBotLogics(Core::LogicCatalogue& catalogue)
+{
+    catalogue.Register<IBotLogic, Bot1Logic>();
+}
+
+} // namespace BrimholtGameplay::Bots
