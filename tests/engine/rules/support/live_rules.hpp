@@ -8,6 +8,7 @@
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/services/bot_logic.hpp"
 #include "engine/core/services/building_logic.hpp"
+#include "engine/core/services/cheat_logic.hpp"
 #include "engine/rules/rule_catalogue.hpp"
 #include "engine/rules/rule_harness.hpp"
 
@@ -82,6 +83,14 @@ public:
 
 private:
     Core::IBrimholtLogicProvider* provider_ = nullptr;
+};
+
+// The testers' cheats are not part of these rules.
+class NoCheats final : public ICheatLogic
+{
+public:
+    void Initialize(Core::IBrimholtLogicProvider&) override {}
+    StatePtr HandleCheat(StatePtr state, contract::CheatType, const std::string&) override { return state; }
 };
 
 // Made on first request and registered before its initialisation, as the engine's manager does; lends

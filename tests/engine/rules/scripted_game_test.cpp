@@ -1,0 +1,133 @@
+// A game run through the facade on the real rules, from the middle of the first round to its end by
+// victory points.
+#include "contract/events/board_events.hpp"
+#include "contract/events/game_events.hpp"
+#include "engine/core/manager/brimholt_logic_manager.hpp"
+#include "engine/rules/support/player_rules_fixture.hpp"
+
+namespace BrimholtGameplay::Testing {
+namespace {
+
+using NodeDirectionType::Bottom;
+using NodeDirectionType::BottomLeft;
+using NodeDirectionType::Top;
+using NodeDirectionType::TopRight;
+
+class ScriptedGameTest : public PlayerRulesFixture
+{
+protected:
+    ScriptedGameTest()
+    {
+        Core::LogicCatalogue catalogue = Core::LogicCatalogue::CoreDefaults();
+        RegisterRuleLogics(catalogue);
+        catalogue.Register<IBotLogic, MetropolisBot>();
+        catalogue.Register<ICheatLogic, NoCheats>();
+        engine = std::make_unique<BrimholtLogicManager>(std::move(catalogue));
+        engine->AddLogic<Core::IEventBrimholtService>(rules.events);
+        engine->AddLogic<Core::IBrimholtConfigService>(rules.config);
+        engine->AddLogic<Core::IBrimholtLogger>(rules.logger);
+        engine->AddLogic<Core::IInnerActionsLogic>(rules.host);
+        engine->AddLogic<IRandomLogic>(rules.random);
+    }
+
+    contract::NodeCoordinateDto CornerDto(const NodeCoordinatePtr& corner)
+    {
+        contract::NodeCoordinateDto dto;
+        for (const auto& [direction, hex] : corner->AttachedHexes) {
+            dto.AttachedHexes[direction] = hex;
+        }
+        return dto;
+    }
+
+    std::unique_ptr<BrimholtLogicManager> engine;
+};
+
+TEST_F(ScriptedGameTest, TheGameEndsOnceAtTheTargetWithTheRankingAndStatistics)
+{
+    // A: two cities and three villages (7 points); B: a city and a village (3); C left the game with 4.
+    Put(A(), forest, Top, M::Building::BuildingTypeCity);
+    Put(A(), mountain, Bottom, M::Building::BuildingTypeCity);
+    const auto first = Put(A(), hills, BottomLeft);
+    const auto second = Put(A(), pasture, Top);
+    Put(A(), field, Bottom);
+    A().VictoryPoints = 7;
+    Put(B(), pasture, TopRight, M::Building::BuildingTypeCity);
+    Put(B(), hills, Top);
+    B().VictoryPoints = 3;
+    Put(C(), field, BottomLeft, M::Building::BuildingTypeCity);
+    Put(C(), mountain, TopRight, M::Building::BuildingTypeCity);
+    C().VictoryPoints = 4;
+    C().Disabled = true;
+    Give(A(), Ore, 9);
+    Give(A(), Wheat, 6);
+    Give(B(), Wool, 2);
+    const Guid monopoly = Hold(A(), DevCardActionType::ResourceMonopoly);
+    ExpectVictoryPointsExplained(*state);
+    engine->UpdateSilentState(state);
+
+    // A's turn: a monopoly card played with its payload, then two cities.
+    engine->ThrowDice(A().PlayerId);
+    auto before = ResourcesInHands(*engine->GetBrimholtStateAsync());
+    engine->UseDevCard(A().PlayerId, monopoly, "\"" + Wool.ToString() + "\"");
+    auto now = engine->GetBrimholtStateAsync();
+    ExpectResourcesConserved(before, *now, "monopoly through the facade");
+    EXPECT_EQ(Amount(now->GetPlayerById(A().PlayerId), Wool), 1);
+    ASSERT_EQ(Sent<contract::DevCardUsedEvent>().size(), 1u);
+
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(first->NodeCoordinate));
+    EXPECT_EQ(engine->GetBrimholtStateAsync()->GetPlayerById(A().PlayerId).VictoryPoints, 8);
+    engine->PlayerRoundComplete();
+    engine->ThrowDice(B().PlayerId);
+    engine->PlayerRoundComplete();
+    engine->ThrowDice(A().PlayerId);
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(second->NodeCoordinate));
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(second->NodeCoordinate));
+
+    now = engine->GetBrimholtStateAsync();
+    EXPECT_EQ(now->GetPlayerById(A().PlayerId).VictoryPoints, 9);
+    ExpectVictoryPointsExplained(*now);
+    // The last village to a city: 10 points, the target.
+    BuildingPtr third;
+    for (const auto& building : now->GetPlayerById(A().PlayerId).Buildings) {
+        if (building->BuildingType == M::Building::BuildingTypeVillage) {
+            third = building;
+        }
+    }
+    ASSERT_TRUE(third);
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(third->NodeCoordinate));
+    engine->PlayerRoundComplete(); // dropped: the game is over
+
+    const auto complete = Sent<contract::GameCompleteEvent>();
+    ASSERT_EQ(complete.size(), 1u);
+    ASSERT_EQ(rules.host->finished.size(), 1u);
+    const auto& stats = complete[0].Stats.Stats;
+    ASSERT_EQ(stats.size(), 3u);
+    EXPECT_EQ(stats[0].PlayerId, A().PlayerId);
+    EXPECT_EQ(stats[0].Placement, 1);
+    EXPECT_EQ(stats[0].VictoryPoints, 10);
+    EXPECT_EQ(stats[0].Cities, 5);
+    EXPECT_EQ(stats[0].Villages, 0);
+    EXPECT_EQ(stats[1].PlayerId, B().PlayerId);
+    EXPECT_EQ(stats[1].Placement, 2);
+    EXPECT_EQ(stats[2].PlayerId, C().PlayerId);
+    EXPECT_EQ(stats[2].Placement, 3);
+    int throwsOfA = 0;
+    for (const auto& [sum, count] : stats[0].DiceThrowsStats) {
+        throwsOfA += count;
+    }
+    EXPECT_EQ(throwsOfA, 2);
+
+    engine->GetGameStats(B().PlayerId);
+    const auto current = Sent<contract::GameStatsEvent>();
+    ASSERT_EQ(current.size(), 1u);
+    EXPECT_EQ(current[0].Stats.Stats[0].Placement, 1);
+    int allThrows = 0;
+    for (const auto& [sum, count] : current[0].Stats.DiceThrowsStats) {
+        allThrows += count;
+    }
+    EXPECT_EQ(allThrows, 3);
+    ExpectVictoryPointsExplained(*engine->GetBrimholtStateAsync());
+}
+
+} // namespace
+} // namespace BrimholtGameplay::Testing
