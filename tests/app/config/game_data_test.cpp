@@ -248,10 +248,22 @@ TEST_P(BundledMap, IsAnIslandInASeaThatTheEnginePrepares)
     for (const std::uint32_t seed : {1u, 2u, 3u}) {
         SCOPED_TRACE(seed);
         const auto board = Prepare(map, config, seed);
-        const auto& prepared = *board.MapModel;
+        auto prepared = *board.MapModel;
         EXPECT_EQ(board.Islands.size(), 1u);
         EXPECT_FALSE(board.Nodes.empty());
+        ASSERT_EQ(prepared.Hexes.size(), map.Hexes.size());
+        for (std::size_t i = 0; i < map.Hexes.size(); ++i) {
+            if (map.Hexes[i].AssignedDiceNumber != 0) {
+                EXPECT_EQ(prepared.Hexes[i].AssignedDiceNumber, map.Hexes[i].AssignedDiceNumber) << "numbers of the map stay";
+            }
+        }
         for (const auto& hex : prepared.Hexes) {
+            // Dealt numbers avoid their neighbours', so only the map's own numbers could break this.
+            for (const auto* neighbor : BrimholtGameplay::Board::MapModelExtension::GetNeighbors(prepared, hex)) {
+                if (hex.AssignedDiceNumber != 0) {
+                    EXPECT_NE(neighbor->AssignedDiceNumber, hex.AssignedDiceNumber) << hex.Id.ToString();
+                }
+            }
             EXPECT_FALSE(hex.RandomTile);
             EXPECT_NE(hex.TileConfigId, RandomTile);
             EXPECT_NE(hex.PortConfigId, RandomPort);
