@@ -228,7 +228,6 @@ public:
     StatePtr ProcessRound(StatePtr, const contract::Guid&) override { throw NotUsed("IBotLogic::ProcessRound"); }
     StatePtr PlaceMetropolis(StatePtr, const contract::Guid&, contract::BrimholtCultureType) override { throw NotUsed("IBotLogic::PlaceMetropolis"); }
     StatePtr ProcessBotAction(StatePtr, const Triggers::Delay::Bot::BaseBotDelayTrigger&) override { throw NotUsed("IBotLogic::ProcessBotAction"); }
-    StatePtr PlaceMetropolis(StatePtr, const contract::Guid&, BrimholtGameplay::BrimholtCultureType) override { throw NotUsed("IBotLogic::PlaceMetropolis"); }
 };
 
 class StubCheatLogic : public BrimholtGameplay::ICheatLogic
