@@ -1,6 +1,5 @@
 #pragma once
 
-#include "contract/enums/brimholt_culture_type.hpp"
 #include "engine/core/services/logic.hpp"
 #include "engine/core/services/rule_service_types.hpp"
 #include "engine/core/services/service_types.hpp"
@@ -25,10 +24,6 @@ public:
     virtual StatePtr ProcessCitySetup(StatePtr state, const contract::Guid& playerId) = 0;
     // The start of the computer player's turn: throws its dice and schedules its first step.
     virtual StatePtr ProcessRound(StatePtr state, const contract::Guid& playerId) = 0;
-    // Places the metropolis the player's culture upgrade has just won; the culture rules go on with the
-    // record it answers.
-    virtual StatePtr PlaceMetropolis(StatePtr state, const contract::Guid& playerId,
-                                     contract::BrimholtCultureType cultureType) = 0;
     // Carries out the step the trigger describes and schedules the next one.
     virtual StatePtr ProcessBotAction(StatePtr state, const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger) = 0;
 };

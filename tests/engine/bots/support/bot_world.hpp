@@ -191,6 +191,20 @@ public:
     std::vector<BrimholtCultureType> upgraded;
     bool upgradeSucceeds = true;
 
+    std::map<BrimholtCultureType, bool> directUpgrade;
+    std::map<BrimholtCultureType, int> metroLevel;
+    std::vector<BrimholtCultureType> askedDirect;
+
+    bool AvailableUpgradeCulture(StatePtr, Models::GamePlayerModel&, BrimholtCultureType type) override
+    {
+        askedDirect.push_back(type);
+        return directUpgrade[type];
+    }
+    int GetMetroAchievementLevel(StatePtr, const Guid&, BrimholtCultureType type) override
+    {
+        const auto row = metroLevel.find(type);
+        return row == metroLevel.end() ? 4 : row->second;
+    }
     bool CultureUpgradeRulesSatisfied(StatePtr, Models::GamePlayerModel&, BrimholtCultureType, int level) override
     {
         return level <= maxLevel;
@@ -214,6 +228,8 @@ public:
 class FakePlayers final : public BrimholtTest::StubPlayersLogic
 {
 public:
+    bool militaryAvailable = false;
+    bool AvailableUpgradeMilitary(StatePtr, const Guid&) override { return militaryAvailable; }
     StatePtr UpgradeMilitary(StatePtr state, const Guid& playerId) override
     {
         state->GetPlayerById(playerId).MilitaryPower += 1;
@@ -226,6 +242,8 @@ class FakeRaids final : public BrimholtTest::StubRaidLogic
 public:
     std::vector<Guid> places;
     std::vector<Models::RaidModel> raids;
+    bool raidAvailable = false;
+    bool AvailableSetRaid(StatePtr, const Guid&) override { return raidAvailable; }
     std::vector<Guid> GetAvailableRaidPlaces(StatePtr, const Guid&) override { return places; }
     StatePtr SetRaid(StatePtr state, const Models::RaidModel& raid) override
     {

@@ -226,7 +226,6 @@ public:
     StatePtr ProcessVillageSetup(StatePtr, const contract::Guid&) override { throw NotUsed("IBotLogic::ProcessVillageSetup"); }
     StatePtr ProcessCitySetup(StatePtr, const contract::Guid&) override { throw NotUsed("IBotLogic::ProcessCitySetup"); }
     StatePtr ProcessRound(StatePtr, const contract::Guid&) override { throw NotUsed("IBotLogic::ProcessRound"); }
-    StatePtr PlaceMetropolis(StatePtr, const contract::Guid&, contract::BrimholtCultureType) override { throw NotUsed("IBotLogic::PlaceMetropolis"); }
     StatePtr ProcessBotAction(StatePtr, const Triggers::Delay::Bot::BaseBotDelayTrigger&) override { throw NotUsed("IBotLogic::ProcessBotAction"); }
 };
 

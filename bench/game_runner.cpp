@@ -1,0 +1,83 @@
+// Plays seeded games of computer players without a screen and prints one line per game:
+//   bh_game_runner --config rules.json --map assets/maps/Classic.json [--games N] [--players 2..4]
+//                  [--seed S] [--bot bot1|bot0|mixed] [--rounds R] [--log]
+// The exit status is 1 when a game failed to reach its end.
+
+#include "bench/support/headless_game.hpp"
+#include "bench/support/setup_files.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: bh_game_runner --config FILE --map FILE [--games N] [--players 2..4] [--seed S]\n"
+                         "                      [--bot bot1|bot0|mixed] [--rounds R] [--log]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace BrimholtHeadless;
+    std::string configPath, mapPath, bot = "bot1";
+    int games = 5, players = 4, rounds = 300;
+    unsigned long seed = 1;
+    bool log = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
+        if (arg == "--config") {
+            configPath = value();
+        } else if (arg == "--map") {
+            mapPath = value();
+        } else if (arg == "--games") {
+            games = std::atoi(value().c_str());
+        } else if (arg == "--players") {
+            players = std::atoi(value().c_str());
+        } else if (arg == "--seed") {
+            seed = std::strtoul(value().c_str(), nullptr, 10);
+        } else if (arg == "--bot") {
+            bot = value();
+        } else if (arg == "--rounds") {
+            rounds = std::atoi(value().c_str());
+        } else if (arg == "--log") {
+            log = true;
+        } else {
+            return Usage();
+        }
+    }
+    if (configPath.empty() || mapPath.empty() || players < 2 || players > 4 || games < 1 ||
+        (bot != "bot1" && bot != "bot0" && bot != "mixed")) {
+        return Usage();
+    }
+    GameSetup setup;
+    try {
+        setup = SetupFromFiles(configPath, mapPath);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+    int failed = 0;
+    for (int g = 0; g < games; ++g) {
+        GameOptions options;
+        options.seed = static_cast<std::uint32_t>(seed + static_cast<unsigned long>(g));
+        options.roundLimit = rounds;
+        options.log = log;
+        options.seats.clear();
+        for (int p = 0; p < players; ++p) {
+            const bool alternative = bot == "bot0" || (bot == "mixed" && (p + g) % players == 0);
+            options.seats.push_back(alternative ? BotKind::Bot0 : BotKind::Bot1);
+        }
+        const auto result = PlayGame(setup, options);
+        std::printf("%s\n", Describe(result).c_str());
+        std::fflush(stdout);
+        failed += result.finished && result.failure.empty() ? 0 : 1;
+    }
+    return failed == 0 ? 0 : 1;
+}
