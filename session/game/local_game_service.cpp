@@ -45,8 +45,9 @@ void LocalGameService::AddLogic(std::type_index interfaceType, std::shared_ptr<B
 GameTask LocalGameService::InitializeGameAsync(const InitializedGame& game)
 {
     return Forward([&] {
+        // The engine is owned by this service, so it holds the service without owning it (no cycle).
         engine_->AddLogic<BrimholtGameplay::Core::IEventBrimholtService>(
-            std::static_pointer_cast<BrimholtGameplay::Core::IEventBrimholtService>(shared_from_this()));
+            std::shared_ptr<BrimholtGameplay::Core::IEventBrimholtService>(std::shared_ptr<void>(), this));
         engine_->InitializeGameAsync(game);
     });
 }

@@ -22,8 +22,7 @@ public:
 };
 
 class LocalGameService final : public ILocalGameService,
-                               public BrimholtGameplay::Core::IEventBrimholtService,
-                               public std::enable_shared_from_this<LocalGameService>
+                               public BrimholtGameplay::Core::IEventBrimholtService
 {
 public:
     LocalGameService(std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine, contract::Guid myPlayerId,
