@@ -15,6 +15,8 @@ public:
     virtual StatePtr TrackDevCardsCount(StatePtr state, const Guid& playerId) = 0;
     virtual StatePtr TrackSelfSevenRolls(StatePtr state, const Guid& playerId) = 0;
     virtual StatePtr TrackPlayerDiceThrows(StatePtr state, const Guid& playerId, int diceThrowValue) = 0;
+    // A seven that cost the player cards.
+    virtual StatePtr TrackDiscards(StatePtr state, const Guid& playerId) = 0;
 };
 
 } // namespace BrimholtGameplay

@@ -287,6 +287,7 @@ public:
     StatePtr TrackDevCardsCount(StatePtr s, const Guid&) override { return s; }
     StatePtr TrackSelfSevenRolls(StatePtr s, const Guid&) override { return Note(s, "TrackSelfSevenRolls"); }
     StatePtr TrackPlayerDiceThrows(StatePtr s, const Guid&, int) override { return Note(s, "TrackPlayerDiceThrows"); }
+    StatePtr TrackDiscards(StatePtr s, const Guid&) override { return Note(s, "TrackDiscards"); }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     StatePtr Note(StatePtr s, const char* what)
     {

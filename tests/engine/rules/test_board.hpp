@@ -91,6 +91,17 @@ public:
         return state;
     }
 
+    // The map alone, as a game holds it before preparation.
+    StatePtr Unprepared()
+    {
+        LinkNeighbours();
+        auto state = std::make_shared<M::BrimholtStateModel>();
+        state->RoomId = TestId(0xAA, 1);
+        state->BrimholtStateType = M::BrimholtStateType::PrepairGame;
+        state->MapModel = map_;
+        return state;
+    }
+
 private:
     static constexpr std::pair<NodeDirectionType, std::pair<int, int>> kCornerOffsets[6] = {
         {NodeDirectionType::Top, {0, -2}},        {NodeDirectionType::TopRight, {1, -1}},

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/bots/b0/bot_clock.hpp"
+#include "engine/core/manager/logic_catalogue.hpp"
+
+#include <memory>
+
+namespace BrimholtGameplay::Bots {
+
+// Binds the computer player for IBotLogic; a later row for the key (the alternative player) replaces it.
+void RegisterBotLogics(Core::LogicCatalogue& catalogue);
+
+// Binds the alternative computer player for IBotLogic instead, pausing through the given clock.
+void RegisterAlternativeBotLogic(Core::LogicCatalogue& catalogue, std::shared_ptr<IBotClock> clock);
+
+} // namespace BrimholtGameplay::Bots
