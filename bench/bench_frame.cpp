@@ -18,7 +18,7 @@ namespace {
 
 std::atomic<std::size_t> allocations{0};
 
-}  // namespace
+} // namespace
 
 // The replacements pair malloc with free themselves; GCC cannot see that through the replaced operators.
 #pragma GCC diagnostic push
@@ -31,11 +31,26 @@ void* operator new(std::size_t size)
     }
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 #pragma GCC diagnostic pop
 
 namespace {
@@ -51,7 +66,7 @@ struct ScoreCmd : app::BaseCommand
 
 class Listener final : public app::ICommandReceiver<TickCmd>, public app::ICommandReceiver<ScoreCmd>
 {
-public:
+  public:
     void OnCommandReceived(const TickCmd& command) override { sum += command.frame; }
     void OnCommandReceived(const ScoreCmd& command) override { sum += command.points; }
     bool IsActiveToReceive() override { return active; }
@@ -62,7 +77,7 @@ public:
 // A task that keeps running (an open REST call, say): ticked every frame, never complete.
 class PendingTask final : public app::JobTask
 {
-public:
+  public:
     app::TaskExecutionType ExecutionType() const override { return app::TaskExecutionType::Scheduled; }
     void Execute() override {}
 };
@@ -135,7 +150,7 @@ void SteadyFrame(benchmark::State& state)
     state.counters["tasks"] = 100;
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(SteadyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,6 +1,10 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 set(BH_WARNINGS -Wall -Wextra -Wnon-virtual-dtor -Wsuggest-override -Wshadow -Werror)
+if(BH_FUZZ)
+  # The warning bar is g++'s; the clang fuzz build reports its own extra warnings without failing.
+  list(APPEND BH_WARNINGS -Wno-error)
+endif()
 
 # bh_library(<target> [DEPS <targets or link items>...] [EXCLUDE <regex>...])
 # A static library of every .cpp below the calling folder; includes resolve from the repository root.

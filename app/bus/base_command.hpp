@@ -8,4 +8,4 @@ struct BaseCommand
 {
 };
 
-}  // namespace app
+} // namespace app

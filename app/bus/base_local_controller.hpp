@@ -11,21 +11,17 @@ namespace app {
 
 class BaseLocalController
 {
-public:
+  public:
     explicit BaseLocalController(std::shared_ptr<ICommandsProvider> commands) : commands_(std::move(commands)) {}
     virtual ~BaseLocalController() = default;
 
-    template <typename T>
-    void PublishCommand(const T& command)
-    {
-        commands_->PublishCommand(command);
-    }
+    template <typename T> void PublishCommand(const T& command) { commands_->PublishCommand(command); }
 
     virtual void Log(const std::string& message) { LogUtility::Log(*this, message, ToString(GetLogGroupType())); }
     virtual LogGroupType GetLogGroupType() const { return LogGroupType::Common; }
 
-protected:
+  protected:
     std::shared_ptr<ICommandsProvider> commands_;
 };
 
-}  // namespace app
+} // namespace app

@@ -10,11 +10,11 @@ namespace app {
 
 class ReceiverBase
 {
-public:
+  public:
     struct Slot
     {
         std::type_index type;
-        void* receiver;  // the ICommandReceiver<T> part of the object, for T = type
+        void* receiver; // the ICommandReceiver<T> part of the object, for T = type
     };
 
     ReceiverBase() = default;
@@ -26,22 +26,20 @@ public:
 
     virtual ~ReceiverBase() = default;
 
-private:
-    template <typename T>
-    friend class ICommandReceiver;
+  private:
+    template <typename T> friend class ICommandReceiver;
     std::vector<Slot> slots_;
 };
 
-template <typename T>
-class ICommandReceiver : public virtual ReceiverBase
+template <typename T> class ICommandReceiver : public virtual ReceiverBase
 {
-public:
+  public:
     virtual void OnCommandReceived(const T& command) = 0;
     // Asked at the moment of delivery, after the earlier receivers have handled the command.
     virtual bool IsActiveToReceive() = 0;
 
-protected:
+  protected:
     ICommandReceiver() { ReceiverBase::slots_.push_back(Slot{typeid(T), static_cast<void*>(this)}); }
 };
 
-}  // namespace app
+} // namespace app

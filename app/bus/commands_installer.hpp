@@ -7,7 +7,7 @@ namespace app {
 // One bus for the application's lifetime.
 class CommandsInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     void InstallBindings(platform::di::Container& container) override
     {
         container.BindSingle<ICommandsProvider>(
@@ -15,4 +15,4 @@ public:
     }
 };
 
-}  // namespace app
+} // namespace app

@@ -4,7 +4,10 @@
 
 namespace app {
 
-CommandsProvider::CommandsProvider() { snapshots_.reserve(256); }
+CommandsProvider::CommandsProvider()
+{
+    snapshots_.reserve(256);
+}
 
 void CommandsProvider::AddReceiver(ReceiverBase& receiver)
 {
@@ -54,4 +57,4 @@ void CommandsProvider::Deliver(std::type_index type, const void* command, IsActi
     snapshots_.resize(begin);
 }
 
-}  // namespace app
+} // namespace app

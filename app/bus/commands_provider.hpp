@@ -16,32 +16,29 @@ namespace app {
 
 class ICommandsProvider
 {
-public:
+  public:
     virtual ~ICommandsProvider() = default;
 
     virtual void AddReceiver(ReceiverBase& receiver) = 0;
     virtual void RemoveReceiver(ReceiverBase& receiver) = 0;
 
-    template <typename T>
-    void PublishCommand(const T& command)
+    template <typename T> void PublishCommand(const T& command)
     {
         static_assert(std::is_base_of_v<BaseCommand, T>, "only command records travel on the bus");
         Deliver(typeid(T), &command, &IsActive<T>, &Invoke<T>);
     }
 
-protected:
+  protected:
     using IsActiveFn = bool (*)(void* receiver);
     using InvokeFn = void (*)(void* receiver, const void* command);
     virtual void Deliver(std::type_index type, const void* command, IsActiveFn isActive, InvokeFn invoke) = 0;
 
-private:
-    template <typename T>
-    static bool IsActive(void* receiver)
+  private:
+    template <typename T> static bool IsActive(void* receiver)
     {
         return static_cast<ICommandReceiver<T>*>(receiver)->IsActiveToReceive();
     }
-    template <typename T>
-    static void Invoke(void* receiver, const void* command)
+    template <typename T> static void Invoke(void* receiver, const void* command)
     {
         static_cast<ICommandReceiver<T>*>(receiver)->OnCommandReceived(*static_cast<const T*>(command));
     }
@@ -49,7 +46,7 @@ private:
 
 class CommandsProvider final : public ICommandsProvider
 {
-public:
+  public:
     CommandsProvider();
 
     // No duplicate check: an object registered twice receives twice.
@@ -59,10 +56,10 @@ public:
 
     std::size_t ReceiverCount(std::type_index type) const;
 
-protected:
+  protected:
     void Deliver(std::type_index type, const void* command, IsActiveFn isActive, InvokeFn invoke) override;
 
-private:
+  private:
     struct Entry
     {
         const ReceiverBase* owner;
@@ -74,4 +71,4 @@ private:
     std::vector<Entry> snapshots_;
 };
 
-}  // namespace app
+} // namespace app

@@ -12,12 +12,18 @@ namespace app {
 std::string ToString(BuildEnvironmentType type)
 {
     switch (type) {
-        case BuildEnvironmentType::None: return "None";
-        case BuildEnvironmentType::Local: return "Local";
-        case BuildEnvironmentType::Development: return "Development";
-        case BuildEnvironmentType::Test: return "Test";
-        case BuildEnvironmentType::Stage: return "Stage";
-        case BuildEnvironmentType::Production: return "Production";
+    case BuildEnvironmentType::None:
+        return "None";
+    case BuildEnvironmentType::Local:
+        return "Local";
+    case BuildEnvironmentType::Development:
+        return "Development";
+    case BuildEnvironmentType::Test:
+        return "Test";
+    case BuildEnvironmentType::Stage:
+        return "Stage";
+    case BuildEnvironmentType::Production:
+        return "Production";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -98,7 +104,7 @@ SaveConfiguration ReadSave(const nlohmann::json& json)
     return save;
 }
 
-}  // namespace
+} // namespace
 
 BuildEnvironmentSetup BuildEnvironmentSetup::FromJson(const std::string& text)
 {
@@ -140,4 +146,4 @@ BuildEnvironmentSetup BuildEnvironmentSetup::FromJson(const std::string& text)
     }
 }
 
-}  // namespace app
+} // namespace app

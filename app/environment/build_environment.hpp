@@ -9,8 +9,7 @@
 
 namespace app {
 
-enum class BuildEnvironmentType : std::int16_t
-{
+enum class BuildEnvironmentType : std::int16_t {
     None = 0,
     Local = 1,
     Development = 2,
@@ -21,8 +20,7 @@ enum class BuildEnvironmentType : std::int16_t
 
 std::string ToString(BuildEnvironmentType type);
 
-enum class RuntimePlatform : std::int32_t
-{
+enum class RuntimePlatform : std::int32_t {
     Android = 11,
     LinuxPlayer = 13,
 };
@@ -31,7 +29,7 @@ struct ClientPlatformConfiguration
 {
     std::string Name;
     RuntimePlatform Platform = RuntimePlatform::Android;
-    std::string Version;  // the application's version as the platform reports it
+    std::string Version; // the application's version as the platform reports it
 };
 
 struct ClientConfiguration
@@ -106,4 +104,4 @@ struct BuildEnvironmentSetup
     static BuildEnvironmentSetup FromJson(const std::string& text);
 };
 
-}  // namespace app
+} // namespace app

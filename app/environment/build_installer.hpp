@@ -12,7 +12,7 @@ namespace app {
 
 class BuildInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     BuildInstaller(BuildEnvironmentSetup setup, std::filesystem::path persistentDataPath)
         : setup_(std::move(setup)), persistentDataPath_(std::move(persistentDataPath))
     {
@@ -31,9 +31,9 @@ public:
         container.BindInstance<BuildEnvironment>(std::move(bound));
     }
 
-private:
+  private:
     BuildEnvironmentSetup setup_;
     std::filesystem::path persistentDataPath_;
 };
 
-}  // namespace app
+} // namespace app

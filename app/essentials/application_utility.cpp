@@ -8,8 +8,8 @@ namespace {
 
 struct Settings
 {
-    std::int32_t targetFramerate = -1;  // the platform's default
-    std::int32_t sleepTimeout = -2;     // the system's setting
+    std::int32_t targetFramerate = -1; // the platform's default
+    std::int32_t sleepTimeout = -2;    // the system's setting
 };
 
 Settings& State()
@@ -18,12 +18,24 @@ Settings& State()
     return settings;
 }
 
-}  // namespace
+} // namespace
 
-void ApplicationUtility::SetTargetFramerate(std::int32_t framerate) { State().targetFramerate = framerate; }
-std::int32_t ApplicationUtility::TargetFramerate() { return State().targetFramerate; }
-void ApplicationUtility::SetScreenNeverSleep() { State().sleepTimeout = -1; }
-std::int32_t ApplicationUtility::SleepTimeout() { return State().sleepTimeout; }
+void ApplicationUtility::SetTargetFramerate(std::int32_t framerate)
+{
+    State().targetFramerate = framerate;
+}
+std::int32_t ApplicationUtility::TargetFramerate()
+{
+    return State().targetFramerate;
+}
+void ApplicationUtility::SetScreenNeverSleep()
+{
+    State().sleepTimeout = -1;
+}
+std::int32_t ApplicationUtility::SleepTimeout()
+{
+    return State().sleepTimeout;
+}
 
 RuntimePlatform ApplicationUtility::GetPlatform()
 {
@@ -58,4 +70,4 @@ std::string ApplicationUtility::GetRegionLocalCode(const std::function<const cha
     return {};
 }
 
-}  // namespace app
+} // namespace app

@@ -11,7 +11,7 @@ namespace app {
 
 class ApplicationUtility
 {
-public:
+  public:
     static void SetTargetFramerate(std::int32_t framerate);
     static std::int32_t TargetFramerate();
     // The sleep time-out becomes "never" (-1).
@@ -23,4 +23,4 @@ public:
     static std::string GetRegionLocalCode(const std::function<const char*(const char*)>& lookup);
 };
 
-}  // namespace app
+} // namespace app

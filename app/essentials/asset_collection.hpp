@@ -13,10 +13,10 @@ struct AssetCollectionItem
     std::string Key;
 };
 
-template <typename T>  // T derives from AssetCollectionItem
+template <typename T> // T derives from AssetCollectionItem
 class AssetCollection
 {
-public:
+  public:
     explicit AssetCollection(std::vector<T> assets) : assets_(std::move(assets)) {}
 
     const std::vector<T>& Assets() const { return assets_; }
@@ -33,9 +33,9 @@ public:
         return it == lookup_->end() ? nullptr : it->second;
     }
 
-private:
+  private:
     std::vector<T> assets_;
     mutable std::optional<std::map<std::string, const T*>> lookup_;
 };
 
-}  // namespace app
+} // namespace app

@@ -12,14 +12,13 @@
 
 namespace app {
 
-template <typename T>
-class BetterList
+template <typename T> class BetterList
 {
-public:
+  public:
     // (left, right) -> greater than 0 when left must come after right.
     using CompareFunc = std::function<std::int32_t(const T& left, const T& right)>;
 
-    std::unique_ptr<T[]> buffer;  // absent until the first Add; its length is Capacity()
+    std::unique_ptr<T[]> buffer; // absent until the first Add; its length is Capacity()
     std::int32_t size = 0;
 
     std::int32_t Capacity() const { return capacity_; }
@@ -148,7 +147,7 @@ public:
     // Reads the live buffer and size at every step: no guard against changes while iterating.
     class Iterator
     {
-    public:
+      public:
         Iterator(const BetterList* list, std::int32_t index) : list_(list), index_(index) {}
         const T& operator*() const { return list_->buffer[index_]; }
         Iterator& operator++()
@@ -158,14 +157,14 @@ public:
         }
         bool operator!=(const Iterator&) const { return list_->buffer && index_ < list_->size; }
 
-    private:
+      private:
         const BetterList* list_;
         std::int32_t index_;
     };
     Iterator begin() const { return Iterator(this, 0); }
     Iterator end() const { return Iterator(this, size); }
 
-private:
+  private:
     void Check(std::int32_t i) const
     {
         if (!buffer || i < 0 || i >= capacity_) {
@@ -203,4 +202,4 @@ private:
     std::int32_t capacity_ = 0;
 };
 
-}  // namespace app
+} // namespace app

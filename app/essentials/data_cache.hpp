@@ -9,10 +9,9 @@
 
 namespace app {
 
-template <typename TKey, typename TValue>
-class DataCache
+template <typename TKey, typename TValue> class DataCache
 {
-public:
+  public:
     virtual ~DataCache() = default;
 
     std::size_t Count() const { return cache_.size(); }
@@ -45,9 +44,8 @@ public:
         cache_.clear();
     }
 
-private:
-    template <typename V>
-    static void DisposeValue(V& value)
+  private:
+    template <typename V> static void DisposeValue(V& value)
     {
         if constexpr (std::is_base_of_v<IDisposable, V>) {
             value.Dispose();
@@ -70,4 +68,4 @@ private:
     std::map<TKey, TValue> cache_;
 };
 
-}  // namespace app
+} // namespace app

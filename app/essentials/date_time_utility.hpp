@@ -9,11 +9,14 @@ using DateTime = std::chrono::system_clock::time_point;
 
 class DateTimeUtility
 {
-public:
-    static constexpr DateTime UtcBaseTime{};  // 1970-01-01 00:00:00 UTC
+  public:
+    static constexpr DateTime UtcBaseTime{}; // 1970-01-01 00:00:00 UTC
 
     static DateTime UtcNow() { return std::chrono::system_clock::now(); }
-    static DateTime TimestampToDateTime(std::int64_t timestamp) { return UtcBaseTime + std::chrono::seconds(timestamp); }
+    static DateTime TimestampToDateTime(std::int64_t timestamp)
+    {
+        return UtcBaseTime + std::chrono::seconds(timestamp);
+    }
     // Whole seconds, truncated toward zero.
     static std::int64_t DateTimeToTimestamp(DateTime dateTime)
     {
@@ -37,4 +40,4 @@ public:
     }
 };
 
-}  // namespace app
+} // namespace app

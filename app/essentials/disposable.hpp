@@ -5,7 +5,7 @@ namespace app {
 // A resource released explicitly, possibly before its owner ends.
 class IDisposable
 {
-public:
+  public:
     virtual ~IDisposable() = default;
     virtual void Dispose() = 0;
 };
@@ -13,7 +13,7 @@ public:
 // Something the application context advances once per frame.
 class IUpdatable
 {
-public:
+  public:
     virtual ~IUpdatable() = default;
     virtual void Update(float deltaTime) = 0;
 };
@@ -21,10 +21,10 @@ public:
 // A service that is set up once after construction.
 class IInitializable
 {
-public:
+  public:
     virtual ~IInitializable() = default;
     virtual bool IsInitialized() const = 0;
     virtual void Initialize() = 0;
 };
 
-}  // namespace app
+} // namespace app

@@ -47,4 +47,4 @@ void DisposableTracker::Dispose()
     isDisposed_ = true;
 }
 
-}  // namespace app
+} // namespace app

@@ -9,7 +9,7 @@ namespace app {
 
 class DisposableTracker final : public IDisposable
 {
-public:
+  public:
     // The same object may be added twice (and is then disposed twice); adding after Dispose is allowed.
     void Add(std::shared_ptr<IDisposable> disposable);
     void Remove(const IDisposable* disposable);
@@ -20,7 +20,7 @@ public:
     bool IsDisposed() const { return isDisposed_; }
     std::size_t DisposablesCount() const { return disposables_.size(); }
 
-private:
+  private:
     std::vector<std::shared_ptr<IDisposable>> disposables_;
     bool isDisposed_ = false;
     bool sweeping_ = false;
@@ -34,4 +34,4 @@ inline void AddTo(std::shared_ptr<IDisposable> disposable, DisposableTracker* tr
     }
 }
 
-}  // namespace app
+} // namespace app

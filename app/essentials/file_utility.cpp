@@ -43,4 +43,4 @@ void FileUtility::AppendLine(const std::string& path, std::string_view line)
     }
 }
 
-}  // namespace app
+} // namespace app

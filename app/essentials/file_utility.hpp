@@ -10,7 +10,7 @@ namespace app {
 
 class FileUtility
 {
-public:
+  public:
     static std::string CombinePath(const std::string& path1, const std::string& path2)
     {
         return (std::filesystem::path(path1) / path2).string();
@@ -26,4 +26,4 @@ public:
     static void AppendLine(const std::string& path, std::string_view line);
 };
 
-}  // namespace app
+} // namespace app

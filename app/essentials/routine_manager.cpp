@@ -30,4 +30,4 @@ void RoutineManager::StopAllCoroutines()
     }
 }
 
-}  // namespace app
+} // namespace app

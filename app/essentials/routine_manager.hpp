@@ -9,7 +9,7 @@ namespace app {
 
 class IRoutineManager
 {
-public:
+  public:
     virtual ~IRoutineManager() = default;
     virtual platform::async::RoutineHandle StartCoroutine(platform::async::Routine routine) = 0;
     virtual void StopCoroutine(platform::async::RoutineHandle handle) = 0;
@@ -18,16 +18,16 @@ public:
 
 class RoutineManager final : public IRoutineManager
 {
-public:
+  public:
     explicit RoutineManager(platform::async::Scheduler& runner) : runner_(runner) {}
 
     platform::async::RoutineHandle StartCoroutine(platform::async::Routine routine) override;
     void StopCoroutine(platform::async::RoutineHandle handle) override;
     void StopAllCoroutines() override;
 
-private:
+  private:
     platform::async::Scheduler& runner_;
     std::vector<platform::async::RoutineHandle> started_;
 };
 
-}  // namespace app
+} // namespace app

@@ -9,7 +9,8 @@ const std::map<contract::OperationErrorType, std::string>& LocalizationKeys::Err
         {contract::OperationErrorType::Failure, "Failure"},
         {contract::OperationErrorType::Conflict, "Conflict"},
         {contract::OperationErrorType::OperationNotAllowed, "OperationNotAllowed"},
-        {contract::OperationErrorType::OperationNotAllowedWhenActiveLiveGameExist, "OperationNotAllowedWhenActiveLiveGameExist"},
+        {contract::OperationErrorType::OperationNotAllowedWhenActiveLiveGameExist,
+         "OperationNotAllowedWhenActiveLiveGameExist"},
         {contract::OperationErrorType::LobbyNotFound, "LobbyNotFound"},
         {contract::OperationErrorType::UnableToCreateLobby, "UnableToCreateLobby"},
         {contract::OperationErrorType::LobbyIsFull, "LobbyIsFull"},
@@ -36,4 +37,4 @@ std::optional<std::string> LocalizationKeys::ErrorKey(contract::OperationErrorTy
     return it->second;
 }
 
-}  // namespace app
+} // namespace app

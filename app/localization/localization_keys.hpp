@@ -48,4 +48,4 @@ struct LocalizationKeys
     static std::optional<std::string> ErrorKey(contract::OperationErrorType operationErrorType);
 };
 
-}  // namespace app
+} // namespace app

@@ -28,17 +28,24 @@ Slots& Tables()
     return slots;
 }
 
-std::string Slot(StringTableType type, const std::string& key) { return Tables()[static_cast<int>(type)]->GetString(key); }
+std::string Slot(StringTableType type, const std::string& key)
+{
+    return Tables()[static_cast<int>(type)]->GetString(key);
+}
 
-}  // namespace
+} // namespace
 
 std::string ToString(StringTableType type)
 {
     switch (type) {
-        case StringTableType::MainMenu: return "MainMenu";
-        case StringTableType::Game: return "Game";
-        case StringTableType::Errors: return "Errors";
-        case StringTableType::DevCards: return "DevCards";
+    case StringTableType::MainMenu:
+        return "MainMenu";
+    case StringTableType::Game:
+        return "Game";
+    case StringTableType::Errors:
+        return "Errors";
+    case StringTableType::DevCards:
+        return "DevCards";
     }
     return std::to_string(static_cast<int>(type));
 }
@@ -66,11 +73,26 @@ void LocalizationProvider::SetupStringTable(StringTableType type, std::shared_pt
     Tables()[index] = std::move(table);
 }
 
-std::string LocalizationProvider::GetMainMenuString(const std::string& key) { return Slot(StringTableType::MainMenu, key); }
-std::string LocalizationProvider::GetGameString(const std::string& key) { return Slot(StringTableType::Game, key); }
-std::string LocalizationProvider::GetErrorsString(const std::string& key) { return Slot(StringTableType::Errors, key); }
-std::string LocalizationProvider::GetDevCardString(const std::string& key) { return Slot(StringTableType::DevCards, key); }
+std::string LocalizationProvider::GetMainMenuString(const std::string& key)
+{
+    return Slot(StringTableType::MainMenu, key);
+}
+std::string LocalizationProvider::GetGameString(const std::string& key)
+{
+    return Slot(StringTableType::Game, key);
+}
+std::string LocalizationProvider::GetErrorsString(const std::string& key)
+{
+    return Slot(StringTableType::Errors, key);
+}
+std::string LocalizationProvider::GetDevCardString(const std::string& key)
+{
+    return Slot(StringTableType::DevCards, key);
+}
 
-void LocalizationProvider::Reset() { Tables() = Placeholders(); }
+void LocalizationProvider::Reset()
+{
+    Tables() = Placeholders();
+}
 
-}  // namespace app
+} // namespace app

@@ -10,8 +10,7 @@
 
 namespace app {
 
-enum class StringTableType : std::int32_t
-{
+enum class StringTableType : std::int32_t {
     MainMenu = 0,
     Game = 1,
     Errors = 2,
@@ -23,34 +22,34 @@ std::string ToString(StringTableType type);
 
 class ILocalizationStringTable
 {
-public:
+  public:
     virtual ~ILocalizationStringTable() = default;
     virtual std::string GetString(const std::string& key) const = 0;
 };
 
 class LocalizationStringTable final : public ILocalizationStringTable
 {
-public:
+  public:
     explicit LocalizationStringTable(platform::localization::StringTable table) : table_(std::move(table)) {}
     std::string GetString(const std::string& key) const override;
 
-private:
+  private:
     platform::localization::StringTable table_;
 };
 
 class EmptyLocalizationStringTable final : public ILocalizationStringTable
 {
-public:
+  public:
     explicit EmptyLocalizationStringTable(StringTableType type) : type_(type) {}
     std::string GetString(const std::string& key) const override;
 
-private:
+  private:
     StringTableType type_;
 };
 
 class LocalizationProvider
 {
-public:
+  public:
     // Throws std::out_of_range naming "type" for a value outside the four tables.
     static void SetupStringTable(StringTableType type, std::shared_ptr<const ILocalizationStringTable> table);
 
@@ -63,4 +62,4 @@ public:
     static void Reset();
 };
 
-}  // namespace app
+} // namespace app

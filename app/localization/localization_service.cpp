@@ -16,7 +16,7 @@ std::string Lower(std::string text)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 LocalizationService::LocalizationService(std::shared_ptr<ISettingsRepository> settingsRepository,
                                          std::shared_ptr<platform::localization::StringDatabase> database)
@@ -161,4 +161,4 @@ std::string LocalizationService::GetSelectedLanguage() const
     return selectedLocale_->name.empty() ? selectedLocale_->code : selectedLocale_->name;
 }
 
-}  // namespace app
+} // namespace app

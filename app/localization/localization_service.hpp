@@ -18,7 +18,7 @@ namespace app {
 // What localisation needs of the domain's settings repository (which implements it).
 class ISettingsRepository
 {
-public:
+  public:
     virtual ~ISettingsRepository() = default;
     // The stored device settings, or the repository's defaults ("en", music and sound on).
     virtual std::shared_ptr<UserLocalSettingsModel> GetLocalSettings() = 0;
@@ -28,7 +28,7 @@ public:
 
 class ILocalizationService
 {
-public:
+  public:
     virtual ~ILocalizationService() = default;
     virtual std::uint64_t SubscribeLanguageChanged(std::function<void()> handler) = 0;
     virtual void UnsubscribeLanguageChanged(std::uint64_t id) = 0;
@@ -42,7 +42,7 @@ public:
 
 class LocalizationService final : public ILocalizationService
 {
-public:
+  public:
     LocalizationService(std::shared_ptr<ISettingsRepository> settingsRepository,
                         std::shared_ptr<platform::localization::StringDatabase> database);
     ~LocalizationService() override;
@@ -57,7 +57,7 @@ public:
     const std::vector<std::string>& GetLanguages() override;
     std::string GetSelectedLanguage() const override;
 
-private:
+  private:
     void InitializeTables();
     void LanguageSelectedHandler();
     void Run(const std::function<void()>& onComplete);
@@ -71,4 +71,4 @@ private:
     std::optional<std::uint64_t> databaseSubscription_;
 };
 
-}  // namespace app
+} // namespace app

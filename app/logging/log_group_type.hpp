@@ -4,8 +4,7 @@
 
 namespace app {
 
-enum class LogGroupType : std::int32_t
-{
+enum class LogGroupType : std::int32_t {
     None = 0,
     Common = 1,
     LocalStorage = 2,
@@ -25,4 +24,4 @@ enum class LogGroupType : std::int32_t
 // The value's name, as the group table is keyed ("LocalStorage"); the number as text for unnamed values.
 std::string ToString(LogGroupType group);
 
-}  // namespace app
+} // namespace app

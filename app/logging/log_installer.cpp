@@ -32,7 +32,7 @@ bool ParseHexByte(const std::string& text, std::size_t at, float& out)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 LogGroupsSettingsConfigurationItem::LogGroupsSettingsConfigurationItem(LogGroupType group, bool enabled,
                                                                        const std::string& colorHex)
@@ -103,4 +103,4 @@ void LogInstaller::InstallBindings(platform::di::Container&)
     LogUtility::Configure(std::move(configuration));
 }
 
-}  // namespace app
+} // namespace app

@@ -16,7 +16,7 @@ namespace app {
 struct LogGroupsSettingsConfigurationItem
 {
     LogGroupType GroupType = LogGroupType::None;
-    std::array<float, 4> Color{};  // red, green, blue, alpha in 0..1
+    std::array<float, 4> Color{}; // red, green, blue, alpha in 0..1
     bool IsEnabled = true;
 
     LogGroupsSettingsConfigurationItem() = default;
@@ -44,7 +44,7 @@ std::string ColorToHex(const std::array<float, 4>& color);
 
 class LogInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     LogInstaller(BuildEnvironmentSetup setup, LogGroupsSettingsConfiguration groups)
         : setup_(std::move(setup)), groups_(std::move(groups))
     {
@@ -53,9 +53,9 @@ public:
     // Binds nothing; configures LogUtility.
     void InstallBindings(platform::di::Container& container) override;
 
-private:
+  private:
     BuildEnvironmentSetup setup_;
     LogGroupsSettingsConfiguration groups_;
 };
 
-}  // namespace app
+} // namespace app

@@ -38,35 +38,55 @@ void DefaultConsole(LogLevel level, const std::string& line)
     std::fputc('\n', stream);
 }
 
-}  // namespace
+} // namespace
 
 std::string ToString(LogGroupType group)
 {
     switch (group) {
-        case LogGroupType::None: return "None";
-        case LogGroupType::Common: return "Common";
-        case LogGroupType::LocalStorage: return "LocalStorage";
-        case LogGroupType::Logic: return "Logic";
-        case LogGroupType::Mediator: return "Mediator";
-        case LogGroupType::Repository: return "Repository";
-        case LogGroupType::Save: return "Save";
-        case LogGroupType::Tweaks: return "Tweaks";
-        case LogGroupType::StateMachine: return "StateMachine";
-        case LogGroupType::Server: return "Server";
-        case LogGroupType::GameController: return "GameController";
-        case LogGroupType::Addressable: return "Addressable";
-        case LogGroupType::Authorization: return "Authorization";
-        case LogGroupType::MultiplayerHub: return "MultiplayerHub";
+    case LogGroupType::None:
+        return "None";
+    case LogGroupType::Common:
+        return "Common";
+    case LogGroupType::LocalStorage:
+        return "LocalStorage";
+    case LogGroupType::Logic:
+        return "Logic";
+    case LogGroupType::Mediator:
+        return "Mediator";
+    case LogGroupType::Repository:
+        return "Repository";
+    case LogGroupType::Save:
+        return "Save";
+    case LogGroupType::Tweaks:
+        return "Tweaks";
+    case LogGroupType::StateMachine:
+        return "StateMachine";
+    case LogGroupType::Server:
+        return "Server";
+    case LogGroupType::GameController:
+        return "GameController";
+    case LogGroupType::Addressable:
+        return "Addressable";
+    case LogGroupType::Authorization:
+        return "Authorization";
+    case LogGroupType::MultiplayerHub:
+        return "MultiplayerHub";
     }
     return std::to_string(static_cast<std::int32_t>(group));
 }
 
-void LogUtility::Log(const std::string& log, const std::string& logGroup) { Write(LogLevel::Information, log, logGroup); }
+void LogUtility::Log(const std::string& log, const std::string& logGroup)
+{
+    Write(LogLevel::Information, log, logGroup);
+}
 void LogUtility::LogWarning(const std::string& log, const std::string& logGroup)
 {
     Write(LogLevel::Warning, log, logGroup);
 }
-void LogUtility::LogError(const std::string& log, const std::string& logGroup) { Write(LogLevel::Error, log, logGroup); }
+void LogUtility::LogError(const std::string& log, const std::string& logGroup)
+{
+    Write(LogLevel::Error, log, logGroup);
+}
 
 void LogUtility::Configure(LogConfiguration configuration)
 {
@@ -74,11 +94,26 @@ void LogUtility::Configure(LogConfiguration configuration)
     State().fileFailed = false;
 }
 
-const LogConfiguration& LogUtility::Configuration() { return State().configuration; }
-void LogUtility::SetLogPrefix(std::optional<std::string> prefix) { State().prefix = std::move(prefix); }
-std::string LogUtility::LogFileDirectoryPath() { return State().reportFolder; }
-void LogUtility::SetLogFileDirectoryPath(std::string path) { State().reportFolder = std::move(path); }
-void LogUtility::SetConsoleSink(ConsoleSink sink) { State().sink = std::move(sink); }
+const LogConfiguration& LogUtility::Configuration()
+{
+    return State().configuration;
+}
+void LogUtility::SetLogPrefix(std::optional<std::string> prefix)
+{
+    State().prefix = std::move(prefix);
+}
+std::string LogUtility::LogFileDirectoryPath()
+{
+    return State().reportFolder;
+}
+void LogUtility::SetLogFileDirectoryPath(std::string path)
+{
+    State().reportFolder = std::move(path);
+}
+void LogUtility::SetConsoleSink(ConsoleSink sink)
+{
+    State().sink = std::move(sink);
+}
 
 void LogUtility::Reset()
 {
@@ -90,7 +125,7 @@ std::string LogUtility::SenderName(const std::type_info& type)
 {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                    std::free);
+                                                     std::free);
     std::string name = status == 0 && demangled ? demangled.get() : type.name();
     if (const auto angle = name.find('<'); angle != std::string::npos) {
         name.erase(angle);
@@ -118,9 +153,8 @@ void LogUtility::Write(LogLevel level, const std::string& text, const std::strin
         return;
     }
     // One time for console and file.
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const auto line = FormatLine(state.prefix.value_or(""), now, text);
 
     bool toConsole = true;
@@ -153,4 +187,4 @@ void LogUtility::Write(LogLevel level, const std::string& text, const std::strin
     }
 }
 
-}  // namespace app
+} // namespace app

@@ -13,8 +13,7 @@
 
 namespace app {
 
-enum class LogLevel : std::uint8_t
-{
+enum class LogLevel : std::uint8_t {
     Information,
     Warning,
     Error,
@@ -22,7 +21,7 @@ enum class LogLevel : std::uint8_t
 
 struct LogGroupSettings
 {
-    std::string ColorHex;  // RRGGBBAA, upper case
+    std::string ColorHex; // RRGGBBAA, upper case
     bool IsEnabled = true;
 };
 
@@ -37,7 +36,7 @@ struct LogConfiguration
 
 class LogUtility
 {
-public:
+  public:
     using ConsoleSink = std::function<void(LogLevel level, const std::string& line)>;
 
     static void Log(const std::string& log, const std::string& logGroup);
@@ -73,8 +72,8 @@ public:
     // "[{0}, {1}]: {2}" with the local time in the general date-and-time form (MM/dd/yyyy HH:mm:ss).
     static std::string FormatLine(const std::string& prefix, std::int64_t unixSeconds, const std::string& text);
 
-private:
+  private:
     static void Write(LogLevel level, const std::string& text, const std::string& logGroup);
 };
 
-}  // namespace app
+} // namespace app

@@ -11,4 +11,4 @@ void Mapper::Convert(std::type_index from, std::type_index to, const void* sourc
     it->second(source, target);
 }
 
-}  // namespace app
+} // namespace app

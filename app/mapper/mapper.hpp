@@ -12,54 +12,48 @@ namespace app {
 
 class MappingError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class IMapper
 {
-public:
+  public:
     virtual ~IMapper() = default;
 
-    template <typename To, typename From>
-    To Map(const From& source) const
+    template <typename To, typename From> To Map(const From& source) const
     {
         To target{};
         Convert(typeid(From), typeid(To), &source, &target);
         return target;
     }
 
-    template <typename From, typename To>
-    bool HasMap() const
-    {
-        return Has(typeid(From), typeid(To));
-    }
+    template <typename From, typename To> bool HasMap() const { return Has(typeid(From), typeid(To)); }
 
-protected:
+  protected:
     virtual void Convert(std::type_index from, std::type_index to, const void* source, void* target) const = 0;
     virtual bool Has(std::type_index from, std::type_index to) const = 0;
 };
 
 class Mapper final : public IMapper
 {
-public:
-    template <typename From, typename To>
-    void CreateMap(std::function<void(const From&, To&, const Mapper&)> convert)
+  public:
+    template <typename From, typename To> void CreateMap(std::function<void(const From&, To&, const Mapper&)> convert)
     {
         pairs_[{typeid(From), typeid(To)}] = [convert = std::move(convert), this](const void* s, void* t) {
             convert(*static_cast<const From*>(s), *static_cast<To*>(t), *this);
         };
     }
 
-protected:
+  protected:
     void Convert(std::type_index from, std::type_index to, const void* source, void* target) const override;
     bool Has(std::type_index from, std::type_index to) const override { return pairs_.count({from, to}) != 0; }
 
-private:
+  private:
     std::map<std::pair<std::type_index, std::type_index>, std::function<void(const void*, void*)>> pairs_;
 };
 
 // A profile registers its pairs on a mapper.
 using MapProfile = std::function<void(Mapper&)>;
 
-}  // namespace app
+} // namespace app

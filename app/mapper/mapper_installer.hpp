@@ -11,7 +11,7 @@ namespace app {
 
 class MapperInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     explicit MapperInstaller(std::vector<MapProfile> profiles) : profiles_(std::move(profiles)) {}
 
     void InstallBindings(platform::di::Container& container) override
@@ -23,8 +23,8 @@ public:
         container.BindInstance<IMapper>(mapper);
     }
 
-private:
+  private:
     std::vector<MapProfile> profiles_;
 };
 
-}  // namespace app
+} // namespace app

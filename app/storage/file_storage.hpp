@@ -13,7 +13,7 @@ namespace app {
 
 class IEncryptor
 {
-public:
+  public:
     virtual ~IEncryptor() = default;
     virtual std::string Encrypt(const std::string& text) const = 0;
     virtual std::string Decrypt(const std::string& text) const = 0;
@@ -22,15 +22,14 @@ public:
 // The file holds no secret (the token lives in protected storage), so the transform is the identity.
 class EmptyEncryptor final : public IEncryptor
 {
-public:
+  public:
     std::string Encrypt(const std::string& text) const override { return text; }
     std::string Decrypt(const std::string& text) const override { return text; }
 };
 
-template <typename T>
-class FileStorage
+template <typename T> class FileStorage
 {
-public:
+  public:
     using Serialize = std::function<std::string(const T&)>;
     using Deserialize = std::function<T(const std::string&)>;
 
@@ -89,11 +88,11 @@ public:
     void Clear() { platform::storage::WriteFileAtomically(path_, ""); }
     void Delete() { std::filesystem::remove(path_); }
 
-private:
+  private:
     std::filesystem::path path_;
     Serialize serialize_;
     Deserialize deserialize_;
     std::optional<EmptyEncryptor> encryptor_;
 };
 
-}  // namespace app
+} // namespace app

@@ -13,7 +13,10 @@ namespace app {
 
 namespace {
 
-contract::DateTime UtcNow() { return contract::DateTime::FromTimePoint(std::chrono::system_clock::now()); }
+contract::DateTime UtcNow()
+{
+    return contract::DateTime::FromTimePoint(std::chrono::system_clock::now());
+}
 
 // The general date-and-time form of the logs (MM/dd/yyyy HH:mm:ss) of a UTC value, as it is held.
 std::string General(const contract::DateTime& time)
@@ -25,7 +28,7 @@ std::string General(const contract::DateTime& time)
                        utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
-}  // namespace
+} // namespace
 
 FileGameDataSaveService::FileGameDataSaveService(std::shared_ptr<const BuildEnvironment> buildEnvironment,
                                                  std::shared_ptr<platform::storage::IProtectedStorage> protectedStorage)
@@ -36,8 +39,8 @@ FileGameDataSaveService::FileGameDataSaveService(std::shared_ptr<const BuildEnvi
 std::string FileGameDataSaveService::FileName(const BuildEnvironment& environment,
                                               const SaveConfiguration& configuration, const std::string& defaultName)
 {
-    const auto name =
-        environment.GetFormattedNameByEnvironment(configuration.UseEnvironmentPrefix, configuration.FileName, defaultName);
+    const auto name = environment.GetFormattedNameByEnvironment(configuration.UseEnvironmentPrefix,
+                                                                configuration.FileName, defaultName);
     return name + "." + configuration.FileExtension;
 }
 
@@ -48,9 +51,10 @@ void FileGameDataSaveService::Initialize()
     }
     LocalStorageMapProfile(mapper_);
     const auto& configuration = buildEnvironment_->DataSaveConfiguration;
-    storage_.emplace(buildEnvironment_->GetDataPath(), FileName(*buildEnvironment_, configuration, "gamedata"),
-                     configuration.UseEncryption, [](const StoredGameData& data) { return ToJsonText(data); },
-                     [](const std::string& text) { return StoredGameDataFromJsonText(text); });
+    storage_.emplace(
+        buildEnvironment_->GetDataPath(), FileName(*buildEnvironment_, configuration, "gamedata"),
+        configuration.UseEncryption, [](const StoredGameData& data) { return ToJsonText(data); },
+        [](const std::string& text) { return StoredGameDataFromJsonText(text); });
 }
 
 void FileGameDataSaveService::Log(const std::string& message)
@@ -147,4 +151,4 @@ GameDataSaveModel FileGameDataSaveService::LoadGameData()
     return model;
 }
 
-}  // namespace app
+} // namespace app

@@ -19,7 +19,7 @@ namespace app {
 
 class IGameDataSaveService : public IInitializable
 {
-public:
+  public:
     virtual void SaveGameData(const UserProfileModel& profile) = 0;
     virtual void SaveLocalUserSettingsData(const UserLocalSettingsModel& settings) = 0;
     // Never absent: without a file every part of the model is.
@@ -28,7 +28,7 @@ public:
 
 class FileGameDataSaveService final : public IGameDataSaveService
 {
-public:
+  public:
     // The protected-storage key of the profile's token.
     static constexpr const char* kTokenKey = "SaveProfileToken";
 
@@ -48,7 +48,7 @@ public:
     static std::string FileName(const BuildEnvironment& environment, const SaveConfiguration& configuration,
                                 const std::string& defaultName);
 
-private:
+  private:
     void Log(const std::string& message);
     std::optional<StoredGameData> ReadStored();
     void Write(StoredGameData data);
@@ -59,4 +59,4 @@ private:
     std::optional<FileStorage<StoredGameData>> storage_;
 };
 
-}  // namespace app
+} // namespace app

@@ -103,4 +103,4 @@ void LocalStorageController::CleanupLocalSession()
     }
 }
 
-}  // namespace app
+} // namespace app

@@ -23,7 +23,7 @@ struct LocalStorageDataKey
 
 class ILocalStorageController
 {
-public:
+  public:
     virtual ~ILocalStorageController() = default;
     virtual bool IsInitialized() const = 0;
     // The first call initialises the session and save services and then calls onComplete; later calls do nothing.
@@ -44,7 +44,7 @@ public:
 
 class LocalStorageController final : public BaseLocalController, public ILocalStorageController
 {
-public:
+  public:
     LocalStorageController(std::shared_ptr<ICommandsProvider> commands, std::shared_ptr<ISessionService> session,
                            std::shared_ptr<IGameDataSaveService> save);
 
@@ -63,7 +63,7 @@ public:
 
     LogGroupType GetLogGroupType() const override { return LogGroupType::LocalStorage; }
 
-private:
+  private:
     template <typename T>
     std::shared_ptr<T> Load(const std::string& key, const std::function<std::shared_ptr<T>()>& fallback);
     template <typename T>
@@ -79,7 +79,7 @@ private:
 // Base of the domain's local repositories: the session store by key, the bus and logging in "Repository".
 class BaseLocalRepository
 {
-public:
+  public:
     BaseLocalRepository(std::shared_ptr<ILocalStorageController> localStorage, std::shared_ptr<ISessionService> session,
                         std::shared_ptr<ICommandsProvider> commands)
         : localStorage_(std::move(localStorage)), session_(std::move(session)), commands_(std::move(commands))
@@ -87,35 +87,22 @@ public:
     }
     virtual ~BaseLocalRepository() = default;
 
-    template <typename T>
-    void Save(const std::string& key, std::shared_ptr<T> content)
+    template <typename T> void Save(const std::string& key, std::shared_ptr<T> content)
     {
         session_->Set(key, std::move(content));
     }
-    template <typename T>
-    std::shared_ptr<T> Load(const std::string& key)
-    {
-        return session_->Get<T>(key);
-    }
-    template <typename T>
-    std::shared_ptr<T> Remove(const std::string& key)
-    {
-        return session_->Pop<T>(key);
-    }
-    template <typename T>
-    void PublishCommand(const T& command)
-    {
-        commands_->PublishCommand(command);
-    }
+    template <typename T> std::shared_ptr<T> Load(const std::string& key) { return session_->Get<T>(key); }
+    template <typename T> std::shared_ptr<T> Remove(const std::string& key) { return session_->Pop<T>(key); }
+    template <typename T> void PublishCommand(const T& command) { commands_->PublishCommand(command); }
     virtual void Log(const std::string& message)
     {
         LogUtility::Log(*this, message, ToString(LogGroupType::Repository));
     }
 
-protected:
+  protected:
     std::shared_ptr<ILocalStorageController> localStorage_;
     std::shared_ptr<ISessionService> session_;
     std::shared_ptr<ICommandsProvider> commands_;
 };
 
-}  // namespace app
+} // namespace app

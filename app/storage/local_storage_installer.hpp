@@ -10,7 +10,7 @@ namespace app {
 
 class SaveInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     void InstallBindings(platform::di::Container& container) override
     {
         using platform::di::Container;
@@ -29,7 +29,7 @@ public:
 
 class SessionInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     void InstallBindings(platform::di::Container& container) override
     {
         container.BindSingle<ISessionService>(
@@ -39,7 +39,7 @@ public:
 
 class LocalStorageInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     void InstallBindings(platform::di::Container& container) override
     {
         SaveInstaller save;
@@ -47,11 +47,10 @@ public:
         SessionInstaller session;
         container.Install(session);
         container.BindSingle<ILocalStorageController>([](platform::di::Container& c) {
-            return std::make_shared<LocalStorageController>(c.Resolve<ICommandsProvider>(),
-                                                            c.Resolve<ISessionService>(),
-                                                            c.Resolve<IGameDataSaveService>());
+            return std::make_shared<LocalStorageController>(
+                c.Resolve<ICommandsProvider>(), c.Resolve<ISessionService>(), c.Resolve<IGameDataSaveService>());
         });
     }
 };
 
-}  // namespace app
+} // namespace app

@@ -7,4 +7,4 @@ namespace app {
 
 void LocalStorageMapProfile(Mapper& mapper);
 
-}  // namespace app
+} // namespace app

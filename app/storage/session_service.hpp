@@ -14,13 +14,13 @@ namespace app {
 struct StoredKeyValueObject
 {
     std::string Key;
-    std::any Content;  // a std::shared_ptr<T>, or empty
+    std::any Content; // a std::shared_ptr<T>, or empty
 };
 
-template <typename T>  // an entry with a Key
+template <typename T> // an entry with a Key
 class MemoryStorage
 {
-public:
+  public:
     void Put(const T& data) { cache_.AddOrUpdate(data.Key, data); }
     std::optional<T> Get(const std::string& key) const
     {
@@ -40,40 +40,30 @@ public:
     void Clear(const std::string& key) { cache_.Remove(key); }
     void Delete() { cache_.Cache().clear(); }
 
-private:
+  private:
     DataCache<std::string, T> cache_;
 };
 
 class ISessionService : public IInitializable
 {
-public:
+  public:
     // Absent when the key is missing, its content is absent or of another type.
-    template <typename T>
-    std::shared_ptr<T> Get(const std::string& key)
-    {
-        return Cast<T>(Find(key));
-    }
+    template <typename T> std::shared_ptr<T> Get(const std::string& key) { return Cast<T>(Find(key)); }
     // As Get; the entry is removed whenever the key was present.
-    template <typename T>
-    std::shared_ptr<T> Pop(const std::string& key)
-    {
-        return Cast<T>(Take(key));
-    }
-    template <typename T>
-    void Set(const std::string& key, std::shared_ptr<T> value)
+    template <typename T> std::shared_ptr<T> Pop(const std::string& key) { return Cast<T>(Take(key)); }
+    template <typename T> void Set(const std::string& key, std::shared_ptr<T> value)
     {
         Store(StoredKeyValueObject{key, value ? std::any(std::move(value)) : std::any()});
     }
     virtual void Clear() = 0;
 
-protected:
+  protected:
     virtual std::optional<StoredKeyValueObject> Find(const std::string& key) = 0;
     virtual std::optional<StoredKeyValueObject> Take(const std::string& key) = 0;
     virtual void Store(StoredKeyValueObject entry) = 0;
 
-private:
-    template <typename T>
-    static std::shared_ptr<T> Cast(const std::optional<StoredKeyValueObject>& entry)
+  private:
+    template <typename T> static std::shared_ptr<T> Cast(const std::optional<StoredKeyValueObject>& entry)
     {
         if (!entry || !entry->Content.has_value()) {
             return nullptr;
@@ -87,7 +77,7 @@ private:
 
 class InMemorySessionService final : public ISessionService
 {
-public:
+  public:
     bool IsInitialized() const override { return storage_ != nullptr; }
     void Initialize() override
     {
@@ -97,12 +87,12 @@ public:
     }
     void Clear() override { Storage().Delete(); }
 
-protected:
+  protected:
     std::optional<StoredKeyValueObject> Find(const std::string& key) override { return Storage().Get(key); }
     std::optional<StoredKeyValueObject> Take(const std::string& key) override { return Storage().Pop(key); }
     void Store(StoredKeyValueObject entry) override { Storage().Put(entry); }
 
-private:
+  private:
     MemoryStorage<StoredKeyValueObject>& Storage()
     {
         if (!storage_) {
@@ -113,4 +103,4 @@ private:
     std::unique_ptr<MemoryStorage<StoredKeyValueObject>> storage_;
 };
 
-}  // namespace app
+} // namespace app

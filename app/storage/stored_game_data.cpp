@@ -49,8 +49,7 @@ void Put(Json& json, const char* name, const contract::DateTime& value)
         json[name] = value.ToString();
     }
 }
-template <typename T>
-void Put(Json& json, const char* name, const std::optional<T>& value)
+template <typename T> void Put(Json& json, const char* name, const std::optional<T>& value)
 {
     if (value) {
         Put(json, name, *value);
@@ -81,9 +80,18 @@ Json ToJson(const StoredUserLocalSettingsData& data)
     Put(json, "IsSoundEnabled", data.IsSoundEnabled);
     return json;
 }
-void Put(Json& json, const char* name, const StoredPlayerApplicationData& value) { json[name] = ToJson(value); }
-void Put(Json& json, const char* name, const StoredPlayerSettingsData& value) { json[name] = ToJson(value); }
-void Put(Json& json, const char* name, const StoredUserLocalSettingsData& value) { json[name] = ToJson(value); }
+void Put(Json& json, const char* name, const StoredPlayerApplicationData& value)
+{
+    json[name] = ToJson(value);
+}
+void Put(Json& json, const char* name, const StoredPlayerSettingsData& value)
+{
+    json[name] = ToJson(value);
+}
+void Put(Json& json, const char* name, const StoredUserLocalSettingsData& value)
+{
+    json[name] = ToJson(value);
+}
 
 Json ToJson(const StoredPlayerData& data)
 {
@@ -128,12 +136,15 @@ void Get(const Json& json, const char* name, std::string& out)
         out = value->get<std::string>();
     }
 }
-template <typename Int>
-void GetInt(const Json& json, const char* name, Int& out)
+template <typename Int> void GetInt(const Json& json, const char* name, Int& out)
 {
     if (const auto* value = Find(json, name)) {
         if (!value->is_number_integer()) {
             Bad(name, "an integer");
+        }
+        if (value->is_number_unsigned() &&
+            value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+            Bad(name, "in range");
         }
         const auto number = value->get<std::int64_t>();
         if (number < std::numeric_limits<Int>::min() || number > std::numeric_limits<Int>::max()) {
@@ -171,8 +182,7 @@ void Get(const Json& json, const char* name, contract::DateTime& out)
         out = *parsed;
     }
 }
-template <typename T>
-void Get(const Json& json, const char* name, std::optional<T>& out)
+template <typename T> void Get(const Json& json, const char* name, std::optional<T>& out)
 {
     if (Find(json, name) != nullptr) {
         T value{};
@@ -234,7 +244,7 @@ void Get(const Json& json, const char* name, StoredPlayerData& out)
     Get(object, "WillBeDeletedAt", out.WillBeDeletedAt);
 }
 
-}  // namespace
+} // namespace
 
 std::string ToJsonText(const StoredGameData& data)
 {
@@ -256,23 +266,23 @@ StoredGameData StoredGameDataFromJsonText(const std::string& text)
     if (body.starts_with("\xEF\xBB\xBF")) {
         body.remove_prefix(3);
     }
-    Json json;
+    // Every failure of the JSON library (syntax, a number too large, a wrong kind) fails the whole file.
     try {
-        json = Json::parse(body);
-    } catch (const Json::parse_error& error) {
+        const auto json = Json::parse(body);
+        if (!json.is_object()) {
+            throw SaveFileFormatError("Save file does not hold a JSON object");
+        }
+        StoredGameData data;
+        Get(json, "BuildVersion", data.BuildVersion);
+        Get(json, "LoadTime", data.LoadTime);
+        Get(json, "SaveTime", data.SaveTime);
+        Get(json, "Application", data.Application);
+        Get(json, "UserProfile", data.UserProfile);
+        Get(json, "LocalSettings", data.LocalSettings);
+        return data;
+    } catch (const Json::exception& error) {
         throw SaveFileFormatError(std::string("Save file is not valid JSON: ") + error.what());
     }
-    if (!json.is_object()) {
-        throw SaveFileFormatError("Save file does not hold a JSON object");
-    }
-    StoredGameData data;
-    Get(json, "BuildVersion", data.BuildVersion);
-    Get(json, "LoadTime", data.LoadTime);
-    Get(json, "SaveTime", data.SaveTime);
-    Get(json, "Application", data.Application);
-    Get(json, "UserProfile", data.UserProfile);
-    Get(json, "LocalSettings", data.LocalSettings);
-    return data;
 }
 
-}  // namespace app
+} // namespace app

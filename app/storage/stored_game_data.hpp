@@ -14,7 +14,7 @@ namespace app {
 
 class SaveFileFormatError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -51,7 +51,7 @@ struct StoredPlayerData
     bool IsLoggedIn = false;
     std::string Email;
     std::string Name;
-    std::string Token;  // read from files of earlier builds only; never written
+    std::string Token; // read from files of earlier builds only; never written
     contract::Guid ColorId;
     std::string LanguageCode;
     contract::Guid AvatarId;
@@ -74,4 +74,4 @@ struct StoredGameData
 std::string ToJsonText(const StoredGameData& data);
 StoredGameData StoredGameDataFromJsonText(const std::string& text);
 
-}  // namespace app
+} // namespace app

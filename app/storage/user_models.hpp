@@ -19,7 +19,7 @@ using AccountType = contract::AccountType;
 
 struct UserApplicationModel
 {
-    contract::DateTime FirstStartTime;  // UTC, the first start on this device
+    contract::DateTime FirstStartTime; // UTC, the first start on this device
     std::int32_t StartNumber = 0;
     std::string InstallVersion;
 };
@@ -50,7 +50,7 @@ struct UserProfileModel
     bool IsLoggedIn = false;
     std::string Email;
     std::string Name;
-    std::string Token;  // secret: kept in protected storage, never in the save file or a log
+    std::string Token; // secret: kept in protected storage, never in the save file or a log
     contract::Guid ColorId;
     std::string LanguageCode;
     contract::Guid AvatarId;
@@ -101,4 +101,4 @@ struct GameDataSaveModel
     std::shared_ptr<UserLocalSettingsModel> LocalSettings;
 };
 
-}  // namespace app
+} // namespace app

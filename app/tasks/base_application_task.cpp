@@ -5,9 +5,7 @@ namespace app {
 BaseApplicationTask::BaseApplicationTask(std::shared_ptr<const BuildEnvironment> buildEnvironment,
                                          std::shared_ptr<ITaskService> taskService,
                                          std::shared_ptr<ICommandsProvider> commands)
-    : buildEnvironment_(std::move(buildEnvironment)),
-      taskService_(taskService),
-      commands_(std::move(commands)),
+    : buildEnvironment_(std::move(buildEnvironment)), taskService_(taskService), commands_(std::move(commands)),
       // Made with the task, so a one-shot task (executed without a start) has one too.
       disposableTracker_(std::make_shared<DisposableTracker>())
 {
@@ -37,4 +35,4 @@ void BaseApplicationTask::Invoke(float delay)
     }
 }
 
-}  // namespace app
+} // namespace app

@@ -15,7 +15,7 @@ namespace app {
 
 class BaseApplicationTask : public JobTask
 {
-public:
+  public:
     BaseApplicationTask(std::shared_ptr<const BuildEnvironment> buildEnvironment,
                         std::shared_ptr<ITaskService> taskService, std::shared_ptr<ICommandsProvider> commands);
 
@@ -27,15 +27,11 @@ public:
 
     void Invoke(float delay);
 
-    template <typename T>
-    void PublishCommand(const T& command)
-    {
-        commands_->PublishCommand(command);
-    }
+    template <typename T> void PublishCommand(const T& command) { commands_->PublishCommand(command); }
 
     DisposableTracker* Tracker() const { return disposableTracker_.get(); }
 
-protected:
+  protected:
     std::shared_ptr<const BuildEnvironment> buildEnvironment_;
     // Weak: the service's task manager owns the task while it runs, and a strong link back would keep both alive.
     std::weak_ptr<ITaskService> taskService_;
@@ -43,4 +39,4 @@ protected:
     std::shared_ptr<DisposableTracker> disposableTracker_;
 };
 
-}  // namespace app
+} // namespace app

@@ -56,11 +56,20 @@ void TaskBase::ChangeState(TaskState state)
 void TaskBase::StateChanged(TaskState state)
 {
     switch (state) {
-        case TaskState::Started: OnStart(); break;
-        case TaskState::Running: OnRun(); break;
-        case TaskState::Stopped: OnStop(); break;
-        case TaskState::Completed: OnComplete(); break;
-        case TaskState::None: break;
+    case TaskState::Started:
+        OnStart();
+        break;
+    case TaskState::Running:
+        OnRun();
+        break;
+    case TaskState::Stopped:
+        OnStop();
+        break;
+    case TaskState::Completed:
+        OnComplete();
+        break;
+    case TaskState::None:
+        break;
     }
 }
 
@@ -82,4 +91,4 @@ void JobTask::TickUpdate(float deltaTime)
     }
 }
 
-}  // namespace app
+} // namespace app

@@ -10,7 +10,7 @@ namespace app {
 
 class TaskBase : public std::enable_shared_from_this<TaskBase>
 {
-public:
+  public:
     virtual ~TaskBase() = default;
 
     std::int32_t Id() const { return id_; }
@@ -56,7 +56,7 @@ public:
     virtual void OnComplete() { Invoke(onComplete_); }
     virtual void OnRelease() { Invoke(onRelease_); }
 
-protected:
+  protected:
     void Invoke(const TaskCallback& callback)
     {
         if (callback) {
@@ -86,7 +86,7 @@ protected:
 // A task whose work is Execute; it completes on the tick after (or of) its MarkAsComplete.
 class JobTask : public TaskBase
 {
-public:
+  public:
     virtual TaskExecutionType ExecutionType() const = 0;
     virtual void Execute() = 0;
     virtual void MarkAsComplete() { conditionComplete_ = true; }
@@ -95,4 +95,4 @@ public:
     void TickUpdate(float deltaTime) override;
 };
 
-}  // namespace app
+} // namespace app

@@ -7,13 +7,12 @@ namespace app {
 
 class TaskInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     void InstallBindings(platform::di::Container& container) override
     {
         container.BindSingle<TaskManager<JobTask>>(
             [](platform::di::Container&) { return std::make_shared<TaskManager<JobTask>>(); });
-        container.BindSingle<TaskFactory>(
-            [](platform::di::Container& c) { return std::make_shared<TaskFactory>(c); });
+        container.BindSingle<TaskFactory>([](platform::di::Container& c) { return std::make_shared<TaskFactory>(c); });
         container.BindSingle<ITaskService>([](platform::di::Container& c) {
             return std::make_shared<TaskService>(c.Resolve<TaskManager<JobTask>>(), c.Resolve<TaskFactory>(),
                                                  c.Resolve<IRoutineManager>(),
@@ -22,4 +21,4 @@ public:
     }
 };
 
-}  // namespace app
+} // namespace app

@@ -11,10 +11,9 @@
 
 namespace app {
 
-template <typename TTask>
-class TaskManager : public IUpdatable
+template <typename TTask> class TaskManager : public IUpdatable
 {
-public:
+  public:
     using Ptr = std::shared_ptr<TTask>;
 
     void Schedule(const Ptr& task)
@@ -80,11 +79,16 @@ public:
         for (std::int32_t i = 0; i < registeredTasks_.size; ++i) {
             auto& task = registeredTasks_.buffer[i];
             switch (task->State()) {
-                case TaskState::Started:
-                case TaskState::Running: task->Update(deltaTime); break;
-                case TaskState::Stopped:
-                case TaskState::Completed: TryUnregister(task); break;
-                case TaskState::None: break;
+            case TaskState::Started:
+            case TaskState::Running:
+                task->Update(deltaTime);
+                break;
+            case TaskState::Stopped:
+            case TaskState::Completed:
+                TryUnregister(task);
+                break;
+            case TaskState::None:
+                break;
             }
         }
     }
@@ -93,7 +97,7 @@ public:
     const BetterList<Ptr>& PendingToAddTasks() const { return pendingToAddTasks_; }
     const BetterList<Ptr>& PendingToRemoveTasks() const { return pendingToRemoveTasks_; }
 
-private:
+  private:
     static bool HoldsId(const BetterList<Ptr>& list, std::int32_t id)
     {
         for (std::int32_t i = 0; i < list.size; ++i) {
@@ -124,4 +128,4 @@ private:
     std::int32_t lastTrackingId_ = 0;
 };
 
-}  // namespace app
+} // namespace app

@@ -23,11 +23,16 @@ void TaskService::HandleTask(const std::shared_ptr<JobTask>& task)
         return;
     }
     switch (task->ExecutionType()) {
-        case TaskExecutionType::Scheduled: taskManager_->Schedule(task); break;
-        // Outside the state machine: no state change, no callbacks, no completion.
-        case TaskExecutionType::OneShot: task->Execute(); break;
-        case TaskExecutionType::None: break;
+    case TaskExecutionType::Scheduled:
+        taskManager_->Schedule(task);
+        break;
+    // Outside the state machine: no state change, no callbacks, no completion.
+    case TaskExecutionType::OneShot:
+        task->Execute();
+        break;
+    case TaskExecutionType::None:
+        break;
     }
 }
 
-}  // namespace app
+} // namespace app

@@ -17,11 +17,10 @@ namespace app {
 // Makes a new task for every call; the container injects what its binding asks for.
 class TaskFactory
 {
-public:
+  public:
     explicit TaskFactory(platform::di::Container& container) : container_(container) {}
 
-    template <typename T>
-    std::shared_ptr<T> Create()
+    template <typename T> std::shared_ptr<T> Create()
     {
         if (container_.HasBinding<T>()) {
             return container_.Resolve<T>();
@@ -34,17 +33,16 @@ public:
         }
     }
 
-private:
+  private:
     platform::di::Container& container_;
 };
 
 class ITaskService : public IUpdatable
 {
-public:
+  public:
     using Action = std::function<void()>;
 
-    template <typename TType>
-    std::shared_ptr<TType> CreateTask(Action onStart = {}, Action onComplete = {})
+    template <typename TType> std::shared_ptr<TType> CreateTask(Action onStart = {}, Action onComplete = {})
     {
         auto task = Factory().template Create<TType>();
         task->SetOnStart([onStart](TaskBase&) {
@@ -60,14 +58,9 @@ public:
         return task;
     }
 
-    template <typename TType>
-    void InvokeTask(float delay = 0.0f)
-    {
-        InvokeTask(CreateTask<TType>(), delay);
-    }
+    template <typename TType> void InvokeTask(float delay = 0.0f) { InvokeTask(CreateTask<TType>(), delay); }
 
-    template <typename TType>
-    void InvokeTask(Action onStart, Action onComplete, float delay = 0.0f)
+    template <typename TType> void InvokeTask(Action onStart, Action onComplete, float delay = 0.0f)
     {
         InvokeTask(CreateTask<TType>(std::move(onStart), std::move(onComplete)), delay);
     }
@@ -77,19 +70,17 @@ public:
     // A delay below the smallest positive float hands the task on at once.
     virtual void InvokeTask(std::shared_ptr<JobTask> task, float delay) = 0;
 
-protected:
+  protected:
     virtual TaskFactory& Factory() = 0;
 };
 
 class TaskService final : public ITaskService
 {
-public:
+  public:
     TaskService(std::shared_ptr<TaskManager<JobTask>> taskManager, std::shared_ptr<TaskFactory> taskFactory,
                 std::shared_ptr<IRoutineManager> routineManager, platform::async::Scheduler& scheduler)
-        : taskManager_(std::move(taskManager)),
-          taskFactory_(std::move(taskFactory)),
-          routineManager_(std::move(routineManager)),
-          scheduler_(scheduler)
+        : taskManager_(std::move(taskManager)), taskFactory_(std::move(taskFactory)),
+          routineManager_(std::move(routineManager)), scheduler_(scheduler)
     {
     }
 
@@ -97,10 +88,10 @@ public:
     void InvokeTask(std::shared_ptr<JobTask> task, float delay) override;
     void Update(float deltaTime) override { taskManager_->Update(deltaTime); }
 
-protected:
+  protected:
     TaskFactory& Factory() override { return *taskFactory_; }
 
-private:
+  private:
     void HandleTask(const std::shared_ptr<JobTask>& task);
 
     std::shared_ptr<TaskManager<JobTask>> taskManager_;
@@ -109,4 +100,4 @@ private:
     platform::async::Scheduler& scheduler_;
 };
 
-}  // namespace app
+} // namespace app

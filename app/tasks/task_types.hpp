@@ -4,8 +4,7 @@
 
 namespace app {
 
-enum class TaskState : std::int16_t
-{
+enum class TaskState : std::int16_t {
     None = 0,
     Started = 1,
     Running = 2,
@@ -13,14 +12,13 @@ enum class TaskState : std::int16_t
     Completed = 4,
 };
 
-enum class TaskExecutionType : std::int16_t
-{
+enum class TaskExecutionType : std::int16_t {
     None = 0,
-    OneShot = 1,    // executed at once by the task service, outside the state machine
-    Scheduled = 2,  // handed to the task manager
+    OneShot = 1,   // executed at once by the task service, outside the state machine
+    Scheduled = 2, // handed to the task manager
 };
 
 class TaskBase;
 using TaskCallback = std::function<void(TaskBase& task)>;
 
-}  // namespace app
+} // namespace app

@@ -81,4 +81,4 @@ CancellationTokenSource CancellationTokenSource::CreateLinked(std::initializer_l
     return linked;
 }
 
-}  // namespace platform::async
+} // namespace platform::async

@@ -14,7 +14,7 @@ namespace platform::async {
 // Thrown out of a co_await whose wait was cancelled; a routine that does not catch it simply ends.
 class OperationCanceledError : public std::runtime_error
 {
-public:
+  public:
     OperationCanceledError() : std::runtime_error("The operation was canceled.") {}
 };
 
@@ -31,12 +31,12 @@ struct CancellationState
     void Cancel();
 };
 
-}  // namespace detail
+} // namespace detail
 
 // Removes its callback from the token when destroyed.
 class CancellationRegistration
 {
-public:
+  public:
     CancellationRegistration() = default;
     CancellationRegistration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id)
         : state_(std::move(state)), id_(id)
@@ -53,14 +53,14 @@ public:
 
     void Dispose();
 
-private:
+  private:
     std::weak_ptr<detail::CancellationState> state_;
     std::uint64_t id_ = 0;
 };
 
 class CancellationToken
 {
-public:
+  public:
     // The empty token: never cancelled.
     CancellationToken() = default;
     explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : state_(std::move(state)) {}
@@ -76,13 +76,13 @@ public:
     // Throws OperationCanceledError when cancelled.
     void ThrowIfCancellationRequested() const;
 
-private:
+  private:
     std::shared_ptr<detail::CancellationState> state_;
 };
 
 class CancellationTokenSource
 {
-public:
+  public:
     CancellationTokenSource();
 
     // A source that is cancelled as soon as any of the given tokens is (and also by its own Cancel).
@@ -95,8 +95,8 @@ public:
 
     const std::shared_ptr<detail::CancellationState>& State() const { return state_; }
 
-private:
+  private:
     std::shared_ptr<detail::CancellationState> state_;
 };
 
-}  // namespace platform::async
+} // namespace platform::async

@@ -9,10 +9,9 @@ struct FrameTime
     float unscaledDeltaTime = 0.0f;
 };
 
-enum class TimeKind
-{
+enum class TimeKind {
     Scaled,
     Unscaled,
 };
 
-}  // namespace platform::async
+} // namespace platform::async

@@ -36,4 +36,4 @@ void MainThreadDispatcher::Drain()
     running_.clear();
 }
 
-}  // namespace platform::async
+} // namespace platform::async

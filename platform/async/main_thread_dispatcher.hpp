@@ -10,17 +10,17 @@ namespace platform::async {
 
 class MainThreadDispatcher
 {
-public:
+  public:
     // Thread-safe.
     void Post(std::function<void()> callback);
 
     // Main thread: runs what was posted before the call; callbacks posted meanwhile wait for the next drain.
     void Drain();
 
-private:
+  private:
     std::mutex mutex_;
     std::vector<std::function<void()>> queued_;
     std::vector<std::function<void()>> running_;
 };
 
-}  // namespace platform::async
+} // namespace platform::async

@@ -14,12 +14,12 @@ class Scheduler;
 
 class [[nodiscard]] Routine
 {
-public:
+  public:
     struct promise_type
     {
         std::coroutine_handle<> continuation;
         std::exception_ptr exception;
-        Scheduler* owner = nullptr;  // set for a routine started on the scheduler
+        Scheduler* owner = nullptr; // set for a routine started on the scheduler
         std::uint64_t id = 0;
         bool done = false;
 
@@ -76,7 +76,7 @@ public:
     Awaiter operator co_await() & noexcept { return Awaiter{handle_}; }
     Awaiter operator co_await() && noexcept { return Awaiter{handle_}; }
 
-private:
+  private:
     void Reset()
     {
         if (handle_) {
@@ -87,4 +87,4 @@ private:
     Handle handle_;
 };
 
-}  // namespace platform::async
+} // namespace platform::async

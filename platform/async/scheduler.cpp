@@ -4,8 +4,8 @@
 
 namespace platform::async {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> handle) noexcept
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> handle) noexcept
 {
     auto& promise = handle.promise();
     promise.done = true;
@@ -29,9 +29,15 @@ Scheduler::Scheduler()
     finished_.reserve(16);
 }
 
-Scheduler::~Scheduler() { StopAll(); }
+Scheduler::~Scheduler()
+{
+    StopAll();
+}
 
-Scheduler::WaitAwaiter Scheduler::NextFrame(CancellationToken token) { return DelayFrames(1, std::move(token)); }
+Scheduler::WaitAwaiter Scheduler::NextFrame(CancellationToken token)
+{
+    return DelayFrames(1, std::move(token));
+}
 
 Scheduler::WaitAwaiter Scheduler::DelayFrames(int frames, CancellationToken token)
 {
@@ -80,7 +86,10 @@ void Scheduler::CancelAfter(const CancellationTokenSource& source, float seconds
     pendingTimers_.push_back(Timer{seconds, kind, source.State()});
 }
 
-void Scheduler::Register(Phase phase, Entry entry) { List(phase).pending.push_back(std::move(entry)); }
+void Scheduler::Register(Phase phase, Entry entry)
+{
+    List(phase).pending.push_back(std::move(entry));
+}
 
 void Scheduler::Withdraw(Phase phase, std::uint64_t id)
 {
@@ -249,4 +258,4 @@ void Scheduler::ReapFinished()
     }
 }
 
-}  // namespace platform::async
+} // namespace platform::async

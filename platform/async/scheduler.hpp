@@ -24,9 +24,8 @@ struct RoutineHandle
 
 class Scheduler
 {
-public:
-    enum class Phase : std::uint8_t
-    {
+  public:
+    enum class Phase : std::uint8_t {
         Update,
         FixedUpdate,
         LateUpdate,
@@ -74,7 +73,7 @@ public:
     struct Entry
     {
         std::uint64_t id = 0;
-        WaitAwaiter* awaiter = nullptr;  // null once fired or withdrawn
+        WaitAwaiter* awaiter = nullptr; // null once fired or withdrawn
         int frames = 0;
         float seconds = 0.0f;
         TimeKind kind = TimeKind::Scaled;
@@ -85,7 +84,7 @@ public:
     void Withdraw(Phase phase, std::uint64_t id);
     void OnRoutineFinished(std::uint64_t id) { finished_.push_back(id); }
 
-private:
+  private:
     struct WaitList
     {
         std::vector<Entry> active;
@@ -125,7 +124,7 @@ private:
 
 class Scheduler::WaitAwaiter
 {
-public:
+  public:
     WaitAwaiter(Scheduler& scheduler, Phase phase, Entry entry, bool ready)
         : scheduler_(&scheduler), phase_(phase), entry_(std::move(entry)), ready_(ready)
     {
@@ -162,7 +161,7 @@ public:
         handle_.resume();
     }
 
-private:
+  private:
     Scheduler* scheduler_;
     Phase phase_;
     Entry entry_;
@@ -172,4 +171,4 @@ private:
     std::coroutine_handle<> handle_;
 };
 
-}  // namespace platform::async
+} // namespace platform::async

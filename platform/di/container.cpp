@@ -52,4 +52,4 @@ std::shared_ptr<void> Container::ResolveRaw(std::type_index type)
     return object;
 }
 
-}  // namespace platform::di
+} // namespace platform::di

@@ -17,7 +17,7 @@ namespace platform::di {
 
 class ResolutionError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -26,16 +26,15 @@ class Container;
 // A group of bindings installed together from the composition root.
 class IInstaller
 {
-public:
+  public:
     virtual ~IInstaller() = default;
     virtual void InstallBindings(Container& container) = 0;
 };
 
 class Container
 {
-public:
-    template <typename T>
-    using Factory = std::function<std::shared_ptr<T>(Container&)>;
+  public:
+    template <typename T> using Factory = std::function<std::shared_ptr<T>(Container&)>;
 
     Container() = default;
     Container(const Container&) = delete;
@@ -43,29 +42,25 @@ public:
     ~Container();
 
     // One object for the container's lifetime, built on first use.
-    template <typename T>
-    void BindSingle(Factory<T> factory)
+    template <typename T> void BindSingle(Factory<T> factory)
     {
         Add(typeid(T), true, [f = std::move(factory)](Container& c) { return std::shared_ptr<void>(f(c)); });
     }
 
     // An object made elsewhere, bound as the single instance.
-    template <typename T>
-    void BindInstance(std::shared_ptr<T> instance)
+    template <typename T> void BindInstance(std::shared_ptr<T> instance)
     {
         Add(typeid(T), true, [instance](Container&) { return std::shared_ptr<void>(instance); });
     }
 
     // A new object for every resolution.
-    template <typename T>
-    void BindFactory(Factory<T> factory)
+    template <typename T> void BindFactory(Factory<T> factory)
     {
         Add(typeid(T), false, [f = std::move(factory)](Container& c) { return std::shared_ptr<void>(f(c)); });
     }
 
     // Binds the interface to the object bound under Impl (one shared object for all its interfaces).
-    template <typename Interface, typename Impl>
-    void BindAlias()
+    template <typename Interface, typename Impl> void BindAlias()
     {
         static_assert(std::is_base_of_v<Interface, Impl>);
         Add(typeid(Interface), false, [](Container& c) {
@@ -74,21 +69,13 @@ public:
         });
     }
 
-    template <typename T>
-    std::shared_ptr<T> Resolve()
-    {
-        return std::static_pointer_cast<T>(ResolveRaw(typeid(T)));
-    }
+    template <typename T> std::shared_ptr<T> Resolve() { return std::static_pointer_cast<T>(ResolveRaw(typeid(T))); }
 
-    template <typename T>
-    bool HasBinding() const
-    {
-        return bindings_.count(typeid(T)) != 0;
-    }
+    template <typename T> bool HasBinding() const { return bindings_.count(typeid(T)) != 0; }
 
     void Install(IInstaller& installer) { installer.InstallBindings(*this); }
 
-private:
+  private:
     struct Binding
     {
         bool single = true;
@@ -101,7 +88,7 @@ private:
     std::shared_ptr<void> ResolveRaw(std::type_index type);
 
     std::unordered_map<std::type_index, Binding> bindings_;
-    std::vector<std::shared_ptr<void>> created_;  // single instances, in creation order
+    std::vector<std::shared_ptr<void>> created_; // single instances, in creation order
 };
 
-}  // namespace platform::di
+} // namespace platform::di

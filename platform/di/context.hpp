@@ -10,7 +10,7 @@ namespace platform::di {
 
 class Context
 {
-public:
+  public:
     Context() = default;
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
@@ -24,10 +24,10 @@ public:
 
     Container& Root() { return container_; }
 
-private:
+  private:
     // Declared first so that it is destroyed last: bound objects may still refer to installer data.
     std::vector<std::unique_ptr<IInstaller>> installers_;
     Container container_;
 };
 
-}  // namespace platform::di
+} // namespace platform::di

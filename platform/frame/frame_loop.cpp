@@ -10,7 +10,13 @@ HookId FrameLoop::Add(std::vector<Entry>& list, Hook hook)
     if (!hook) {
         throw std::invalid_argument("FrameLoop: empty hook");
     }
-    list.push_back({++lastId_, std::move(hook)});
+    // During a pass the lists must not move (a running hook lives in one): additions wait until it ends.
+    if (running_ > 0) {
+        pending_.push_back({&list, {++lastId_, std::move(hook), false}});
+        dirty_ = true;
+    } else {
+        list.push_back({++lastId_, std::move(hook), false});
+    }
     return lastId_;
 }
 
@@ -31,11 +37,12 @@ void FrameLoop::Remove(HookId id)
     for (auto* list : {&update_, &fixed_, &late_}) {
         for (auto& e : *list) {
             if (e.id == id) {
-                e.hook = nullptr;
+                e.removed = true;
                 dirty_ = true;
             }
         }
     }
+    std::erase_if(pending_, [id](const auto& p) { return p.second.id == id; });
     std::erase_if(pause_, [id](const auto& p) { return p.first == id; });
     std::erase_if(quitListeners_, [id](const auto& p) { return p.first == id; });
     Compact();
@@ -47,22 +54,28 @@ void FrameLoop::Compact()
         return;
     }
     for (auto* list : {&update_, &fixed_, &late_}) {
-        std::erase_if(*list, [](const Entry& e) { return !e.hook; });
+        std::erase_if(*list, [](const Entry& e) { return e.removed; });
     }
+    for (auto& [list, entry] : pending_) {
+        list->push_back(std::move(entry));
+    }
+    pending_.clear();
     dirty_ = false;
 }
 
 void FrameLoop::Run(std::vector<Entry>& list)
 {
-    ++running_;
-    // Hooks added during the pass start with the next one.
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (list[i].hook) {
-            list[i].hook(time_);
+    // A hook that throws leaves the loop usable: the pass counter is restored on the way out.
+    struct Pass {
+        int& running;
+        explicit Pass(int& r) : running(r) { ++running; }
+        ~Pass() { --running; }
+    } pass(running_);
+    for (auto& entry : list) {
+        if (!entry.removed) {
+            entry.hook(time_);
         }
     }
-    --running_;
 }
 
 void FrameLoop::SetFixedDeltaTime(double seconds)

@@ -21,7 +21,8 @@ public:
     HookId AddUpdate(Hook hook) { return Add(update_, std::move(hook)); }
     HookId AddFixedUpdate(Hook hook) { return Add(fixed_, std::move(hook)); }
     HookId AddLateUpdate(Hook hook) { return Add(late_, std::move(hook)); }
-    // Removal is safe from inside a hook; a removed hook is not called again.
+    // Adding and removing are safe from inside a hook: an added hook runs from the next frame, a removed one is
+    // not called again.
     void Remove(HookId id);
 
     // Pause notices (the application lost or regained the foreground) and the quit notice.
@@ -41,6 +42,8 @@ public:
     int TargetFrameRate() const { return targetFps_; }
     double FrameBudget() const { return targetFps_ > 0 ? 1.0 / targetFps_ : 0.0; }
 
+    // A notice to the listeners (the application went to the background or came back); the loop itself keeps
+    // stepping, and the runner slows it down while paused.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
     // Asks the runner to stop after this frame; the quit notice is raised once.
@@ -53,12 +56,14 @@ private:
     struct Entry {
         HookId id;
         Hook hook;
+        bool removed = false;  // a hook may remove itself while it runs: it is destroyed after the pass
     };
     HookId Add(std::vector<Entry>& list, Hook hook);
     void Run(std::vector<Entry>& list);
     void Compact();
 
     std::vector<Entry> update_, fixed_, late_;
+    std::vector<std::pair<std::vector<Entry>*, Entry>> pending_;  // added during a pass
     std::vector<std::pair<HookId, Notice>> pause_;
     std::vector<std::pair<HookId, std::function<void()>>> quitListeners_;
     FrameTime time_;

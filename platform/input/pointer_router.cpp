@@ -70,7 +70,8 @@ void PointerRouter::UpdateHover(Pointer& p, Node* hit)
     if (old == hit) {
         return;
     }
-    // Exit from the old object up to the common ancestor, enter from below it down to the new object.
+    // Exit from the old object up to the common ancestor, enter from below it down to the new object. Both chains
+    // are held by weak references: a receiver may destroy objects of either.
     Node* common = nullptr;
     for (Node* a = old; a && !common; a = a->Parent()) {
         for (Node* b = hit; b; b = b->Parent()) {
@@ -80,18 +81,23 @@ void PointerRouter::UpdateHover(Pointer& p, Node* hit)
             }
         }
     }
-    p.data.hovered = hit;
+    std::vector<NodeRef> leaving, entering;
     for (Node* n = old; n && n != common; n = n->Parent()) {
-        Send<ui::IPointerExitHandler>(n, [&](auto& h) { h.OnPointerExit(p.data); });
+        leaving.push_back(n->Ref());
     }
-    std::vector<Node*> entering;
     for (Node* n = hit; n && n != common; n = n->Parent()) {
-        entering.push_back(n);
+        entering.push_back(n->Ref());
+    }
+    const NodeRef hitRef = hit ? hit->Ref() : NodeRef{};
+    p.hovered = hitRef;
+    p.data.hovered = hit;
+    for (const NodeRef& n : leaving) {
+        Send<ui::IPointerExitHandler>(n.Get(), [&](auto& h) { h.OnPointerExit(p.data); });
     }
     for (auto it = entering.rbegin(); it != entering.rend(); ++it) {
-        Send<ui::IPointerEnterHandler>(*it, [&](auto& h) { h.OnPointerEnter(p.data); });
+        Send<ui::IPointerEnterHandler>(it->Get(), [&](auto& h) { h.OnPointerEnter(p.data); });
     }
-    p.hovered = hit ? hit->Ref() : NodeRef{};
+    p.data.hovered = hitRef.Get();
 }
 
 void PointerRouter::PointerDown(int pointerId, Vec2 position, PointerButton button)
@@ -104,17 +110,20 @@ void PointerRouter::PointerDown(int pointerId, Vec2 position, PointerButton butt
     p.data.dragging = false;
     p.down = true;
     p.dragging = false;
-    Node* hit = canvas_.Raycast(position);
-    UpdateHover(p, hit);
+    const NodeRef hitRef = [&] {
+        Node* hit = canvas_.Raycast(position);
+        return hit ? hit->Ref() : NodeRef{};
+    }();
+    UpdateHover(p, hitRef.Get());
 
     // Pressing anything else takes the focus away from a text field.
-    Node* focusTarget = FindHandler<ui::IFocusHandler>(hit);
+    Node* focusTarget = FindHandler<ui::IFocusHandler>(hitRef.Get());
     if (focusTarget != focus_.Get()) {
         SetFocus(focusTarget);
     }
 
-    Node* press = FindHandler<ui::IPointerDownHandler>(hit);
-    Node* click = FindHandler<ui::IPointerClickHandler>(hit);
+    Node* press = FindHandler<ui::IPointerDownHandler>(hitRef.Get());
+    Node* click = FindHandler<ui::IPointerClickHandler>(hitRef.Get());
     if (!press) {
         press = click;
     }
@@ -124,7 +133,8 @@ void PointerRouter::PointerDown(int pointerId, Vec2 position, PointerButton butt
     p.eligibleForClick = true;
     p.data.clickCount = 1;
     Send<ui::IPointerDownHandler>(press, [&](auto& h) { h.OnPointerDown(p.data); });
-    Node* drag = FindHandler<ui::IDragHandler>(hit);
+    // A receiver may have destroyed what was hit.
+    Node* drag = FindHandler<ui::IDragHandler>(hitRef.Get());
     p.drag = drag ? drag->Ref() : NodeRef{};
 }
 
@@ -161,10 +171,13 @@ void PointerRouter::PointerUp(int pointerId, Vec2 position, PointerButton button
     p.data.delta = position - p.data.position;
     p.data.position = position;
     p.data.button = button;
-    Node* hit = canvas_.Raycast(position);
+    const NodeRef hitRef = [&] {
+        Node* hit = canvas_.Raycast(position);
+        return hit ? hit->Ref() : NodeRef{};
+    }();
     Node* press = p.press.Get();
     Send<ui::IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(p.data); });
-    Node* clickUnderPointer = FindHandler<ui::IPointerClickHandler>(hit);
+    Node* clickUnderPointer = FindHandler<ui::IPointerClickHandler>(hitRef.Get());
     if (p.eligibleForClick && clickUnderPointer && clickUnderPointer == p.clickTarget.Get()) {
         Send<ui::IPointerClickHandler>(clickUnderPointer, [&](auto& h) { h.OnPointerClick(p.data); });
     }
@@ -179,7 +192,7 @@ void PointerRouter::PointerUp(int pointerId, Vec2 position, PointerButton button
     p.drag = {};
     p.data.pressed = nullptr;
     // A lifted finger hovers nothing; the mouse keeps hovering what is under it.
-    UpdateHover(p, pointerId == 0 ? hit : nullptr);
+    UpdateHover(p, pointerId == 0 ? hitRef.Get() : nullptr);
 }
 
 void PointerRouter::PointerCancel(int pointerId)
@@ -199,8 +212,9 @@ void PointerRouter::Scroll(Vec2 position, Vec2 delta)
     p.data.position = position;
     p.data.scrollDelta = delta;
     Node* hit = canvas_.Raycast(position);
+    const NodeRef hitRef = hit ? hit->Ref() : NodeRef{};
     UpdateHover(p, hit);
-    Send<ui::IScrollHandler>(FindHandler<ui::IScrollHandler>(hit), [&](auto& h) { h.OnScroll(p.data); });
+    Send<ui::IScrollHandler>(FindHandler<ui::IScrollHandler>(hitRef.Get()), [&](auto& h) { h.OnScroll(p.data); });
     p.data.scrollDelta = {};
 }
 

@@ -26,7 +26,7 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& file, std::v
     return json;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> StringDatabase::Load(const std::filesystem::path& folder,
                                               const std::vector<std::string>& tableNames)
@@ -37,9 +37,15 @@ std::vector<std::string> StringDatabase::Load(const std::filesystem::path& folde
     selected_.reset();
     if (auto json = ReadJson(folder / "locales.json", problems); json && json->is_array()) {
         for (const auto& item : *json) {
-            if (item.is_object() && item.value("code", "") != "") {
-                locales_.push_back(Locale{item.value("code", ""), item.value("name", item.value("code", ""))});
+            const auto code = item.is_object() ? item.find("code") : item.end();
+            if (code == item.end() || !code->is_string() || code->get<std::string>().empty()) {
+                problems.push_back("A locale without a code in " + (folder / "locales.json").string());
+                continue;
             }
+            const auto name = item.find("name");
+            const bool named = name != item.end() && name->is_string();
+            locales_.push_back(
+                Locale{code->get<std::string>(), named ? name->get<std::string>() : code->get<std::string>()});
         }
     }
     for (const auto& name : tableNames) {
@@ -111,4 +117,4 @@ void StringDatabase::UnsubscribeSelectedLocaleChanged(std::uint64_t id)
     std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
-}  // namespace platform::localization
+} // namespace platform::localization

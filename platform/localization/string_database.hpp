@@ -17,12 +17,12 @@ namespace platform::localization {
 struct Locale
 {
     std::string code;
-    std::string name;  // the language's own name for itself
+    std::string name; // the language's own name for itself
 };
 
 class StringTable
 {
-public:
+  public:
     StringTable(std::string name, std::string localeCode, std::map<std::string, std::string> entries)
         : name_(std::move(name)), localeCode_(std::move(localeCode)), entries_(std::move(entries))
     {
@@ -37,7 +37,7 @@ public:
     }
     std::size_t Size() const { return entries_.size(); }
 
-private:
+  private:
     std::string name_;
     std::string localeCode_;
     std::map<std::string, std::string> entries_;
@@ -45,7 +45,7 @@ private:
 
 class StringDatabase
 {
-public:
+  public:
     // Problems met while loading (unreadable files), for the caller to log.
     std::vector<std::string> Load(const std::filesystem::path& folder, const std::vector<std::string>& tableNames);
 
@@ -60,7 +60,7 @@ public:
     std::uint64_t SubscribeSelectedLocaleChanged(std::function<void()> handler);
     void UnsubscribeSelectedLocaleChanged(std::uint64_t id);
 
-private:
+  private:
     std::vector<Locale> locales_;
     std::optional<std::size_t> selected_;
     std::map<std::pair<std::string, std::string>, StringTable> tables_;
@@ -68,4 +68,4 @@ private:
     std::uint64_t nextHandlerId_ = 1;
 };
 
-}  // namespace platform::localization
+} // namespace platform::localization

@@ -20,7 +20,7 @@ namespace {
 
 class FileDescriptor
 {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -33,7 +33,7 @@ public:
     int Get() const { return fd_; }
     int Release() { return std::exchange(fd_, -1); }
 
-private:
+  private:
     int fd_;
 };
 
@@ -43,7 +43,7 @@ std::string TemporaryName(const std::filesystem::path& target)
     return target.filename().string() + ".tmp-" + std::to_string(random() & 0xffffffffu);
 }
 
-}  // namespace
+} // namespace
 
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes, std::filesystem::perms mode)
 {
@@ -54,8 +54,7 @@ void WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     }
     const auto temporary = folder / TemporaryName(target);
     // O_EXCL with the final mode: the temporary is never readable by others, not even for a moment.
-    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                             static_cast<mode_t>(mode)));
+    FileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
     if (fd.Get() < 0) {
         ThrowErrno("Cannot create " + temporary.string());
     }
@@ -136,4 +135,4 @@ std::filesystem::path SetAside(const std::filesystem::path& file, std::string_vi
     return aside;
 }
 
-}  // namespace platform::storage
+} // namespace platform::storage

@@ -20,4 +20,4 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 // Renames a damaged file to "<name><suffix>" beside it (replacing an older one) and returns the new path.
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string_view suffix = ".corrupt");
 
-}  // namespace platform::storage
+} // namespace platform::storage

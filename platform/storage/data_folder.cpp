@@ -27,4 +27,4 @@ std::filesystem::path UserDataFolder(std::string_view applicationName)
     return UserDataFolder(applicationName, [](const char* name) -> const char* { return std::getenv(name); });
 }
 
-}  // namespace platform::storage
+} // namespace platform::storage

@@ -13,4 +13,4 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 std::filesystem::path UserDataFolder(std::string_view applicationName, const EnvironmentLookup& lookup);
 std::filesystem::path UserDataFolder(std::string_view applicationName);
 
-}  // namespace platform::storage
+} // namespace platform::storage

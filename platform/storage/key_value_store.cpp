@@ -58,6 +58,9 @@ std::optional<std::string> KeyValueStore::GetString(const std::string& key) cons
     return it->second;
 }
 
-void KeyValueStore::SetString(const std::string& key, std::string value) { values_[key] = std::move(value); }
+void KeyValueStore::SetString(const std::string& key, std::string value)
+{
+    values_[key] = std::move(value);
+}
 
-}  // namespace platform::storage
+} // namespace platform::storage

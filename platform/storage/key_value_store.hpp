@@ -12,7 +12,7 @@ namespace platform::storage {
 
 class KeyValueStore
 {
-public:
+  public:
     using Warning = std::function<void(const std::string& message)>;
 
     explicit KeyValueStore(std::filesystem::path file, Warning warning = {},
@@ -32,11 +32,11 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     std::filesystem::path file_;
     Warning warning_;
     std::filesystem::perms mode_;
     std::map<std::string, std::string> values_;
 };
 
-}  // namespace platform::storage
+} // namespace platform::storage

@@ -14,7 +14,10 @@ FileProtectedStorage::FileProtectedStorage(fs::path file, KeyValueStore::Warning
     store_.Load();
 }
 
-std::optional<std::string> FileProtectedStorage::Get(const std::string& key) const { return store_.GetString(key); }
+std::optional<std::string> FileProtectedStorage::Get(const std::string& key) const
+{
+    return store_.GetString(key);
+}
 
 void FileProtectedStorage::Set(const std::string& key, const std::string& value)
 {
@@ -31,4 +34,4 @@ void FileProtectedStorage::Remove(const std::string& key)
     store_.Save();
 }
 
-}  // namespace platform::storage
+} // namespace platform::storage

@@ -13,7 +13,7 @@ namespace platform::storage {
 
 class IProtectedStorage
 {
-public:
+  public:
     virtual ~IProtectedStorage() = default;
     virtual std::optional<std::string> Get(const std::string& key) const = 0;
     // Written through at once.
@@ -23,15 +23,15 @@ public:
 
 class FileProtectedStorage final : public IProtectedStorage
 {
-public:
+  public:
     explicit FileProtectedStorage(std::filesystem::path file, KeyValueStore::Warning warning = {});
 
     std::optional<std::string> Get(const std::string& key) const override;
     void Set(const std::string& key, const std::string& value) override;
     void Remove(const std::string& key) override;
 
-private:
+  private:
     KeyValueStore store_;
 };
 
-}  // namespace platform::storage
+} // namespace platform::storage

@@ -259,7 +259,24 @@ std::shared_ptr<Sequence> TweenManager::CreateSequence()
 
 void TweenManager::Tick(double scaledSeconds, double unscaledSeconds)
 {
-    ticking_ = true;
+    struct Ticking {
+        bool& flag;
+        explicit Ticking(bool& f) : flag(f) { flag = true; }
+        ~Ticking() { flag = false; }
+    };
+    {
+        Ticking ticking(ticking_);
+        TickAll(scaledSeconds, unscaledSeconds);
+    }
+    std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
+    if (!added_.empty()) {
+        tweens_.insert(tweens_.end(), added_.begin(), added_.end());
+        added_.clear();
+    }
+}
+
+void TweenManager::TickAll(double scaledSeconds, double unscaledSeconds)
+{
     for (std::size_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = *tweens_[i];
         if (!t.IsActive()) {
@@ -270,12 +287,6 @@ void TweenManager::Tick(double scaledSeconds, double unscaledSeconds)
             continue;
         }
         t.Advance(t.Unscaled() ? unscaledSeconds : scaledSeconds);
-    }
-    ticking_ = false;
-    std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive(); });
-    if (!added_.empty()) {
-        tweens_.insert(tweens_.end(), added_.begin(), added_.end());
-        added_.clear();
     }
 }
 

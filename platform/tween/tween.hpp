@@ -155,6 +155,8 @@ public:
     std::size_t ActiveCount() const;
 
 private:
+    void TickAll(double scaledSeconds, double unscaledSeconds);
+
     std::vector<TweenPtr> tweens_;
     std::vector<TweenPtr> added_;
     bool ticking_ = false;

@@ -105,8 +105,10 @@ std::unique_ptr<Node> Node::Detach()
 
 void Node::SetParent(Node& parent, bool worldPositionStays)
 {
+    if (!parent_) {
+        throw std::logic_error("SetParent: a root node is placed by its owner (AddChild)");
+    }
     if (parent_ == &parent) {
-        SetAsLastSibling();
         return;
     }
     if (parent.IsDescendantOf(*this) || &parent == this) {
@@ -114,13 +116,10 @@ void Node::SetParent(Node& parent, bool worldPositionStays)
     }
     const Rect screen = ScreenRect();
     const Vec2 worldScale = toScreen_.scale;
-    if (!parent_) {
-        throw std::logic_error("SetParent: a root node is moved by its owner");
-    }
     std::unique_ptr<Node> self = Detach();
     Node& moved = parent.AddChild(std::move(self));
     if (worldPositionStays) {
-        // Re-express the last screen rectangle in the new parent's space: fixed anchors at the parent's centre.
+        // Re-express the last screen rectangle in the new parent's space; stretched anchors collapse to their middle.
         const Affine& p = parent.toScreen_;
         const Vec2 local = p.Inverse({screen.x, screen.y});
         const Vec2 size{screen.w / worldScale.x, screen.h / worldScale.y};

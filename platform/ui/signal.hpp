@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,17 @@ template <typename... Args>
 class Signal {
 public:
     using Callback = std::function<void(Args...)>;
+
+    Signal() = default;
+    // A copy has the same subscribers and a life of its own.
+    Signal(const Signal& other) : slots_(other.slots_), lastId_(other.lastId_) {}
+    Signal& operator=(const Signal& other)
+    {
+        slots_ = other.slots_;
+        lastId_ = other.lastId_;
+        return *this;
+    }
+    ~Signal() { *alive_ = false; }
 
     SlotId Add(Callback callback)
     {
@@ -53,19 +65,31 @@ public:
         return true;
     }
 
+    // A callback may destroy the object that owns the signal (a close button destroying its popup): the raise
+    // then stops without touching the signal again.
     void Raise(Args... args)
     {
-        ++raising_;
+        const std::shared_ptr<bool> alive = alive_;
+        struct Raising {
+            Signal& s;
+            const std::shared_ptr<bool>& alive;
+            Raising(Signal& signal, const std::shared_ptr<bool>& a) : s(signal), alive(a) { ++s.raising_; }
+            ~Raising()
+            {
+                if (*alive) {
+                    --s.raising_;
+                    s.Compact();
+                }
+            }
+        } guard(*this, alive);
         // Slots added during the raise are not called until the next one.
         const std::size_t count = slots_.size();
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count && *alive; ++i) {
             if (slots_[i].callback) {
                 auto callback = slots_[i].callback;  // the slot may be removed while it runs
                 callback(args...);
             }
         }
-        --raising_;
-        Compact();
     }
 
 private:
@@ -84,6 +108,7 @@ private:
     }
 
     std::vector<Slot> slots_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SlotId lastId_ = 0;
     int raising_ = 0;
     bool dirty_ = false;

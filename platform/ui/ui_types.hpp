@@ -52,7 +52,7 @@ struct Color {
                 static_cast<float>(rgb & 0xff) / 255.0f, alpha};
     }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
-    friend constexpr Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+    friend constexpr Color operator*(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
     friend constexpr bool operator==(Color, Color) = default;
 };
 

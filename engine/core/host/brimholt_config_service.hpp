@@ -30,7 +30,7 @@ public:
     virtual const std::vector<contract::ResourceWithAmountConfigDto>& MilitaryUpgradeResources() const = 0;
     virtual const contract::BrimholtConfigDto& GetConfig() const = 0;
 
-    // Part by part filling for a host; the engine never calls these.
+    // For a host that fills the configuration member by member; the engine never calls these.
     virtual void SetPlacingBuildingConfig(const contract::BuildingPlacingsConfigDto& config) = 0;
     virtual void SetTileProductionConfig(const contract::TileProductionsConfigDto& config) = 0;
     virtual void SetTilesConfig(const contract::TilesConfigDto& configs) = 0;

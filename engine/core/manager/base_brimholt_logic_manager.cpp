@@ -2,6 +2,7 @@
 
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
+#include "engine/core/mapping/brimholt_mapper.hpp"
 
 #include <fmt/format.h>
 
@@ -58,6 +59,8 @@ BaseBrimholtLogicManager::BaseBrimholtLogicManager(LogicCatalogue logics, StateC
     : _brimholtState(std::make_shared<Models::BrimholtStateModel>()), _logicCatalogue(std::move(logics)),
       _stateCatalogue(std::move(states))
 {
+    // The engine's own mapper, under the interface phases and logics ask for; never initialised.
+    AddLogic(typeid(Mapping::IBrimholtMapper), std::make_shared<Mapping::BrimholtMapper>());
 }
 
 BaseBrimholtLogicManager::~BaseBrimholtLogicManager() = default;

@@ -6,7 +6,7 @@
 // Conventions shared by every rule service:
 // - The game record travels as StatePtr. An operation changes the record it is given in place and answers
 //   that same pointer; storing it (StateUpdatedTrigger) hands the very object to the manager, so changes
-//   made after the store are part of the stored record.
+//   made after the store belong to the stored record.
 // - A player record of the state is passed by reference; "a player or none" is a non-owning pointer into
 //   the state's Players.
 // - Pieces that live in two lists at once (the state's and their owner's) travel as shared pointers;

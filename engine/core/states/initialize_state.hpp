@@ -29,7 +29,7 @@ protected:
 private:
     void OnInitializeGameTrigger(const Triggers::InitializeGameTrigger& trigger);
 
-    // Held as the original phase holds it; this phase does not call it.
+    // Taken with the phase's other services; this phase does not call it.
     std::shared_ptr<IPlayersLogic> _playersLogic;
     std::shared_ptr<Core::IEventBrimholtService> _eventBrimholtService;
 };

@@ -31,7 +31,7 @@ private:
     std::shared_ptr<IMapLogic> _mapLogic;
     std::shared_ptr<IPlayersLogic> _playersLogic;
     std::shared_ptr<IBarbariansLogic> _barbariansLogic;
-    // Held as the original phase holds it; this phase does not call it.
+    // Taken with the phase's other services; this phase does not call it.
     std::shared_ptr<ICultureLogic> _cultureLogic;
     std::shared_ptr<Core::IEventBrimholtService> _eventBrimholtService;
 };

@@ -146,7 +146,7 @@ public:
     std::string Payload;
 };
 
-// Declared by the original catalogue but never raised; no phase handles them.
+// In the catalogue but never raised; no phase handles them.
 class DevCardTrigger final : public BaseTrigger
 {
 };

@@ -1,5 +1,7 @@
 #include "engine/rules/board/board_index.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace BrimholtGameplay {
@@ -17,6 +19,23 @@ Models::Map::GameMapModel& RequireBoard(Models::BrimholtStateModel& state)
     return *state.GameMap;
 }
 
+// Sorts by key and keeps the first entry of every key, as a scan of the list would find it.
+template <class Key, class Value>
+void SortKeepingFirst(std::vector<std::pair<Key, Value>>& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    entries.erase(std::unique(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                  entries.end());
+}
+
+template <class Key, class Value>
+Value Lookup(const std::vector<std::pair<Key, Value>>& entries, const Key& key)
+{
+    auto it = std::lower_bound(entries.begin(), entries.end(), key,
+                               [](const auto& entry, const Key& wanted) { return entry.first < wanted; });
+    return it != entries.end() && it->first == key ? it->second : nullptr;
+}
+
 } // namespace
 
 BoardIndex::BoardIndex(Models::BrimholtStateModel& state) : board_(&RequireBoard(state))
@@ -24,45 +43,53 @@ BoardIndex::BoardIndex(Models::BrimholtStateModel& state) : board_(&RequireBoard
     if (board_->MapModel) {
         tiles_.reserve(board_->MapModel->Hexes.size());
         for (const auto& tile : board_->MapModel->Hexes) {
-            tiles_.try_emplace(tile.Id, &tile);
+            tiles_.emplace_back(KeyOf(tile.Id), &tile);
         }
+        SortKeepingFirst(tiles_);
     }
     nodesById_.reserve(board_->Nodes.size());
     nodesByCorner_.reserve(board_->Nodes.size());
     for (const auto& node : board_->Nodes) {
-        nodesById_.try_emplace(node.Id, &node);
+        nodesById_.emplace_back(KeyOf(node.Id), &node);
         if (node.NodeCoordinate) {
-            nodesByCorner_.try_emplace(node.NodeCoordinate.get(), &node);
+            nodesByCorner_.emplace_back(node.NodeCoordinate.get(), &node);
         }
     }
+    SortKeepingFirst(nodesById_);
+    SortKeepingFirst(nodesByCorner_);
+    occupied_.assign(board_->Nodes.size(), false);
     for (const auto& building : state.Buildings) {
         if (const NodeModel* node = FindNode(building->NodeCoordinate.get())) {
-            occupied_.insert(node);
+            occupied_[IndexOf(*node)] = true;
         }
     }
-    IndexPlaces(board_->Roads, roadPlaces_);
-    IndexPlaces(board_->Bridges, bridgePlaces_);
+}
+
+BoardIndex::IdKey BoardIndex::KeyOf(const Guid& id)
+{
+    IdKey key;
+    std::memcpy(&key.first, id.bytes().data(), 8);
+    std::memcpy(&key.second, id.bytes().data() + 8, 8);
+    return key;
 }
 
 const Models::Map::HexModel* BoardIndex::Tile(const Guid& tileId) const
 {
-    auto it = tiles_.find(tileId);
-    return it == tiles_.end() ? nullptr : it->second;
+    return Lookup(tiles_, KeyOf(tileId));
 }
 
 const NodeModel& BoardIndex::NodeById(const Guid& nodeId) const
 {
-    auto it = nodesById_.find(nodeId);
-    if (it == nodesById_.end()) {
-        return board_->GetNodeById(nodeId); // throws the board's own error
+    if (const NodeModel* node = Lookup(nodesById_, KeyOf(nodeId))) {
+        return *node;
     }
-    return *it->second;
+    return board_->GetNodeById(nodeId); // throws the board's own error
 }
 
 const NodeModel* BoardIndex::FindNode(const Corner& corner) const
 {
-    if (auto it = nodesByCorner_.find(&corner); it != nodesByCorner_.end()) {
-        return it->second;
+    if (const NodeModel* node = Lookup(nodesByCorner_, &corner)) {
+        return node;
     }
     for (const auto& node : board_->Nodes) {
         if (node.NodeCoordinate && node.NodeCoordinate->Equals(&corner)) {
@@ -72,14 +99,21 @@ const NodeModel* BoardIndex::FindNode(const Corner& corner) const
     return nullptr;
 }
 
-std::pair<const void*, const void*> BoardIndex::Key(const NodeModel* a, const NodeModel* b)
+void BoardIndex::Build(std::vector<MapRoadModel>& places, PlaceTable& table) const
 {
-    return a < b ? std::pair<const void*, const void*>{a, b} : std::pair<const void*, const void*>{b, a};
-}
-
-void BoardIndex::IndexPlaces(std::vector<MapRoadModel>& places, PlaceMap& into)
-{
-    into.reserve(places.size());
+    table.slots.assign(board_->Nodes.size() * SlotsPerCorner, PlaceSlot{});
+    auto add = [&](const NodeModel* from, const NodeModel* to, MapRoadModel* place) {
+        PlaceSlot* slots = &table.slots[IndexOf(*from) * SlotsPerCorner];
+        for (std::size_t k = 0; k < SlotsPerCorner; ++k) {
+            if (slots[k].farEnd == to) {
+                return; // the first place between two corners wins
+            }
+            if (slots[k].farEnd == nullptr) {
+                slots[k] = {to, place};
+                return;
+            }
+        }
+    };
     for (auto& place : places) {
         if (!place.Coordinates) {
             continue;
@@ -87,20 +121,31 @@ void BoardIndex::IndexPlaces(std::vector<MapRoadModel>& places, PlaceMap& into)
         const NodeModel* a = FindNode(place.Coordinates->Node1.get());
         const NodeModel* b = FindNode(place.Coordinates->Node2.get());
         if (a != nullptr && b != nullptr) {
-            into.try_emplace(Key(a, b), &place); // the first place wins, as a scan of the list would find it
+            add(a, b, &place);
+            add(b, a, &place);
         }
     }
+    table.built = true;
 }
 
-MapRoadModel* BoardIndex::Place(const PlaceMap& places, const Corner* a, const Corner* b) const
+MapRoadModel* BoardIndex::Place(std::vector<MapRoadModel>& places, PlaceTable& table, const Corner* a,
+                                const Corner* b) const
 {
     const NodeModel* nodeA = FindNode(a);
     const NodeModel* nodeB = FindNode(b);
     if (nodeA == nullptr || nodeB == nullptr) {
         return nullptr;
     }
-    auto it = places.find(Key(nodeA, nodeB));
-    return it == places.end() ? nullptr : it->second;
+    if (!table.built) {
+        Build(places, table);
+    }
+    const PlaceSlot* slots = &table.slots[IndexOf(*nodeA) * SlotsPerCorner];
+    for (std::size_t k = 0; k < SlotsPerCorner && slots[k].farEnd != nullptr; ++k) {
+        if (slots[k].farEnd == nodeB) {
+            return slots[k].place;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace BrimholtGameplay

@@ -3,8 +3,8 @@
 #include "engine/core/models/models.hpp"
 
 #include <cstddef>
-#include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace BrimholtGameplay {
@@ -32,33 +32,52 @@ public:
     const Models::Map::NodeModel* FindNode(const Corner* corner) const { return corner ? FindNode(*corner) : nullptr; }
 
     // Some building of any owner and type (walls included) stands on the board corner.
-    bool Occupied(const Models::Map::NodeModel& node) const { return occupied_.contains(&node); }
+    bool Occupied(const Models::Map::NodeModel& node) const { return occupied_[IndexOf(node)]; }
 
     // The first road (bridge) place between the two corners, in either order, or none.
-    Models::Map::MapRoadModel* RoadPlace(const Corner* a, const Corner* b) const { return Place(roadPlaces_, a, b); }
-    Models::Map::MapRoadModel* BridgePlace(const Corner* a, const Corner* b) const { return Place(bridgePlaces_, a, b); }
+    Models::Map::MapRoadModel* RoadPlace(const Corner* a, const Corner* b) const
+    {
+        return Place(board_->Roads, roadPlaces_, a, b);
+    }
+    Models::Map::MapRoadModel* BridgePlace(const Corner* a, const Corner* b) const
+    {
+        return Place(board_->Bridges, bridgePlaces_, a, b);
+    }
 
 private:
-    struct PairHash
+    // Up to three places of each kind end at a corner; slot k of a corner lists them by the far corner.
+    static constexpr std::size_t SlotsPerCorner = 6;
+    struct PlaceSlot
     {
-        std::size_t operator()(const std::pair<const void*, const void*>& p) const noexcept
-        {
-            return std::hash<const void*>{}(p.first) * 31u + std::hash<const void*>{}(p.second);
-        }
+        const Models::Map::NodeModel* farEnd = nullptr;
+        Models::Map::MapRoadModel* place = nullptr;
     };
-    using PlaceMap = std::unordered_map<std::pair<const void*, const void*>, Models::Map::MapRoadModel*, PairHash>;
+    struct PlaceTable
+    {
+        bool built = false;
+        std::vector<PlaceSlot> slots; // SlotsPerCorner per board corner, in board order
+    };
 
-    static std::pair<const void*, const void*> Key(const Models::Map::NodeModel* a, const Models::Map::NodeModel* b);
-    void IndexPlaces(std::vector<Models::Map::MapRoadModel>& places, PlaceMap& into);
-    Models::Map::MapRoadModel* Place(const PlaceMap& places, const Corner* a, const Corner* b) const;
+    std::size_t IndexOf(const Models::Map::NodeModel& node) const
+    {
+        return static_cast<std::size_t>(&node - board_->Nodes.data());
+    }
+    void Build(std::vector<Models::Map::MapRoadModel>& places, PlaceTable& table) const;
+    Models::Map::MapRoadModel* Place(std::vector<Models::Map::MapRoadModel>& places, PlaceTable& table, const Corner* a,
+                                     const Corner* b) const;
 
+    // Sorted vectors rather than hash maps: one allocation each, and the look-ups stay cheap at this size.
     Models::Map::GameMapModel* board_;
-    std::unordered_map<Guid, const Models::Map::HexModel*, GuidHash> tiles_;
-    std::unordered_map<Guid, const Models::Map::NodeModel*, GuidHash> nodesById_;
-    std::unordered_map<const Corner*, const Models::Map::NodeModel*> nodesByCorner_;
-    std::unordered_set<const Models::Map::NodeModel*> occupied_;
-    PlaceMap roadPlaces_;
-    PlaceMap bridgePlaces_;
+    // Ids as two machine words: compared in two steps instead of sixteen.
+    using IdKey = std::pair<std::uint64_t, std::uint64_t>;
+    static IdKey KeyOf(const Guid& id);
+    std::vector<std::pair<IdKey, const Models::Map::HexModel*>> tiles_;
+    std::vector<std::pair<IdKey, const Models::Map::NodeModel*>> nodesById_;
+    std::vector<std::pair<const Corner*, const Models::Map::NodeModel*>> nodesByCorner_;
+    std::vector<bool> occupied_;
+    // The place tables are built on first use, since most calls ask for one kind or none.
+    mutable PlaceTable roadPlaces_;
+    mutable PlaceTable bridgePlaces_;
 };
 
 } // namespace BrimholtGameplay

@@ -56,7 +56,7 @@ StatePtr DiceLogic::ThrowDiceWithValues(StatePtr state, const Guid& playerId, in
     event.Data.Value2 = thrown.Value2;
     event.Data.EventDice = thrown.EventDice;
     RuleSupport::SendToRoom(*events_, *state, std::move(event), RoomEvent::DiceThrow);
-    // Counted on the record just stored, so the count is part of the stored state.
+    // Counted on the record just stored, so the stored state carries the count.
     return stats_->TrackPlayerDiceThrows(state, playerId, value1 + value2);
 }
 

@@ -61,7 +61,7 @@ void ResourcesLogic::GetProductionResourcesByBuildingType(Gains& gains, int buil
     }
     for (const auto& resource : Items(row->Resources)) {
         if (production.IsRandom) {
-            // A random terrain yields basic resources drawn per unit; the row's ids play no part.
+            // A random terrain yields basic resources drawn per unit; the row's ids are not used.
             for (int k = 0; k < resource.Amount; ++k) {
                 gains.Add(GetRandomResource().Id, 1);
             }

@@ -105,26 +105,30 @@ void SdlRenderer::FillRect(const DrawCommand& c)
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    // A rounded rectangle: three plain rectangles (fast fills) and a small fan for each corner.
+    // A rounded rectangle on whole pixels: three abutting rectangles (fast fills, no overlap, so translucent
+    // colours show no seams) and a small fan in each corner square, whose straight sides lie on the same lines.
+    const float r = std::round(radius);
+    const float x0 = std::round(c.rect.x), x3 = std::round(c.rect.Right());
+    const float y0 = std::round(c.rect.y), y3 = std::round(c.rect.Bottom());
+    const float x1 = x0 + r, x2 = x3 - r, y1 = y0 + r, y2 = y3 - r;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const Rect& r = c.rect;
-    const SDL_FRect strips[3] = {{r.x + radius, r.y, r.w - 2 * radius, r.h},
-                                 {r.x, r.y + radius, radius, r.h - 2 * radius},
-                                 {r.Right() - radius, r.y + radius, radius, r.h - 2 * radius}};
-    SDL_RenderFillRectsF(renderer_, strips, 3);
+    const SDL_Rect strips[3] = {{static_cast<int>(x1), static_cast<int>(y0), static_cast<int>(x2 - x1), static_cast<int>(y3 - y0)},
+                                {static_cast<int>(x0), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)},
+                                {static_cast<int>(x2), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)}};
+    SDL_RenderFillRects(renderer_, strips, 3);
     vertices_.clear();
-    constexpr int Segments = 5;
-    const Vec2 centres[4] = {{r.Right() - radius, r.y + radius},
-                             {r.x + radius, r.y + radius},
-                             {r.x + radius, r.Bottom() - radius},
-                             {r.Right() - radius, r.Bottom() - radius}};
+    constexpr int Segments = 6;
+    const Vec2 centres[4] = {{x2, y1}, {x1, y1}, {x1, y2}, {x2, y2}};
     for (int corner = 0; corner < 4; ++corner) {
         const Vec2 o = centres[corner];
         Vec2 previous{};
         for (int s = 0; s <= Segments; ++s) {
             const float angle = static_cast<float>(M_PI) * 0.5f * (static_cast<float>(corner) +
                                                                   static_cast<float>(s) / Segments);
-            const Vec2 p{o.x + std::cos(angle) * radius, o.y - std::sin(angle) * radius};
+            Vec2 p{o.x + std::cos(angle) * r, o.y - std::sin(angle) * r};
+            if (s == 0 || s == Segments) {
+                p = {std::round(p.x), std::round(p.y)};  // the ends sit exactly on the rectangles' edges
+            }
             if (s > 0) {
                 vertices_.push_back({{o.x, o.y}, color, {0, 0}});
                 vertices_.push_back({{previous.x, previous.y}, color, {0, 0}});

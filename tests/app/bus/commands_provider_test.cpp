@@ -28,7 +28,7 @@ using Log = std::vector<std::string>;
 
 class Receiver : public ICommandReceiver<PingCmd>
 {
-public:
+  public:
     Receiver(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
     void OnCommandReceived(const PingCmd& command) override
     {
@@ -42,7 +42,7 @@ public:
     bool active = true;
     std::function<void()> onPing;
 
-private:
+  private:
     std::string name_;
     Log& log_;
 };
@@ -50,16 +50,16 @@ private:
 // Three types, one of them through a base class.
 class PongBase : public ICommandReceiver<PongCmd>
 {
-public:
+  public:
     explicit PongBase(Log& log) : log_(log) {}
     void OnCommandReceived(const PongCmd&) override { log_.push_back("pong"); }
 
-protected:
+  protected:
     Log& log_;
 };
 class MultiReceiver final : public PongBase, public ICommandReceiver<PingCmd>, public ICommandReceiver<OtherCmd>
 {
-public:
+  public:
     explicit MultiReceiver(Log& log) : PongBase(log) {}
     void OnCommandReceived(const PingCmd&) override { log_.push_back("multi ping"); }
     void OnCommandReceived(const OtherCmd&) override { log_.push_back("other"); }
@@ -69,7 +69,7 @@ public:
 
 class BusTest : public ::testing::Test
 {
-protected:
+  protected:
     void Ping(int value)
     {
         PingCmd command;
@@ -91,10 +91,10 @@ TEST_F(BusTest, DeliversInRegistrationOrderAndTwiceToATwiceRegisteredReceiver)
     EXPECT_EQ(log, (Log{"A:1", "B:1", "A:1"}));
 
     log.clear();
-    bus.RemoveReceiver(a);  // both registrations
+    bus.RemoveReceiver(a); // both registrations
     Ping(2);
     EXPECT_EQ(log, (Log{"B:2"}));
-    bus.RemoveReceiver(a);  // not registered any more: no effect
+    bus.RemoveReceiver(a); // not registered any more: no effect
 }
 
 TEST_F(BusTest, OneRemoveTakesAReceiverOutOfEveryTypeItHandlesIncludingInheritedOnes)
@@ -137,13 +137,13 @@ TEST_F(BusTest, ActivityIsAskedAtTheMomentOfDeliveryButRemovalWaitsForTheNextCom
     bus.AddReceiver(b);
     bus.AddReceiver(c);
 
-    a.onPing = [&] { b.active = false; };  // makes a later receiver inactive: it misses this command
+    a.onPing = [&] { b.active = false; }; // makes a later receiver inactive: it misses this command
     Ping(1);
     EXPECT_EQ(log, (Log{"A:1", "C:1"}));
 
     log.clear();
     b.active = true;
-    a.onPing = [&] { bus.RemoveReceiver(b); };  // only removes it: the snapshot still delivers
+    a.onPing = [&] { bus.RemoveReceiver(b); }; // only removes it: the snapshot still delivers
     Ping(2);
     EXPECT_EQ(log, (Log{"A:2", "B:2", "C:2"}));
     log.clear();
@@ -185,10 +185,10 @@ TEST_F(BusTest, TypesMatchExactly)
     Receiver a("A", log);
     bus.AddReceiver(a);
     DerivedPingCmd derived;
-    bus.PublishCommand(derived);  // a receiver of the base record does not get the derived one
-    bus.PublishCommand(OtherCmd{});  // no list for the type: nothing happens
+    bus.PublishCommand(derived);    // a receiver of the base record does not get the derived one
+    bus.PublishCommand(OtherCmd{}); // no list for the type: nothing happens
     EXPECT_TRUE(log.empty());
-    bus.PublishCommand(static_cast<const PingCmd&>(derived));  // the type named at the call counts
+    bus.PublishCommand(static_cast<const PingCmd&>(derived)); // the type named at the call counts
     EXPECT_EQ(log, (Log{"A:0"}));
 }
 
@@ -202,9 +202,9 @@ TEST_F(BusTest, AThrowingReceiverStopsDeliveryAndThePublisherSeesTheError)
     EXPECT_THROW(Ping(1), std::runtime_error);
     EXPECT_EQ(log, (Log{"A:1"}));
     a.onPing = nullptr;
-    Ping(2);  // the bus is still whole
+    Ping(2); // the bus is still whole
     EXPECT_EQ(log, (Log{"A:1", "A:2", "B:2"}));
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

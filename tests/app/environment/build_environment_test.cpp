@@ -50,8 +50,8 @@ TEST(BuildEnvironmentSetup, TheFirstEnvironmentOfATypeIsUsed)
                  std::runtime_error);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app
 
 namespace app {
 namespace {
@@ -66,5 +66,5 @@ TEST(BuildEnvironmentSetup, TheShippedSettingsRead)
     EXPECT_NE(setup.GetBuildEnvironment(BuildEnvironmentType::Production), nullptr);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

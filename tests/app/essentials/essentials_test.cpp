@@ -50,10 +50,10 @@ TEST(BetterList, InsertRemoveAndPopFollowTheirRules)
     list.Insert(0, 0);
     EXPECT_EQ(Items(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 
-    EXPECT_EQ(list.RemoveAt(list.size), 0);  // out of range: default, unchanged
+    EXPECT_EQ(list.RemoveAt(list.size), 0); // out of range: default, unchanged
     EXPECT_EQ(list.size, 6);
     EXPECT_EQ(list.RemoveAt(0), 0);
-    EXPECT_EQ(list[5], 0);  // the freed slot is reset
+    EXPECT_EQ(list[5], 0); // the freed slot is reset
     EXPECT_TRUE(list.Remove(3));
     EXPECT_FALSE(list.Remove(42));
     EXPECT_EQ(list.IndexOf(4), 2);
@@ -86,7 +86,7 @@ TEST(BetterList, ClearKeepsTheBufferReleaseAndToArrayTrim)
     }
     list.Clear();
     EXPECT_EQ(list.size, 0);
-    EXPECT_EQ(list[1], 8);  // still readable below the old size
+    EXPECT_EQ(list[1], 8); // still readable below the old size
     list.size = 3;
     int* array = list.ToArray();
     EXPECT_EQ(list.Capacity(), 3);
@@ -220,8 +220,8 @@ TEST(AssetCollection, TheLastItemWithAKeyWins)
     EXPECT_EQ(sprites.GetAssetByKey("Hex"), nullptr);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app
 
 #include <map>
 
@@ -255,5 +255,5 @@ TEST(ApplicationUtility, RegionComesFromTheFirstLocaleVariableSet)
     EXPECT_EQ(ApplicationUtility::SleepTimeout(), -1);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

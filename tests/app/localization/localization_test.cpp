@@ -15,7 +15,7 @@ const std::vector<std::string> kTables = {"MainMenu", "Game", "Errors", "DevCard
 
 class FakeSettings final : public ISettingsRepository
 {
-public:
+  public:
     std::shared_ptr<UserLocalSettingsModel> GetLocalSettings() override { return settings; }
     void UpdateLanguageCode(const std::string& code) override { stored.push_back(code); }
     std::shared_ptr<UserLocalSettingsModel> settings = std::make_shared<UserLocalSettingsModel>();
@@ -24,7 +24,7 @@ public:
 
 class LocalizationTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         LocalizationProvider::Reset();
@@ -67,7 +67,7 @@ TEST_F(LocalizationTest, PlaceholdersBeforeInitialisationAndForMissingOrBlankEnt
     EXPECT_EQ(LocalizationProvider::GetErrorsString("blank"), "#Errors.blank#");
     EXPECT_EQ(LocalizationProvider::GetErrorsString("missing"), "#Errors.missing#");
     EXPECT_EQ(LocalizationProvider::GetGameString("end_turn"), "End turn");
-    EXPECT_EQ(LocalizationProvider::GetDevCardString("x"), "#DevCards.x#");  // a table without a file
+    EXPECT_EQ(LocalizationProvider::GetDevCardString("x"), "#DevCards.x#"); // a table without a file
     EXPECT_THROW(LocalizationProvider::SetupStringTable(static_cast<StringTableType>(4), nullptr), std::out_of_range);
 }
 
@@ -80,9 +80,9 @@ TEST_F(LocalizationTest, ChoosingTheLocaleFromTheStoredCode)
         std::vector<std::string> storedAgain;
     };
     const Case cases[] = {
-        {"", "English", {"en"}},  // no language yet: English, and remember it
-        {"DE", "Deutsch", {}},    // looked up in lower case, not stored again
-        {"fr", "English", {}},    // no such locale: the default stays, tables still load
+        {"", "English", {"en"}}, // no language yet: English, and remember it
+        {"DE", "Deutsch", {}},   // looked up in lower case, not stored again
+        {"fr", "English", {}},   // no such locale: the default stays, tables still load
     };
     for (const auto& c : cases) {
         SetUp();
@@ -97,7 +97,7 @@ TEST_F(LocalizationTest, ChoosingTheLocaleFromTheStoredCode)
 TEST_F(LocalizationTest, SwitchingTheLanguageReloadsTheTablesThenTellsTheInitialisedService)
 {
     Initialize();
-    auto other = std::make_shared<LocalizationService>(settings, database);  // made for another component
+    auto other = std::make_shared<LocalizationService>(settings, database); // made for another component
     int changed = 0;
     int otherChanged = 0;
     std::string seenInHandler;
@@ -108,11 +108,11 @@ TEST_F(LocalizationTest, SwitchingTheLanguageReloadsTheTablesThenTellsTheInitial
     other->SubscribeLanguageChanged([&] { ++otherChanged; });
     other->SetupLocaleByCode("de", false);
     EXPECT_EQ(changed, 1);
-    EXPECT_EQ(seenInHandler, "Gut");  // the tables were reloaded before the notice
+    EXPECT_EQ(seenInHandler, "Gut"); // the tables were reloaded before the notice
     EXPECT_EQ(otherChanged, 0);
     EXPECT_EQ(settings->stored, (std::vector<std::string>{"de"}));
 
-    other->SetupLocaleByCode("xx", false);  // unknown: nothing changes, nothing stored
+    other->SetupLocaleByCode("xx", false); // unknown: nothing changes, nothing stored
     EXPECT_EQ(settings->stored.size(), 1u);
     EXPECT_EQ(&service->GetLanguages(), &service->GetLanguages());
     EXPECT_EQ(service->GetLanguages(), (std::vector<std::string>{"English", "Deutsch"}));
@@ -142,17 +142,51 @@ TEST(StringAssets, TheErrorsTableHasATextForEveryKeyCodeBuilds)
         keys.push_back(key);
     }
     // The back end's REST error names, 0 to 44.
-    for (const char* name :
-         {"Undefined", "TokenGenerationError", "EmptyEmail", "EmptyAccountId", "InvalidEmail", "EmptyLanguageCode",
-          "InvalidClientPlatformType", "EmptyDeviceId", "PlayerNotFound", "AccountIdAndEmailMismatch",
-          "EmptyRefreshToken", "PlayerSessionNotFound", "TokenNotValid", "ValidateTokenError", "OperationFailed",
-          "EmptyVerificationCode", "VerificationCodeNotFound", "VerificationCodeIsIncorrect", "EmptyName",
-          "CountryNotFound", "EmptyCity", "ColorNotFound", "InvalidItemType", "ItemNotFound",
-          "ItemIsNotAvailableToPlayer", "EmailAlreadyInUse", "MapNotFound", "ConfigNotFound", "EmptyAccountToken",
-          "EmptyDeviceToken", "RewardNotFound", "SeasonNotValid", "RankingAlreadyExists", "SeasonNotFound",
-          "RankingNotFound", "VictoryPointsNotValid", "MaxPlayersNotValid", "SizeXNotValid", "SizeYNotValid",
-          "HexesNotValid", "TokenExpired", "EmptyClientVersion", "ClientVersionNotSupported",
-          "ServerInMaintenanceMode", "EmailNotVerified"}) {
+    for (const char* name : {"Undefined",
+                             "TokenGenerationError",
+                             "EmptyEmail",
+                             "EmptyAccountId",
+                             "InvalidEmail",
+                             "EmptyLanguageCode",
+                             "InvalidClientPlatformType",
+                             "EmptyDeviceId",
+                             "PlayerNotFound",
+                             "AccountIdAndEmailMismatch",
+                             "EmptyRefreshToken",
+                             "PlayerSessionNotFound",
+                             "TokenNotValid",
+                             "ValidateTokenError",
+                             "OperationFailed",
+                             "EmptyVerificationCode",
+                             "VerificationCodeNotFound",
+                             "VerificationCodeIsIncorrect",
+                             "EmptyName",
+                             "CountryNotFound",
+                             "EmptyCity",
+                             "ColorNotFound",
+                             "InvalidItemType",
+                             "ItemNotFound",
+                             "ItemIsNotAvailableToPlayer",
+                             "EmailAlreadyInUse",
+                             "MapNotFound",
+                             "ConfigNotFound",
+                             "EmptyAccountToken",
+                             "EmptyDeviceToken",
+                             "RewardNotFound",
+                             "SeasonNotValid",
+                             "RankingAlreadyExists",
+                             "SeasonNotFound",
+                             "RankingNotFound",
+                             "VictoryPointsNotValid",
+                             "MaxPlayersNotValid",
+                             "SizeXNotValid",
+                             "SizeYNotValid",
+                             "HexesNotValid",
+                             "TokenExpired",
+                             "EmptyClientVersion",
+                             "ClientVersionNotSupported",
+                             "ServerInMaintenanceMode",
+                             "EmailNotVerified"}) {
         keys.push_back(name);
     }
     EXPECT_EQ(keys.size(), 4u + 17u + 45u);
@@ -160,9 +194,10 @@ TEST(StringAssets, TheErrorsTableHasATextForEveryKeyCodeBuilds)
     for (const auto& key : keys) {
         EXPECT_EQ(table.GetString(key).find('#'), std::string::npos) << key;
     }
-    EXPECT_EQ(LocalizationKeys::ErrorKey(contract::OperationErrorType::LobbyIsFull), std::optional<std::string>("LobbyIsFull"));
+    EXPECT_EQ(LocalizationKeys::ErrorKey(contract::OperationErrorType::LobbyIsFull),
+              std::optional<std::string>("LobbyIsFull"));
     EXPECT_EQ(LocalizationKeys::ErrorKey(static_cast<contract::OperationErrorType>(6)), std::nullopt);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

@@ -21,7 +21,7 @@ class LocalStorageController
 
 class LogUtilityTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         LogUtility::Reset();
@@ -88,14 +88,14 @@ TEST_F(LogUtilityTest, GroupSwitchesFilterTheConsoleButNeverTheFile)
 {
     Configure(true, std::map<std::string, LogGroupSettings>{{"Repository", {"FFFFFFFF", false}}});
     LogUtility::Log("hidden", "Repository");
-    LogUtility::Log("shown", "Server");  // no entry: not filtered
+    LogUtility::Log("shown", "Server"); // no entry: not filtered
     LogUtility::Log("empty group", "");
     ASSERT_EQ(console.size(), 2u);
     const auto lines = FileLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_NE(lines[0].find("hidden"), std::string::npos);
 
-    fs::remove(folder / "app_log.txt");  // deleted while running: the next line starts a new file
+    fs::remove(folder / "app_log.txt"); // deleted while running: the next line starts a new file
     LogUtility::Log("again", "Server");
     EXPECT_EQ(FileLines().size(), 1u);
 }
@@ -141,5 +141,5 @@ TEST(LogInstaller, GroupSettingsCarryHexColoursAndRejectDuplicates)
     EXPECT_THROW(groups.GetGroupSettings(), std::invalid_argument);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

@@ -50,14 +50,16 @@ TEST(LocalStorageWiring, ATokenSavedThroughTheInstalledServicesLandsOnlyInTheOwn
     std::ifstream in(saveFile);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("bearer-secret"), std::string::npos);
-    struct stat info {};
+    struct stat info
+    {
+    };
     ::stat(tokenFile.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    auto [context, controller] = start();  // the next run
+    auto [context, controller] = start(); // the next run
     EXPECT_EQ(controller->LoadPlayer()->Token, "bearer-secret");
     fs::remove_all(data);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

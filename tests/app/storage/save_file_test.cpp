@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // Protected storage in memory, so tests can see what went there.
 class MemoryProtectedStorage final : public platform::storage::IProtectedStorage
 {
-public:
+  public:
     std::optional<std::string> Get(const std::string& key) const override
     {
         auto it = values.find(key);
@@ -33,7 +33,7 @@ public:
 
 class SaveFileTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         LogUtility::Reset();
@@ -112,8 +112,10 @@ TEST_F(SaveFileTest, FirstSaveWritesOnlyTheSetMembersAndKeepsTheTokenOutOfTheFil
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.find("id-token-secret"), std::string::npos);
     EXPECT_EQ(logs.find("id-token-secret"), std::string::npos);
-    EXPECT_NE(text.find("\n  \"SaveTime\""), std::string::npos);  // two-space indentation
-    struct stat info {};
+    EXPECT_NE(text.find("\n  \"SaveTime\""), std::string::npos); // two-space indentation
+    struct stat info
+    {
+    };
     ::stat(File().c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
@@ -132,7 +134,7 @@ TEST_F(SaveFileTest, RoundTripRestoresTheProfileWithItsTokenAfterARestart)
     EXPECT_EQ(loaded.UserProfile->Settings->City, "Lund");
     EXPECT_FALSE(loaded.UserProfile->IsLoggedIn);
     EXPECT_EQ(loaded.UserProfile->SessionLoginNumber, 0);
-    EXPECT_FALSE(loaded.Application);  // the writes never fill the top-level start record
+    EXPECT_FALSE(loaded.Application); // the writes never fill the top-level start record
     EXPECT_NE(loaded.LoadTime, contract::DateTime::MinValue());
     EXPECT_NE(logs.find("Stored game data loaded, modifyTime = "), std::string::npos);
 
@@ -163,7 +165,7 @@ TEST_F(SaveFileTest, ATruncatedFileIsSetAsideLoggedAndTheApplicationStartsWithDe
     std::ifstream in(File());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    std::ofstream(File(), std::ios::trunc) << text.substr(0, text.size() / 2);  // a crash of an older writer
+    std::ofstream(File(), std::ios::trunc) << text.substr(0, text.size() / 2); // a crash of an older writer
 
     logs.clear();
     const auto loaded = save->LoadGameData();
@@ -174,7 +176,7 @@ TEST_F(SaveFileTest, ATruncatedFileIsSetAsideLoggedAndTheApplicationStartsWithDe
     EXPECT_NE(logs.find("set aside as gamedata.json.corrupt"), std::string::npos);
     EXPECT_NE(logs.find("Stored game data not found"), std::string::npos);
 
-    save->SaveLocalUserSettingsData(UserLocalSettingsModel{});  // and it can save again
+    save->SaveLocalUserSettingsData(UserLocalSettingsModel{}); // and it can save again
     EXPECT_TRUE(fs::exists(File()));
 }
 
@@ -199,6 +201,9 @@ TEST_F(SaveFileTest, MalformedContentTable)
         R"({"SaveTime": 12})",
         R"({"LocalSettings": {"IsMusicEnabled": 1}})",
         "\x01\x02 binary",
+        " \n  70e622P5  \"Dme",                                   // a number too large for any type
+        R"({"UserProfile": {"PlayerId": 18446744073709551615}})", // beyond the 64-bit signed range
+        R"({"UserProfile": {"SessionLoginNumber": 4294967296}})", // beyond 32 bits
     };
     for (const char* content : cases) {
         fs::create_directories(environment->PersistentDataPath);
@@ -211,7 +216,7 @@ TEST_F(SaveFileTest, MalformedContentTable)
 TEST_F(SaveFileTest, AFileOfAnEarlierBuildHandsItsTokenToProtectedStorageAndLosesIt)
 {
     fs::create_directories(environment->PersistentDataPath);
-    std::ofstream(File()) << "\xEF\xBB\xBF"  // a byte-order mark is accepted
+    std::ofstream(File()) << "\xEF\xBB\xBF" // a byte-order mark is accepted
                           << R"({"BuildVersion": "0.9", "UserProfile": {"Name": "Old", "Token": "old-token",
                                   "Unknown": 5}, "LocalSettings": {"LanguageCode": "de"}})";
     const auto loaded = save->LoadGameData();
@@ -219,7 +224,7 @@ TEST_F(SaveFileTest, AFileOfAnEarlierBuildHandsItsTokenToProtectedStorageAndLose
     EXPECT_EQ(loaded.UserProfile->Token, "old-token");
     EXPECT_EQ(loaded.LocalSettings->LanguageCode, "de");
     EXPECT_FALSE(loaded.UserProfile->Application);
-    EXPECT_FALSE(FileJson()["UserProfile"].contains("Token"));  // rewritten at once
+    EXPECT_FALSE(FileJson()["UserProfile"].contains("Token")); // rewritten at once
     EXPECT_EQ(FileJson()["BuildVersion"], "0.9");
 }
 
@@ -274,7 +279,7 @@ TEST(LocalStorageMapProfile, MappingMakesNewObjectsAndFollowsNestedPairs)
     ASSERT_TRUE(stored.Application);
     EXPECT_EQ(stored.Application->StartNumber, 4);
     EXPECT_FALSE(stored.LocalSettings);
-    EXPECT_EQ(model.UserProfile->Application->StartNumber, 4);  // the source is untouched
+    EXPECT_EQ(model.UserProfile->Application->StartNumber, 4); // the source is untouched
 
     StoredPlayerData withoutApplication;
     EXPECT_FALSE(mapper.Map<UserProfileModel>(withoutApplication).Application);
@@ -283,7 +288,7 @@ TEST(LocalStorageMapProfile, MappingMakesNewObjectsAndFollowsNestedPairs)
 
 class LocalStorageTest : public SaveFileTest
 {
-protected:
+  protected:
     void SetUp() override
     {
         SaveFileTest::SetUp();
@@ -330,7 +335,7 @@ TEST_F(LocalStorageTest, CacheOnlyKeysAndTheirFallbacks)
     auto others = controller->LoadAnotherPlayers();
     ASSERT_NE(others, nullptr);
     EXPECT_TRUE(others->PlayerProfiles.empty());
-    EXPECT_EQ(controller->LoadAnotherPlayers(), others);  // the made model is the cached one
+    EXPECT_EQ(controller->LoadAnotherPlayers(), others); // the made model is the cached one
 
     int lobbyCleared = 0;
     controller->AddSessionCleanup([&] { ++lobbyCleared; });
@@ -347,9 +352,9 @@ TEST_F(LocalStorageTest, SessionGetIsTypedAndPopOfAMissingKeyChangesNothing)
     EXPECT_EQ(*session->Get<int>("k"), 2);
     EXPECT_EQ(session->Get<std::string>("k"), nullptr);
     EXPECT_EQ(session->Pop<int>("missing"), nullptr);
-    EXPECT_EQ(session->Pop<std::string>("k"), nullptr);  // wrong type, but the entry is gone
+    EXPECT_EQ(session->Pop<std::string>("k"), nullptr); // wrong type, but the entry is gone
     EXPECT_EQ(session->Get<int>("k"), nullptr);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

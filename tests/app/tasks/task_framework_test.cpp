@@ -17,8 +17,9 @@ using Log = std::vector<std::string>;
 // Records every hook and Execute; completes inside Execute when told to.
 class RecordingTask : public JobTask
 {
-public:
-    RecordingTask(std::string name, Log& log, bool completeAtOnce, TaskExecutionType type = TaskExecutionType::Scheduled)
+  public:
+    RecordingTask(std::string name, Log& log, bool completeAtOnce,
+                  TaskExecutionType type = TaskExecutionType::Scheduled)
         : name_(std::move(name)), log_(log), completeAtOnce_(completeAtOnce), type_(type)
     {
     }
@@ -39,7 +40,7 @@ public:
 
     bool HasCallbacks() const { return onStart_ || onRun_ || onStop_ || onInitialize_ || onComplete_ || onRelease_; }
 
-private:
+  private:
     void Note(const std::string& what) { log_.push_back(name_ + "." + what); }
     std::string name_;
     Log& log_;
@@ -49,7 +50,7 @@ private:
 
 class TaskManagerTest : public ::testing::Test
 {
-protected:
+  protected:
     std::shared_ptr<RecordingTask> Make(const std::string& name, bool completeAtOnce)
     {
         return std::make_shared<RecordingTask>(name, log, completeAtOnce);
@@ -64,7 +65,7 @@ TEST_F(TaskManagerTest, TasksScheduledInOneFrameStartInReverseOrderAtTheNextUpda
     auto b = Make("B", false);
     manager.Schedule(a);
     manager.Schedule(b);
-    EXPECT_TRUE(log.empty());  // never within the scheduling call
+    EXPECT_TRUE(log.empty()); // never within the scheduling call
     EXPECT_EQ(a->Id(), 1);
     EXPECT_EQ(b->Id(), 2);
     manager.Update(0.1f);
@@ -80,14 +81,14 @@ TEST_F(TaskManagerTest, ASynchronousTaskRunsItsWholeLifeInOneUpdateAndLeavesOneU
     task->SetOnComplete([&](TaskBase&) { ++completions; });
     manager.Schedule(task);
     manager.Update(0.1f);
-    EXPECT_EQ(log, (Log{"T.onInitialize", "T.onStart", "T.Execute", "T.onRun", "T.onStop", "T.onComplete",
-                        "T.onRelease"}));
+    EXPECT_EQ(log,
+              (Log{"T.onInitialize", "T.onStart", "T.Execute", "T.onRun", "T.onStop", "T.onComplete", "T.onRelease"}));
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(task->State(), TaskState::Completed);
-    EXPECT_EQ(manager.RegisteredTasks().size, 1);  // queued for removal only
+    EXPECT_EQ(manager.RegisteredTasks().size, 1); // queued for removal only
     manager.Update(0.1f);
     EXPECT_EQ(manager.RegisteredTasks().size, 0);
-    EXPECT_EQ(log.size(), 7u);  // the removal's Stop(false) finds it completed and runs nothing
+    EXPECT_EQ(log.size(), 7u); // the removal's Stop(false) finds it completed and runs nothing
 }
 
 TEST_F(TaskManagerTest, AnAsynchronousTaskIsTickedTwiceInItsFirstFrameAndCompletesOnTheTickAfterItsMark)
@@ -96,15 +97,15 @@ TEST_F(TaskManagerTest, AnAsynchronousTaskIsTickedTwiceInItsFirstFrameAndComplet
     manager.Schedule(task);
     manager.Update(0.25f);
     EXPECT_EQ(task->State(), TaskState::Running);
-    EXPECT_FLOAT_EQ(task->ElapsedTime(), 0.5f);  // start tick and list tick
+    EXPECT_FLOAT_EQ(task->ElapsedTime(), 0.5f); // start tick and list tick
     manager.Update(0.25f);
     EXPECT_EQ(task->State(), TaskState::Running);
     task->MarkAsComplete();
     manager.Update(0.25f);
     EXPECT_EQ(task->State(), TaskState::Completed);
-    manager.Update(0.25f);  // found finished by the walk: queued
+    manager.Update(0.25f); // found finished by the walk: queued
     EXPECT_EQ(manager.RegisteredTasks().size, 1);
-    manager.Update(0.25f);  // removed
+    manager.Update(0.25f); // removed
     EXPECT_EQ(manager.RegisteredTasks().size, 0);
 }
 
@@ -161,7 +162,7 @@ TEST_F(TaskManagerTest, UnregisterByMarkerAndUnregisterAll)
     manager.Schedule(a);
     manager.Schedule(b);
     manager.Update(0.1f);
-    manager.UnregisterByMarker(7);  // the first in list order only (B registered first)
+    manager.UnregisterByMarker(7); // the first in list order only (B registered first)
     EXPECT_EQ(b->State(), TaskState::Stopped);
     EXPECT_EQ(a->State(), TaskState::Running);
 
@@ -170,7 +171,7 @@ TEST_F(TaskManagerTest, UnregisterByMarkerAndUnregisterAll)
     EXPECT_EQ(a->State(), TaskState::Stopped);
     EXPECT_EQ(manager.RegisteredTasks().size, 0);
     manager.Update(0.1f);
-    EXPECT_EQ(c->State(), TaskState::None);  // its pending registration was dropped
+    EXPECT_EQ(c->State(), TaskState::None); // its pending registration was dropped
 }
 
 TEST_F(TaskManagerTest, ADelayedTaskWaitsInStartedUntilItsDelayHasPassed)
@@ -178,7 +179,7 @@ TEST_F(TaskManagerTest, ADelayedTaskWaitsInStartedUntilItsDelayHasPassed)
     auto task = Make("T", true);
     task->SetDelay(0.5f);
     manager.Schedule(task);
-    manager.Update(0.25f);  // start tick and list tick: elapsed 0.5
+    manager.Update(0.25f); // start tick and list tick: elapsed 0.5
     EXPECT_EQ(task->State(), TaskState::Started);
     manager.Update(0.25f);
     EXPECT_EQ(task->State(), TaskState::Completed);
@@ -186,7 +187,7 @@ TEST_F(TaskManagerTest, ADelayedTaskWaitsInStartedUntilItsDelayHasPassed)
 
 class TaskServiceTest : public ::testing::Test
 {
-protected:
+  protected:
     TaskServiceTest()
     {
         container.BindInstance(std::shared_ptr<platform::async::Scheduler>(&scheduler, [](auto*) {}));
@@ -228,7 +229,7 @@ TEST_F(TaskServiceTest, ADelayedInvocationHandsTheTaskOnAfterThatMuchScaledTime)
     Frame(0.25f);
     Frame(0.125f);
     EXPECT_TRUE(log.empty());
-    Frame(0.125f);  // half a second has passed: handed to the manager, which starts it in the same frame's update
+    Frame(0.125f); // half a second has passed: handed to the manager, which starts it in the same frame's update
     EXPECT_EQ(task->State(), TaskState::Completed);
 }
 
@@ -254,8 +255,8 @@ TEST_F(TaskServiceTest, CreateTaskWrapsOnlyTheStartAndCompleteCallbacks)
     EXPECT_EQ(other->State(), TaskState::Completed);
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app
 
 #include "app/logging/log_utility.hpp"
 #include "app/tasks/base_application_task.hpp"
@@ -265,7 +266,7 @@ namespace {
 
 class OneShotStep final : public BaseApplicationTask
 {
-public:
+  public:
     using BaseApplicationTask::BaseApplicationTask;
     TaskExecutionType ExecutionType() const override { return TaskExecutionType::OneShot; }
     void Execute() override
@@ -278,7 +279,7 @@ public:
 
 class ScheduledStep final : public BaseApplicationTask
 {
-public:
+  public:
     using BaseApplicationTask::BaseApplicationTask;
     void Execute() override
     {
@@ -315,12 +316,12 @@ TEST_F(TaskServiceTest, ApplicationTasksLogExecuteAndOwnATrackerForTheirRun)
     scheduled->Invoke(0.0f);
     Frame(0.1f);
     EXPECT_EQ(scheduled->State(), TaskState::Completed);
-    EXPECT_EQ(resource->disposed, 1);  // released with the task
+    EXPECT_EQ(resource->disposed, 1); // released with the task
     EXPECT_EQ(scheduled->Tracker(), nullptr);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].ends_with("]: OneShotStep, Execute"));
     LogUtility::Reset();
 }
 
-}  // namespace
-}  // namespace app
+} // namespace
+} // namespace app

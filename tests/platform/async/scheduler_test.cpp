@@ -16,7 +16,7 @@ using Log = std::vector<std::string>;
 
 class SchedulerTest : public ::testing::Test
 {
-protected:
+  protected:
     void Frame(float delta = 0.25f, float unscaled = 0.25f) { scheduler.Tick(FrameTime{delta, unscaled}); }
 
     Scheduler scheduler;
@@ -32,10 +32,10 @@ Routine WaitFrames(Scheduler& s, Log& log, int frames)
 
 TEST_F(SchedulerTest, FrameWaitsResumeOnLaterTicksNeverInTheCurrentOne)
 {
-    Frame();  // frame 1
+    Frame(); // frame 1
     scheduler.Start(WaitFrames(scheduler, log, 1));
     scheduler.Start(WaitFrames(scheduler, log, 3));
-    EXPECT_EQ(log, (Log{"start", "start"}));  // a started routine runs up to its first wait at once
+    EXPECT_EQ(log, (Log{"start", "start"})); // a started routine runs up to its first wait at once
     Frame();
     EXPECT_EQ(log, (Log{"start", "start", "frame 2"}));
     Frame();
@@ -74,7 +74,7 @@ TEST_F(SchedulerTest, DelaysCountScaledOrUnscaledTime)
     scheduler.Start(WaitSeconds(scheduler, log, 0.5f, TimeKind::Unscaled, "unscaled"));
     scheduler.Start(WaitSeconds(scheduler, log, 0.0f, TimeKind::Scaled, "zero"));
     EXPECT_EQ(log, (Log{"zero@0"}));
-    Frame(0.0f, 0.25f);  // the game is paused: scaled time stands still
+    Frame(0.0f, 0.25f); // the game is paused: scaled time stands still
     Frame(0.0f, 0.25f);
     EXPECT_EQ(log, (Log{"zero@0", "unscaled@2"}));
     Frame(0.25f, 0.25f);
@@ -162,7 +162,7 @@ TEST_F(SchedulerTest, ADisposedRegistrationIsNotCalled)
     }
     source.Cancel();
     EXPECT_EQ(calls, 0);
-    source.Token().Register([&] { ++calls; }).Dispose();  // registering on a cancelled token runs at once
+    source.Token().Register([&] { ++calls; }).Dispose(); // registering on a cancelled token runs at once
     EXPECT_EQ(calls, 1);
 }
 
@@ -175,7 +175,7 @@ TEST_F(SchedulerTest, TimeOutCancelsAfterItsTimeOnTheFrameClock)
     EXPECT_FALSE(source.IsCancellationRequested());
     Frame(0.0f, 0.25f);
     EXPECT_TRUE(source.IsCancellationRequested());
-    EXPECT_EQ(log, (Log{"canceled@2"}));  // the time-out runs before the waits of its frame
+    EXPECT_EQ(log, (Log{"canceled@2"})); // the time-out runs before the waits of its frame
 }
 
 TEST_F(SchedulerTest, StoppingARoutineWithdrawsItsWait)
@@ -243,7 +243,7 @@ TEST_F(SchedulerTest, CompletionSourceResumesEveryAwaiterOnceWithTheFirstResult)
     EXPECT_TRUE(source.TrySetResult(7));
     EXPECT_FALSE(source.TrySetResult(8));
     EXPECT_EQ(log, (Log{"got 7", "got 7"}));
-    scheduler.Start(AwaitSource(source, log));  // a completed source continues at once
+    scheduler.Start(AwaitSource(source, log)); // a completed source continues at once
     EXPECT_EQ(log.back(), "got 7");
     Frame();
     EXPECT_EQ(scheduler.RunningCount(), 0u);
@@ -259,8 +259,8 @@ TEST_F(SchedulerTest, WorkerPostsRunOnTheTickingThreadAtTheNextTick)
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
-}  // namespace
-}  // namespace platform::async
+} // namespace
+} // namespace platform::async
 
 namespace platform::async {
 namespace {
@@ -284,8 +284,8 @@ TEST(CompletionSource, AWaiterStoppedByAnEarlierWaiterIsNotResumed)
     CompletionSource<int> source;
     std::vector<std::string> log;
     RoutineHandle second;
-    auto first = [](CompletionSource<int> s, Scheduler& sc, RoutineHandle& victim, std::vector<std::string>& l)
-        -> Routine {
+    auto first = [](CompletionSource<int> s, Scheduler& sc, RoutineHandle& victim,
+                    std::vector<std::string>& l) -> Routine {
         co_await s;
         l.push_back("first");
         sc.Stop(victim);
@@ -300,5 +300,5 @@ TEST(CompletionSource, AWaiterStoppedByAnEarlierWaiterIsNotResumed)
     EXPECT_EQ(log, (std::vector<std::string>{"first"}));
 }
 
-}  // namespace
-}  // namespace platform::async
+} // namespace
+} // namespace platform::async

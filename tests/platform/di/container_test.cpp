@@ -51,10 +51,9 @@ TEST(Container, SingleBindingsAreBuiltOnceAndFactoriesForEveryInjection)
         ++built;
         return std::make_shared<Clock>();
     });
-    container.BindFactory<std::string>([](Container& c) {
-        return std::make_shared<std::string>(std::to_string(c.Resolve<IClock>()->Now()));
-    });
-    EXPECT_EQ(built, 0);  // lazily, on first resolution
+    container.BindFactory<std::string>(
+        [](Container& c) { return std::make_shared<std::string>(std::to_string(c.Resolve<IClock>()->Now())); });
+    EXPECT_EQ(built, 0); // lazily, on first resolution
     auto a = container.Resolve<IClock>();
     auto b = container.Resolve<IClock>();
     EXPECT_EQ(a, b);
@@ -81,7 +80,7 @@ TEST(Container, ErrorsNameTheProblem)
     Container container;
     EXPECT_THROW(container.Resolve<IClock>(), ResolutionError);
     container.BindSingle<IClock>([](Container& c) {
-        c.Resolve<IClock>();  // a cycle
+        c.Resolve<IClock>(); // a cycle
         return std::make_shared<Clock>();
     });
     EXPECT_THROW(container.Resolve<IClock>(), ResolutionError);
@@ -95,8 +94,7 @@ struct ClockInstaller final : IInstaller
     {
         auto* d = destroyed;
         container.BindSingle<IClock>([d](Container&) { return std::make_shared<Clock>(d); });
-        container.BindSingle<Service>(
-            [d](Container& c) { return std::make_shared<Service>(c.Resolve<IClock>(), d); });
+        container.BindSingle<Service>([d](Container& c) { return std::make_shared<Service>(c.Resolve<IClock>(), d); });
     }
     std::vector<std::string>* destroyed;
 };
@@ -113,5 +111,5 @@ TEST(Context, InstallersFillTheRootAndObjectsEndInReverseCreationOrder)
     EXPECT_EQ(destroyed, (std::vector<std::string>{"service", "clock"}));
 }
 
-}  // namespace
-}  // namespace platform::di
+} // namespace
+} // namespace platform::di

@@ -84,6 +84,32 @@ TEST(FrameLoop, HooksRemovedDuringAFrameAreNotCalledAgainAndNoticesComeOnce)
     EXPECT_THROW(loop.SetFixedDeltaTime(0), std::invalid_argument);
 }
 
+TEST(FrameLoop, HooksMayRemoveThemselvesAndAddOthersWhileTheyRun)
+{
+    FrameLoop loop;
+    std::vector<std::string> calls;
+    HookId once = 0;
+    // Captures large enough to live outside the function object's own buffer, so a use after free shows.
+    const std::string tag(64, 'x');
+    once = loop.AddUpdate([&, tag](const FrameTime&) {
+        loop.Remove(once);
+        calls.push_back("once " + std::to_string(tag.size()));
+    });
+    loop.AddUpdate([&, tag](const FrameTime&) {
+        if (calls.size() < 3) {
+            for (int i = 0; i < 20; ++i) {  // enough to make the list grow
+                loop.AddUpdate([&calls](const FrameTime&) { calls.push_back("added"); });
+            }
+        }
+        calls.push_back("adder " + std::to_string(tag.size()));
+    });
+    loop.Step(0.016);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once 64", "adder 64"})) << "added hooks start next frame";
+    calls.clear();
+    loop.Step(0.016);
+    EXPECT_EQ(calls.size(), 21u) << "the removed hook is gone, the twenty added ones ran";
+}
+
 TEST(Scenes, LoadingASceneUnloadsThePreviousOneAndKeepsPersistentObjects)
 {
     ui::Node host("canvas");

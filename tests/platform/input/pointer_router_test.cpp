@@ -212,6 +212,26 @@ TEST(PointerRouting, AListenerReportsTheEventsOfAnObjectItDoesNotOwn)
     EXPECT_EQ(n.Clone()->GetComponent<PointerListener>()->Down.Empty(), true);
 }
 
+TEST(PointerRouting, AButtonMayDestroyItsOwnPopupFromItsClick)
+{
+    Scene s;
+    Node& popup = s.Box("popup", {100, 100, 400, 300});
+    Node& close = s.Box(popup, "close", {300, 10, 88, 88});
+    auto& button = close.AddComponent<Button>();
+    // Enough captured state to live outside the function object's own buffer.
+    const std::string why(64, 'c');
+    std::vector<std::string> log;
+    button.OnClick().Add([&, why] {
+        log.push_back(why.substr(0, 5));
+        popup.Destroy();
+    });
+    button.OnClick().Add([&] { log.push_back("never: the button is gone"); });
+    s.Click({450, 150});
+    EXPECT_EQ(log, (std::vector<std::string>{"ccccc"}));
+    EXPECT_EQ(s.canvas.Root().Find("popup"), nullptr);
+    s.Click({450, 150});  // nothing there any more
+}
+
 TEST(PointerRouting, ReleasingOverAnotherObjectIsNoClick)
 {
     Scene s;

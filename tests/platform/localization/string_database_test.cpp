@@ -15,13 +15,14 @@ TEST(StringDatabase, LoadsTablesPerLocaleAndSelectsOnlyAvailableLocales)
     const auto folder = fs::path(BH_BINARY_DIR) / "test-data" / "string-database";
     fs::remove_all(folder);
     fs::create_directories(folder);
-    std::ofstream(folder / "locales.json") << R"([{"code": "en", "name": "English"}, {"code": "de", "name": "Deutsch"}])";
+    std::ofstream(folder / "locales.json")
+        << R"([{"code": "en", "name": "English"}, {"code": 7}, {"code": "de", "name": "Deutsch"}])";
     std::ofstream(folder / "Errors.json") << R"({"en": {"ok": "OK"}, "de": {"ok": "Gut"}})";
     std::ofstream(folder / "Game.json") << R"({"en": {"broken")";
 
     StringDatabase database;
     const auto problems = database.Load(folder, {"Errors", "Game", "MainMenu"});
-    EXPECT_EQ(problems.size(), 2u);  // Game unparsable, MainMenu missing
+    EXPECT_EQ(problems.size(), 3u); // a locale without a text code, Game unparsable, MainMenu missing
     ASSERT_EQ(database.AvailableLocales().size(), 2u);
     EXPECT_EQ(database.SelectedLocale()->code, "en");
     EXPECT_EQ(*database.FindTable("Errors", "de")->Find("ok"), "Gut");
@@ -30,7 +31,7 @@ TEST(StringDatabase, LoadsTablesPerLocaleAndSelectsOnlyAvailableLocales)
     int changes = 0;
     database.SubscribeSelectedLocaleChanged([&] { ++changes; });
     EXPECT_FALSE(database.SelectLocale("fr"));
-    EXPECT_FALSE(database.SelectLocale("DE"));  // codes are matched exactly here; callers lower-case
+    EXPECT_FALSE(database.SelectLocale("DE")); // codes are matched exactly here; callers lower-case
     EXPECT_TRUE(database.SelectLocale("de"));
     EXPECT_TRUE(database.SelectLocale("de"));
     EXPECT_EQ(changes, 1);
@@ -38,5 +39,5 @@ TEST(StringDatabase, LoadsTablesPerLocaleAndSelectsOnlyAvailableLocales)
     fs::remove_all(folder);
 }
 
-}  // namespace
-}  // namespace platform::localization
+} // namespace
+} // namespace platform::localization

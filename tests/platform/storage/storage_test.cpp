@@ -17,18 +17,20 @@ namespace fs = std::filesystem;
 
 class StorageTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
-        folder = fs::path(BH_BINARY_DIR) / "test-data" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder =
+            fs::path(BH_BINARY_DIR) / "test-data" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }
 
     static unsigned Mode(const fs::path& file)
     {
-        struct stat info {};
+        struct stat info
+        {
+        };
         ::stat(file.c_str(), &info);
         return info.st_mode & 0777;
     }
@@ -88,7 +90,7 @@ TEST_F(StorageTest, KeyValueStoreRoundTripsAndSetsAsideACorruptFile)
     reloaded.Load();
     EXPECT_EQ(reloaded.GetString("EmailVerificationCode"), std::optional<std::string>("1234"));
 
-    WriteRaw(file, R"({"EmailVerificationCode": "12)");  // cut short by a crash of an old writer
+    WriteRaw(file, R"({"EmailVerificationCode": "12)"); // cut short by a crash of an old writer
     std::string warning;
     KeyValueStore damaged(file, [&](const std::string& w) { warning = w; });
     damaged.Load();
@@ -113,11 +115,11 @@ TEST_F(StorageTest, ProtectedStorageFileIsReadableOnlyByItsOwner)
     EXPECT_EQ(FileProtectedStorage(file).Get("Authorization"), std::nullopt);
     EXPECT_EQ(Mode(file), 0600u);
 
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
+    fs::permissions(file,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     FileProtectedStorage narrowed(file);
     EXPECT_EQ(Mode(file), 0600u);
 }
 
-}  // namespace
-}  // namespace platform::storage
+} // namespace
+} // namespace platform::storage

@@ -1,4 +1,5 @@
 #include "engine/core/manager/base_brimholt_logic_manager.hpp"
+#include "engine/core/mapping/brimholt_mapper.hpp"
 #include "engine/core/states/base_state.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
 #include "engine/core/support/recording_logger.hpp"
@@ -237,6 +238,8 @@ TEST_F(LogicManager, HostServicesAreNeverInitialisedAndAReplacementServesOnlyLat
 TEST_F(LogicManager, AFreshManagerHoldsAnEmptyRecordAndDropsTriggers)
 {
     EXPECT_EQ(manager->GetBrimholtStateAsync()->BrimholtStateType, BrimholtStateType::None);
+    // The manager's own mapper is there from the start.
+    EXPECT_NE(manager->GetLogic<Mapping::IBrimholtMapper>(), nullptr);
     manager->TriggerAsync(PingTrigger{});
     manager->TriggerAsync(Triggers::StateUpdatedTrigger(std::make_shared<Models::BrimholtStateModel>()));
     EXPECT_EQ(phases.firstHandler, 0);
@@ -323,6 +326,29 @@ TEST_F(LogicManager, APhaseWhoseServiceCannotBeMadeIsNotCached)
     EXPECT_THROW(local.EnterAsync(typeid(InitPhase)), std::bad_cast);
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(phases.configureCalls, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(DefaultLogger, AManagerWithoutAHostLoggerWritesItsEntryLinesToStandardOutput)
+{
+    PhaseJournal phases;
+    Journal journal;
+    LogicCatalogue logics = LogicCatalogue::CoreDefaults();
+    logics.Register(typeid(IAlpha), [&journal] { return std::make_shared<Alpha>(journal); });
+    logics.Register(typeid(IBeta), [&journal] { return std::make_shared<Beta>(journal); });
+    StateCatalogue states;
+    states.Register<InitPhase>("InitializeState", BrimholtStateType::Initialize, [&](IBrimholtLogicProvider& p) {
+        return std::make_unique<InitPhase>(phases, p.GetLogic<IAlpha>());
+    });
+    TestManager manager(std::move(logics), std::move(states));
+
+    ::testing::internal::CaptureStdout();
+    manager.EnterAsync(typeid(InitPhase));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+              "[DEBUG] Enter state: InitializeState\n[DEBUG] ChangeState to InitializeState\n");
 }
 
 } // namespace

@@ -224,6 +224,23 @@ TEST_F(PlayerRound, AComputerPlayersTurnRunsOnScheduledStepsAndStaleStepsAreDrop
     EXPECT_EQ(Rounds(mark), Strings{"A:Move"});
 }
 
+TEST_F(PlayerRound, WithNobodyOnTurnATurnOperationWarnsAndChangesNothing)
+{
+    StartWith({A, B});
+    auto restored = State();
+    for (auto& player : restored->Players) {
+        player.Disabled = true;
+    }
+    engine.UpdateSilentState(restored);
+    const auto mark = host.events->Mark();
+    engine.ThrowDice(A);
+    engine.PlayerRoundComplete();
+    engine.ForceMovePlayer(A, false);
+    EXPECT_EQ(Trace(mark), Strings{});
+    EXPECT_EQ(Warnings(kNoCurrentPlayer), 3);
+    EXPECT_EQ(rules.Count("ThrowDice"), 0);
+}
+
 TEST_F(PlayerRound, CheatsActOnlyWhenTheHostEnablesThem)
 {
     StartWith({A, B});

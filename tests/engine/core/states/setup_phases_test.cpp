@@ -57,6 +57,30 @@ TEST_F(SetupPhases, TwoPlayersPlaceVillagesForwardAndCitiesBackwardIntoTheFirstR
     EXPECT_EQ(rules.Count("PlaceBuilding free"), 4);
 }
 
+TEST_F(SetupPhases, ThreePlayersTakeCityTurnsInReverseAndAReconnectOnTheCityTurnIsToldItsStep)
+{
+    Initialize();
+    Join(A);
+    Join(B);
+    Join(C);
+    engine.StartGame();
+    SetupTurn(A, kVillageConfig, 1);
+    SetupTurn(B, kVillageConfig, 2);
+    SetupTurn(C, kVillageConfig, 3);
+    engine.PlaceBuilding(C, kCityConfig, Corner(4));
+
+    const auto mark = host.events->Mark();
+    engine.ReconnectPlayer(C, "c2");
+    // C's city stands, so C is at the road step; its village does not count here.
+    EXPECT_EQ(Rounds(mark), Strings{"C:Road"});
+    EXPECT_EQ(host.events->Trace(mark).back(), "c2:AvailableRoadsAndBridgesEvent");
+
+    engine.PlaceRoad(C, Edge(4, 54));
+    SetupTurn(B, kCityConfig, 5);
+    SetupTurn(A, kCityConfig, 6);
+    EXPECT_EQ(Rounds(mark), (Strings{"C:Road", "B:City", "B:Road", "A:City", "A:Road", "A:Move"}));
+}
+
 TEST_F(SetupPhases, TheDeadlineOfATurnIsAnnouncedAsStored)
 {
     Initialize();

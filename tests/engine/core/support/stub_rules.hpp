@@ -1,8 +1,8 @@
 #pragma once
 
 // Rule services whose every operation fails with "not used": a fake derives from one and overrides only
-// what the phases under test call, so a call nobody expected shows up as an error. Generated from the
-// service interfaces; regenerate when they change.
+// what the phases under test call, so a call nobody expected shows up as an error. Written by
+// gen_stub_rules.py from the service interfaces; run it again when they change.
 
 #include "engine/core/services/players_logic.hpp"
 #include "engine/core/services/building_logic.hpp"

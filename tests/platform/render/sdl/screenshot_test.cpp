@@ -111,6 +111,25 @@ TEST_F(Screenshot, TheTestSceneIsLaidOutAndDrawnAsDesigned)
     const ui::Color panelOverSea = ui::Color::FromRgb(0x1b1f2a);
     EXPECT_TRUE(Near(AtLogical(620, 96), panelOverSea, 0.05f)) << "the panel right of the title";
     EXPECT_TRUE(Near(AtLogical(90, 184), ui::Color::FromRgb(0xf2b705), 0.02f)) << "the button, left of its label";
+    // Rounded fills: one even colour along whole rows (no seams where pieces of the shape meet), corners cut off.
+    const ui::Rect button = scene->button->ScreenRect();
+    const ui::Rect panelRect = scene->panel->ScreenRect();
+    auto rowIsEven = [&](float y, float left, float right, ui::Color expected) {
+        for (float x = left; x < right; x += 1) {
+            if (!Near(At({x, y}), expected, 0.04f)) {
+                return ::testing::AssertionFailure() << "at " << x << ", " << y << ": " << Near(At({x, y}), expected, 0.04f).message();
+            }
+        }
+        return ::testing::AssertionSuccess();
+    };
+    const ui::Color accentColor = ui::Color::FromRgb(0xf2b705);
+    EXPECT_TRUE(rowIsEven(button.Bottom() - 2, button.x + 10, button.Right() - 10, accentColor));
+    EXPECT_TRUE(rowIsEven(button.y + 1, button.x + 10, button.Right() - 10, accentColor));
+    EXPECT_TRUE(rowIsEven(button.Center().y, button.x + 1, button.x + 20, accentColor));
+    EXPECT_FALSE(Near(At({button.x + 1, button.Bottom() - 1}), accentColor, 0.3f)) << "a round corner";
+    const float belowList = (scene->list->ScreenRect().Bottom() + panelRect.Bottom()) * 0.5f;
+    EXPECT_TRUE(rowIsEven(belowList, panelRect.x + 12, panelRect.Right() - 12, panelOverSea));
+    EXPECT_TRUE(rowIsEven(panelRect.y + 40, panelRect.x + 1, panelRect.x + 22, panelOverSea));
     const ui::Rect check = scene->toggleCheck->ScreenRect();
     EXPECT_TRUE(Near(At({check.x + check.w * 0.15f, check.y + check.h * 0.15f}), ui::Color::FromRgb(0xf2b705), 0.03f))
         << "the check mark sprite";

@@ -1,0 +1,2 @@
+# Rich text from chat and string tables, laid out and hit-tested.
+bh_fuzz(rich_text DEPS bh_platform)
