@@ -1,6 +1,8 @@
 #include "session/local/headless_local_game.hpp"
 
 #include <random>
+
+#include "contract/codec/enum_names.hpp"
 #include <stdexcept>
 
 #include "app/bus/commands_provider.hpp"
@@ -33,7 +35,11 @@ public:
 
     void OnCommandReceived(const PlayerRoundCmd& command) override
     {
-        if (command.Type != C::RoundType::Move || !command.Player) {
+        if (!command.Player) {
+            return;
+        }
+        if (command.Type != C::RoundType::Move) {
+            Say("set-up: " + Name(command.Player->PlayerId) + " " + std::string(C::enum_name(command.Type)));
             return;
         }
         ++result_.Turns;
@@ -87,6 +93,17 @@ void Require(const GameTask& task, const char* step)
 }
 
 } // namespace
+
+C::GameOptionsDto LocalGameOptions(const C::GameMapDetailsDto& map)
+{
+    C::GameOptionsDto options;
+    options.MapId = map.MapGuidId;
+    options.MaximumPlayers = 2;
+    options.VictoryPoints = static_cast<std::uint32_t>(map.VictoryPoints);
+    options.EnableRaids = true;
+    options.EnableCulture = true;
+    return options;
+}
 
 HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, const C::GameMapDetailsDto& map,
                                         const C::GameOptionsDto& gameOptions, const HeadlessGameOptions& options)

@@ -38,6 +38,9 @@ struct HeadlessGameResult
     int LocalPlayerActions = 0;
 };
 
+// The options of a two-player local game on the map, to the map's victory points, with culture and raids.
+contract::GameOptionsDto LocalGameOptions(const contract::GameMapDetailsDto& map);
+
 HeadlessGameResult RunHeadlessLocalGame(const contract::BrimholtConfigDto& config,
                                         const contract::GameMapDetailsDto& map,
                                         const contract::GameOptionsDto& gameOptions, const HeadlessGameOptions& options);

@@ -27,6 +27,9 @@ void ScriptedLocalPlayer::OnCommandReceived(const PlayerRoundCmd& command)
     const bool newTurn = player != current_ || command.Type != round_;
     current_ = player;
     round_ = command.Type;
+    if (newTurn) {
+        lastSetupRoads_.reset();
+    }
     if (newTurn && command.Type == contract::RoundType::Move) {
         diceRequested_ = diceThrown_ = discardAsked_ = turnEnded_ = false;
         roadsThisTurn_ = actionsThisTurn_ = idleFrames_ = 0;
@@ -101,12 +104,24 @@ void ScriptedLocalPlayer::Act()
         }
         return;
     }
+    // A refused set-up road leaves the round as it was: try another of the offered edges a little later.
+    if (!setupRoads_ && lastSetupRoads_ && round_ == contract::RoundType::RoadPlacing && ++idleFrames_ >= 10) {
+        idleFrames_ = 0;
+        setupRoads_ = lastSetupRoads_;
+    }
     if (setupRoads_) {
         auto roads = std::exchange(setupRoads_, std::nullopt);
-        if (!roads->AvailableRoads.empty()) {
-            controller_.PlaceRoad(Pick(roads->AvailableRoads));
-        } else if (!roads->AvailableBridges.empty()) {
-            controller_.PlaceBridge(Pick(roads->AvailableBridges));
+        lastSetupRoads_ = roads;
+        std::vector<M::RoadCoordinateModel> all = roads->AvailableRoads;
+        all.insert(all.end(), roads->AvailableBridges.begin(), roads->AvailableBridges.end());
+        if (all.empty()) {
+            return;
+        }
+        const auto index = std::uniform_int_distribution<std::size_t>(0, all.size() - 1)(random_);
+        if (index < roads->AvailableRoads.size()) {
+            controller_.PlaceRoad(all[index]);
+        } else {
+            controller_.PlaceBridge(all[index]);
         }
         return;
     }

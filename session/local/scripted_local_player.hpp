@@ -83,6 +83,7 @@ private:
     std::vector<BrimholtGameplay::Models::ResourceWithAmountModel> hand_;
     std::optional<AvailableHousesCmd> houses_;
     std::optional<AvailableRoadsAndBridgesCmd> setupRoads_;
+    std::optional<AvailableRoadsAndBridgesCmd> lastSetupRoads_;
     std::optional<AvailableBuildingsCmd> offer_;
 };
 
