@@ -1,0 +1,254 @@
+#include "session/game/game_controller.hpp"
+
+#include <stdexcept>
+
+#include "app/logging/log_group_type.hpp"
+#include "app/logging/log_utility.hpp"
+#include "contract/codec/text.hpp"
+#include "engine/core/mapping/brimholt_mapping_profile.hpp"
+#include "engine/core/triggers/bot_delay_triggers.hpp"
+#include "session/game/local_game_service.hpp"
+#include "session/game/server_game_service.hpp"
+
+namespace session {
+
+namespace C = contract;
+namespace M = BrimholtGameplay::Models;
+using BrimholtGameplay::Mapping::Map;
+
+namespace {
+
+const std::string kLogGroup = app::ToString(app::LogGroupType::GameController);
+
+platform::async::Routine FeedBack(platform::async::Scheduler& scheduler, std::weak_ptr<IGameService> service,
+                                  std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger)
+{
+    co_await scheduler.NextFixedUpdate();
+    if (auto live = service.lock()) {
+        // A failing step is an unhandled error of the frame loop; it is not retried.
+        if (auto failure = FailureOf(live->ProcessCommand(std::move(trigger)))) {
+            std::rethrow_exception(failure);
+        }
+    }
+}
+
+} // namespace
+
+void GameController::InnerActionsLogic::InvokeScheduleCommand(
+    std::shared_ptr<BrimholtGameplay::Triggers::Delay::Bot::BaseBotDelayTrigger> trigger, std::chrono::milliseconds)
+{
+    scheduler_.Start(FeedBack(scheduler_, service_, std::move(trigger)));
+}
+
+GameController::GameController(app::ICommandsProvider& commands,
+                               std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config,
+                               IEngineConsole& console, platform::async::Scheduler& scheduler, IMultiplayerHub* hub,
+                               LocalGameSetup localSetup)
+    : commands_(commands), config_(std::move(config)), console_(console), scheduler_(scheduler), hub_(hub),
+      localSetup_(std::move(localSetup))
+{
+}
+
+GameController::~GameController()
+{
+    DisposeAsync();
+}
+
+GameTask GameController::SetConnection(GameConnectionType connectionType, const InitializedGame& game)
+{
+    if (connectionType == GameConnectionType::None) {
+        return CompletedTask();
+    }
+    if (auto failure = FailureOf(DisposeAsync())) {
+        return FailedTask(failure);
+    }
+    InitializeEventHandlers(eventHandlers_, EventTableServices{commands_, *config_, console_});
+
+    switch (connectionType) {
+    case GameConnectionType::Local: {
+        auto local = std::make_shared<LocalGameService>(localSetup_.MakeEngine(), localSetup_.MyPlayerId(),
+                                                        localSetup_.CheatsEnabled);
+        service_ = local;
+        listener_ = local->AddEventListener([this](const C::BaseEvent& event) { OnEventReceived(event); });
+        local->AddLogic(typeid(BrimholtGameplay::Core::IBrimholtConfigService), config_);
+        auto innerActions = std::make_shared<InnerActionsLogic>(scheduler_);
+        local->AddLogic(typeid(BrimholtGameplay::Core::IInnerActionsLogic), innerActions);
+        innerActions->SetGameService(local);
+        return local->InitializeGameAsync(game);
+    }
+    case GameConnectionType::Server: {
+        if (hub_ == nullptr) {
+            return FailedTask(std::make_exception_ptr(std::logic_error("No multiplayer hub in this application")));
+        }
+        auto server = std::make_shared<ServerGameService>(*hub_, console_);
+        service_ = server;
+        listener_ = server->AddEventListener([this](const C::BaseEvent& event) { OnEventReceived(event); });
+        return server->InitializeGameAsync(game);
+    }
+    default:
+        return FailedTask(std::make_exception_ptr(std::out_of_range(
+            "connectionType: " + std::to_string(static_cast<std::int32_t>(connectionType)))));
+    }
+}
+
+void GameController::OnEventReceived(const C::BaseEvent& event)
+{
+    app::LogUtility::Log(*this, std::string(C::NameOf(event)) + " " + C::to_text(event), kLogGroup);
+    const auto type = C::TypeOf(event);
+    if (!type) {
+        return;
+    }
+    if (auto row = eventHandlers_.find(*type); row != eventHandlers_.end()) {
+        row->second(event);
+    }
+}
+
+GameTask GameController::DisposeAsync()
+{
+    if (!service_) {
+        return CompletedTask();
+    }
+    if (listener_) {
+        service_->RemoveEventListener(*listener_);
+        listener_.reset();
+    }
+    auto task = service_->DisposeAsync();
+    if (auto failure = FailureOf(task)) {
+        return task;
+    }
+    service_.reset();
+    return task;
+}
+
+template <typename Call>
+GameTask GameController::WithService(Call&& call)
+{
+    if (!service_) {
+        return CompletedTask();
+    }
+    return std::forward<Call>(call)(*service_);
+}
+
+GameTask GameController::JoinPlayerAsync(const C::Guid& playerId, bool isBot)
+{
+    C::GamePlayerJoinDto join;
+    join.PlayerId = playerId;
+    join.PlayerLongId = 0;
+    join.IsBot = isBot;
+    join.PlayerName = "SomeName";
+    return WithService([&](IGameService& s) { return s.JoinPlayerAsync(join); });
+}
+
+GameTask GameController::LeavePlayerAsync()
+{
+    return WithService([](IGameService& s) { return s.LeavePlayerAsync(); });
+}
+
+GameTask GameController::PlaceBuilding(const C::Guid& buildingConfigId, const M::NodeCoordinateModel& coordinate)
+{
+    return WithService([&](IGameService& s) {
+        return s.PlaceBuilding(buildingConfigId, Map<C::NodeCoordinateDto>(coordinate));
+    });
+}
+
+void GameController::PlaceRoad(const M::RoadCoordinateModel& coordinate)
+{
+    WithService([&](IGameService& s) { return s.PlaceRoad(Map<C::RoadCoordinateDto>(coordinate)); });
+}
+
+void GameController::PlaceBridge(const M::RoadCoordinateModel& coordinate)
+{
+    WithService([&](IGameService& s) { return s.PlaceBridge(Map<C::RoadCoordinateDto>(coordinate)); });
+}
+
+GameTask GameController::ThrowDice()
+{
+    return WithService([](IGameService& s) { return s.ThrowDice(); });
+}
+
+GameTask GameController::StartGame()
+{
+    return WithService([](IGameService& s) { return s.StartGame(); });
+}
+
+GameTask GameController::PlayerRoundComplete()
+{
+    return WithService([](IGameService& s) { return s.PlayerRoundComplete(); });
+}
+
+GameTask GameController::GetAvailableBuildingPlace(const C::Guid& buildingConfigId)
+{
+    return WithService([&](IGameService& s) { return s.GetAvailableBuildingPlace(buildingConfigId); });
+}
+
+GameTask GameController::ResourceTrade(const M::ResourceTradingModel& trade)
+{
+    return WithService([&](IGameService& s) { return s.ResourceTrade(Map<C::ResourceTradingDto>(trade)); });
+}
+
+GameTask GameController::ResourceMultiTrade(const M::ResourceMultiTradingModel& trade)
+{
+    C::ResourceMultiTradingDto dto;
+    dto.GiveResources = Map<std::vector<C::ResourceWithAmountConfigDto>>(trade.GiveResources);
+    dto.ReceiveResources = Map<std::vector<C::ResourceWithAmountConfigDto>>(trade.ReceiveResources);
+    return WithService([&](IGameService& s) { return s.ResourceMultiTrade(dto); });
+}
+
+GameTask GameController::ResourcesDiscard(const ResourceDiscardsModel& discards)
+{
+    return WithService([&](IGameService& s) {
+        return s.ResourceDiscard(Map<std::vector<C::ResourceWithAmountConfigDto>>(discards.DiscardedCards));
+    });
+}
+
+GameTask GameController::UpgradeMilitary()
+{
+    return WithService([](IGameService& s) { return s.UpgradeMilitary(); });
+}
+
+GameTask GameController::UpgradeCulture(C::BrimholtCultureType cultureType)
+{
+    return WithService([&](IGameService& s) { return s.UpgradeCulture(cultureType); });
+}
+
+GameTask GameController::PlaceRaid(const M::RaidModel& raid)
+{
+    return WithService([&](IGameService& s) { return s.PlaceRaid(Map<C::RaidDto>(raid)); });
+}
+
+GameTask GameController::GetAvailableRaidPlaces()
+{
+    return WithService([](IGameService& s) { return s.GetAvailableRaidPlaces(); });
+}
+
+GameTask GameController::PublishCheat(C::CheatType type, const std::string& payload)
+{
+    return WithService([&](IGameService& s) { return s.PublishCheat(type, payload); });
+}
+
+GameTask GameController::GetPlayerRaidedPlaces()
+{
+    return WithService([](IGameService& s) { return s.GetPlayerRaidedPlaces(); });
+}
+
+GameTask GameController::RemoveRaidManually(const C::Guid& hexId)
+{
+    return WithService([&](IGameService& s) { return s.RemoveRaidManually(hexId); });
+}
+
+GameTask GameController::GetAutoTradeData(const std::vector<M::ResourceWithAmountModel>& requiredResources)
+{
+    return WithService([&](IGameService& s) { return s.GetAutoTradeData(requiredResources); });
+}
+
+GameTask GameController::UseDevCard(const C::Guid& devCardId, const std::string& payloadJson)
+{
+    return WithService([&](IGameService& s) { return s.UseDevCard(devCardId, payloadJson); });
+}
+
+GameTask GameController::GetInGameStats()
+{
+    return WithService([](IGameService& s) { return s.GetGameStats(); });
+}
+
+} // namespace session

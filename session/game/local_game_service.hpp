@@ -1,0 +1,94 @@
+#pragma once
+// The game service of a local game: hosts one rules engine in-process on the main thread and is the engine's event
+// service, so every event comes back to the listeners inside the engine's handling of the action that caused it.
+//
+// Every player-scoped operation acts for the local player, whose id the service is given, never for whoever is on
+// turn: the engine drops requests made out of turn. Round completion and the automatic-trade question name no
+// player in the engine, so they are forwarded only while the last round event named the local player.
+// After disposal, or once the game is complete, late triggers and operations reach the engine no more.
+#include <memory>
+
+#include "engine/core/host/event_brimholt_service.hpp"
+#include "engine/core/manager/brimholt_logic_manager_interface.hpp"
+#include "session/game/game_service.hpp"
+
+namespace session {
+
+class ILocalGameService : public IGameService
+{
+public:
+    // The player named by the last round event; empty before the first.
+    virtual contract::Guid GetCurrentPlayerId() const = 0;
+};
+
+class LocalGameService final : public ILocalGameService,
+                               public BrimholtGameplay::Core::IEventBrimholtService
+{
+public:
+    LocalGameService(std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine, contract::Guid myPlayerId,
+                     bool cheatsEnabled);
+
+    contract::Guid GetCurrentPlayerId() const override { return currentPlayerId_; }
+    contract::Guid MyPlayerId() const { return myPlayerId_; }
+    bool IsDisposed() const { return disposed_; }
+    bool IsGameComplete() const { return gameComplete_; }
+
+    ListenerId AddEventListener(EventListener listener) override { return listeners_.Add(std::move(listener)); }
+    void RemoveEventListener(ListenerId id) override { listeners_.Remove(id); }
+
+    void AddLogic(std::type_index interfaceType, std::shared_ptr<BrimholtGameplay::Core::ILogic> instance) override;
+    // Registers this service as the engine's event service first.
+    GameTask InitializeGameAsync(const InitializedGame& game) override;
+    GameTask JoinPlayerAsync(const contract::GamePlayerJoinDto& player) override;
+    GameTask LeavePlayerAsync() override;
+    GameTask PlaceBuilding(const contract::Guid& buildingConfigId, const contract::NodeCoordinateDto& coordinate) override;
+    GameTask PlaceRoad(const contract::RoadCoordinateDto& coordinate) override;
+    GameTask PlaceBridge(const contract::RoadCoordinateDto& coordinate) override;
+    GameTask ThrowDice() override;
+    GameTask StartGame() override;
+    GameTask PlayerRoundComplete() override;
+    GameTask GetAvailableBuildingPlace(const contract::Guid& buildingConfigId) override;
+    GameTask ResourceTrade(const contract::ResourceTradingDto& trade) override;
+    GameTask UpgradeMilitary() override;
+    // The raid's sender becomes the local player.
+    GameTask PlaceRaid(contract::RaidDto raid) override;
+    GameTask GetAvailableRaidPlaces() override;
+    GameTask UpgradeCulture(contract::BrimholtCultureType cultureType) override;
+    GameTask PublishCheat(contract::CheatType type, const std::string& payload) override;
+    GameTask ResourceDiscard(const std::vector<contract::ResourceWithAmountConfigDto>& resources) override;
+    GameTask GetPlayerRaidedPlaces() override;
+    GameTask RemoveRaidManually(const contract::Guid& hexId) override;
+    GameTask ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) override;
+    GameTask GetAutoTradeData(
+        const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
+    GameTask ResourceMultiTrade(const contract::ResourceMultiTradingDto& trade) override;
+    GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) override;
+    GameTask GetGameStats() override;
+    // Marks the service disposed; the engine and its state go with the service.
+    GameTask DisposeAsync() override;
+
+    // The engine's way back. Room, addressee, room event type and exclusions do not matter on one device.
+    void SendEventToRoomAsync(const contract::Guid& guidRoomId, const contract::BaseEvent& event,
+                              contract::BrimholtRoomEventType brimholtRoomEventType,
+                              const std::vector<std::string>& excludedConnectionIds) override;
+    void SendEventToUserAsync(const std::string& connectionId, const contract::BaseEvent& event,
+                              contract::BrimholtRoomEventType brimholtRoomEventType) override;
+    void Initialize(BrimholtGameplay::Core::IBrimholtLogicProvider&) override {}
+
+private:
+    void Deliver(const contract::BaseEvent& event);
+    // Runs an engine call unless the service is disposed; the engine's failure becomes the task's failure.
+    template <typename Call>
+    GameTask Forward(Call&& call);
+    bool IsMyRound(const char* operation) const;
+
+    std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine_;
+    contract::Guid myPlayerId_;
+    contract::Guid currentPlayerId_;
+    EventListeners listeners_;
+    bool cheatsEnabled_ = false;
+    bool disposed_ = false;
+    bool gameComplete_ = false;
+};
+
+} // namespace session

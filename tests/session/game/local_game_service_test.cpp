@@ -1,0 +1,243 @@
+#include "session/game/local_game_service.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/commands/game_commands.hpp"
+#include "session/config/brimholt_config_service.hpp"
+#include "session/game/command_recorder.hpp"
+#include "session/game/fake_engine.hpp"
+#include "session/game/game_controller.hpp"
+#include "session/game/game_model_commands.hpp"
+
+namespace session {
+namespace {
+
+namespace C = contract;
+namespace M = BrimholtGameplay::Models;
+using testing::FakeEngine;
+
+const C::Guid kMe = C::Guid::Parse("aaaaaaaa-0000-0000-0000-000000000001");
+const C::Guid kBot = C::Guid::Parse("bbbbbbbb-0000-0000-0000-000000000002");
+
+C::PlayerRoundEvent RoundOf(C::Guid player)
+{
+    C::PlayerRoundEvent round;
+    round.Player.PlayerId = player;
+    round.RoundType = C::RoundType::Move;
+    return round;
+}
+
+// A controller whose local games run on fake engines; `engine` is the latest one made.
+class LocalGameTest : public ::testing::Test
+{
+protected:
+    LocalGameTest()
+        : controller(bus, config, console, scheduler, nullptr,
+                     LocalGameSetup{[this] {
+                                        auto made = std::make_unique<FakeEngine>();
+                                        engine = made.get();
+                                        return made;
+                                    },
+                                    [] { return kMe; }, false})
+    {
+    }
+
+    void StartLocal() { ASSERT_EQ(FailureOf(controller.SetConnection(GameConnectionType::Local, {})), nullptr); }
+    void FixedTick() { scheduler.FixedTick(0.02f); }
+
+    app::CommandsProvider bus;
+    std::shared_ptr<BrimholtConfigService> config = std::make_shared<BrimholtConfigService>();
+    StreamEngineConsole console;
+    platform::async::Scheduler scheduler;
+    GameController controller;
+    FakeEngine* engine = nullptr;
+    testing::CommandRecorder<PlayerRoundCmd, app::GameStartedCmd, app::GameCompleteCmd> recorder{bus};
+};
+
+TEST_F(LocalGameTest, PlayerScopedOperationsCarryTheLocalPlayersIdDuringTheBotsRound)
+{
+    StartLocal();
+    engine->Send(RoundOf(kBot));
+    ASSERT_EQ(std::dynamic_pointer_cast<LocalGameService>(controller.CurrentService())->GetCurrentPlayerId(), kBot);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> operations{
+        {"LeavePlayerAsync", [&] { controller.LeavePlayerAsync(); }},
+        {"PlaceBuilding", [&] { controller.PlaceBuilding(C::Guid{}, M::NodeCoordinateModel{}); }},
+        {"PlaceRoad", [&] { controller.PlaceRoad(M::RoadCoordinateModel{}); }},
+        {"PlaceBridge", [&] { controller.PlaceBridge(M::RoadCoordinateModel{}); }},
+        {"ThrowDice", [&] { controller.ThrowDice(); }},
+        {"GetAvailableBuildingPlace", [&] { controller.GetAvailableBuildingPlace(C::Guid{}); }},
+        {"ResourceTrade", [&] { controller.ResourceTrade(M::ResourceTradingModel{}); }},
+        {"ResourceMultiTrade", [&] { controller.ResourceMultiTrade(M::ResourceMultiTradingModel{}); }},
+        {"ResourceDiscard", [&] { controller.ResourcesDiscard(ResourceDiscardsModel{}); }},
+        {"UpgradeMilitary", [&] { controller.UpgradeMilitary(); }},
+        {"UpgradeCulture", [&] { controller.UpgradeCulture(C::BrimholtCultureType::Science); }},
+        {"PlaceRaid", [&] { controller.PlaceRaid(M::RaidModel{}); }},
+        {"GetAvailableRaidPlaces", [&] { controller.GetAvailableRaidPlaces(); }},
+        {"GetPlayerRaidedPlaces", [&] { controller.GetPlayerRaidedPlaces(); }},
+        {"RemoveRaidManually", [&] { controller.RemoveRaidManually(C::Guid{}); }},
+        {"UseDevCard", [&] { controller.UseDevCard(C::Guid{}, ""); }},
+        {"GetGameStats", [&] { controller.GetInGameStats(); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        engine->calls.clear();
+        operation();
+        ASSERT_EQ(engine->calls.size(), 1u);
+        EXPECT_EQ(engine->calls[0].name, name);
+        EXPECT_EQ(engine->calls[0].playerId, kMe);
+    }
+}
+
+TEST_F(LocalGameTest, PlaceRaidNamesTheLocalPlayerAsSender)
+{
+    StartLocal();
+    engine->Send(RoundOf(kBot));
+    M::RaidModel raid;
+    raid.SenderId = kBot;
+    controller.PlaceRaid(raid);
+    ASSERT_EQ(engine->raids.size(), 1u);
+    EXPECT_EQ(engine->raids[0].SenderId, kMe);
+}
+
+TEST_F(LocalGameTest, RoundCompleteAndAutoTradeGoOnlyInTheLocalPlayersRound)
+{
+    const std::vector<std::pair<std::string, std::function<GameTask()>>> operations{
+        {"PlayerRoundComplete", [&] { return controller.PlayerRoundComplete(); }},
+        {"GetAutoTradeData", [&] { return controller.GetAutoTradeData({}); }},
+    };
+    for (const auto& [name, operation] : operations) {
+        SCOPED_TRACE(name);
+        StartLocal();
+        operation(); // before any round
+        engine->Send(RoundOf(kBot));
+        const auto task = operation();
+        EXPECT_TRUE(task.IsCompleted());
+        EXPECT_EQ(FailureOf(task), nullptr);
+        EXPECT_EQ(engine->CountOf(name), 0u);
+        engine->Send(RoundOf(kMe), /*toUser=*/true);
+        operation();
+        EXPECT_EQ(engine->CountOf(name), 1u);
+    }
+}
+
+TEST_F(LocalGameTest, EventsToOneUserAndToTheRoomReachTheBusAlike)
+{
+    StartLocal();
+    engine->Send(RoundOf(kBot), /*toUser=*/true);
+    engine->Send(RoundOf(kMe), /*toUser=*/false);
+    ASSERT_EQ(recorder.Count<PlayerRoundCmd>(), 2u);
+    EXPECT_EQ(recorder.Last<PlayerRoundCmd>().Player->PlayerId, kMe);
+}
+
+TEST_F(LocalGameTest, ScheduledStepRunsAtTheNextFixedUpdateWhateverTheDelay)
+{
+    StartLocal();
+    engine->Schedule(kBot, std::chrono::milliseconds(1200));
+    EXPECT_EQ(engine->CountOf("ProcessCommand"), 0u) << "never inside the call that asked";
+    scheduler.Tick(platform::async::FrameTime{5.0f, 5.0f});
+    scheduler.LateTick();
+    EXPECT_EQ(engine->CountOf("ProcessCommand"), 0u) << "a frame update is not a fixed update";
+    FixedTick();
+    EXPECT_EQ(engine->CountOf("ProcessCommand"), 1u);
+    FixedTick();
+    EXPECT_EQ(engine->CountOf("ProcessCommand"), 1u);
+}
+
+TEST_F(LocalGameTest, LateStepsAfterTheGameEndsOrTheServiceGoesDoNothing)
+{
+    // After the game's end.
+    StartLocal();
+    engine->Schedule(kBot);
+    engine->Send(C::GameCompleteEvent{});
+    FixedTick();
+    EXPECT_EQ(engine->CountOf("ProcessCommand"), 0u);
+
+    // After disposal: the first engine's step is dropped, also while a new game runs.
+    StartLocal();
+    FakeEngine* first = engine;
+    auto firstService = controller.CurrentService();
+    first->Schedule(kBot);
+    StartLocal();
+    ASSERT_NE(engine, first);
+    engine->Schedule(kBot);
+    FixedTick();
+    EXPECT_EQ(engine->CountOf("ProcessCommand"), 1u);
+    EXPECT_EQ(first->CountOf("ProcessCommand"), 0u);
+    // A disposed service held elsewhere refuses what it is still handed.
+    firstService->ThrowDice();
+    EXPECT_EQ(first->CountOf("ThrowDice"), 0u);
+}
+
+TEST_F(LocalGameTest, AReplacedServiceNoLongerReachesTheBus)
+{
+    StartLocal();
+    FakeEngine* first = engine;
+    auto keep = controller.CurrentService(); // keeps the first engine alive
+    StartLocal();
+    first->Send(C::GameStartedEvent{});
+    EXPECT_EQ(recorder.Count<app::GameStartedCmd>(), 0u);
+    engine->Send(C::GameStartedEvent{});
+    EXPECT_EQ(recorder.Count<app::GameStartedCmd>(), 1u);
+}
+
+TEST_F(LocalGameTest, EngineFailuresAreTheTasksFailures)
+{
+    StartLocal();
+    engine->failOn = "ThrowDice";
+    const auto task = controller.ThrowDice();
+    ASSERT_NE(FailureOf(task), nullptr);
+    EXPECT_THROW(std::rethrow_exception(FailureOf(task)), std::runtime_error);
+}
+
+TEST_F(LocalGameTest, CheatsReachTheEngineOnlyWhenEnabled)
+{
+    StartLocal();
+    EXPECT_FALSE(engine->cheatsEnabled);
+    controller.PublishCheat(C::CheatType{}, "{}");
+    EXPECT_EQ(engine->CountOf("PublishCheat"), 0u);
+}
+
+TEST_F(LocalGameTest, RegistersTheHostServicesAndJoinsWithTheFixedRecord)
+{
+    StartLocal();
+    EXPECT_EQ(engine->logics.count(typeid(BrimholtGameplay::Core::IBrimholtConfigService)), 1u);
+    EXPECT_EQ(engine->logics.count(typeid(BrimholtGameplay::Core::IInnerActionsLogic)), 1u);
+    EXPECT_EQ(engine->logics.count(typeid(BrimholtGameplay::Core::IEventBrimholtService)), 1u);
+    EXPECT_EQ(engine->CountOf("InitializeGameAsync"), 1u);
+    controller.JoinPlayerAsync(kBot, true);
+    ASSERT_EQ(engine->CountOf("JoinPlayerAsync"), 1u);
+    EXPECT_EQ(engine->calls.back().playerId, kBot);
+}
+
+TEST_F(LocalGameTest, ConnectionKinds)
+{
+    // None before anything leaves no service; None after a local game keeps it.
+    EXPECT_EQ(FailureOf(controller.SetConnection(GameConnectionType::None, {})), nullptr);
+    EXPECT_EQ(controller.CurrentService(), nullptr);
+    StartLocal();
+    auto local = controller.CurrentService();
+    controller.SetConnection(GameConnectionType::None, {});
+    EXPECT_EQ(controller.CurrentService(), local);
+
+    // An unknown kind releases the old service, fills the table and fails naming the argument.
+    const auto task = controller.SetConnection(static_cast<GameConnectionType>(3), {});
+    ASSERT_NE(FailureOf(task), nullptr);
+    try {
+        std::rethrow_exception(FailureOf(task));
+    } catch (const std::out_of_range& error) {
+        EXPECT_NE(std::string(error.what()).find("connectionType"), std::string::npos);
+    }
+    EXPECT_EQ(controller.CurrentService(), nullptr);
+    EXPECT_EQ(controller.EventHandlers().size(), 46u);
+
+    // Without a service every operation completes at once; disposing twice is harmless.
+    EXPECT_TRUE(controller.ThrowDice().IsCompleted());
+    EXPECT_TRUE(controller.DisposeAsync().IsCompleted());
+    EXPECT_TRUE(controller.DisposeAsync().IsCompleted());
+}
+
+} // namespace
+} // namespace session
