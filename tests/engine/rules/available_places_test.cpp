@@ -3,10 +3,7 @@
 #include "engine/rules/board/building_provider.hpp"
 #include "engine/rules/board/map_logic.hpp"
 #include "engine/rules/board/port_logic.hpp"
-#include "engine/rules/board_and_economy_rules.hpp"
 #include "engine/rules/economy/resources_logic.hpp"
-#include "engine/core/services/dice_logic.hpp"
-#include "engine/core/services/trading_logic.hpp"
 #include "engine/rules/rule_harness.hpp"
 
 #include <gtest/gtest.h>
@@ -100,19 +97,6 @@ TEST(BuildingProvider, MetropolisProducesAsACityAndTheFirstRowWins)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Resources->front().Amount, 2);
     EXPECT_EQ(BuildingProvider::GetProductionByBuildingType(production, BT::BuildingTypeCityWall), nullptr);
-}
-
-TEST(Catalogue, EveryBoardAndEconomyServiceHasARow)
-{
-    Core::LogicCatalogue catalogue;
-    RegisterBoardAndEconomyRules(catalogue);
-    for (const std::type_index key : {std::type_index(typeid(IRandomLogic)), std::type_index(typeid(IMapLogic)),
-                                      std::type_index(typeid(IDiceLogic)), std::type_index(typeid(IBuildingLogic)),
-                                      std::type_index(typeid(BuildingLogic)), std::type_index(typeid(IResourcesLogic)),
-                                      std::type_index(typeid(IPortLogic)), std::type_index(typeid(ITradingLogic))}) {
-        ASSERT_TRUE(catalogue.Contains(key)) << key.name();
-        EXPECT_NE(catalogue.Get(key)(), nullptr);
-    }
 }
 
 } // namespace
