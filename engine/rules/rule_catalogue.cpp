@@ -4,15 +4,10 @@
 #include "engine/core/services/logic_keys.hpp"
 #include "engine/rules/barbarians/barbarians_logic.hpp"
 #include "engine/rules/board/building_logic.hpp"
-#include "engine/rules/board/map_logic.hpp"
-#include "engine/rules/board/port_logic.hpp"
+#include "engine/rules/board_and_economy_rules.hpp"
 #include "engine/rules/culture/culture_logic.hpp"
 #include "engine/rules/dev_cards/dev_card_logic.hpp"
 #include "engine/rules/discard/card_discard_logic.hpp"
-#include "engine/rules/economy/dice_logic.hpp"
-#include "engine/rules/economy/random_logic.hpp"
-#include "engine/rules/economy/resources_logic.hpp"
-#include "engine/rules/economy/trading_logic.hpp"
 #include "engine/rules/players/players_logic.hpp"
 #include "engine/rules/players/stats_logic.hpp"
 #include "engine/rules/raids/raid_logic.hpp"
@@ -21,14 +16,9 @@ namespace BrimholtGameplay {
 
 void RegisterRuleLogics(Core::LogicCatalogue& catalogue)
 {
-    catalogue.Register<IMapLogic, MapLogic>();
-    catalogue.Register<IRandomLogic, RandomLogic>();
-    catalogue.Register<IResourcesLogic, ResourcesLogic>();
-    catalogue.Register<IBuildingLogic, BuildingLogic>();
+    RegisterBoardAndEconomyRules(catalogue);
+    // The set-up phases ask for the building rules under the class key.
     catalogue.Register<Core::BuildingLogicClassKey, BuildingLogic>();
-    catalogue.Register<IPortLogic, PortLogic>();
-    catalogue.Register<ITradingLogic, TradingLogic>();
-    catalogue.Register<IDiceLogic, DiceLogic>();
     catalogue.Register<IPlayersLogic, PlayersLogic>();
     catalogue.Register<IStatsLogic, StatsLogic>();
     catalogue.Register<ICultureLogic, CultureLogic>();
