@@ -26,6 +26,8 @@ public:
     virtual StatePtr ProcessRound(StatePtr state, const contract::Guid& playerId) = 0;
     // Carries out the step the trigger describes and schedules the next one.
     virtual StatePtr ProcessBotAction(StatePtr state, const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger) = 0;
+    // Places the metropolis the computer player has won, for free, on its first city.
+    virtual StatePtr PlaceMetropolis(StatePtr state, const contract::Guid& playerId, BrimholtCultureType cultureType) = 0;
 };
 
 // The planned action sequence a step trigger carries; only the computer player looks inside.

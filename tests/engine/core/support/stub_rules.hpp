@@ -227,6 +227,7 @@ public:
     StatePtr ProcessCitySetup(StatePtr, const contract::Guid&) override { throw NotUsed("IBotLogic::ProcessCitySetup"); }
     StatePtr ProcessRound(StatePtr, const contract::Guid&) override { throw NotUsed("IBotLogic::ProcessRound"); }
     StatePtr ProcessBotAction(StatePtr, const Triggers::Delay::Bot::BaseBotDelayTrigger&) override { throw NotUsed("IBotLogic::ProcessBotAction"); }
+    StatePtr PlaceMetropolis(StatePtr, const contract::Guid&, BrimholtGameplay::BrimholtCultureType) override { throw NotUsed("IBotLogic::PlaceMetropolis"); }
 };
 
 class StubCheatLogic : public BrimholtGameplay::ICheatLogic
