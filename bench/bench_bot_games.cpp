@@ -1,7 +1,6 @@
 // Whole games of computer players on the classic map: CPU time per game (2 and 4 players), the time of one
 // bot step at p50 and p99, triggers per second, and the peak memory of the process.
-// The rules configuration and the map are read from BH_RULES_CONFIG and BH_MAP (JSON files), by default
-// the bundled ones of the source tree.
+// The map and the configuration assets are the bundled ones of the source tree.
 
 #include "bench/support/bundled_setup.hpp"
 #include "bench/support/headless_game.hpp"

@@ -1,10 +1,11 @@
 // Plays seeded games of computer players without a screen and prints one line per game:
-//   bh_game_runner --config rules.json --map assets/maps/Classic.json [--games N] [--players 2..4]
-//                  [--seed S] [--bot bot1|bot0|mixed] [--rounds R] [--log]
+//   bh_game_runner [--map Classic] [--assets DIR] [--games N] [--players 2..4] [--seed S]
+//                  [--bot bot1|bot0|mixed] [--rounds R] [--log]
+// The map is one of the bundled maps; the rules configuration is built from the configuration assets.
 // The exit status is 1 when a game failed to reach its end.
 
 #include "bench/support/headless_game.hpp"
-#include "bench/support/setup_files.hpp"
+#include "bench/support/bundled_setup.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: bh_game_runner --config FILE --map FILE [--games N] [--players 2..4] [--seed S]\n"
+    std::fprintf(stderr, "usage: bh_game_runner [--map NAME] [--assets DIR] [--games N] [--players 2..4] [--seed S]\n"
                          "                      [--bot bot1|bot0|mixed] [--rounds R] [--log]\n");
     return 2;
 }
@@ -25,17 +26,17 @@ int Usage()
 int main(int argc, char** argv)
 {
     using namespace BrimholtHeadless;
-    std::string configPath, mapPath, bot = "bot1";
+    std::string assets = SourcePath("assets"), mapName = "Classic", bot = "bot1";
     int games = 5, players = 4, rounds = 300;
     unsigned long seed = 1;
     bool log = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-        if (arg == "--config") {
-            configPath = value();
+        if (arg == "--assets") {
+            assets = value();
         } else if (arg == "--map") {
-            mapPath = value();
+            mapName = value();
         } else if (arg == "--games") {
             games = std::atoi(value().c_str());
         } else if (arg == "--players") {
@@ -52,13 +53,13 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    if (configPath.empty() || mapPath.empty() || players < 2 || players > 4 || games < 1 ||
+    if (mapName.empty() || players < 2 || players > 4 || games < 1 ||
         (bot != "bot1" && bot != "bot0" && bot != "mixed")) {
         return Usage();
     }
     GameSetup setup;
     try {
-        setup = SetupFromFiles(configPath, mapPath);
+        setup = LoadBundledSetup(mapName, assets);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;

@@ -1,11 +1,16 @@
 #pragma once
 
-// The bundled game data: a map of assets/maps by name and the rules configuration, read from the source tree
-// (or from BH_RULES_CONFIG and BH_MAP when set).
+// The bundled game data: a map of assets/maps by name and the rules configuration built from the
+// configuration assets, as the client builds it for a local game.
 
+#include "app/config/config_asset_loader.hpp"
+#include "app/config/config_map_profile.hpp"
+#include "app/config/rules_config_builder.hpp"
+#include "app/mapper/mapper.hpp"
 #include "bench/support/setup_files.hpp"
+#include "platform/assets/text_asset_store.hpp"
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #ifndef BH_SOURCE_DIR
@@ -16,12 +21,23 @@ namespace BrimholtHeadless {
 
 inline std::string SourcePath(const std::string& relative) { return std::string(BH_SOURCE_DIR) + "/" + relative; }
 
-inline GameSetup LoadBundledSetup(const std::string& mapName)
+inline contract::BrimholtConfigDto BundledRulesConfig(const std::filesystem::path& assets)
 {
-    const char* config = std::getenv("BH_RULES_CONFIG");
-    const char* map = std::getenv("BH_MAP");
-    return SetupFromFiles(config ? config : SourcePath("assets/config/rules.json"),
-                          map ? map : SourcePath("assets/maps/" + mapName + ".json"));
+    const platform::assets::TextAssetStore store(assets);
+    app::Mapper mapper;
+    app::config::ConfigMapProfile(mapper);
+    return app::config::BuildRulesConfig(app::config::LoadMetaData(store), mapper);
+}
+
+inline GameSetup LoadBundledSetup(const std::string& mapName, const std::filesystem::path& assets = SourcePath("assets"))
+{
+    GameSetup setup;
+    setup.config = BundledRulesConfig(assets);
+    setup.map = contract::read_json<contract::GameMapDetailsDto>(ReadText((assets / "maps" / (mapName + ".json")).string()));
+    if (setup.map.VictoryPoints > 0) {
+        setup.victoryPoints = static_cast<std::uint32_t>(setup.map.VictoryPoints);
+    }
+    return setup;
 }
 
 } // namespace BrimholtHeadless

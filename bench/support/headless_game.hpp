@@ -16,6 +16,7 @@
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/brimholt_logic_manager.hpp"
 #include "engine/core/models/models.hpp"
+#include "engine/core/services/cheat_logic.hpp"
 #include "engine/core/services/logic_provider.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "engine/rules/economy/random_logic.hpp"
@@ -182,7 +183,10 @@ public:
         queue_.push({now + timeSpan, sequence_++, std::move(trigger)});
     }
     void InvokeGameFinished(const contract::GameCompleteStatsDto& model) override { finished = model; }
-    void InvokePlayerTurnStarted(const contract::Guid&, Models::BrimholtStateType) override {}
+    void InvokePlayerTurnStarted(const contract::Guid&, Models::BrimholtStateType stateType) override
+    {
+        turns += stateType == Models::BrimholtStateType::PlayerRound ? 1 : 0;
+    }
     void InvokePlayerVictoryPointsUpdated(const contract::Guid&, std::int32_t) override {}
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 
@@ -198,6 +202,8 @@ public:
 
     std::chrono::milliseconds now{0};
     std::optional<contract::GameCompleteStatsDto> finished;
+    // Playing turns begun.
+    long turns = 0;
 
 private:
     struct Step
@@ -209,6 +215,14 @@ private:
     };
     std::priority_queue<Step, std::vector<Step>, std::greater<>> queue_;
     std::uint64_t sequence_ = 0;
+};
+
+// Cheats are never enabled in these games; the phases still ask for the service.
+class NoCheats final : public ICheatLogic
+{
+public:
+    void Initialize(Core::IBrimholtLogicProvider&) override {}
+    StatePtr HandleCheat(StatePtr state, contract::CheatType, const std::string&) override { return state; }
 };
 
 // Serves each seat with the bot chosen for it, so both players can sit at one table.
@@ -275,6 +289,7 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
     Bots::RegisterBotLogics(catalogue);
     const auto seed = options.seed;
     catalogue.Register(typeid(IRandomLogic), [seed] { return std::make_shared<RandomLogic>(seed); });
+    catalogue.Register<ICheatLogic, NoCheats>();
     catalogue.Register(typeid(IBotLogic), [seats, clock] { return std::make_shared<SeatedBots>(seats, clock); });
 
     BrimholtLogicManager engine(std::move(catalogue));
@@ -319,7 +334,7 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
             }
             ++result.triggers;
             observe();
-            if (engine.GetBrimholtStateAsync()->CurrentRound > options.roundLimit) {
+            if (scheduler->turns > static_cast<long>(options.roundLimit) * static_cast<long>(options.seats.size())) {
                 break;
             }
         }
@@ -328,7 +343,8 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
     }
     const auto state = engine.GetBrimholtStateAsync();
     result.finished = scheduler->finished.has_value();
-    result.rounds = state->CurrentRound;
+    const auto tableSize = static_cast<long>(options.seats.size());
+    result.rounds = static_cast<int>((scheduler->turns + tableSize - 1) / tableSize);
     result.errors = logger->errors;
     result.virtualSeconds = static_cast<double>(scheduler->now.count() + clock->waited.count()) / 1000.0;
     int best = -1;
