@@ -4,10 +4,15 @@
 #include "engine/core/services/logic_keys.hpp"
 #include "engine/rules/barbarians/barbarians_logic.hpp"
 #include "engine/rules/board/building_logic.hpp"
-#include "engine/rules/board_and_economy_rules.hpp"
+#include "engine/rules/board/map_logic.hpp"
+#include "engine/rules/board/port_logic.hpp"
 #include "engine/rules/culture/culture_logic.hpp"
 #include "engine/rules/dev_cards/dev_card_logic.hpp"
 #include "engine/rules/discard/card_discard_logic.hpp"
+#include "engine/rules/economy/dice_logic.hpp"
+#include "engine/rules/economy/random_logic.hpp"
+#include "engine/rules/economy/resources_logic.hpp"
+#include "engine/rules/economy/trading_logic.hpp"
 #include "engine/rules/players/players_logic.hpp"
 #include "engine/rules/players/stats_logic.hpp"
 #include "engine/rules/raids/raid_logic.hpp"
@@ -16,7 +21,13 @@ namespace BrimholtGameplay {
 
 void RegisterRuleLogics(Core::LogicCatalogue& catalogue)
 {
-    RegisterBoardAndEconomyRules(catalogue);
+    catalogue.Register<IRandomLogic, RandomLogic>();
+    catalogue.Register<IMapLogic, MapLogic>();
+    catalogue.Register<IDiceLogic, DiceLogic>();
+    catalogue.Register<IBuildingLogic, BuildingLogic>();
+    catalogue.Register<IResourcesLogic, ResourcesLogic>();
+    catalogue.Register<IPortLogic, PortLogic>();
+    catalogue.Register<ITradingLogic, TradingLogic>();
     // The set-up phases ask for the building rules under the class key.
     catalogue.Register<Core::BuildingLogicClassKey, BuildingLogic>();
     catalogue.Register<IPlayersLogic, PlayersLogic>();
