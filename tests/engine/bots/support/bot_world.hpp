@@ -264,6 +264,7 @@ public:
     StatePtr TrackDevCardsCount(StatePtr state, const Guid&) override { return state; }
     StatePtr TrackSelfSevenRolls(StatePtr state, const Guid&) override { return state; }
     StatePtr TrackPlayerDiceThrows(StatePtr state, const Guid&, int) override { return state; }
+    StatePtr TrackDiscards(StatePtr state, const Guid&) override { return state; }
 };
 
 // Draws answered from a queue, then 0.
