@@ -1,6 +1,8 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
 set(BH_WARNINGS -Wall -Wextra -Wnon-virtual-dtor -Wsuggest-override -Wshadow -Werror)
+# g++ 12 at -O3 reports "literal" + std::string&& as an overlapping memcpy (a known false positive): shown, not fatal.
+list(APPEND BH_WARNINGS -Wno-error=restrict)
 if(BH_FUZZ)
   # The warning bar is g++'s; the clang fuzz build reports its own extra warnings without failing.
   list(APPEND BH_WARNINGS -Wno-error)
