@@ -15,6 +15,7 @@
 #include "engine/rules/support/rule_records.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace BrimholtGameplay {
@@ -50,7 +51,9 @@ StatePtr MapLogic::PrepareMap(StatePtr stateModel)
     const auto& config = config_->GetConfig();
     tileSetup.ProcessTiles(copy, RuleSupport::Items(config.TilesConfig.value().TileConfigs));
     ports_->PrepareMap(copy);
-    Board::DefaultRandomSource numbers; // the dice numbers draw from a generator of their own
+    // The dice numbers draw from a generator of their own, seeded from the game's source so a seeded game
+    // replays the same board.
+    Board::DefaultRandomSource numbers(static_cast<std::uint32_t>(random_->Next(std::numeric_limits<int>::max())));
     Board::MapModelExtension::AssignValues(copy, numbers);
 
     Models::Map::GameMapModel board = nodeFactory.GenerateRuntimeModel(copy);

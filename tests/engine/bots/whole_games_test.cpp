@@ -17,5 +17,22 @@ TEST_P(WholeGames, FiveSeededGamesReachTheirEnd)
 
 INSTANTIATE_TEST_SUITE_P(Shards, WholeGames, ::testing::Range(0, 10));
 
+// One seed, one game: the board, the dice and every choice come from the game's seeded source.
+TEST(WholeGameReplay, TheSameSeedPlaysTheSameGame)
+{
+    const auto setup = LoadBundledSetup(BundledMaps().front());
+    GameOptions options;
+    options.seed = 4242;
+    options.seats = Seatings(3).front();
+    options.roundLimit = kRoundLimit;
+    const auto first = PlayGame(setup, options);
+    const auto second = PlayGame(setup, options);
+    ASSERT_TRUE(first.finished) << Describe(first);
+    EXPECT_EQ(first.winner, second.winner);
+    EXPECT_EQ(first.rounds, second.rounds);
+    EXPECT_EQ(first.points, second.points);
+    EXPECT_EQ(first.triggers, second.triggers);
+}
+
 } // namespace
 } // namespace BrimholtBotTest
