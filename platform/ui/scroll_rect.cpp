@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_rect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
 
@@ -64,7 +65,45 @@ void ScrollRect::Apply()
     t.anchoredPosition = {-offset_.x, offset_.y};
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = enabled; }
+void ScrollRect::OnBeginDrag(PointerEventData&)
+{
+    dragging_ = enabled;
+    velocity_ = {};
+    lastOffset_ = offset_;
+}
+
+void ScrollRect::Update(double deltaSeconds)
+{
+    const float dt = static_cast<float>(deltaSeconds);
+    if (dt <= 0) {
+        return;
+    }
+    if (dragging_) {
+        // The speed of the finger, smoothed over a few frames, is what a release hands on.
+        const Vec2 now = (offset_ - lastOffset_) * (1.0f / dt);
+        velocity_ = Lerp(velocity_, now, std::min(1.0f, dt * 10));
+        lastOffset_ = offset_;
+        return;
+    }
+    if (!inertia || !enabled || (std::abs(velocity_.x) < 1 && std::abs(velocity_.y) < 1)) {
+        velocity_ = {};
+        return;
+    }
+    velocity_ = velocity_ * std::pow(decelerationRate, dt);
+    const Vec2 before = offset_;
+    offset_ = offset_ + velocity_ * dt;
+    Apply();
+    // Reaching an end stops the motion along that axis.
+    if (offset_.x != before.x + velocity_.x * dt) {
+        velocity_.x = 0;
+    }
+    if (offset_.y != before.y + velocity_.y * dt) {
+        velocity_.y = 0;
+    }
+    if (!(before == offset_)) {
+        valueChanged_.Raise(NormalizedPosition());
+    }
+}
 
 void ScrollRect::OnDrag(PointerEventData& data)
 {

@@ -20,6 +20,8 @@ public:
     bool vertical = true;
     bool enabled = true;
     float scrollSensitivity = 40;  // canvas units per wheel step
+    bool inertia = true;            // a flicked list keeps moving after the finger lifts
+    float decelerationRate = 0.135f;  // share of the speed left after one second
 
     // 0 at the start (top or left), 1 at the end, as far as the content is larger than the viewport.
     Vec2 NormalizedPosition() const;
@@ -32,8 +34,10 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
     void OnLayout(LayoutContext& context) override;
+    void Update(double deltaSeconds) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
+    Vec2 Velocity() const { return velocity_; }
 
 private:
     Node* View() const;
@@ -42,6 +46,8 @@ private:
     void Apply();
 
     Vec2 offset_{};  // how far the content is scrolled, canvas units, y down
+    Vec2 lastOffset_{};
+    Vec2 velocity_{};  // canvas units per second
     bool dragging_ = false;
     Signal<Vec2> valueChanged_;
 };

@@ -459,6 +459,43 @@ TEST(Controls, ScrollViewDragsAndWheelsWithinItsContent)
     EXPECT_FLOAT_EQ(scroll.Offset().y, 700) << "a disabled scroll view stays put";
 }
 
+TEST(Controls, AFlickedScrollViewGlidesOnAndStopsAtItsEnd)
+{
+    for (const bool inertia : {true, false}) {
+        Scene s;
+        Node& view = s.Box("scroll", {100, 100, 400, 300});
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.inertia = inertia;
+        Node& content = view.CreateChild("content");
+        content.SetSize({400, 3000});
+        scroll.content = content.Ref();
+        s.canvas.Layout();
+        s.router.PointerDown(1, {200, 350});
+        for (int i = 1; i <= 5; ++i) {
+            s.router.PointerMove(1, {200, 350 - 20.0f * static_cast<float>(i)});  // 20 units a frame upward
+            s.canvas.Update(0.016);
+        }
+        s.router.PointerUp(1, {200, 250});
+        const float released = scroll.Offset().y;
+        EXPECT_FLOAT_EQ(released, 100);
+        for (int i = 0; i < 30; ++i) {
+            s.canvas.Update(0.016);
+        }
+        if (!inertia) {
+            EXPECT_FLOAT_EQ(scroll.Offset().y, released) << "without inertia the list stops with the finger";
+            continue;
+        }
+        const float glided = scroll.Offset().y;
+        EXPECT_GT(glided, released + 100) << "it keeps going the way it was flicked";
+        for (int i = 0; i < 600; ++i) {
+            s.canvas.Update(0.016);
+        }
+        EXPECT_LT(scroll.Offset().y - glided, glided - released) << "and slows down";
+        EXPECT_FLOAT_EQ(scroll.Velocity().y, 0) << "until it rests";
+        EXPECT_LE(scroll.Offset().y, 2700);
+    }
+}
+
 TEST(WorldSpace, CameraMapsWorldToScreenAndZoomsAboutThePointer)
 {
     Scene s;
