@@ -339,7 +339,7 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
         c->PreLayout(context);
     }
     const RectTransform& t = transform_;
-    // Unity's rule in the parent's y-up space, then flipped.
+    // The anchor rule in the parent's y-up space, then flipped to y down.
     const float aminX = parentLocal.w * t.anchorMin.x, amaxX = parentLocal.w * t.anchorMax.x;
     const float aminY = parentLocal.h * t.anchorMin.y, amaxY = parentLocal.h * t.anchorMax.y;
     const float w = (amaxX - aminX) + t.sizeDelta.x;

@@ -34,7 +34,7 @@ private:
     std::weak_ptr<Node*> life_;
 };
 
-// Unity-style rectangle transform. Anchors and pivot are fractions of the parent's rectangle with y growing
+// The rectangle transform of game-engine canvases. Anchors and pivot are fractions of the parent's rectangle with y growing
 // upward (0,0 is the lower-left corner), and the anchored position is measured upward too, so that layouts written
 // against that convention read literally. Computed screen rectangles are y-down.
 struct RectTransform {
