@@ -114,7 +114,10 @@ void ScrollRect::OnDrag(PointerEventData& data)
     MoveBy({data.delta.x / scale.x, data.delta.y / scale.y});
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&)
+{
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data)
 {
@@ -150,9 +153,15 @@ std::unique_ptr<Component> ScrollRect::Clone() const
     return copy;
 }
 
-float WorldView::ScreenScale() const { return HasOwner() ? Owner().ToScreen().scale.x : 1.0f; }
+float WorldView::ScreenScale() const
+{
+    return HasOwner() ? Owner().ToScreen().scale.x : 1.0f;
+}
 
-void WorldView::SetZoom(float zoom) { zoom_ = std::clamp(zoom, minZoom, maxZoom); }
+void WorldView::SetZoom(float zoom)
+{
+    zoom_ = std::clamp(zoom, minZoom, maxZoom);
+}
 
 Vec2 WorldView::WorldToScreen(Vec2 world) const
 {
@@ -166,7 +175,10 @@ Vec2 WorldView::ScreenToWorld(Vec2 screen) const
     return center_ + (screen - centre) * (1.0f / (zoom_ * ScreenScale()));
 }
 
-void WorldView::PanBy(Vec2 screenDelta) { center_ = center_ - screenDelta * (1.0f / (zoom_ * ScreenScale())); }
+void WorldView::PanBy(Vec2 screenDelta)
+{
+    center_ = center_ - screenDelta * (1.0f / (zoom_ * ScreenScale()));
+}
 
 void WorldView::ZoomAt(Vec2 screenPoint, float factor)
 {
@@ -205,4 +217,4 @@ void WorldView::PreLayout(LayoutContext&)
     t.anchoredPosition = {-center_.x * zoom_, center_.y * zoom_};
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui
