@@ -34,17 +34,33 @@ void* operator new(std::size_t size)
     }
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
 using namespace platform;
 
-struct Frame {
+struct Frame
+{
     render::SdlSystem sdl{false};
     render::HeadlessTarget target{1280, 720};
     render::FontLibrary fonts{render::DefaultFontPath(false), render::DefaultFontPath(true)};
@@ -72,7 +88,7 @@ struct Frame {
             label.Stretch();
             label.AddComponent<ui::Text>(std::to_string(i + 1), ui::FontSpec{22, false});
         }
-        Draw();  // warms the text cache and the lists' capacity
+        Draw(); // warms the text cache and the lists' capacity
         Draw();
     }
 
@@ -138,6 +154,6 @@ BENCHMARK(BM_UiFrame500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame500WithoutRaster)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiIdleFrame500)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

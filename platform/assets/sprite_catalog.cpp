@@ -66,4 +66,4 @@ std::filesystem::path SpriteCatalog::PathOf(ui::SpriteId id) const
     return *ResolveAddress(root_, Info(id).address);
 }
 
-}  // namespace platform::assets
+} // namespace platform::assets

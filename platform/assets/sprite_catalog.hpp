@@ -14,9 +14,10 @@
 
 namespace platform::assets {
 
-struct SpriteInfo {
+struct SpriteInfo
+{
     std::string address;
-    ui::Vec2 size{};  // pixels, known once a back end has loaded it
+    ui::Vec2 size{}; // pixels, known once a back end has loaded it
     render::Borders borders{};
     bool loaded = false;
     bool failed = false;
@@ -25,8 +26,9 @@ struct SpriteInfo {
 // The file an address names below the root, or none when the address is empty, absolute or climbs out of the root.
 std::optional<std::filesystem::path> ResolveAddress(const std::filesystem::path& root, std::string_view address);
 
-class SpriteCatalog {
-public:
+class SpriteCatalog
+{
+  public:
     explicit SpriteCatalog(std::filesystem::path root) : root_(std::move(root)) {}
 
     // The id for an address (the same id for the same address); fails for an address outside the root.
@@ -38,10 +40,10 @@ public:
     std::size_t Count() const { return sprites_.size(); }
     const std::filesystem::path& Root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path root_;
-    std::vector<SpriteInfo> sprites_;  // id - 1
+    std::vector<SpriteInfo> sprites_; // id - 1
     std::map<std::string, ui::SpriteId, std::less<>> ids_;
 };
 
-}  // namespace platform::assets
+} // namespace platform::assets

@@ -66,7 +66,8 @@ void FrameLoop::Compact()
 void FrameLoop::Run(std::vector<Entry>& list)
 {
     // A hook that throws leaves the loop usable: the pass counter is restored on the way out.
-    struct Pass {
+    struct Pass
+    {
         int& running;
         explicit Pass(int& r) : running(r) { ++running; }
         ~Pass() { --running; }
@@ -104,7 +105,7 @@ void FrameLoop::Step(double realSeconds)
         ++steps;
     }
     if (steps == maxFixedSteps_) {
-        accumulator_ = std::min(accumulator_, time_.fixedDeltaTime);  // drop what cannot be caught up
+        accumulator_ = std::min(accumulator_, time_.fixedDeltaTime); // drop what cannot be caught up
     }
 
     time_.time += scaled;
@@ -138,4 +139,4 @@ void FrameLoop::Quit()
     }
 }
 
-}  // namespace platform::frame
+} // namespace platform::frame

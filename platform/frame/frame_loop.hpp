@@ -13,8 +13,9 @@ namespace platform::frame {
 
 using HookId = std::uint64_t;
 
-class FrameLoop {
-public:
+class FrameLoop
+{
+  public:
     using Hook = std::function<void(const FrameTime&)>;
     using Notice = std::function<void(bool)>;
 
@@ -52,18 +53,19 @@ public:
 
     const FrameTime& Time() const { return time_; }
 
-private:
-    struct Entry {
+  private:
+    struct Entry
+    {
         HookId id;
         Hook hook;
-        bool removed = false;  // a hook may remove itself while it runs: it is destroyed after the pass
+        bool removed = false; // a hook may remove itself while it runs: it is destroyed after the pass
     };
     HookId Add(std::vector<Entry>& list, Hook hook);
     void Run(std::vector<Entry>& list);
     void Compact();
 
     std::vector<Entry> update_, fixed_, late_;
-    std::vector<std::pair<std::vector<Entry>*, Entry>> pending_;  // added during a pass
+    std::vector<std::pair<std::vector<Entry>*, Entry>> pending_; // added during a pass
     std::vector<std::pair<HookId, Notice>> pause_;
     std::vector<std::pair<HookId, std::function<void()>>> quitListeners_;
     FrameTime time_;
@@ -78,4 +80,4 @@ private:
     bool quit_ = false;
 };
 
-}  // namespace platform::frame
+} // namespace platform::frame

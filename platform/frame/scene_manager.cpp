@@ -43,7 +43,7 @@ void SceneManager::Load(std::string_view name)
     Unload();
     ui::Node& root = host_.CreateChild(std::string(name));
     root.Stretch();
-    root.SetSiblingIndex(persistent_.Get()->SiblingIndex());  // scenes draw beneath the persistent objects
+    root.SetSiblingIndex(persistent_.Get()->SiblingIndex()); // scenes draw beneath the persistent objects
     sceneRoot_ = root.Ref();
     active_ = std::string(name);
     it->second(root);
@@ -59,4 +59,4 @@ void SceneManager::DontDestroyOnLoad(ui::Node& node)
     }
 }
 
-}  // namespace platform::frame
+} // namespace platform::frame

@@ -12,8 +12,9 @@
 
 namespace platform::frame {
 
-class SceneManager {
-public:
+class SceneManager
+{
+  public:
     using Builder = std::function<void(ui::Node& sceneRoot)>;
     using Listener = std::function<void(const std::string& scene)>;
 
@@ -36,7 +37,7 @@ public:
     void OnLoaded(Listener listener) { loaded_.push_back(std::move(listener)); }
     void OnUnloaded(Listener listener) { unloaded_.push_back(std::move(listener)); }
 
-private:
+  private:
     ui::Node& host_;
     std::map<std::string, Builder, std::less<>> builders_;
     std::string active_;
@@ -45,4 +46,4 @@ private:
     std::vector<Listener> loaded_, unloaded_;
 };
 
-}  // namespace platform::frame
+} // namespace platform::frame

@@ -20,8 +20,7 @@ void ColorGradient::SetKeys(std::vector<ColorKey> colors, std::vector<AlphaKey> 
 namespace {
 
 // Index of the last key at or before t, and the blend fraction toward the next one.
-template <typename Key>
-std::pair<std::size_t, float> Locate(const std::vector<Key>& keys, float t, bool fixed)
+template <typename Key> std::pair<std::size_t, float> Locate(const std::vector<Key>& keys, float t, bool fixed)
 {
     if (t <= keys.front().time) {
         return {0, 0.0f};
@@ -39,7 +38,7 @@ std::pair<std::size_t, float> Locate(const std::vector<Key>& keys, float t, bool
     return {keys.size() - 1, 0.0f};
 }
 
-}  // namespace
+} // namespace
 
 Color ColorGradient::Evaluate(float time) const
 {
@@ -62,4 +61,4 @@ Color ColorGradient::Evaluate(float time) const
     return result;
 }
 
-}  // namespace platform::graphics
+} // namespace platform::graphics

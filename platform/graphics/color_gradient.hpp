@@ -10,18 +10,21 @@ namespace platform::graphics {
 
 using ui::Color;
 
-struct ColorKey {
-    Color color;  // alpha ignored
+struct ColorKey
+{
+    Color color; // alpha ignored
     float time = 0;
 };
 
-struct AlphaKey {
+struct AlphaKey
+{
     float alpha = 1;
     float time = 0;
 };
 
-class ColorGradient {
-public:
+class ColorGradient
+{
+  public:
     enum class Mode { Blend, Fixed };
 
     ColorGradient() = default;
@@ -35,10 +38,10 @@ public:
     const std::vector<ColorKey>& ColorKeys() const { return colors_; }
     const std::vector<AlphaKey>& AlphaKeys() const { return alphas_; }
 
-private:
+  private:
     std::vector<ColorKey> colors_;
     std::vector<AlphaKey> alphas_;
     Mode mode_ = Mode::Blend;
 };
 
-}  // namespace platform::graphics
+} // namespace platform::graphics

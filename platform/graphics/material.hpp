@@ -17,15 +17,17 @@ using ui::Color;
 using ui::Vec2;
 
 // A texture property names a sprite or texture by its address.
-struct TextureRef {
+struct TextureRef
+{
     std::string address;
     friend bool operator==(const TextureRef&, const TextureRef&) = default;
 };
 
 using PropertyValue = std::variant<float, Color, Vec2, TextureRef>;
 
-class PropertyBag {
-public:
+class PropertyBag
+{
+  public:
     void SetFloat(std::string_view name, float value) { Set(name, value); }
     void SetColor(std::string_view name, Color value) { Set(name, value); }
     void SetVector(std::string_view name, Vec2 value) { Set(name, value); }
@@ -41,7 +43,7 @@ public:
     std::size_t Size() const { return values_.size(); }
     const std::map<std::string, PropertyValue, std::less<>>& Values() const { return values_; }
 
-private:
+  private:
     void Set(std::string_view name, PropertyValue value)
     {
         auto it = values_.find(name);
@@ -51,8 +53,7 @@ private:
             it->second = std::move(value);
         }
     }
-    template <typename T>
-    std::optional<T> Get(std::string_view name) const
+    template <typename T> std::optional<T> Get(std::string_view name) const
     {
         auto it = values_.find(name);
         if (it == values_.end()) {
@@ -61,29 +62,31 @@ private:
         if (const T* v = std::get_if<T>(&it->second)) {
             return *v;
         }
-        return std::nullopt;  // present with another type: not this kind of property
+        return std::nullopt; // present with another type: not this kind of property
     }
 
     std::map<std::string, PropertyValue, std::less<>> values_;
 };
 
 // A named shader with its property values. Copies are independent (a "new material as a copy of" another).
-class Material {
-public:
+class Material
+{
+  public:
     explicit Material(std::string shader = "default") : shader_(std::move(shader)) {}
     const std::string& Shader() const { return shader_; }
     PropertyBag& Properties() { return properties_; }
     const PropertyBag& Properties() const { return properties_; }
     std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
 
-private:
+  private:
     std::string shader_;
     PropertyBag properties_;
 };
 
 // Per-object overrides; a property of the block hides the material's value of the same name.
-class MaterialPropertyBlock : public PropertyBag {
-public:
+class MaterialPropertyBlock : public PropertyBag
+{
+  public:
     template <typename T>
     static std::optional<T> Resolve(const Material& material, const PropertyBag* block, std::string_view name);
 };
@@ -111,4 +114,4 @@ std::optional<T> MaterialPropertyBlock::Resolve(const Material& material, const 
     return get(material.Properties());
 }
 
-}  // namespace platform::graphics
+} // namespace platform::graphics

@@ -7,9 +7,12 @@ namespace platform::haptics {
 std::string_view ToString(HapticStrength strength)
 {
     switch (strength) {
-    case HapticStrength::Light: return "light";
-    case HapticStrength::Medium: return "medium";
-    case HapticStrength::Strong: return "strong";
+    case HapticStrength::Light:
+        return "light";
+    case HapticStrength::Medium:
+        return "medium";
+    case HapticStrength::Strong:
+        return "strong";
     }
     return "unknown";
 }
@@ -21,4 +24,4 @@ void LoggingHaptics::Play(HapticStrength strength)
     }
 }
 
-}  // namespace platform::haptics
+} // namespace platform::haptics

@@ -10,8 +10,9 @@ enum class HapticStrength { Light, Medium, Strong };
 
 std::string_view ToString(HapticStrength strength);
 
-class IHaptics {
-public:
+class IHaptics
+{
+  public:
     virtual ~IHaptics() = default;
     virtual void Play(HapticStrength strength) = 0;
     virtual bool Enabled() const = 0;
@@ -19,8 +20,9 @@ public:
 };
 
 // The desktop's haptics: each vibration becomes a line through the given sink.
-class LoggingHaptics final : public IHaptics {
-public:
+class LoggingHaptics final : public IHaptics
+{
+  public:
     using Sink = std::function<void(std::string_view line)>;
     explicit LoggingHaptics(Sink sink) : sink_(std::move(sink)) {}
 
@@ -28,9 +30,9 @@ public:
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
 
-private:
+  private:
     Sink sink_;
     bool enabled_ = true;
 };
 
-}  // namespace platform::haptics
+} // namespace platform::haptics

@@ -6,7 +6,8 @@ namespace platform::input {
 
 void InputState::BeginFrame()
 {
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -102,4 +103,4 @@ float InputState::PinchDelta() const
     return now - before;
 }
 
-}  // namespace platform::input
+} // namespace platform::input

@@ -14,15 +14,17 @@ using ui::Vec2;
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
-struct Touch {
+struct Touch
+{
     std::int64_t fingerId = 0;
-    Vec2 position{};       // screen pixels
-    Vec2 deltaPosition{};  // since the previous frame
+    Vec2 position{};      // screen pixels
+    Vec2 deltaPosition{}; // since the previous frame
     TouchPhase phase = TouchPhase::Began;
 };
 
-class InputState {
-public:
+class InputState
+{
+  public:
     // Starts a frame: ended touches leave, the others become stationary until they move; button edges clear.
     void BeginFrame();
 
@@ -40,16 +42,16 @@ public:
     std::size_t TouchCount() const { return touches_.size(); }
 
     Vec2 MousePosition() const { return mouse_; }
-    bool GetMouseButtonDown(int index) const;  // went down this frame
-    bool GetMouseButton(int index) const;      // held
-    bool GetMouseButtonUp(int index) const;    // went up this frame
+    bool GetMouseButtonDown(int index) const; // went down this frame
+    bool GetMouseButton(int index) const;     // held
+    bool GetMouseButtonUp(int index) const;   // went up this frame
     float MouseWheel() const { return wheel_; }
     bool BackKey() const { return back_; }
 
     // Distance between the first two touches now minus one frame earlier; 0 with fewer than two.
     float PinchDelta() const;
 
-private:
+  private:
     Touch* Find(std::int64_t fingerId);
 
     std::vector<Touch> touches_;
@@ -59,4 +61,4 @@ private:
     bool back_ = false;
 };
 
-}  // namespace platform::input
+} // namespace platform::input

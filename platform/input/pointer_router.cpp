@@ -9,8 +9,7 @@ namespace platform::input {
 
 namespace {
 
-template <typename Handler>
-bool Handles(const Node& node)
+template <typename Handler> bool Handles(const Node& node)
 {
     for (const auto& c : node.Components()) {
         if (dynamic_cast<const Handler*>(c.get())) {
@@ -21,8 +20,7 @@ bool Handles(const Node& node)
 }
 
 // The node itself or its nearest ancestor with a receiver of that kind.
-template <typename Handler>
-Node* FindHandler(Node* start)
+template <typename Handler> Node* FindHandler(Node* start)
 {
     for (Node* n = start; n; n = n->Parent()) {
         if (Handles<Handler>(*n)) {
@@ -32,8 +30,7 @@ Node* FindHandler(Node* start)
     return nullptr;
 }
 
-template <typename Handler, typename Call>
-void Send(Node* node, Call call)
+template <typename Handler, typename Call> void Send(Node* node, Call call)
 {
     if (!node || !node->ActiveInHierarchy()) {
         return;
@@ -47,7 +44,7 @@ void Send(Node* node, Call call)
     }
 }
 
-}  // namespace
+} // namespace
 
 PointerRouter::Pointer& PointerRouter::At(int pointerId)
 {
@@ -257,4 +254,4 @@ bool PointerRouter::Key(ui::IFocusHandler::Key key)
     return used;
 }
 
-}  // namespace platform::input
+} // namespace platform::input

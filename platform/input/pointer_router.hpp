@@ -17,9 +17,10 @@ using ui::PointerButton;
 using ui::PointerEventData;
 using ui::Vec2;
 
-class PointerRouter {
-public:
-    static constexpr int MaxPointers = 11;  // the mouse and ten touches
+class PointerRouter
+{
+  public:
+    static constexpr int MaxPointers = 11; // the mouse and ten touches
 
     explicit PointerRouter(ui::Canvas& canvas) : canvas_(canvas) {}
 
@@ -45,14 +46,15 @@ public:
     Node* Hovered(int pointerId) const;
     bool IsPointerOverUi(int pointerId) const { return Hovered(pointerId) != nullptr; }
 
-private:
-    struct Pointer {
+  private:
+    struct Pointer
+    {
         bool down = false;
         PointerEventData data;
         NodeRef hovered;
-        NodeRef press;       // receives up (and click when eligible)
+        NodeRef press; // receives up (and click when eligible)
         NodeRef clickTarget;
-        NodeRef drag;        // potential or active drag receiver
+        NodeRef drag; // potential or active drag receiver
         bool eligibleForClick = false;
         bool dragging = false;
     };
@@ -67,4 +69,4 @@ private:
     ui::Signal<bool> focusChanged_;
 };
 
-}  // namespace platform::input
+} // namespace platform::input

@@ -14,7 +14,7 @@ std::string Lower(std::string_view s)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<WebAddress> ParseWebAddress(std::string_view url)
 {
@@ -81,4 +81,4 @@ bool LinkOpener::Open(std::string_view url) const
     return launcher_(std::string(url));
 }
 
-}  // namespace platform::links
+} // namespace platform::links

@@ -10,22 +10,25 @@
 
 namespace platform::links {
 
-struct WebAddress {
-    std::string scheme;  // lower case: "http" or "https"
-    std::string host;    // lower case, without port or user information
+struct WebAddress
+{
+    std::string scheme; // lower case: "http" or "https"
+    std::string host;   // lower case, without port or user information
 };
 
 // The scheme and host of a well-formed http(s) address; none for anything else (other schemes, relative
 // addresses, blanks, control characters, empty hosts).
 std::optional<WebAddress> ParseWebAddress(std::string_view url);
 
-struct LinkPolicy {
+struct LinkPolicy
+{
     bool httpsOnly = false;
-    std::set<std::string> allowedHosts;  // empty: any host
+    std::set<std::string> allowedHosts; // empty: any host
 };
 
-class LinkOpener {
-public:
+class LinkOpener
+{
+  public:
     // launch receives the whole address as one argument and answers whether the platform took it.
     using Launcher = std::function<bool(const std::string& url)>;
 
@@ -39,9 +42,9 @@ public:
     // Opens the address when allowed; returns whether it was handed on and taken.
     bool Open(std::string_view url) const;
 
-private:
+  private:
     Launcher launcher_;
     LinkPolicy policy_;
 };
 
-}  // namespace platform::links
+} // namespace platform::links

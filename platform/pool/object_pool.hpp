@@ -12,10 +12,11 @@
 
 namespace platform::pool {
 
-template <typename T>
-class ObjectPool {
-public:
-    struct Steps {
+template <typename T> class ObjectPool
+{
+  public:
+    struct Steps
+    {
         std::function<T()> create;
         std::function<void(T&)> onGet;
         std::function<void(T&)> onRelease;
@@ -91,7 +92,7 @@ public:
     std::size_t CountInactive() const { return free_.size(); }
     std::size_t CountActive() const { return countAll_ - free_.size(); }
 
-private:
+  private:
     Steps steps_;
     bool collectionCheck_;
     std::size_t maxSize_;
@@ -99,4 +100,4 @@ private:
     std::size_t countAll_ = 0;
 };
 
-}  // namespace platform::pool
+} // namespace platform::pool

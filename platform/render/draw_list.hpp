@@ -18,34 +18,38 @@ using ui::Vec2;
 
 enum class DrawKind : std::uint8_t { Fill, Sprite, Text, Geometry, PushClip, PopClip };
 
-struct Vertex {
+struct Vertex
+{
     Vec2 position;
     Color color;
-    Vec2 uv;  // 0..1 over the sprite; ignored without one
+    Vec2 uv; // 0..1 over the sprite; ignored without one
 };
 
 // Nine-slice borders in sprite pixels (left, top, right, bottom); all zero draws the sprite stretched.
-struct Borders {
+struct Borders
+{
     float left = 0, top = 0, right = 0, bottom = 0;
     bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
 };
 
-struct DrawCommand {
+struct DrawCommand
+{
     DrawKind kind = DrawKind::Fill;
-    Rect rect{};            // screen pixels
+    Rect rect{}; // screen pixels
     Color color{};
-    float radius = 0;       // rounded corners of a fill, screen pixels
+    float radius = 0; // rounded corners of a fill, screen pixels
     SpriteId sprite = ui::NoSprite;
-    Borders borders{};      // sliced sprites
-    float borderScale = 1;  // sprite pixels -> screen pixels for the slices
-    FontSpec font{};        // text, size in screen pixels
-    std::string_view text;  // points into the owning component; valid until its next layout
-    std::uint32_t firstVertex = 0;  // geometry
-    std::uint32_t vertexCount = 0;  // geometry: a triangle list
+    Borders borders{};             // sliced sprites
+    float borderScale = 1;         // sprite pixels -> screen pixels for the slices
+    FontSpec font{};               // text, size in screen pixels
+    std::string_view text;         // points into the owning component; valid until its next layout
+    std::uint32_t firstVertex = 0; // geometry
+    std::uint32_t vertexCount = 0; // geometry: a triangle list
 };
 
-class DrawList {
-public:
+class DrawList
+{
+  public:
     void Clear()
     {
         commands_.clear();
@@ -109,9 +113,9 @@ public:
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
 
-private:
+  private:
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;
 };
 
-}  // namespace platform::render
+} // namespace platform::render

@@ -7,10 +7,18 @@ namespace platform::tween {
 
 enum class Ease : std::uint8_t {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InBack, OutBack, InOutBack,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InBack,
+    OutBack,
+    InOutBack,
     OutBounce,
     OutElastic,
 };
@@ -20,4 +28,4 @@ inline constexpr Ease DefaultEase = Ease::OutQuad;
 
 float Evaluate(Ease ease, float t);
 
-}  // namespace platform::tween
+} // namespace platform::tween

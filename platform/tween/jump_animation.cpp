@@ -60,4 +60,4 @@ void JumpAnimation::Shake(std::function<void()> onComplete)
     JumpOut([this, done = std::move(onComplete)]() mutable { JumpIn(std::move(done)); });
 }
 
-}  // namespace platform::tween
+} // namespace platform::tween

@@ -10,19 +10,24 @@
 
 namespace platform::tween {
 
-struct JumpSettings {
+struct JumpSettings
+{
     float pressedScale = 0.95f;
-    float pressedAlpha = 1;  // below 1 also fades the object's canvas group
+    float pressedAlpha = 1; // below 1 also fades the object's canvas group
     float outDuration = 0.1f;
     float inDuration = 0.1f;
     Ease outEase = Ease::OutQuad;
     Ease inEase = Ease::OutBack;
 };
 
-class JumpAnimation final : public ui::Cloneable<JumpAnimation> {
-public:
+class JumpAnimation final : public ui::Cloneable<JumpAnimation>
+{
+  public:
     explicit JumpAnimation(TweenManager& tweens, JumpSettings jump = {}) : tweens_(&tweens), settings(jump) {}
-    JumpAnimation(const JumpAnimation& other) : ui::Cloneable<JumpAnimation>(other), tweens_(other.tweens_), settings(other.settings) {}
+    JumpAnimation(const JumpAnimation& other)
+        : ui::Cloneable<JumpAnimation>(other), tweens_(other.tweens_), settings(other.settings)
+    {
+    }
 
     // The template's settings onto an object: an existing animation keeps its own, else one is added with a copy.
     static JumpAnimation& CopyOnto(ui::Node& object, const JumpAnimation& templateAnimation);
@@ -37,14 +42,14 @@ public:
 
     void OnDestroy() override { Stop(); }
 
-private:
+  private:
     void Play(float scale, float alpha, float duration, Ease ease, std::function<void()> onComplete);
 
     TweenManager* tweens_;
     TweenPtr running_;
 
-public:
+  public:
     JumpSettings settings;
 };
 
-}  // namespace platform::tween
+} // namespace platform::tween

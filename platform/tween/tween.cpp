@@ -61,7 +61,10 @@ Tween& Tween::Link(const ui::Node& node)
     return *this;
 }
 
-bool Tween::ShouldCancel() const { return (linked_ && !link_) || (cancelWhen_ && cancelWhen_()); }
+bool Tween::ShouldCancel() const
+{
+    return (linked_ && !link_) || (cancelWhen_ && cancelWhen_());
+}
 
 double Tween::FullDuration() const
 {
@@ -91,7 +94,10 @@ void Tween::Rewind()
     completed_ = false;
 }
 
-void Tween::Advance(double seconds) { Goto(elapsed_ + seconds); }
+void Tween::Advance(double seconds)
+{
+    Goto(elapsed_ + seconds);
+}
 
 void Tween::Goto(double time)
 {
@@ -144,7 +150,7 @@ void Tween::Goto(double time)
         // Finish the loop that ended before starting the next one.
         const float end = progressOf(lastLoop_, duration_);
         Apply(Evaluate(ease_, end), end);
-        Rewind();  // sequences restart their children; plain tweens just keep going
+        Rewind(); // sequences restart their children; plain tweens just keep going
         started_ = true;
         elapsed_ = delay_ + t;
         lastLoop_ = loop;
@@ -259,7 +265,8 @@ std::shared_ptr<Sequence> TweenManager::CreateSequence()
 
 void TweenManager::Tick(double scaledSeconds, double unscaledSeconds)
 {
-    struct Ticking {
+    struct Ticking
+    {
         bool& flag;
         explicit Ticking(bool& f) : flag(f) { flag = true; }
         ~Ticking() { flag = false; }
@@ -302,9 +309,9 @@ void TweenManager::KillAll(bool complete)
 
 std::size_t TweenManager::ActiveCount() const
 {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(),
-                                                  [](const TweenPtr& t) { return t->IsActive(); })) +
+    return static_cast<std::size_t>(
+               std::count_if(tweens_.begin(), tweens_.end(), [](const TweenPtr& t) { return t->IsActive(); })) +
            added_.size();
 }
 
-}  // namespace platform::tween
+} // namespace platform::tween

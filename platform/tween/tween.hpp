@@ -15,8 +15,9 @@ namespace platform::tween {
 
 enum class LoopType : std::uint8_t { Restart, Yoyo };
 
-class Tween : public std::enable_shared_from_this<Tween> {
-public:
+class Tween : public std::enable_shared_from_this<Tween>
+{
+  public:
     virtual ~Tween() = default;
 
     Tween& SetDelay(float seconds);
@@ -55,7 +56,7 @@ public:
     // Puts the target back to the tween's start value (once the start value is known).
     virtual void ApplyStart() {}
 
-protected:
+  protected:
     explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
     virtual void Begin() {}
     // Eased progress of one loop, 0..1 (back curves may overshoot).
@@ -63,7 +64,7 @@ protected:
 
     float duration_;
 
-private:
+  private:
     float delay_ = 0;
     Ease ease_ = DefaultEase;
     int loops_ = 1;
@@ -83,8 +84,9 @@ private:
 using TweenPtr = std::shared_ptr<Tween>;
 
 // A tween of any value: set is called with the eased progress of each step.
-class ValueTween final : public Tween {
-public:
+class ValueTween final : public Tween
+{
+  public:
     ValueTween(float duration, std::function<void(float eased)> set, std::function<void()> capture = nullptr)
         : Tween(duration), set_(std::move(set)), capture_(std::move(capture))
     {
@@ -97,7 +99,7 @@ public:
         }
     }
 
-protected:
+  protected:
     void Begin() override
     {
         // Start values are read once, when the tween first starts after its delay; restarts go back to them.
@@ -108,29 +110,31 @@ protected:
     }
     void Apply(float eased, float) override { set_(eased); }
 
-private:
+  private:
     std::function<void(float)> set_;
     std::function<void()> capture_;
     bool captured_ = false;
 };
 
-class Sequence final : public Tween {
-public:
+class Sequence final : public Tween
+{
+  public:
     Sequence() : Tween(0) { SetEase(Ease::Linear); }
 
     Sequence& Append(TweenPtr tween);
-    Sequence& Join(TweenPtr tween);  // runs with the last appended one
+    Sequence& Join(TweenPtr tween); // runs with the last appended one
     Sequence& Insert(float at, TweenPtr tween);
     Sequence& AppendInterval(float seconds);
     Sequence& AppendCallback(std::function<void()> callback);
     void Rewind() override;
     void ApplyStart() override;
 
-protected:
+  protected:
     void Apply(float eased, float linear) override;
 
-private:
-    struct Item {
+  private:
+    struct Item
+    {
         double start;
         TweenPtr tween;
         std::function<void()> callback;
@@ -142,8 +146,9 @@ private:
     double lastLocal_ = 0;
 };
 
-class TweenManager {
-public:
+class TweenManager
+{
+  public:
     // Plays the tween from the next tick on; the manager keeps it until it completes or is killed.
     TweenPtr Play(TweenPtr tween);
     std::shared_ptr<ValueTween> Value(float duration, std::function<void(float eased)> set,
@@ -154,7 +159,7 @@ public:
     void KillAll(bool complete = false);
     std::size_t ActiveCount() const;
 
-private:
+  private:
     void TickAll(double scaledSeconds, double unscaledSeconds);
 
     std::vector<TweenPtr> tweens_;
@@ -162,4 +167,4 @@ private:
     bool ticking_ = false;
 };
 
-}  // namespace platform::tween
+} // namespace platform::tween

@@ -35,9 +35,12 @@ TweenPtr NodeTween(ui::Node& node, T to, float duration, Get get, Set set)
     return tween;
 }
 
-ui::Color LerpColor(ui::Color a, ui::Color b, float t) { return ui::Lerp(a, b, t); }
+ui::Color LerpColor(ui::Color a, ui::Color b, float t)
+{
+    return ui::Lerp(a, b, t);
+}
 
-}  // namespace
+} // namespace
 
 TweenPtr AnchorPosTo(ui::Node& node, ui::Vec2 to, float duration)
 {
@@ -57,7 +60,9 @@ TweenPtr ScaleTo(ui::Node& node, float to, float duration)
 {
     return NodeTween<float>(
         node, to, duration, [](ui::Node& n) { return n.Transform().scale.x; },
-        [](ui::Node& n, float v) { n.SetScale({v, v}); });
+        [](ui::Node& n, float v) {
+            n.SetScale({v, v});
+        });
 }
 
 TweenPtr FadeTo(ui::Node& node, float to, float duration)
@@ -179,4 +184,4 @@ TweenPtr ShakeAnchorPos(ui::Node& node, const ShakeSettings& settings, std::uint
     return tween;
 }
 
-}  // namespace platform::tween
+} // namespace platform::tween

@@ -12,7 +12,7 @@
 namespace platform::ui {
 class Image;
 class Node;
-}  // namespace platform::ui
+} // namespace platform::ui
 
 namespace platform::tween {
 
@@ -25,13 +25,14 @@ TweenPtr ColorTo(ui::Image& image, ui::Color to, float duration);
 TweenPtr ImageAlphaTo(ui::Image& image, float to, float duration);
 TweenPtr FloatTo(std::function<float()> get, std::function<void(float)> set, float to, float duration);
 
-struct ShakeSettings {
+struct ShakeSettings
+{
     float duration = 1;
-    float strength = 10;    // canvas units
-    int vibrato = 10;       // direction changes per second
-    float randomness = 90;  // degrees of random turn at each change (0..180)
-    bool snapping = false;  // whole units only
-    bool fadeOut = true;    // strength falls to 0 by the end
+    float strength = 10;   // canvas units
+    int vibrato = 10;      // direction changes per second
+    float randomness = 90; // degrees of random turn at each change (0..180)
+    bool snapping = false; // whole units only
+    bool fadeOut = true;   // strength falls to 0 by the end
 };
 
 // Shakes the anchored position around where it is when the shake starts and ends exactly there. The path comes
@@ -41,4 +42,4 @@ TweenPtr ShakeAnchorPos(ui::Node& node, const ShakeSettings& settings, std::uint
 // The offsets a shake passes through (the last one is zero); exposed for tests.
 std::vector<ui::Vec2> ShakePath(const ShakeSettings& settings, std::uint32_t seed);
 
-}  // namespace platform::tween
+} // namespace platform::tween

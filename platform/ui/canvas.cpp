@@ -112,8 +112,11 @@ Node* HitTest(const Node& node, Vec2 p, bool groupsBlock)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-Node* Canvas::Raycast(Vec2 screenPoint) const { return HitTest(*root_, screenPoint, false); }
+Node* Canvas::Raycast(Vec2 screenPoint) const
+{
+    return HitTest(*root_, screenPoint, false);
+}
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -10,8 +10,9 @@
 
 namespace platform::ui {
 
-class Canvas {
-public:
+class Canvas
+{
+  public:
     explicit Canvas(Vec2 referenceResolution = {1920, 1080});
 
     Node& Root() { return *root_; }
@@ -41,7 +42,7 @@ public:
 
     Vec2 ScreenToLogical(Vec2 p) const { return {p.x / scale_, p.y / scale_}; }
 
-private:
+  private:
     std::unique_ptr<Node> root_;
     Vec2 reference_;
     Vec2 screen_;
@@ -51,4 +52,4 @@ private:
     mutable LayoutContext context_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -5,8 +5,9 @@
 
 namespace platform::ui {
 
-class CanvasGroup final : public Cloneable<CanvasGroup> {
-public:
+class CanvasGroup final : public Cloneable<CanvasGroup>
+{
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -28,8 +29,9 @@ bool GroupsAllowInteraction(const Node& node);
 bool GroupsAllowRaycasts(const Node& node);
 
 // Clips the drawing and the pointer rays of its subtree to its own rectangle.
-class Mask final : public Cloneable<Mask> {
-public:
+class Mask final : public Cloneable<Mask>
+{
+  public:
     bool enabled = true;
 
     void BeginDraw(DrawContext& context) const override
@@ -48,10 +50,10 @@ public:
         }
     }
 
-private:
+  private:
     mutable bool pushed_ = false;
     mutable bool hadClip_ = false;
     mutable Rect previous_{};
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

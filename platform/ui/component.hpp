@@ -10,19 +10,22 @@
 namespace platform::ui {
 
 // Measures text for layout; the SDL back end answers with the real font, tests with a fixed-advance fake.
-class ITextMeasurer {
-public:
+class ITextMeasurer
+{
+  public:
     virtual ~ITextMeasurer() = default;
     virtual float Width(const FontSpec& font, std::string_view utf8) = 0;
     virtual float LineHeight(const FontSpec& font) = 0;
 };
 
-struct LayoutContext {
+struct LayoutContext
+{
     ITextMeasurer* measurer = nullptr;
 };
 
-class DrawContext {
-public:
+class DrawContext
+{
+  public:
     explicit DrawContext(render::DrawList& list) : list_(list) {}
     render::DrawList& List() { return list_; }
     float Alpha() const { return alpha_; }
@@ -44,15 +47,16 @@ public:
     bool HasClip() const { return hasClip_; }
     const Rect& Clip() const { return clip_; }
 
-private:
+  private:
     render::DrawList& list_;
     float alpha_ = 1;
     Rect clip_{};
     bool hasClip_ = false;
 };
 
-class Component {
-public:
+class Component
+{
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = default;
@@ -85,19 +89,19 @@ public:
     // A graphic that pointer rays stop at.
     virtual bool IsRaycastTarget() const { return false; }
 
-protected:
+  protected:
     // Helper for components that keep a reference to another object of the same template.
     static NodeRef Remap(const NodeRef& ref, const CloneMap& map);
 
-private:
+  private:
     friend class Node;
     Node* owner_ = nullptr;
 };
 
 // Implements Clone for a copyable component.
-template <typename Derived, typename Base = Component>
-class Cloneable : public Base {
-public:
+template <typename Derived, typename Base = Component> class Cloneable : public Base
+{
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override
     {
@@ -105,4 +109,4 @@ public:
     }
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -152,4 +152,4 @@ std::unique_ptr<Component> Dropdown::Clone() const
     return copy;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

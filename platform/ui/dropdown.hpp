@@ -9,17 +9,19 @@
 
 namespace platform::ui {
 
-struct DropdownStyle {
+struct DropdownStyle
+{
     Color listColor = Color::FromRgb(0x1b1f2a, 0.96f);
     Color itemColor = Color::FromRgb(0x2a3040);
     Color textColor = Color::FromRgb(0xf2f2f2);
-    float itemHeight = 88;  // touch-first
+    float itemHeight = 88; // touch-first
     FontSpec font{28, false};
 };
 
-class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHandler {
-public:
-    NodeRef captionText;  // an object with a Text
+class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHandler
+{
+  public:
+    NodeRef captionText; // an object with a Text
     DropdownStyle style;
 
     void SetOptions(std::vector<std::string> options);
@@ -40,15 +42,15 @@ public:
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     void RefreshCaption();
     void DestroyList();
 
     std::vector<std::string> options_;
     int value_ = 0;
-    NodeRef list_;     // blocker with the list inside, under the canvas root
+    NodeRef list_; // blocker with the list inside, under the canvas root
     bool pendingDestroy_ = false;
     Signal<int> valueChanged_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -19,9 +19,12 @@ bool ApplyMeshEffects(const Node& node, std::span<render::Vertex> vertices, cons
 
 namespace {
 
-Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
+Color Faded(Color c, float alpha)
+{
+    return c.WithAlpha(c.a * alpha);
+}
 
-}  // namespace
+} // namespace
 
 void Image::Draw(DrawContext& context) const
 {
@@ -123,4 +126,4 @@ void PolygonGraphic::Draw(DrawContext& context) const
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -14,8 +14,9 @@ namespace platform::ui {
 
 // A step that rewrites the vertices of the graphic on the same object before drawing. Positions are in the
 // graphic's own space, y up, from (0, 0) at its lower-left corner to (width, height).
-class MeshEffect : public Component {
-public:
+class MeshEffect : public Component
+{
+  public:
     bool enabled = true;
     virtual void ModifyMesh(std::span<render::Vertex> vertices, const Rect& rect) const = 0;
 };
@@ -23,18 +24,19 @@ public:
 // Applies every enabled mesh effect of the object; returns whether there was one.
 bool ApplyMeshEffects(const Node& node, std::span<render::Vertex> vertices, const Rect& rect);
 
-class Image final : public Cloneable<Image> {
-public:
+class Image final : public Cloneable<Image>
+{
+  public:
     enum class Type : std::uint8_t { Simple, Sliced };
 
     SpriteId sprite = NoSprite;
     Color color{};
-    Color tint{};  // multiplied with the colour; set by controls for their visual states
+    Color tint{}; // multiplied with the colour; set by controls for their visual states
     Type type = Type::Simple;
-    render::Borders borders{};  // sliced sprites, in sprite pixels
-    float cornerRadius = 0;     // colour fills without a sprite, in canvas units
+    render::Borders borders{}; // sliced sprites, in sprite pixels
+    float cornerRadius = 0;    // colour fills without a sprite, in canvas units
     bool raycastTarget = true;
-    std::shared_ptr<graphics::Material> material;  // none: the normal look
+    std::shared_ptr<graphics::Material> material; // none: the normal look
 
     Image() = default;
     explicit Image(Color c, float radius = 0) : color(c), cornerRadius(radius) {}
@@ -45,18 +47,19 @@ public:
 };
 
 // A filled convex polygon with an optional darker edge; points are fractions of the rectangle, y down.
-class PolygonGraphic final : public Cloneable<PolygonGraphic> {
-public:
+class PolygonGraphic final : public Cloneable<PolygonGraphic>
+{
+  public:
     std::vector<Vec2> points;
     Color fill{};
     Color edge{0, 0, 0, 0};
-    float edgeWidth = 0;  // canvas units, drawn inside the outline
+    float edgeWidth = 0; // canvas units, drawn inside the outline
     bool raycastTarget = true;
 
-    static std::vector<Vec2> PointyHexagon();  // a hex with a corner on top, filling its square rectangle's width
+    static std::vector<Vec2> PointyHexagon(); // a hex with a corner on top, filling its square rectangle's width
 
     void Draw(DrawContext& context) const override;
     bool IsRaycastTarget() const override { return raycastTarget; }
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

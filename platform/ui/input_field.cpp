@@ -43,7 +43,7 @@ void InputField::Refresh()
 {
     if (Node* n = textComponent.Get()) {
         if (auto* t = n->GetComponent<Text>()) {
-            t->SetRichText(false);  // typed text is shown as typed
+            t->SetRichText(false); // typed text is shown as typed
             t->SetText(text_);
         }
     }
@@ -154,4 +154,4 @@ std::unique_ptr<Component> InputField::Clone() const
     return copy;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -8,11 +8,12 @@
 
 namespace platform::ui {
 
-class InputField : public Cloneable<InputField, Selectable>, public IPointerClickHandler {
-public:
-    NodeRef textComponent;  // an object with a Text showing the value
-    NodeRef placeholder;    // shown while the value is empty
-    std::size_t characterLimit = 0;  // in characters (code points); 0 is unlimited
+class InputField : public Cloneable<InputField, Selectable>, public IPointerClickHandler
+{
+  public:
+    NodeRef textComponent;          // an object with a Text showing the value
+    NodeRef placeholder;            // shown while the value is empty
+    std::size_t characterLimit = 0; // in characters (code points); 0 is unlimited
     Color caretColor = Color::FromRgb(0xf2b705);
 
     const std::string& GetText() const { return text_; }
@@ -34,7 +35,7 @@ public:
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     void Refresh();
 
     std::string text_;
@@ -47,4 +48,4 @@ private:
 // Number of UTF-8 code points; malformed bytes count one each.
 std::size_t CodePointCount(std::string_view utf8);
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -4,8 +4,7 @@
 
 namespace platform::ui {
 
-template <typename F>
-void LayoutGroup::ForEachItem(F f) const
+template <typename F> void LayoutGroup::ForEachItem(F f) const
 {
     for (const auto& child : Owner().Children()) {
         if (!child->ActiveSelf()) {
@@ -18,8 +17,10 @@ void LayoutGroup::ForEachItem(F f) const
         const Vec2 own = child->Transform().sizeDelta;
         Item item{child.get(), own, {0, 0}};
         if (e) {
-            if (e->preferredWidth >= 0) item.preferred.x = e->preferredWidth;
-            if (e->preferredHeight >= 0) item.preferred.y = e->preferredHeight;
+            if (e->preferredWidth >= 0)
+                item.preferred.x = e->preferredWidth;
+            if (e->preferredHeight >= 0)
+                item.preferred.y = e->preferredHeight;
             item.flexible = {std::max(0.0f, e->flexibleWidth), std::max(0.0f, e->flexibleHeight)};
         }
         f(item);
@@ -62,7 +63,10 @@ Vec2 LinearLayoutGroup::Measure() const
     return vertical_ ? Vec2{across + padX, along + padY} : Vec2{along + padX, across + padY};
 }
 
-void LinearLayoutGroup::PreLayout(LayoutContext&) { Fit(Measure()); }
+void LinearLayoutGroup::PreLayout(LayoutContext&)
+{
+    Fit(Measure());
+}
 
 void LinearLayoutGroup::OnLayout(LayoutContext&)
 {
@@ -72,8 +76,8 @@ void LinearLayoutGroup::OnLayout(LayoutContext&)
     const Vec2 measured = Measure();
     content_ = measured;
     const float innerAlong = vertical_ ? innerH : innerW;
-    const float usedAlong = (vertical_ ? measured.y - padding.top - padding.bottom
-                                       : measured.x - padding.left - padding.right);
+    const float usedAlong =
+        (vertical_ ? measured.y - padding.top - padding.bottom : measured.x - padding.left - padding.right);
     float spare = std::max(0.0f, innerAlong - usedAlong);
 
     // Spare room goes to flexible children, or evenly to all when forced to expand.
@@ -133,12 +137,16 @@ Vec2 GridLayoutGroup::Measure(int count) const
     const int cols = std::max(1, columns);
     const int rows = (count + cols - 1) / cols;
     const int usedCols = std::min(count, cols);
-    const float w = cellSize.x * static_cast<float>(usedCols) + spacing.x * static_cast<float>(std::max(0, usedCols - 1));
+    const float w =
+        cellSize.x * static_cast<float>(usedCols) + spacing.x * static_cast<float>(std::max(0, usedCols - 1));
     const float h = cellSize.y * static_cast<float>(rows) + spacing.y * static_cast<float>(std::max(0, rows - 1));
     return {w + padding.left + padding.right, h + padding.top + padding.bottom};
 }
 
-void GridLayoutGroup::PreLayout(LayoutContext&) { Fit(Measure(CountItems())); }
+void GridLayoutGroup::PreLayout(LayoutContext&)
+{
+    Fit(Measure(CountItems()));
+}
 
 void GridLayoutGroup::OnLayout(LayoutContext&)
 {
@@ -159,4 +167,4 @@ void GridLayoutGroup::OnLayout(LayoutContext&)
     });
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -7,8 +7,9 @@
 namespace platform::ui {
 
 // Sizes a child asks of its layout group; negative values are unset.
-class LayoutElement final : public Cloneable<LayoutElement> {
-public:
+class LayoutElement final : public Cloneable<LayoutElement>
+{
+  public:
     float preferredWidth = -1;
     float preferredHeight = -1;
     float flexibleWidth = -1;
@@ -16,36 +17,39 @@ public:
     bool ignoreLayout = false;
 };
 
-struct Padding {
+struct Padding
+{
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-class LayoutGroup : public Component {
-public:
+class LayoutGroup : public Component
+{
+  public:
     Padding padding;
     Alignment childAlignment = Alignment::UpperLeft;
-    bool fitWidth = false;   // the object's width follows the content
-    bool fitHeight = false;  // the object's height follows the content
+    bool fitWidth = false;  // the object's width follows the content
+    bool fitHeight = false; // the object's height follows the content
 
     Vec2 ContentSize() const { return content_; }
 
-protected:
+  protected:
     // The children that take part, with the sizes they ask for.
-    struct Item {
+    struct Item
+    {
         Node* node;
         Vec2 preferred;
         Vec2 flexible;
     };
-    template <typename F>
-    void ForEachItem(F f) const;
+    template <typename F> void ForEachItem(F f) const;
     void Place(Node& child, float x, float y, Vec2 size, bool setWidth, bool setHeight) const;
     void Fit(Vec2 content);
 
     Vec2 content_{};
 };
 
-class LinearLayoutGroup : public LayoutGroup {
-public:
+class LinearLayoutGroup : public LayoutGroup
+{
+  public:
     float spacing = 0;
     bool controlChildWidth = false;
     bool controlChildHeight = false;
@@ -55,38 +59,41 @@ public:
     void PreLayout(LayoutContext& context) override;
     void OnLayout(LayoutContext& context) override;
 
-protected:
+  protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
-private:
+  private:
     Vec2 Measure() const;
     bool vertical_;
 };
 
-class HorizontalLayoutGroup final : public LinearLayoutGroup {
-public:
+class HorizontalLayoutGroup final : public LinearLayoutGroup
+{
+  public:
     HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<HorizontalLayoutGroup>(*this); }
 };
 
-class VerticalLayoutGroup final : public LinearLayoutGroup {
-public:
+class VerticalLayoutGroup final : public LinearLayoutGroup
+{
+  public:
     VerticalLayoutGroup() : LinearLayoutGroup(true) {}
     std::unique_ptr<Component> Clone() const override { return std::make_unique<VerticalLayoutGroup>(*this); }
 };
 
-class GridLayoutGroup final : public Cloneable<GridLayoutGroup, LayoutGroup> {
-public:
+class GridLayoutGroup final : public Cloneable<GridLayoutGroup, LayoutGroup>
+{
+  public:
     Vec2 cellSize{100, 100};
     Vec2 spacing{};
-    int columns = 1;  // fixed column count
+    int columns = 1; // fixed column count
 
     void PreLayout(LayoutContext& context) override;
     void OnLayout(LayoutContext& context) override;
 
-private:
+  private:
     Vec2 Measure(int count) const;
     int CountItems() const;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

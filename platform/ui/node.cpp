@@ -22,7 +22,7 @@ NodeRef Component::Remap(const NodeRef& ref, const CloneMap& map)
             return it->second->Ref();
         }
     }
-    return ref;  // outside the template: the copy shares the reference
+    return ref; // outside the template: the copy shares the reference
 }
 
 Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {}
@@ -86,7 +86,10 @@ Node& Node::AddChild(std::unique_ptr<Node> child)
     return added;
 }
 
-Node& Node::CreateChild(std::string name) { return AddChild(std::make_unique<Node>(std::move(name))); }
+Node& Node::CreateChild(std::string name)
+{
+    return AddChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::Detach()
 {
@@ -166,8 +169,14 @@ void Node::SetSiblingIndex(int index)
     s.insert(s.begin() + to, std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) - 1 : 0); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling()
+{
+    SetSiblingIndex(parent_ ? static_cast<int>(parent_->children_.size()) - 1 : 0);
+}
+void Node::SetAsFirstSibling()
+{
+    SetSiblingIndex(0);
+}
 
 bool Node::IsDescendantOf(const Node& ancestor) const
 {
@@ -182,7 +191,7 @@ bool Node::IsDescendantOf(const Node& ancestor) const
 void Node::Destroy()
 {
     if (parent_) {
-        auto self = Detach();  // destroyed here
+        auto self = Detach(); // destroyed here
         return;
     }
     throw std::logic_error("Destroy: a root node is destroyed by its owner");
@@ -215,7 +224,8 @@ void Node::NotifyActiveChanged(bool wasActive)
         return;
     }
     // Walk the subtree; children that are inactive themselves did not change.
-    struct Walker {
+    struct Walker
+    {
         static void Run(Node& n, bool on)
         {
             for (auto& c : n.components_) {
@@ -266,8 +276,8 @@ void Node::Attach(std::unique_ptr<Component> component)
 
 void Node::RemoveComponent(const Component& component)
 {
-    auto it = std::find_if(components_.begin(), components_.end(),
-                           [&](const auto& c) { return c.get() == &component; });
+    auto it =
+        std::find_if(components_.begin(), components_.end(), [&](const auto& c) { return c.get() == &component; });
     if (it == components_.end()) {
         return;
     }
@@ -290,7 +300,8 @@ std::unique_ptr<Node> Node::Clone() const
         }
     }
     // A new copy comes alive like a new object: its active components are enabled once their references are set.
-    struct Enabler {
+    struct Enabler
+    {
         static void Run(Node& n)
         {
             if (!n.active_) {
@@ -339,7 +350,7 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
         c->PreLayout(context);
     }
     const RectTransform& t = transform_;
-    // Unity's rule in the parent's y-up space, then flipped.
+    // The anchor rule in the parent's y-up space, then flipped to y down.
     const float aminX = parentLocal.w * t.anchorMin.x, amaxX = parentLocal.w * t.anchorMax.x;
     const float aminY = parentLocal.h * t.anchorMin.y, amaxY = parentLocal.h * t.anchorMax.y;
     const float w = (amaxX - aminX) + t.sizeDelta.x;
@@ -352,7 +363,7 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     // Scale about the pivot: local point p maps to rectCorner + pivotOffset + scale * (p - pivotOffset).
     const Vec2 pivotOffset{w * t.pivot.x, h * (1 - t.pivot.y)};
     const Vec2 corner{localRect_.x, localRect_.y};
-    const Vec2 parentPoint = corner + pivotOffset;  // the pivot, in the parent's local space
+    const Vec2 parentPoint = corner + pivotOffset; // the pivot, in the parent's local space
     toScreen_.scale = parentToScreen.scale * t.scale;
     toScreen_.offset = parentToScreen.Apply(parentPoint) - pivotOffset * toScreen_.scale;
 
@@ -400,4 +411,4 @@ void Node::Draw(DrawContext& context) const
     context.SetAlpha(alpha);
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

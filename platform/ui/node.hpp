@@ -22,22 +22,24 @@ class DrawContext;
 using CloneMap = std::unordered_map<const Node*, Node*>;
 
 // A weak reference to a node: empty once the node is destroyed.
-class NodeRef {
-public:
+class NodeRef
+{
+  public:
     NodeRef() = default;
     explicit NodeRef(const Node* node);
     Node* Get() const { return life_.expired() ? nullptr : *life_.lock(); }
     explicit operator bool() const { return !life_.expired(); }
     bool operator==(const NodeRef& other) const { return Get() == other.Get(); }
 
-private:
+  private:
     std::weak_ptr<Node*> life_;
 };
 
-// Unity-style rectangle transform. Anchors and pivot are fractions of the parent's rectangle with y growing
-// upward (0,0 is the lower-left corner), and the anchored position is measured upward too, so that layouts written
-// against that convention read literally. Computed screen rectangles are y-down.
-struct RectTransform {
+// The rectangle transform of game-engine canvases. Anchors and pivot are fractions of the parent's rectangle with
+// y growing upward (0,0 is the lower-left corner), and the anchored position is measured upward too, so that layouts
+// written against that convention read literally. Computed screen rectangles are y-down.
+struct RectTransform
+{
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -47,15 +49,17 @@ struct RectTransform {
 };
 
 // Screen mapping of a node's local space: screen = offset + scale * local (local is y-down from the rect's corner).
-struct Affine {
+struct Affine
+{
     Vec2 offset{};
     Vec2 scale{1, 1};
     Vec2 Apply(Vec2 p) const { return {offset.x + scale.x * p.x, offset.y + scale.y * p.y}; }
     Vec2 Inverse(Vec2 p) const { return {(p.x - offset.x) / scale.x, (p.y - offset.y) / scale.y}; }
 };
 
-class Node {
-public:
+class Node
+{
+  public:
     explicit Node(std::string name = {});
     ~Node();
     Node(const Node&) = delete;
@@ -70,7 +74,7 @@ public:
     std::span<const std::unique_ptr<Node>> Children() const { return children_; }
     std::size_t ChildCount() const { return children_.size(); }
     Node* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
-    Node* Find(std::string_view path);  // "a/b/c" below this node
+    Node* Find(std::string_view path); // "a/b/c" below this node
     Node& AddChild(std::unique_ptr<Node> child);
     Node& CreateChild(std::string name);
     std::unique_ptr<Node> Detach();
@@ -104,22 +108,20 @@ public:
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
 
     // Results of the last layout pass.
-    const Rect& LocalRect() const { return localRect_; }  // in the parent's local space
-    Rect ScreenRect() const;                               // on screen, scale included
+    const Rect& LocalRect() const { return localRect_; } // in the parent's local space
+    Rect ScreenRect() const;                             // on screen, scale included
     const Affine& ToScreen() const { return toScreen_; }
     Vec2 LocalSize() const { return {localRect_.w, localRect_.h}; }
 
     // --- components
-    template <typename T, typename... A>
-    T& AddComponent(A&&... args)
+    template <typename T, typename... A> T& AddComponent(A&&... args)
     {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
         Attach(std::move(component));
         return ref;
     }
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& c : components_) {
             if (auto* typed = dynamic_cast<T*>(c.get())) {
@@ -128,8 +130,7 @@ public:
         }
         return nullptr;
     }
-    template <typename T>
-    T* GetComponentInParent() const
+    template <typename T> T* GetComponentInParent() const
     {
         for (const Node* n = this; n; n = n->parent_) {
             if (auto* c = n->GetComponent<T>()) {
@@ -152,7 +153,7 @@ public:
     NodeRef Ref() const { return NodeRef(this); }
     const std::shared_ptr<Node*>& LifeToken() const { return life_; }
 
-private:
+  private:
     void Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> CloneInto(CloneMap& map) const;
     void NotifyActiveChanged(bool wasActive);
@@ -168,4 +169,4 @@ private:
     std::shared_ptr<Node*> life_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

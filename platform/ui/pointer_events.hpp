@@ -11,68 +11,79 @@ namespace platform::ui {
 
 enum class PointerButton : std::uint8_t { Left, Right, Middle };
 
-struct PointerEventData {
-    int pointerId = 0;              // the mouse is 0; touches count from 1
+struct PointerEventData
+{
+    int pointerId = 0; // the mouse is 0; touches count from 1
     PointerButton button = PointerButton::Left;
-    Vec2 position{};                // screen pixels
-    Vec2 delta{};                   // since the previous event of this pointer
+    Vec2 position{}; // screen pixels
+    Vec2 delta{};    // since the previous event of this pointer
     Vec2 pressPosition{};
     Vec2 scrollDelta{};
-    float dpi = 96;                 // of the screen
+    float dpi = 96; // of the screen
     bool dragging = false;
     int clickCount = 0;
-    Node* pressed = nullptr;        // the object that received the press
-    Node* hovered = nullptr;        // the object under the pointer
+    Node* pressed = nullptr; // the object that received the press
+    Node* hovered = nullptr; // the object under the pointer
 };
 
-class IPointerEnterHandler {
-public:
+class IPointerEnterHandler
+{
+  public:
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& data) = 0;
 };
-class IPointerExitHandler {
-public:
+class IPointerExitHandler
+{
+  public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& data) = 0;
 };
-class IPointerDownHandler {
-public:
+class IPointerDownHandler
+{
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& data) = 0;
 };
-class IPointerUpHandler {
-public:
+class IPointerUpHandler
+{
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& data) = 0;
 };
-class IPointerClickHandler {
-public:
+class IPointerClickHandler
+{
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
 };
-class IBeginDragHandler {
-public:
+class IBeginDragHandler
+{
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& data) = 0;
 };
-class IDragHandler {
-public:
+class IDragHandler
+{
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& data) = 0;
 };
-class IEndDragHandler {
-public:
+class IEndDragHandler
+{
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
-class IScrollHandler {
-public:
+class IScrollHandler
+{
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& data) = 0;
 };
 // Keyboard focus: text fields take typed text, and lose focus when another object is pressed.
-class IFocusHandler {
-public:
+class IFocusHandler
+{
+  public:
     virtual ~IFocusHandler() = default;
     virtual void OnFocus() = 0;
     virtual void OnBlur() = 0;
@@ -84,4 +95,4 @@ public:
     virtual bool OnKey(Key /*key*/) { return false; }
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -13,8 +13,9 @@ class PointerListener final : public Component,
                               public IPointerExitHandler,
                               public IPointerDownHandler,
                               public IPointerUpHandler,
-                              public IPointerClickHandler {
-public:
+                              public IPointerClickHandler
+{
+  public:
     Signal<PointerEventData&> Enter, Exit, Down, Up, Click;
 
     void OnPointerEnter(PointerEventData& data) override { Enter.Raise(data); }
@@ -26,4 +27,4 @@ public:
     std::unique_ptr<Component> Clone() const override { return std::make_unique<PointerListener>(); }
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -42,7 +42,7 @@ std::string_view Unquote(std::string_view v)
     return v;
 }
 
-}  // namespace
+} // namespace
 
 RichText ParseRichText(std::string_view markup)
 {
@@ -113,4 +113,4 @@ RichText ParseRichText(std::string_view markup)
     return result;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -11,16 +11,18 @@
 
 namespace platform::ui {
 
-struct TextSpan {
+struct TextSpan
+{
     std::string text;
     bool bold = false;
     std::optional<Color> color;
-    int link = -1;  // index into RichText::links
+    int link = -1; // index into RichText::links
 };
 
-struct RichText {
+struct RichText
+{
     std::vector<TextSpan> spans;
-    std::vector<std::string> links;  // link ids in order of appearance
+    std::vector<std::string> links; // link ids in order of appearance
 };
 
 RichText ParseRichText(std::string_view markup);
@@ -29,4 +31,4 @@ RichText PlainText(std::string_view text);
 // "#rrggbb" or "#rrggbbaa".
 std::optional<Color> ParseHexColor(std::string_view text);
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -1,6 +1,7 @@
 #include "platform/ui/scroll_rect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform::ui {
 
@@ -64,7 +65,45 @@ void ScrollRect::Apply()
     t.anchoredPosition = {-offset_.x, offset_.y};
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = enabled; }
+void ScrollRect::OnBeginDrag(PointerEventData&)
+{
+    dragging_ = enabled;
+    velocity_ = {};
+    lastOffset_ = offset_;
+}
+
+void ScrollRect::Update(double deltaSeconds)
+{
+    const float dt = static_cast<float>(deltaSeconds);
+    if (dt <= 0) {
+        return;
+    }
+    if (dragging_) {
+        // The speed of the finger, smoothed over a few frames, is what a release hands on.
+        const Vec2 now = (offset_ - lastOffset_) * (1.0f / dt);
+        velocity_ = Lerp(velocity_, now, std::min(1.0f, dt * 10));
+        lastOffset_ = offset_;
+        return;
+    }
+    if (!inertia || !enabled || (std::abs(velocity_.x) < 1 && std::abs(velocity_.y) < 1)) {
+        velocity_ = {};
+        return;
+    }
+    velocity_ = velocity_ * std::pow(decelerationRate, dt);
+    const Vec2 before = offset_;
+    offset_ = offset_ + velocity_ * dt;
+    Apply();
+    // Reaching an end stops the motion along that axis.
+    if (offset_.x != before.x + velocity_.x * dt) {
+        velocity_.x = 0;
+    }
+    if (offset_.y != before.y + velocity_.y * dt) {
+        velocity_.y = 0;
+    }
+    if (!(before == offset_)) {
+        valueChanged_.Raise(NormalizedPosition());
+    }
+}
 
 void ScrollRect::OnDrag(PointerEventData& data)
 {
@@ -75,7 +114,10 @@ void ScrollRect::OnDrag(PointerEventData& data)
     MoveBy({data.delta.x / scale.x, data.delta.y / scale.y});
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&)
+{
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& data)
 {
@@ -111,9 +153,15 @@ std::unique_ptr<Component> ScrollRect::Clone() const
     return copy;
 }
 
-float WorldView::ScreenScale() const { return HasOwner() ? Owner().ToScreen().scale.x : 1.0f; }
+float WorldView::ScreenScale() const
+{
+    return HasOwner() ? Owner().ToScreen().scale.x : 1.0f;
+}
 
-void WorldView::SetZoom(float zoom) { zoom_ = std::clamp(zoom, minZoom, maxZoom); }
+void WorldView::SetZoom(float zoom)
+{
+    zoom_ = std::clamp(zoom, minZoom, maxZoom);
+}
 
 Vec2 WorldView::WorldToScreen(Vec2 world) const
 {
@@ -127,7 +175,10 @@ Vec2 WorldView::ScreenToWorld(Vec2 screen) const
     return center_ + (screen - centre) * (1.0f / (zoom_ * ScreenScale()));
 }
 
-void WorldView::PanBy(Vec2 screenDelta) { center_ = center_ - screenDelta * (1.0f / (zoom_ * ScreenScale())); }
+void WorldView::PanBy(Vec2 screenDelta)
+{
+    center_ = center_ - screenDelta * (1.0f / (zoom_ * ScreenScale()));
+}
 
 void WorldView::ZoomAt(Vec2 screenPoint, float factor)
 {
@@ -166,4 +217,4 @@ void WorldView::PreLayout(LayoutContext&)
     t.anchoredPosition = {-center_.x * zoom_, center_.y * zoom_};
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

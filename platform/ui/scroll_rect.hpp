@@ -12,14 +12,17 @@ class ScrollRect final : public Cloneable<ScrollRect>,
                          public IBeginDragHandler,
                          public IDragHandler,
                          public IEndDragHandler,
-                         public IScrollHandler {
-public:
-    NodeRef content;   // anchored to the viewport's upper-left corner by the scroll view
-    NodeRef viewport;  // the scroll view's own object when empty
+                         public IScrollHandler
+{
+  public:
+    NodeRef content;  // anchored to the viewport's upper-left corner by the scroll view
+    NodeRef viewport; // the scroll view's own object when empty
     bool horizontal = false;
     bool vertical = true;
     bool enabled = true;
-    float scrollSensitivity = 40;  // canvas units per wheel step
+    float scrollSensitivity = 40;    // canvas units per wheel step
+    bool inertia = true;             // a flicked list keeps moving after the finger lifts
+    float decelerationRate = 0.135f; // share of the speed left after one second
 
     // 0 at the start (top or left), 1 at the end, as far as the content is larger than the viewport.
     Vec2 NormalizedPosition() const;
@@ -32,16 +35,20 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
     void OnLayout(LayoutContext& context) override;
+    void Update(double deltaSeconds) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
+    Vec2 Velocity() const { return velocity_; }
 
-private:
+  private:
     Node* View() const;
     Vec2 MaxOffset() const;
     void MoveBy(Vec2 canvasDelta);
     void Apply();
 
-    Vec2 offset_{};  // how far the content is scrolled, canvas units, y down
+    Vec2 offset_{}; // how far the content is scrolled, canvas units, y down
+    Vec2 lastOffset_{};
+    Vec2 velocity_{}; // canvas units per second
     bool dragging_ = false;
     Signal<Vec2> valueChanged_;
 };
@@ -51,12 +58,13 @@ private:
 class WorldView final : public Cloneable<WorldView>,
                         public IBeginDragHandler,
                         public IDragHandler,
-                        public IScrollHandler {
-public:
+                        public IScrollHandler
+{
+  public:
     NodeRef content;
     float minZoom = 0.25f;
     float maxZoom = 4;
-    bool dragToPan = true;   // the viewer's own pan; the game's camera drives it through PanBy and ZoomAt
+    bool dragToPan = true; // the viewer's own pan; the game's camera drives it through PanBy and ZoomAt
     float wheelZoomStep = 1.1f;
 
     Vec2 Center() const { return center_; }
@@ -75,11 +83,11 @@ public:
     void PreLayout(LayoutContext& context) override;
     void RemapReferences(const CloneMap& map) override { content = Remap(content, map); }
 
-private:
+  private:
     float ScreenScale() const;
 
     Vec2 center_{};
     float zoom_ = 1;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -10,16 +10,29 @@ Color ColorBlock::For(SelectionState state) const
 {
     Color c = normal;
     switch (state) {
-    case SelectionState::Normal: c = normal; break;
-    case SelectionState::Highlighted: c = highlighted; break;
-    case SelectionState::Pressed: c = pressed; break;
-    case SelectionState::Selected: c = selected; break;
-    case SelectionState::Disabled: c = disabled; break;
+    case SelectionState::Normal:
+        c = normal;
+        break;
+    case SelectionState::Highlighted:
+        c = highlighted;
+        break;
+    case SelectionState::Pressed:
+        c = pressed;
+        break;
+    case SelectionState::Selected:
+        c = selected;
+        break;
+    case SelectionState::Disabled:
+        c = disabled;
+        break;
     }
     return {c.r * colorMultiplier, c.g * colorMultiplier, c.b * colorMultiplier, c.a * colorMultiplier};
 }
 
-bool Selectable::IsInteractable() const { return interactable_ && HasOwner() && GroupsAllowInteraction(Owner()); }
+bool Selectable::IsInteractable() const
+{
+    return interactable_ && HasOwner() && GroupsAllowInteraction(Owner());
+}
 
 void Selectable::SetInteractable(bool interactable)
 {
@@ -61,7 +74,7 @@ Color* TintOf(const NodeRef& target)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void Selectable::DoStateTransition(SelectionState state, bool instant)
 {
@@ -121,7 +134,10 @@ void Selectable::OnPointerUp(PointerEventData&)
     Refresh(false);
 }
 
-void Selectable::OnEnable() { Refresh(true); }
+void Selectable::OnEnable()
+{
+    Refresh(true);
+}
 
 void Selectable::OnDisable()
 {
@@ -131,7 +147,7 @@ void Selectable::OnDisable()
 
 void Selectable::Update(double deltaSeconds)
 {
-    Refresh(false);  // a canvas group above may have changed
+    Refresh(false); // a canvas group above may have changed
     if (tintDuration_ > 0) {
         tintTime_ += static_cast<float>(deltaSeconds);
         const float t = std::min(1.0f, tintTime_ / tintDuration_);
@@ -159,4 +175,4 @@ std::unique_ptr<Component> Button::Clone() const
     return copy;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -9,7 +9,8 @@ namespace platform::ui {
 
 enum class SelectionState : std::uint8_t { Normal, Highlighted, Pressed, Selected, Disabled };
 
-struct ColorBlock {
+struct ColorBlock
+{
     Color normal{1, 1, 1, 1};
     Color highlighted{0.96f, 0.96f, 0.96f, 1};
     Color pressed{0.78f, 0.78f, 0.78f, 1};
@@ -26,15 +27,16 @@ class Selectable : public Component,
                    public IPointerExitHandler,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
-                   public IFocusHandler {
-public:
+                   public IFocusHandler
+{
+  public:
     enum class Transition : std::uint8_t { None, ColorTint };
 
-    NodeRef targetGraphic;  // an object with an Image (or Text) that the colour tint applies to
+    NodeRef targetGraphic; // an object with an Image (or Text) that the colour tint applies to
     ColorBlock colors;
     Transition transition = Transition::ColorTint;
 
-    bool IsInteractable() const;  // its own flag and every canvas group above it
+    bool IsInteractable() const; // its own flag and every canvas group above it
     void SetInteractable(bool interactable);
     bool InteractableSelf() const { return interactable_; }
     SelectionState CurrentState() const;
@@ -58,10 +60,10 @@ public:
     void Update(double deltaSeconds) override;
     void RemapReferences(const CloneMap& map) override { targetGraphic = Remap(targetGraphic, map); }
 
-protected:
+  protected:
     void Refresh(bool instant);
 
-private:
+  private:
     bool interactable_ = true;
     bool hovered_ = false;
     bool pressed_ = false;
@@ -73,15 +75,16 @@ private:
     float tintDuration_ = 0;
 };
 
-class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler {
-public:
+class Button : public Cloneable<Button, Selectable>, public IPointerClickHandler
+{
+  public:
     Signal<>& OnClick() { return onClick_; }
     void OnPointerClick(PointerEventData& data) override;
     // A copy starts without the template's listeners.
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     Signal<> onClick_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -13,9 +13,9 @@ namespace platform::ui {
 
 using SlotId = std::uint64_t;
 
-template <typename... Args>
-class Signal {
-public:
+template <typename... Args> class Signal
+{
+  public:
     using Callback = std::function<void(Args...)>;
 
     Signal() = default;
@@ -70,7 +70,8 @@ public:
     void Raise(Args... args)
     {
         const std::shared_ptr<bool> alive = alive_;
-        struct Raising {
+        struct Raising
+        {
             Signal& s;
             const std::shared_ptr<bool>& alive;
             Raising(Signal& signal, const std::shared_ptr<bool>& a) : s(signal), alive(a) { ++s.raising_; }
@@ -86,14 +87,15 @@ public:
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count && *alive; ++i) {
             if (slots_[i].callback) {
-                auto callback = slots_[i].callback;  // the slot may be removed while it runs
+                auto callback = slots_[i].callback; // the slot may be removed while it runs
                 callback(args...);
             }
         }
     }
 
-private:
-    struct Slot {
+  private:
+    struct Slot
+    {
         SlotId id;
         Callback callback;
     };
@@ -114,4 +116,4 @@ private:
     bool dirty_ = false;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

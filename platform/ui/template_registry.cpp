@@ -30,11 +30,14 @@ const Node& TemplateRegistry::Prototype(std::string_view address)
     return *it->second.prototype;
 }
 
-std::unique_ptr<Node> TemplateRegistry::Instantiate(std::string_view address) { return Prototype(address).Clone(); }
+std::unique_ptr<Node> TemplateRegistry::Instantiate(std::string_view address)
+{
+    return Prototype(address).Clone();
+}
 
 Node& TemplateRegistry::Instantiate(std::string_view address, Node& parent)
 {
     return parent.AddChild(Instantiate(address));
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

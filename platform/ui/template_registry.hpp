@@ -12,8 +12,9 @@
 
 namespace platform::ui {
 
-class TemplateRegistry {
-public:
+class TemplateRegistry
+{
+  public:
     using Builder = std::function<std::unique_ptr<Node>()>;
 
     // Registering an address twice is a wiring mistake and fails.
@@ -27,12 +28,13 @@ public:
 
     const Node& Prototype(std::string_view address);
 
-private:
-    struct Entry {
+  private:
+    struct Entry
+    {
         Builder builder;
         std::unique_ptr<Node> prototype;
     };
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

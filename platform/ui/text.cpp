@@ -11,7 +11,7 @@ std::unique_ptr<Component> Text::Clone() const
     copy->wrap_ = wrap_;
     copy->rich_ = rich_;
     copy->raycastTarget = raycastTarget;
-    return copy;  // subscribers of the template are not copied
+    return copy; // subscribers of the template are not copied
 }
 
 void Text::MarkDirty()
@@ -79,19 +79,20 @@ Vec2 Text::PreferredSize(ITextMeasurer& measurer)
     const float width = Owner().LocalSize().x;
     Reflow(measurer, wrap_ ? width : 1e9f);
     const Vec2 result = textSize_;
-    dirty_ = true;  // the next layout flows the text into the real rectangle again
+    dirty_ = true; // the next layout flows the text into the real rectangle again
     return result;
 }
 
 namespace {
 
-struct Piece {
-    std::string_view text;  // a word with its trailing blanks, or empty for a line break
+struct Piece
+{
+    std::string_view text; // a word with its trailing blanks, or empty for a line break
     const TextSpan* span;
     bool newline;
 };
 
-}  // namespace
+} // namespace
 
 void Text::Reflow(ITextMeasurer& measurer, float width)
 {
@@ -122,7 +123,8 @@ void Text::Reflow(ITextMeasurer& measurer, float width)
         }
     }
 
-    struct Line {
+    struct Line
+    {
         std::size_t firstRun;
         float width;
     };
@@ -158,9 +160,9 @@ void Text::Reflow(ITextMeasurer& measurer, float width)
                 last.text.append(piece.text);
                 last.rect.w = measurer.Width(font, last.text);
                 x = last.rect.x + last.rect.w;
-                lines.back().width = last.rect.x + measurer.Width(font, std::string_view(last.text).substr(
-                                                                           0, last.text.size() -
-                                                                                  trailingBlanks(last.text)));
+                lines.back().width =
+                    last.rect.x + measurer.Width(font, std::string_view(last.text).substr(
+                                                           0, last.text.size() - trailingBlanks(last.text)));
                 continue;
             }
         }
@@ -231,4 +233,4 @@ void Text::Draw(DrawContext& context) const
     }
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -13,7 +13,8 @@
 namespace platform::ui {
 
 // One laid-out piece of a line in the label's own space (y down from its top-left corner).
-struct TextRun {
+struct TextRun
+{
     std::string text;
     Rect rect;
     bool bold = false;
@@ -21,8 +22,9 @@ struct TextRun {
     int link = -1;
 };
 
-class Text final : public Cloneable<Text> {
-public:
+class Text final : public Cloneable<Text>
+{
+  public:
     Text() = default;
     explicit Text(std::string text, FontSpec font = {}, Color color = Color::FromRgb(0xf2f2f2))
         : text_(std::move(text)), font_(font), color_(color)
@@ -49,8 +51,8 @@ public:
     // Results of the last layout.
     const std::vector<TextRun>& Runs() const { return runs_; }
     const std::vector<std::string>& Links() const { return links_; }
-    Vec2 TextSize() const { return textSize_; }   // extent of the laid-out text, canvas units
-    Rect TextScreenRect() const;                  // that extent on screen
+    Vec2 TextSize() const { return textSize_; } // extent of the laid-out text, canvas units
+    Rect TextScreenRect() const;                // that extent on screen
     std::size_t LineCount() const { return lines_; }
     // Width and height the text wants without wrapping (height for the current width when wrapping).
     Vec2 PreferredSize(ITextMeasurer& measurer);
@@ -63,7 +65,7 @@ public:
     bool IsRaycastTarget() const override { return raycastTarget; }
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     void MarkDirty();
     void Reflow(ITextMeasurer& measurer, float width);
 
@@ -85,4 +87,4 @@ private:
     Signal<> dirtied_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

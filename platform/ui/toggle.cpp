@@ -99,7 +99,10 @@ void ToggleGroup::Register(Toggle& toggle)
     }
 }
 
-void ToggleGroup::Unregister(Toggle& toggle) { std::erase(toggles_, &toggle); }
+void ToggleGroup::Unregister(Toggle& toggle)
+{
+    std::erase(toggles_, &toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle)
 {
@@ -188,7 +191,10 @@ void Slider::UpdateVisuals()
     }
 }
 
-void Slider::OnLayout(LayoutContext&) { UpdateVisuals(); }
+void Slider::OnLayout(LayoutContext&)
+{
+    UpdateVisuals();
+}
 
 void Slider::RemapReferences(const CloneMap& map)
 {
@@ -204,4 +210,4 @@ std::unique_ptr<Component> Slider::Clone() const
     return copy;
 }
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -9,10 +9,11 @@ namespace platform::ui {
 
 class ToggleGroup;
 
-class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler {
-public:
-    NodeRef graphic;  // shown while on
-    NodeRef group;    // an object with a ToggleGroup
+class Toggle : public Cloneable<Toggle, Selectable>, public IPointerClickHandler
+{
+  public:
+    NodeRef graphic; // shown while on
+    NodeRef group;   // an object with a ToggleGroup
 
     bool IsOn() const { return isOn_; }
     // Changes the state; raises ValueChanged when notify is set and the state changed.
@@ -26,7 +27,7 @@ public:
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     ToggleGroup* Group() const;
     void ShowGraphic();
 
@@ -34,25 +35,27 @@ private:
     Signal<bool> valueChanged_;
 };
 
-class ToggleGroup final : public Cloneable<ToggleGroup> {
-public:
+class ToggleGroup final : public Cloneable<ToggleGroup>
+{
+  public:
     bool allowSwitchOff = false;
 
     void Register(Toggle& toggle);
     void Unregister(Toggle& toggle);
-    void NotifyToggleOn(Toggle& toggle);  // turns every other toggle of the group off
+    void NotifyToggleOn(Toggle& toggle); // turns every other toggle of the group off
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;
     std::unique_ptr<Component> Clone() const override { return std::make_unique<ToggleGroup>(); }
 
-private:
+  private:
     std::vector<Toggle*> toggles_;
 };
 
-class Slider : public Cloneable<Slider, Selectable>, public IDragHandler {
-public:
-    NodeRef fillRect;    // stretched from the left edge to the value
-    NodeRef handleRect;  // placed at the value
+class Slider : public Cloneable<Slider, Selectable>, public IDragHandler
+{
+  public:
+    NodeRef fillRect;   // stretched from the left edge to the value
+    NodeRef handleRect; // placed at the value
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -68,7 +71,7 @@ public:
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
 
-private:
+  private:
     void SetFromPointer(Vec2 screen);
     void UpdateVisuals();
 
@@ -76,4 +79,4 @@ private:
     Signal<float> valueChanged_;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

@@ -7,7 +7,8 @@
 
 namespace platform::ui {
 
-struct Vec2 {
+struct Vec2
+{
     float x = 0;
     float y = 0;
 
@@ -20,7 +21,8 @@ struct Vec2 {
 };
 
 // Screen-space rectangle: x right, y down, (x, y) is the top-left corner.
-struct Rect {
+struct Rect
+{
     float x = 0;
     float y = 0;
     float w = 0;
@@ -40,7 +42,8 @@ struct Rect {
 };
 
 // Linear colour, channels 0..1.
-struct Color {
+struct Color
+{
     float r = 1;
     float g = 1;
     float b = 1;
@@ -61,26 +64,42 @@ constexpr Color Lerp(Color a, Color b, float t)
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+constexpr Vec2 Lerp(Vec2 a, Vec2 b, float t)
+{
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
 // Nine positions of content inside a rectangle.
 enum class Alignment : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
-constexpr float HorizontalFactor(Alignment a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
-constexpr float VerticalFactor(Alignment a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+constexpr float HorizontalFactor(Alignment a)
+{
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+constexpr float VerticalFactor(Alignment a)
+{
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 // Sprites are referred to by a small id handed out by the sprite catalogue; 0 is "no sprite".
 using SpriteId = std::uint32_t;
 inline constexpr SpriteId NoSprite = 0;
 
-struct FontSpec {
+struct FontSpec
+{
     float size = 28;
     bool bold = false;
     friend constexpr bool operator==(const FontSpec&, const FontSpec&) = default;
 };
 
-}  // namespace platform::ui
+} // namespace platform::ui

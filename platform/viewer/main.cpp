@@ -11,9 +11,9 @@
 #include "platform/render/sdl/sdl_fonts.hpp"
 #include "platform/render/sdl/sdl_renderer.hpp"
 #include "platform/render/sdl/sdl_system.hpp"
+#include "platform/tween/jump_animation.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/pointer_listener.hpp"
-#include "platform/tween/jump_animation.hpp"
 #include "platform/viewer/test_scene.hpp"
 
 #include <SDL.h>
@@ -49,8 +49,9 @@ int main(int argc, char** argv)
         render::FontLibrary fonts(render::DefaultFontPath(false), render::DefaultFontPath(true));
         render::TtfMeasurer measurer(fonts);
         assets::SpriteCatalog sprites(BH_ASSETS_DIR);
-        assets::TextureCache textures(window.Renderer(), sprites,
-                                      [](std::string_view line) { std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data()); });
+        assets::TextureCache textures(window.Renderer(), sprites, [](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
         render::SdlRenderer renderer(window.Renderer(), fonts, &textures);
 
         ui::Canvas canvas;
@@ -100,7 +101,8 @@ int main(int argc, char** argv)
             }
             window.Present();
         });
-        frame::SdlRunner runner(loop, [&](const SDL_Event& e) { sdlInput.Handle(e); }, [&] { sdlInput.BeginFrame(); });
+        frame::SdlRunner runner(
+            loop, [&](const SDL_Event& e) { sdlInput.Handle(e); }, [&] { sdlInput.BeginFrame(); });
         runner.Run(frames);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "viewer: %s\n", e.what());

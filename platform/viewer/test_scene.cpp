@@ -26,19 +26,21 @@ const Color Field = Color::FromRgb(0x0f131c);
 const Color Control = Color::FromRgb(0x2a3040);
 
 // The sea: a vertical gradient through the vertex colours of the background.
-class SeaGradient final : public Cloneable<SeaGradient, MeshEffect> {
-public:
+class SeaGradient final : public Cloneable<SeaGradient, MeshEffect>
+{
+  public:
     void ModifyMesh(std::span<render::Vertex> vertices, const Rect& rect) const override
     {
         for (auto& v : vertices) {
-            const float t = rect.h > 0 ? (v.position.y - rect.y) / rect.h : 0;  // 0 at the bottom
+            const float t = rect.h > 0 ? (v.position.y - rect.y) / rect.h : 0; // 0 at the bottom
             v.color = v.color * Lerp(Sea2, Sea1, t);
         }
     }
 };
 
-class LinkRecorder final : public Cloneable<LinkRecorder>, public IPointerClickHandler {
-public:
+class LinkRecorder final : public Cloneable<LinkRecorder>, public IPointerClickHandler
+{
+  public:
     explicit LinkRecorder(std::vector<std::string>& opened) : opened_(&opened) {}
     void OnPointerClick(PointerEventData& data) override
     {
@@ -47,7 +49,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::string>* opened_;
 };
 
@@ -73,7 +75,10 @@ const Color Terrains[] = {
     Color::FromRgb(0x9ccc65), Color::FromRgb(0xffd54f), Color::FromRgb(0x8d6e63),
 };
 
-Color Darker(Color c) { return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a}; }
+Color Darker(Color c)
+{
+    return {c.r * 0.75f, c.g * 0.75f, c.b * 0.75f, c.a};
+}
 
 void BuildBoard(Node& root, TestScene& scene)
 {
@@ -106,8 +111,9 @@ void BuildBoard(Node& root, TestScene& scene)
                 badge.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
                 badge.SetSize({56, 56});
                 badge.AddComponent<Image>(Color::FromRgb(0xf2f2f2), 28.0f);
-                auto& t = Label(badge, "Text", std::to_string(number), FontSpec{28, true},
-                                number == 6 || number == 8 ? Refuse : Color::FromRgb(0x1b1f2a), Alignment::MiddleCenter);
+                auto& t =
+                    Label(badge, "Text", std::to_string(number), FontSpec{28, true},
+                          number == 6 || number == 8 ? Refuse : Color::FromRgb(0x1b1f2a), Alignment::MiddleCenter);
                 t.SetWrap(false);
             }
             scene.tiles.push_back(&tile);
@@ -122,7 +128,7 @@ void BuildBoard(Node& root, TestScene& scene)
     scene.camera = &camera;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<TestScene> BuildTestScene(Canvas& canvas, assets::SpriteCatalog& sprites)
 {
@@ -241,4 +247,4 @@ std::unique_ptr<TestScene> BuildTestScene(Canvas& canvas, assets::SpriteCatalog&
     return owned;
 }
 
-}  // namespace platform::viewer
+} // namespace platform::viewer

@@ -12,7 +12,8 @@
 
 namespace platform::viewer {
 
-struct TestScene {
+struct TestScene
+{
     ui::Node* panel = nullptr;
     ui::Node* title = nullptr;
     ui::Node* button = nullptr;
@@ -28,7 +29,7 @@ struct TestScene {
     ui::Node* board = nullptr;
     ui::WorldView* camera = nullptr;
     std::vector<ui::Node*> tiles;
-    std::vector<ui::Vec2> tileCentres;  // world space
+    std::vector<ui::Vec2> tileCentres; // world space
     std::vector<ui::Color> tileColors;
     int clicks = 0;
     std::vector<std::string> openedLinks;
@@ -36,10 +37,10 @@ struct TestScene {
 
 inline constexpr int BoardColumns = 7;
 inline constexpr int BoardRows = 6;
-inline constexpr float HexSize = 120;  // canvas units of a tile's square
+inline constexpr float HexSize = 120; // canvas units of a tile's square
 inline constexpr int ListRows = 50;
 
 // Builds the scene under the canvas root; sprites come from the catalogue ("ui/check.svg").
 std::unique_ptr<TestScene> BuildTestScene(ui::Canvas& canvas, assets::SpriteCatalog& sprites);
 
-}  // namespace platform::viewer
+} // namespace platform::viewer

@@ -11,8 +11,9 @@
 
 namespace {
 
-class Measurer final : public platform::ui::ITextMeasurer {
-public:
+class Measurer final : public platform::ui::ITextMeasurer
+{
+  public:
     float Width(const platform::ui::FontSpec& font, std::string_view utf8) override
     {
         return static_cast<float>(utf8.size()) * font.size * 0.5f;
@@ -20,7 +21,7 @@ public:
     float LineHeight(const platform::ui::FontSpec& font) override { return font.size * 1.2f; }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -65,4 +65,4 @@ void TextureCache::Preload()
     }
 }
 
-}  // namespace platform::assets
+} // namespace platform::assets

@@ -13,8 +13,9 @@ struct SDL_Texture;
 
 namespace platform::assets {
 
-class TextureCache {
-public:
+class TextureCache
+{
+  public:
     using Log = std::function<void(std::string_view)>;
 
     TextureCache(SDL_Renderer* renderer, SpriteCatalog& catalog, Log log = nullptr);
@@ -27,11 +28,11 @@ public:
     // Loads every catalogued sprite now, so that their sizes are known to layouts.
     void Preload();
 
-private:
+  private:
     SDL_Renderer* renderer_;
     SpriteCatalog& catalog_;
     Log log_;
-    std::vector<SDL_Texture*> textures_;  // by id - 1
+    std::vector<SDL_Texture*> textures_; // by id - 1
 };
 
-}  // namespace platform::assets
+} // namespace platform::assets

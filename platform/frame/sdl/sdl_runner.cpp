@@ -34,4 +34,4 @@ void SdlRunner::Run(std::uint64_t maxFrames)
     }
 }
 
-}  // namespace platform::frame
+} // namespace platform::frame

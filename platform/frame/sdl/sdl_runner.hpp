@@ -11,8 +11,9 @@ union SDL_Event;
 
 namespace platform::frame {
 
-class SdlRunner {
-public:
+class SdlRunner
+{
+  public:
     using EventHandler = std::function<void(const SDL_Event&)>;
 
     SdlRunner(FrameLoop& loop, EventHandler onEvent, std::function<void()> beforeEvents = nullptr)
@@ -23,10 +24,10 @@ public:
     // Runs until the loop quits, or for maxFrames frames when that is above 0.
     void Run(std::uint64_t maxFrames = 0);
 
-private:
+  private:
     FrameLoop& loop_;
     EventHandler onEvent_;
     std::function<void()> beforeEvents_;
 };
 
-}  // namespace platform::frame
+} // namespace platform::frame

@@ -9,28 +9,38 @@ namespace {
 constexpr int MousePointer = 0;
 
 // SDL finger ids are large numbers; the router keeps a few touch slots from 1 up.
-int TouchSlot(SDL_FingerID finger) { return 1 + static_cast<int>(static_cast<Uint64>(finger) % (PointerRouter::MaxPointers - 1)); }
+int TouchSlot(SDL_FingerID finger)
+{
+    return 1 + static_cast<int>(static_cast<Uint64>(finger) % (PointerRouter::MaxPointers - 1));
+}
 
 PointerButton ButtonOf(Uint8 button)
 {
     switch (button) {
-    case SDL_BUTTON_RIGHT: return PointerButton::Right;
-    case SDL_BUTTON_MIDDLE: return PointerButton::Middle;
-    default: return PointerButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return PointerButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return PointerButton::Middle;
+    default:
+        return PointerButton::Left;
     }
 }
 
 int ButtonIndex(Uint8 button)
 {
     switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+        return 0;
+    case SDL_BUTTON_RIGHT:
+        return 1;
+    case SDL_BUTTON_MIDDLE:
+        return 2;
+    default:
+        return -1;
     }
 }
 
-}  // namespace
+} // namespace
 
 SdlInput::SdlInput(PointerRouter& router, InputState& state) : router_(router), state_(state)
 {
@@ -41,10 +51,13 @@ SdlInput::SdlInput(PointerRouter& router, InputState& state) : router_(router), 
             SDL_StopTextInput();
         }
     });
-    SDL_StopTextInput();  // on by default on the desktop: typed keys would otherwise arrive as text everywhere
+    SDL_StopTextInput(); // on by default on the desktop: typed keys would otherwise arrive as text everywhere
 }
 
-SdlInput::~SdlInput() { router_.FocusChanged().Remove(focusSlot_); }
+SdlInput::~SdlInput()
+{
+    router_.FocusChanged().Remove(focusSlot_);
+}
 
 void SdlInput::SetWindowSize(Vec2 drawablePixels, float pixelRatio)
 {
@@ -57,7 +70,7 @@ bool SdlInput::Handle(const SDL_Event& e)
     switch (e.type) {
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) {
-            return false;  // the touch events carry it
+            return false; // the touch events carry it
         }
         state_.MouseMove(Mouse(e.motion.x, e.motion.y));
         router_.PointerMove(MousePointer, Mouse(e.motion.x, e.motion.y));
@@ -104,12 +117,15 @@ bool SdlInput::Handle(const SDL_Event& e)
         }
         return true;
     }
-    case SDL_TEXTINPUT: return router_.TextInput(e.text.text);
+    case SDL_TEXTINPUT:
+        return router_.TextInput(e.text.text);
     case SDL_KEYDOWN:
         switch (e.key.keysym.sym) {
-        case SDLK_BACKSPACE: return router_.Key(ui::IFocusHandler::Key::Backspace);
+        case SDLK_BACKSPACE:
+            return router_.Key(ui::IFocusHandler::Key::Backspace);
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return router_.Key(ui::IFocusHandler::Key::Enter);
+        case SDLK_KP_ENTER:
+            return router_.Key(ui::IFocusHandler::Key::Enter);
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
             // Escape first ends the editing of a field; otherwise it is the back key.
@@ -121,21 +137,36 @@ bool SdlInput::Handle(const SDL_Event& e)
                 back_.Raise();
             }
             return true;
-        default: return false;
+        default:
+            return false;
         }
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: pause_.Raise(true); return true;
-        case SDL_WINDOWEVENT_RESTORED: pause_.Raise(false); return true;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: resized_.Raise({}); return true;
-        default: return false;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            pause_.Raise(true);
+            return true;
+        case SDL_WINDOWEVENT_RESTORED:
+            pause_.Raise(false);
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            resized_.Raise({});
+            return true;
+        default:
+            return false;
         }
-    case SDL_APP_WILLENTERBACKGROUND: pause_.Raise(true); return true;
-    case SDL_APP_DIDENTERFOREGROUND: pause_.Raise(false); return true;
+    case SDL_APP_WILLENTERBACKGROUND:
+        pause_.Raise(true);
+        return true;
+    case SDL_APP_DIDENTERFOREGROUND:
+        pause_.Raise(false);
+        return true;
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: quit_.Raise(); return true;
-    default: return false;
+    case SDL_APP_TERMINATING:
+        quit_.Raise();
+        return true;
+    default:
+        return false;
     }
 }
 
-}  // namespace platform::input
+} // namespace platform::input

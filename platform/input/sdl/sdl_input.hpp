@@ -11,8 +11,9 @@ union SDL_Event;
 
 namespace platform::input {
 
-class SdlInput {
-public:
+class SdlInput
+{
+  public:
     // windowSize converts touch coordinates (fractions of the window) to pixels; pixelRatio maps window points to
     // drawable pixels on high-density screens.
     SdlInput(PointerRouter& router, InputState& state);
@@ -32,7 +33,7 @@ public:
     ui::Signal<bool>& PauseChanged() { return pause_; }
     ui::Signal<Vec2>& Resized() { return resized_; }
 
-private:
+  private:
     Vec2 Mouse(int x, int y) const { return {static_cast<float>(x) * ratio_, static_cast<float>(y) * ratio_}; }
 
     PointerRouter& router_;
@@ -45,4 +46,4 @@ private:
     ui::Signal<Vec2> resized_;
 };
 
-}  // namespace platform::input
+} // namespace platform::input

@@ -4,6 +4,9 @@
 
 namespace platform::links {
 
-bool SdlOpenUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlOpenUrl(const std::string& url)
+{
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
-}  // namespace platform::links
+} // namespace platform::links

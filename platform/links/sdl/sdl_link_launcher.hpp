@@ -7,4 +7,4 @@ namespace platform::links {
 
 bool SdlOpenUrl(const std::string& url);
 
-}  // namespace platform::links
+} // namespace platform::links

@@ -26,7 +26,10 @@ HeadlessTarget::~HeadlessTarget()
     SDL_FreeSurface(surface_);
 }
 
-ui::Vec2 HeadlessTarget::Size() const { return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)}; }
+ui::Vec2 HeadlessTarget::Size() const
+{
+    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+}
 
 ui::Color HeadlessTarget::PixelAt(int x, int y) const
 {
@@ -87,7 +90,10 @@ float WindowTarget::Dpi() const
     return ddpi;
 }
 
-void WindowTarget::Present() { SDL_RenderPresent(renderer_); }
+void WindowTarget::Present()
+{
+    SDL_RenderPresent(renderer_);
+}
 
 void WindowTarget::SaveScreenshot(const std::filesystem::path& path) const
 {
@@ -105,4 +111,4 @@ void WindowTarget::SaveScreenshot(const std::filesystem::path& path) const
     }
 }
 
-}  // namespace platform::render
+} // namespace platform::render

@@ -13,8 +13,9 @@ struct SDL_Window;
 
 namespace platform::render {
 
-class HeadlessTarget {
-public:
+class HeadlessTarget
+{
+  public:
     HeadlessTarget(int width, int height);
     ~HeadlessTarget();
     HeadlessTarget(const HeadlessTarget&) = delete;
@@ -27,13 +28,14 @@ public:
     // Fails with the SDL_image error text.
     void SavePng(const std::filesystem::path& path) const;
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
 
-class WindowTarget {
-public:
+class WindowTarget
+{
+  public:
     // A resizable window; software forces SDL's software renderer (for machines without a GPU driver).
     WindowTarget(const std::string& title, int width, int height, bool software = false);
     ~WindowTarget();
@@ -42,15 +44,15 @@ public:
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
-    ui::Vec2 Size() const;  // drawable pixels
+    ui::Vec2 Size() const; // drawable pixels
     float Dpi() const;
     void Present();
     // Reads back what the window's renderer holds now and saves it as PNG.
     void SaveScreenshot(const std::filesystem::path& path) const;
 
-private:
+  private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
 
-}  // namespace platform::render
+} // namespace platform::render

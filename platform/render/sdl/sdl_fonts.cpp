@@ -58,4 +58,4 @@ float TtfMeasurer::LineHeight(const ui::FontSpec& font)
     return static_cast<float>(TTF_FontLineSkip(fonts_.Get(font.size, font.bold)));
 }
 
-}  // namespace platform::render
+} // namespace platform::render

@@ -15,8 +15,9 @@ namespace platform::render {
 // The regular and bold DejaVu Sans of the system (fonts-dejavu-core).
 std::filesystem::path DefaultFontPath(bool bold);
 
-class FontLibrary {
-public:
+class FontLibrary
+{
+  public:
     FontLibrary(std::filesystem::path regular, std::filesystem::path bold);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
@@ -25,20 +26,21 @@ public:
     // The font for a pixel size (rounded, at least 1); fails when the file cannot be opened.
     TTF_Font* Get(float size, bool bold);
 
-private:
+  private:
     std::filesystem::path regular_, bold_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
-class TtfMeasurer final : public ui::ITextMeasurer {
-public:
+class TtfMeasurer final : public ui::ITextMeasurer
+{
+  public:
     explicit TtfMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
     float Width(const ui::FontSpec& font, std::string_view utf8) override;
     float LineHeight(const ui::FontSpec& font) override;
 
-private:
+  private:
     FontLibrary& fonts_;
-    std::string scratch_;  // TTF wants a terminated string
+    std::string scratch_; // TTF wants a terminated string
 };
 
-}  // namespace platform::render
+} // namespace platform::render

@@ -13,13 +13,19 @@ namespace platform::render {
 
 namespace {
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c)
+{
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 std::uint64_t HashText(std::string_view text, int size, bool bold)
 {
-    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    std::uint64_t h = 1469598103934665603ull; // FNV-1a
     for (unsigned char c : text) {
         h = (h ^ c) * 1099511628211ull;
     }
@@ -30,7 +36,7 @@ std::uint64_t HashText(std::string_view text, int size, bool bold)
 constexpr std::uint64_t EvictAfterFrames = 600;
 constexpr std::size_t EvictAbove = 512;
 
-}  // namespace
+} // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, assets::TextureCache* textures)
     : renderer_(renderer), fonts_(fonts), textures_(textures)
@@ -62,10 +68,18 @@ void SdlRenderer::Render(const DrawList& list)
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (const auto& c : list.Commands()) {
         switch (c.kind) {
-        case DrawKind::Fill: FillRect(c); break;
-        case DrawKind::Sprite: DrawSprite(c); break;
-        case DrawKind::Text: DrawText(c); break;
-        case DrawKind::Geometry: DrawGeometry(list, c); break;
+        case DrawKind::Fill:
+            FillRect(c);
+            break;
+        case DrawKind::Sprite:
+            DrawSprite(c);
+            break;
+        case DrawKind::Text:
+            DrawText(c);
+            break;
+        case DrawKind::Geometry:
+            DrawGeometry(list, c);
+            break;
         case DrawKind::PushClip:
             clips_.push_back(c.rect);
             ApplyClip();
@@ -112,9 +126,10 @@ void SdlRenderer::FillRect(const DrawCommand& c)
     const float y0 = std::round(c.rect.y), y3 = std::round(c.rect.Bottom());
     const float x1 = x0 + r, x2 = x3 - r, y1 = y0 + r, y2 = y3 - r;
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_Rect strips[3] = {{static_cast<int>(x1), static_cast<int>(y0), static_cast<int>(x2 - x1), static_cast<int>(y3 - y0)},
-                                {static_cast<int>(x0), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)},
-                                {static_cast<int>(x2), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)}};
+    const SDL_Rect strips[3] = {
+        {static_cast<int>(x1), static_cast<int>(y0), static_cast<int>(x2 - x1), static_cast<int>(y3 - y0)},
+        {static_cast<int>(x0), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)},
+        {static_cast<int>(x2), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)}};
     SDL_RenderFillRects(renderer_, strips, 3);
     vertices_.clear();
     constexpr int Segments = 6;
@@ -123,11 +138,11 @@ void SdlRenderer::FillRect(const DrawCommand& c)
         const Vec2 o = centres[corner];
         Vec2 previous{};
         for (int s = 0; s <= Segments; ++s) {
-            const float angle = static_cast<float>(M_PI) * 0.5f * (static_cast<float>(corner) +
-                                                                  static_cast<float>(s) / Segments);
+            const float angle =
+                static_cast<float>(M_PI) * 0.5f * (static_cast<float>(corner) + static_cast<float>(s) / Segments);
             Vec2 p{o.x + std::cos(angle) * r, o.y - std::sin(angle) * r};
             if (s == 0 || s == Segments) {
-                p = {std::round(p.x), std::round(p.y)};  // the ends sit exactly on the rectangles' edges
+                p = {std::round(p.x), std::round(p.y)}; // the ends sit exactly on the rectangles' edges
             }
             if (s > 0) {
                 vertices_.push_back({{o.x, o.y}, color, {0, 0}});
@@ -187,8 +202,8 @@ SdlRenderer::CachedText* SdlRenderer::Text(std::string_view text, int size, bool
     }
     // Rendered once in white; the colour of each use is a modulation.
     scratch_.assign(text);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(fonts_.Get(static_cast<float>(size), bold), scratch_.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts_.Get(static_cast<float>(size), bold), scratch_.c_str(),
+                                                  SDL_Color{255, 255, 255, 255});
     if (!surface) {
         return nullptr;
     }
@@ -212,7 +227,7 @@ void SdlRenderer::DrawText(const DrawCommand& c)
 {
     std::string_view text = c.text;
     while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);  // trailing blanks draw nothing
+        text.remove_suffix(1); // trailing blanks draw nothing
     }
     if (text.empty()) {
         return;
@@ -258,4 +273,4 @@ void SdlRenderer::Evict()
     }
 }
 
-}  // namespace platform::render
+} // namespace platform::render

@@ -22,8 +22,9 @@ namespace platform::render {
 
 class FontLibrary;
 
-class SdlRenderer {
-public:
+class SdlRenderer
+{
+  public:
     SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, assets::TextureCache* textures);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -34,8 +35,9 @@ public:
 
     std::size_t CachedTexts() const { return texts_.size(); }
 
-private:
-    struct CachedText {
+  private:
+    struct CachedText
+    {
         std::string text;
         int size = 0;
         bool bold = false;
@@ -61,4 +63,4 @@ private:
     std::uint64_t frame_ = 0;
 };
 
-}  // namespace platform::render
+} // namespace platform::render

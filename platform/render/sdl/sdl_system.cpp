@@ -18,7 +18,7 @@ SdlSystem::SdlSystem(bool withVideo) : video_(withVideo)
         SDL_Quit();
         throw std::runtime_error("SDL_ttf could not start: " + LastError());
     }
-    IMG_Init(IMG_INIT_PNG);  // SVG support is built in and needs no flag
+    IMG_Init(IMG_INIT_PNG); // SVG support is built in and needs no flag
 }
 
 SdlSystem::~SdlSystem()
@@ -34,4 +34,4 @@ std::string SdlSystem::LastError()
     return e ? e : "";
 }
 
-}  // namespace platform::render
+} // namespace platform::render

@@ -5,8 +5,9 @@
 
 namespace platform::render {
 
-class SdlSystem {
-public:
+class SdlSystem
+{
+  public:
     // withVideo opens the video subsystem (SDL_VIDEODRIVER is respected); headless drawing needs none.
     explicit SdlSystem(bool withVideo);
     ~SdlSystem();
@@ -15,8 +16,8 @@ public:
 
     static std::string LastError();
 
-private:
+  private:
     bool video_;
 };
 
-}  // namespace platform::render
+} // namespace platform::render

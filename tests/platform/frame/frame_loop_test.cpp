@@ -21,10 +21,10 @@ TEST(FrameLoop, FixedStepsFollowTheAccumulatedTimeBeforeUpdateAndLateUpdate)
     loop.AddUpdate([&](const FrameTime&) { order.push_back("update"); });
     loop.AddLateUpdate([&](const FrameTime&) { order.push_back("late"); });
 
-    loop.Step(0.05);  // two fixed steps, 0.01 carried over
+    loop.Step(0.05); // two fixed steps, 0.01 carried over
     EXPECT_EQ(order, (std::vector<std::string>{"fixed", "fixed", "update", "late"}));
     order.clear();
-    loop.Step(0.01);  // the carried 0.01 completes a step
+    loop.Step(0.01); // the carried 0.01 completes a step
     EXPECT_EQ(order, (std::vector<std::string>{"fixed", "update", "late"}));
     order.clear();
     loop.Step(0.005);
@@ -48,7 +48,7 @@ TEST(FrameLoop, TimeScaleSlowsScaledTimeOnlyAndStallsAreCapped)
     EXPECT_EQ(fixed, 2) << "paused time runs no fixed steps";
 
     loop.SetTimeScale(1);
-    loop.Step(10);  // a stall
+    loop.Step(10); // a stall
     EXPECT_NEAR(loop.Time().unscaledDeltaTime, 1.0 / 3.0, 1e-9);
     EXPECT_LE(fixed, 2 + 8) << "at most eight fixed steps per frame";
 }
@@ -97,7 +97,7 @@ TEST(FrameLoop, HooksMayRemoveThemselvesAndAddOthersWhileTheyRun)
     });
     loop.AddUpdate([&, tag](const FrameTime&) {
         if (calls.size() < 3) {
-            for (int i = 0; i < 20; ++i) {  // enough to make the list grow
+            for (int i = 0; i < 20; ++i) { // enough to make the list grow
                 loop.AddUpdate([&calls](const FrameTime&) { calls.push_back("added"); });
             }
         }
@@ -137,5 +137,5 @@ TEST(Scenes, LoadingASceneUnloadsThePreviousOneAndKeepsPersistentObjects)
     EXPECT_EQ(events, (std::vector<std::string>{"loaded LogoScene", "unloaded LogoScene", "loaded ApplicationScene"}));
 }
 
-}  // namespace
-}  // namespace platform::frame
+} // namespace
+} // namespace platform::frame

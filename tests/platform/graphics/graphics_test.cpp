@@ -18,13 +18,18 @@ TEST(ColorGradient, BlendsBetweenKeysClampsAtTheEndsAndHoldsInFixedMode)
 {
     // Keys given out of order on purpose.
     ColorGradient g({{{0, 0, 1, 1}, 1.0f}, {{1, 0, 0, 1}, 0.0f}, {{0, 1, 0, 1}, 0.5f}}, {{1, 0}, {0, 1}});
-    struct Case {
+    struct Case
+    {
         float t;
         Color expected;
     };
     const Case blend[] = {
-        {-1, {1, 0, 0, 1}}, {0, {1, 0, 0, 1}}, {0.25f, {0.5f, 0.5f, 0, 0.75f}},
-        {0.5f, {0, 1, 0, 0.5f}}, {0.75f, {0, 0.5f, 0.5f, 0.25f}}, {2, {0, 0, 1, 0}},
+        {-1, {1, 0, 0, 1}},
+        {0, {1, 0, 0, 1}},
+        {0.25f, {0.5f, 0.5f, 0, 0.75f}},
+        {0.5f, {0, 1, 0, 0.5f}},
+        {0.75f, {0, 0.5f, 0.5f, 0.25f}},
+        {2, {0, 0, 1, 0}},
     };
     for (const auto& c : blend) {
         ExpectColor(g.Evaluate(c.t), c.expected, "blend at " + std::to_string(c.t));
@@ -53,5 +58,5 @@ TEST(Materials, PropertyBlocksOverrideTheMaterialAndCopiesAreIndependent)
     EXPECT_FALSE(MaterialPropertyBlock::Resolve<Color>(dissolve, nullptr, "_ShadowColor"));
 }
 
-}  // namespace
-}  // namespace platform::graphics
+} // namespace
+} // namespace platform::graphics

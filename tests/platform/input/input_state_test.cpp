@@ -49,5 +49,5 @@ TEST(InputState, MouseButtonEdgesLastOneFrame)
     EXPECT_FALSE(in.GetMouseButton(3));
 }
 
-}  // namespace
-}  // namespace platform::input
+} // namespace
+} // namespace platform::input

@@ -1,6 +1,7 @@
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/dropdown.hpp"
+#include "platform/ui/fake_measurer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/layout_group.hpp"
@@ -8,7 +9,6 @@
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
-#include "platform/ui/fake_measurer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,9 @@ class Recorder final : public Cloneable<Recorder>,
                        public IPointerClickHandler,
                        public IBeginDragHandler,
                        public IDragHandler,
-                       public IEndDragHandler {
-public:
+                       public IEndDragHandler
+{
+  public:
     Recorder(std::string name, std::vector<std::string>& journal) : name_(std::move(name)), journal_(&journal) {}
     void OnPointerEnter(PointerEventData&) override { Log("enter"); }
     void OnPointerExit(PointerEventData&) override { Log("exit"); }
@@ -41,13 +42,14 @@ public:
     void OnDrag(PointerEventData&) override { Log("drag"); }
     void OnEndDrag(PointerEventData&) override { Log("end"); }
 
-private:
+  private:
     void Log(const char* what) { journal_->push_back(name_ + ":" + what); }
     std::string name_;
     std::vector<std::string>* journal_;
 };
 
-struct Scene {
+struct Scene
+{
     testing::FakeMeasurer measurer;
     Canvas canvas;
     PointerRouter router{canvas};
@@ -88,10 +90,11 @@ TEST(PointerRouting, TheTopMostReceiverGetsThePressAndTheClick)
     Node& above = s.Box("above", {200, 200, 300, 300});
     above.AddComponent<Recorder>("above", s.journal);
     s.Click({250, 250});
-    EXPECT_EQ(s.journal, (std::vector<std::string>{"above:enter", "above:down", "above:up", "above:click", "above:exit"}));
+    EXPECT_EQ(s.journal,
+              (std::vector<std::string>{"above:enter", "above:down", "above:up", "above:click", "above:exit"}));
 
     s.journal.clear();
-    below.SetAsLastSibling();  // drawing order is hit order
+    below.SetAsLastSibling(); // drawing order is hit order
     s.Click({250, 250});
     EXPECT_EQ(s.journal.at(1), "below:down");
 
@@ -107,7 +110,7 @@ TEST(PointerRouting, EventsBubbleToTheNearestAncestorThatHandlesThem)
     Scene s;
     Node& card = s.Box("card", {100, 100, 300, 300});
     card.AddComponent<Recorder>("card", s.journal);
-    s.Box(card, "picture", {10, 10, 50, 50});  // an image without handlers of its own
+    s.Box(card, "picture", {10, 10, 50, 50}); // an image without handlers of its own
     s.Click({120, 120});
     EXPECT_EQ(s.journal, (std::vector<std::string>{"card:enter", "card:down", "card:up", "card:click", "card:exit"}));
 }
@@ -142,13 +145,14 @@ TEST(PointerRouting, MaskedChildrenAreHitOnlyInsideTheMask)
     Node& viewport = s.Box("viewport", {100, 100, 200, 200});
     viewport.AddComponent<Mask>();
     viewport.GetComponent<Image>()->raycastTarget = false;
-    Node& row = s.Box(viewport, "row", {0, 250, 200, 50});  // scrolled out below the viewport
+    Node& row = s.Box(viewport, "row", {0, 250, 200, 50}); // scrolled out below the viewport
     row.AddComponent<Recorder>("row", s.journal);
     s.Click({150, 360});
     EXPECT_TRUE(s.journal.empty());
 }
 
-struct DragCase {
+struct DragCase
+{
     const char* name;
     float move;
     bool dragHandlerIsPressTarget;
@@ -159,9 +163,13 @@ TEST(PointerRouting, DragStartsOnlyPastTheThresholdAndCancelsAnotherObjectsClick
 {
     const DragCase cases[] = {
         {"small jitter still clicks", 9, false, {"item:down", "item:up", "item:click"}},
-        {"past the threshold the list drags and the row loses its click", 10, false,
+        {"past the threshold the list drags and the row loses its click",
+         10,
+         false,
          {"item:down", "list:begin", "item:up", "list:drag", "list:end"}},
-        {"one object that drags and clicks keeps its click", 30, true,
+        {"one object that drags and clicks keeps its click",
+         30,
+         true,
          {"item:down", "item:begin", "item:drag", "item:drag", "item:up", "item:click", "item:end"}},
     };
     for (const auto& c : cases) {
@@ -173,8 +181,11 @@ TEST(PointerRouting, DragStartsOnlyPastTheThresholdAndCancelsAnotherObjectsClick
         } else {
             list.AddComponent<Recorder>("list", s.journal);
             // The row reacts to presses and clicks only.
-            struct RowRecorder final : Cloneable<RowRecorder>, IPointerDownHandler, IPointerUpHandler,
-                                       IPointerClickHandler {
+            struct RowRecorder final : Cloneable<RowRecorder>,
+                                       IPointerDownHandler,
+                                       IPointerUpHandler,
+                                       IPointerClickHandler
+            {
                 std::vector<std::string>* j;
                 explicit RowRecorder(std::vector<std::string>& journal) : j(&journal) {}
                 void OnPointerDown(PointerEventData&) override { j->push_back("item:down"); }
@@ -229,7 +240,7 @@ TEST(PointerRouting, AButtonMayDestroyItsOwnPopupFromItsClick)
     s.Click({450, 150});
     EXPECT_EQ(log, (std::vector<std::string>{"ccccc"}));
     EXPECT_EQ(s.canvas.Root().Find("popup"), nullptr);
-    s.Click({450, 150});  // nothing there any more
+    s.Click({450, 150}); // nothing there any more
 }
 
 TEST(PointerRouting, ReleasingOverAnotherObjectIsNoClick)
@@ -247,8 +258,9 @@ TEST(PointerRouting, ReleasingOverAnotherObjectIsNoClick)
 }
 
 // The component a label's link handler is: a click looks up the link under the pointer.
-class LinkClicks final : public Cloneable<LinkClicks>, public IPointerClickHandler {
-public:
+class LinkClicks final : public Cloneable<LinkClicks>, public IPointerClickHandler
+{
+  public:
     explicit LinkClicks(std::vector<std::string>& opened) : opened_(&opened) {}
     void OnPointerClick(PointerEventData& data) override
     {
@@ -257,7 +269,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::string>* opened_;
 };
 
@@ -272,9 +284,9 @@ TEST(PointerRouting, AClickOnARichTextLinkReportsItsId)
     text.raycastTarget = true;
     std::vector<std::string> opened;
     label.AddComponent<LinkClicks>(opened);
-    s.Click({100 + 95, 120});   // inside "rules" (90..140)
-    s.Click({100 + 20, 120});   // on "Read"
-    s.Click({100 + 145, 120});  // on the blank after the link
+    s.Click({100 + 95, 120});  // inside "rules" (90..140)
+    s.Click({100 + 20, 120});  // on "Read"
+    s.Click({100 + 145, 120}); // on the blank after the link
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/rules"}));
 }
 
@@ -312,9 +324,9 @@ TEST(Controls, SliderFollowsPressAndDragWithinItsRange)
     std::vector<float> values;
     slider.ValueChanged().Add([&](float v) { values.push_back(v); });
     s.canvas.Layout();
-    s.router.PointerDown(1, {200, 120});  // a quarter of the way
+    s.router.PointerDown(1, {200, 120}); // a quarter of the way
     s.router.PointerMove(1, {420, 120});
-    s.router.PointerMove(1, {900, 120});  // past the end
+    s.router.PointerMove(1, {900, 120}); // past the end
     s.router.PointerUp(1, {900, 120});
     EXPECT_EQ(values, (std::vector<float>{3, 8, 10})) << "whole numbers, clamped";
     s.canvas.Layout();
@@ -382,7 +394,7 @@ TEST(Controls, DropdownOpensAboveEverythingAndClosesOnChoiceOrOutside)
 
     s.Click({150, 140});
     ASSERT_TRUE(dropdown.IsExpanded());
-    s.Click({1500, 900});  // outside: the blocker
+    s.Click({1500, 900}); // outside: the blocker
     s.canvas.Update(0.016);
     EXPECT_FALSE(dropdown.IsExpanded());
     EXPECT_EQ(chosen, 1);
@@ -409,7 +421,7 @@ TEST(Controls, TextFieldTakesFocusTypedTextAndEditingKeys)
     EXPECT_FALSE(s.router.TextInput("x")) << "nothing has focus yet";
     s.Click({150, 150});
     EXPECT_TRUE(field.IsFocused());
-    EXPECT_TRUE(s.router.TextInput("h\xC3\xA9llo!!"));  // "héllo!!"
+    EXPECT_TRUE(s.router.TextInput("h\xC3\xA9llo!!")); // "héllo!!"
     EXPECT_EQ(field.GetText(), "h\xC3\xA9llo") << "the limit counts characters, not bytes";
     EXPECT_FALSE(hint.ActiveSelf());
     s.router.Key(IFocusHandler::Key::Backspace);
@@ -459,6 +471,43 @@ TEST(Controls, ScrollViewDragsAndWheelsWithinItsContent)
     EXPECT_FLOAT_EQ(scroll.Offset().y, 700) << "a disabled scroll view stays put";
 }
 
+TEST(Controls, AFlickedScrollViewGlidesOnAndStopsAtItsEnd)
+{
+    for (const bool inertia : {true, false}) {
+        Scene s;
+        Node& view = s.Box("scroll", {100, 100, 400, 300});
+        auto& scroll = view.AddComponent<ScrollRect>();
+        scroll.inertia = inertia;
+        Node& content = view.CreateChild("content");
+        content.SetSize({400, 3000});
+        scroll.content = content.Ref();
+        s.canvas.Layout();
+        s.router.PointerDown(1, {200, 350});
+        for (int i = 1; i <= 5; ++i) {
+            s.router.PointerMove(1, {200, 350 - 20.0f * static_cast<float>(i)}); // 20 units a frame upward
+            s.canvas.Update(0.016);
+        }
+        s.router.PointerUp(1, {200, 250});
+        const float released = scroll.Offset().y;
+        EXPECT_FLOAT_EQ(released, 100);
+        for (int i = 0; i < 30; ++i) {
+            s.canvas.Update(0.016);
+        }
+        if (!inertia) {
+            EXPECT_FLOAT_EQ(scroll.Offset().y, released) << "without inertia the list stops with the finger";
+            continue;
+        }
+        const float glided = scroll.Offset().y;
+        EXPECT_GT(glided, released + 100) << "it keeps going the way it was flicked";
+        for (int i = 0; i < 600; ++i) {
+            s.canvas.Update(0.016);
+        }
+        EXPECT_LT(scroll.Offset().y - glided, glided - released) << "and slows down";
+        EXPECT_FLOAT_EQ(scroll.Velocity().y, 0) << "until it rests";
+        EXPECT_LE(scroll.Offset().y, 2700);
+    }
+}
+
 TEST(WorldSpace, CameraMapsWorldToScreenAndZoomsAboutThePointer)
 {
     Scene s;
@@ -495,5 +544,5 @@ TEST(WorldSpace, CameraMapsWorldToScreenAndZoomsAboutThePointer)
     EXPECT_FLOAT_EQ(camera.Zoom(), camera.maxZoom);
 }
 
-}  // namespace
-}  // namespace platform::input
+} // namespace
+} // namespace platform::input

@@ -11,7 +11,8 @@ namespace {
 
 TEST(LinkOpener, HandsOnlyWellFormedWebAddressesToThePlatformAsOneArgument)
 {
-    struct Case {
+    struct Case
+    {
         const char* url;
         bool opened;
     };
@@ -69,5 +70,5 @@ TEST(Haptics, TheDesktopLogsEachStrengthWhileEnabled)
     EXPECT_EQ(lines, (std::vector<std::string>{"[HAPTICS] light", "[HAPTICS] strong"}));
 }
 
-}  // namespace
-}  // namespace platform::links
+} // namespace
+} // namespace platform::links

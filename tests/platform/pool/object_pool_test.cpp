@@ -9,26 +9,27 @@
 namespace platform::pool {
 namespace {
 
-struct View {
+struct View
+{
     int id;
     bool active = false;
 };
 
-struct Journal {
+struct Journal
+{
     int created = 0, destroyed = 0;
     std::vector<std::unique_ptr<View>> owned;
 };
 
 ObjectPool<View*> MakePool(Journal& j, std::size_t maxSize = 10000)
 {
-    return ObjectPool<View*>(
-        {[&j] {
-             j.owned.push_back(std::make_unique<View>(View{j.created++}));
-             return j.owned.back().get();
-         },
-         [](View*& v) { v->active = true; }, [](View*& v) { v->active = false; },
-         [&j](View*&) { ++j.destroyed; }},
-        true, 10, maxSize);
+    return ObjectPool<View*>({[&j] {
+                                  j.owned.push_back(std::make_unique<View>(View{j.created++}));
+                                  return j.owned.back().get();
+                              },
+                              [](View*& v) { v->active = true; }, [](View*& v) { v->active = false; },
+                              [&j](View*&) { ++j.destroyed; }},
+                             true, 10, maxSize);
 }
 
 TEST(ObjectPool, ReleasedObjectsAreReusedBeforeNewOnesAreMade)
@@ -79,5 +80,5 @@ TEST(ObjectPool, ObjectsReleasedBeyondTheLimitAreDestroyed)
     EXPECT_EQ(pool.CountAll(), 0u);
 }
 
-}  // namespace
-}  // namespace platform::pool
+} // namespace
+} // namespace platform::pool

@@ -51,7 +51,7 @@ TEST(Tweens, DelayReadsTheStartValueWhenTheTweenStarts)
     view.SetAnchoredPosition({0, 0});
     m.Play(AnchorPosYTo(view, 100, 1))->SetDelay(0.5f).SetEase(Ease::Linear);
     Tick(m, 0.3);
-    view.SetAnchoredPosition({0, 50});  // moved by something else during the delay
+    view.SetAnchoredPosition({0, 50}); // moved by something else during the delay
     Tick(m, 0.2);
     Tick(m, 0.5);
     EXPECT_NEAR(view.Transform().anchoredPosition.y, 75, 1e-3f) << "from 50 (read at start) half-way to 100";
@@ -59,25 +59,25 @@ TEST(Tweens, DelayReadsTheStartValueWhenTheTweenStarts)
 
 TEST(Tweens, LoopsRestartOrGoBackAndForth)
 {
-    struct Case {
+    struct Case
+    {
         LoopType type;
         int loops;
         double at;
         float expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, 3, 1.25, 0.25f},
-        {LoopType::Yoyo, 3, 1.25, 0.75f},
-        {LoopType::Yoyo, 2, 5, 0.0f},   // an even number of back-and-forth loops ends at the start
-        {LoopType::Yoyo, 3, 5, 1.0f},
-        {LoopType::Restart, -1, 7.5, 0.5f},
+        {LoopType::Restart, 3, 1.25, 0.25f}, {LoopType::Yoyo, 3, 1.25, 0.75f},
+        {LoopType::Yoyo, 2, 5, 0.0f}, // an even number of back-and-forth loops ends at the start
+        {LoopType::Yoyo, 3, 5, 1.0f},        {LoopType::Restart, -1, 7.5, 0.5f},
     };
     for (const auto& c : cases) {
         TweenManager m;
         float value = -1;
         int steps = 0;
-        m.Value(1, [&](float e) { value = e; })->SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete(
-            [&] { ++steps; });
+        m.Value(1, [&](float e) { value = e; })->SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnStepComplete([&] {
+            ++steps;
+        });
         Tick(m, c.at, 0.05);
         EXPECT_NEAR(value, c.expected, 1e-3f) << static_cast<int>(c.type) << " loops " << c.loops << " at " << c.at;
         if (c.loops > 0 && c.at > c.loops) {
@@ -94,10 +94,9 @@ TEST(Tweens, SequencesAppendJoinWaitAndCallBack)
     view.AddComponent<ui::CanvasGroup>();
     std::vector<std::string> events;
     auto seq = m.CreateSequence();
-    seq->AppendInterval(1)
-        .Append(ScaleTo(view, 1.5f, 2))
-        .Join(FadeTo(view, 0, 2))
-        .AppendCallback([&] { events.push_back("callback"); });
+    seq->AppendInterval(1).Append(ScaleTo(view, 1.5f, 2)).Join(FadeTo(view, 0, 2)).AppendCallback([&] {
+        events.push_back("callback");
+    });
     seq->OnComplete([&] { events.push_back("done"); });
     Tick(m, 0.9);
     EXPECT_FLOAT_EQ(view.Transform().scale.x, 1) << "the interval comes first";
@@ -118,10 +117,10 @@ TEST(Tweens, EndlessSequenceRestartsAndStopsWhereItIsWhenKilled)
     view.SetScale({1, 1});
     auto seq = m.CreateSequence();
     seq->AppendInterval(1).Append(ScaleTo(view, 1.5f, 2)).SetLoops(-1);
-    Tick(m, 2);  // half-way through the first pulse
+    Tick(m, 2); // half-way through the first pulse
     const float mid = view.Transform().scale.x;
     EXPECT_GT(mid, 1.0f);
-    Tick(m, 2);  // one second into the second loop: back in the interval, scaled up from the start again
+    Tick(m, 2); // one second into the second loop: back in the interval, scaled up from the start again
     Tick(m, 1);
     EXPECT_GT(view.Transform().scale.x, 1.0f);
     const float before = view.Transform().scale.x;
@@ -151,7 +150,7 @@ TEST(Tweens, CancellationTokenAndDestroyedObjectsStopTweens)
     auto t = m.Play(ScaleTo(view, 2, 1));
     Tick(m, 0.1);
     view.Destroy();
-    Tick(m, 1);  // must not touch the freed object (the sanitizers watch)
+    Tick(m, 1); // must not touch the freed object (the sanitizers watch)
     EXPECT_FALSE(t->IsActive());
 
     float v = 0;
@@ -203,8 +202,8 @@ TEST(Tweens, FrameLoopDrivesScaledAndUnscaledTweens)
     EXPECT_NEAR(unscaled, 0.5f, 1e-3f);
 }
 
-}  // namespace
-}  // namespace platform::tween
+} // namespace
+} // namespace platform::tween
 
 namespace platform::tween {
 namespace {
@@ -213,8 +212,8 @@ TEST(JumpAnimation, PressFeedbackShrinksOnPressAndComesBackOnRelease)
 {
     TweenManager m;
     ui::Node templateObject("button template");
-    auto& templ = templateObject.AddComponent<JumpAnimation>(m, JumpSettings{0.9f, 0.5f, 0.1f, 0.2f, Ease::Linear,
-                                                                             Ease::Linear});
+    auto& templ =
+        templateObject.AddComponent<JumpAnimation>(m, JumpSettings{0.9f, 0.5f, 0.1f, 0.2f, Ease::Linear, Ease::Linear});
     ui::Node button("button");
     JumpAnimation& jump = JumpAnimation::CopyOnto(button, templ);
     EXPECT_EQ(&JumpAnimation::CopyOnto(button, templ), &jump) << "an object keeps the animation it has";
@@ -228,7 +227,7 @@ TEST(JumpAnimation, PressFeedbackShrinksOnPressAndComesBackOnRelease)
     jump.JumpIn();
     Tick(m, 0.1);
     EXPECT_NEAR(button.Transform().scale.x, 0.95f, 1e-3f) << "half-way back";
-    jump.JumpOut();  // a new press interrupts the release where it is
+    jump.JumpOut(); // a new press interrupts the release where it is
     Tick(m, 0.3);
     EXPECT_FLOAT_EQ(button.Transform().scale.x, 0.9f);
 
@@ -243,5 +242,5 @@ TEST(JumpAnimation, PressFeedbackShrinksOnPressAndComesBackOnRelease)
     EXPECT_EQ(shakes, 1);
 }
 
-}  // namespace
-}  // namespace platform::tween
+} // namespace
+} // namespace platform::tween

@@ -13,8 +13,9 @@ namespace {
 using render::DrawKind;
 
 // Tints vertices from a bottom colour to a top colour, multiplying their own colour.
-class TwoTone final : public Cloneable<TwoTone, MeshEffect> {
-public:
+class TwoTone final : public Cloneable<TwoTone, MeshEffect>
+{
+  public:
     void ModifyMesh(std::span<render::Vertex> vertices, const Rect& rect) const override
     {
         for (auto& v : vertices) {
@@ -23,7 +24,8 @@ public:
     }
 };
 
-struct Scene {
+struct Scene
+{
     Canvas canvas;
     render::DrawList list;
     Node& Add(Node& parent, Rect r, Color color)
@@ -128,7 +130,7 @@ TEST(Toggles, ADestroyedToggleLeavesItsGroup)
     Toggle* b = make();
     a->SetIsOn(true);
     a->Owner().Destroy();
-    b->SetIsOn(true);  // would reach the destroyed toggle if the group kept it
+    b->SetIsOn(true); // would reach the destroyed toggle if the group kept it
     EXPECT_EQ(group.ActiveToggles(), (std::vector<Toggle*>{b}));
 }
 
@@ -147,5 +149,5 @@ TEST(SpriteAddresses, StayBelowTheAssetsFolder)
     EXPECT_THROW(catalog.Info(99), std::out_of_range);
 }
 
-}  // namespace
-}  // namespace platform::ui
+} // namespace
+} // namespace platform::ui

@@ -5,8 +5,9 @@
 
 namespace platform::ui::testing {
 
-class FakeMeasurer final : public ITextMeasurer {
-public:
+class FakeMeasurer final : public ITextMeasurer
+{
+  public:
     float Width(const FontSpec& font, std::string_view utf8) override
     {
         return static_cast<float>(utf8.size()) * font.size * (font.bold ? 0.6f : 0.5f);
@@ -14,4 +15,4 @@ public:
     float LineHeight(const FontSpec& font) override { return font.size * 1.2f; }
 };
 
-}  // namespace platform::ui::testing
+} // namespace platform::ui::testing

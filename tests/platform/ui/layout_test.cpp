@@ -1,9 +1,9 @@
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/fake_measurer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/template_registry.hpp"
 #include "platform/ui/toggle.hpp"
-#include "platform/ui/fake_measurer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,8 @@ void ExpectRect(const Rect& actual, const Rect& expected, const char* what)
 }
 
 // A 400 x 300 panel at (100, 50) of a canvas at the reference resolution.
-struct Fixture {
+struct Fixture
+{
     Canvas canvas;
     Node* panel;
     Fixture()
@@ -35,24 +36,31 @@ struct Fixture {
 
 TEST(RectTransformLayout, AnchorsPivotsAndOffsetsGiveTheExpectedScreenRectangles)
 {
-    struct Case {
+    struct Case
+    {
         const char* name;
         RectTransform t;
         Rect expected;
     };
     const Case cases[] = {
-        {"centred fixed size", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {1, 1}},
+        {"centred fixed size",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {1, 1}},
          {100 + 150, 50 + 125, 100, 50}},
-        {"moved up by its anchored position", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {100, 50}, {1, 1}},
+        {"moved up by its anchored position",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {100, 50}, {1, 1}},
          {250, 155, 100, 50}},
-        {"stretched with insets", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {5, -5}, {-30, -20}, {1, 1}},
+        {"stretched with insets",
+         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {5, -5}, {-30, -20}, {1, 1}},
          {100 + 20, 50 + 15, 370, 280}},
-        {"upper-right corner, pivot at its corner", {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {80, 40}, {1, 1}},
+        {"upper-right corner, pivot at its corner",
+         {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {80, 40}, {1, 1}},
          {100 + 400 - 90, 60, 80, 40}},
         {"bottom strip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 60}, {1, 1}}, {100, 50 + 240, 400, 60}},
-        {"scaled about its centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}},
+        {"scaled about its centre",
+         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {0.5f, 0.5f}},
          {100 + 175, 50 + 125, 50, 50}},
-        {"scaled about its lower-left pivot", {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {2, 2}},
+        {"scaled about its lower-left pivot",
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 100}, {2, 2}},
          {100, 50 + 300 - 200, 200, 200}},
     };
     for (const auto& c : cases) {
@@ -67,7 +75,7 @@ TEST(RectTransformLayout, AnchorsPivotsAndOffsetsGiveTheExpectedScreenRectangles
 TEST(RectTransformLayout, ScaleOfAParentCarriesToItsChildren)
 {
     Fixture f;
-    f.panel->SetScale({0.5f, 0.5f});  // about its upper-left pivot
+    f.panel->SetScale({0.5f, 0.5f}); // about its upper-left pivot
     Node& child = f.panel->CreateChild("child");
     child.SetAnchors({1, 0}, {1, 0});
     child.Transform().pivot = {1, 0};
@@ -78,7 +86,8 @@ TEST(RectTransformLayout, ScaleOfAParentCarriesToItsChildren)
 
 TEST(CanvasScaling, KeepsTheReferenceAspectAndAnchorsToTheEdges)
 {
-    struct Case {
+    struct Case
+    {
         Vec2 screen;
         float scale;
         Vec2 logical;
@@ -86,7 +95,7 @@ TEST(CanvasScaling, KeepsTheReferenceAspectAndAnchorsToTheEdges)
     const Case cases[] = {
         {{1920, 1080}, 1, {1920, 1080}},
         {{1280, 720}, 2.0f / 3.0f, {1920, 1080}},
-        {{2340, 1080}, 1, {2340, 1080}},  // a 19.5:9 phone: wider, same height
+        {{2340, 1080}, 1, {2340, 1080}}, // a 19.5:9 phone: wider, same height
         {{1024, 768}, 1024.0f / 1920.0f, {1920, 1440}},
     };
     for (const auto& c : cases) {
@@ -126,7 +135,7 @@ TEST(LayoutGroups, VerticalGroupStacksActiveChildrenAndFitsItsHeight)
         item.AddComponent<LayoutElement>().preferredHeight = 20.0f + static_cast<float>(i) * 10;
         items.push_back(&item);
     }
-    items[2]->SetActive(false);  // inactive children take no room
+    items[2]->SetActive(false); // inactive children take no room
     f.canvas.Layout();
 
     ExpectRect(items[0]->ScreenRect(), {110, 55, 380, 20}, "first");
@@ -263,5 +272,5 @@ TEST(Templates, CopiesAreIndependentAndReferToTheirOwnParts)
     EXPECT_THROW(templates.Register("ui/toggle", [] { return std::make_unique<Node>(); }), std::logic_error);
 }
 
-}  // namespace
-}  // namespace platform::ui
+} // namespace
+} // namespace platform::ui

@@ -1,7 +1,7 @@
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/fake_measurer.hpp"
 #include "platform/ui/rich_text.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/fake_measurer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,8 @@ namespace {
 
 TEST(RichText, ParsesBoldColourAndLinkSpansAndKeepsUnknownTags)
 {
-    const RichText r = ParseRichText(R"(Read <b>the <color=#c0392b>rules</color></b> at <link="https://example.org/r">our site</link> <i>now</i>)");
+    const RichText r = ParseRichText(
+        R"(Read <b>the <color=#c0392b>rules</color></b> at <link="https://example.org/r">our site</link> <i>now</i>)");
     ASSERT_EQ(r.links.size(), 1u);
     EXPECT_EQ(r.links[0], "https://example.org/r");
     std::string plain;
@@ -38,8 +39,8 @@ TEST(RichText, ParsesBoldColourAndLinkSpansAndKeepsUnknownTags)
 
 TEST(RichText, MalformedMarkupStaysTextAndNeverThrows)
 {
-    const char* inputs[] = {"<b>unclosed", "a < b > c", "<color=#zzzzzz>x</color>", "</b></link>", "<", "<link=>",
-                            "<color=#12345>y"};
+    const char* inputs[] = {"<b>unclosed", "a < b > c", "<color=#zzzzzz>x</color>", "</b></link>",
+                            "<",           "<link=>",   "<color=#12345>y"};
     for (const char* input : inputs) {
         EXPECT_NO_THROW({
             const RichText r = ParseRichText(input);
@@ -51,7 +52,8 @@ TEST(RichText, MalformedMarkupStaysTextAndNeverThrows)
     EXPECT_EQ(ParseHexColor("#ff000080")->a, 128.0f / 255.0f);
 }
 
-struct Label {
+struct Label
+{
     testing::FakeMeasurer measurer;
     Canvas canvas;
     Node* node;
@@ -100,8 +102,9 @@ TEST(TextLayout, WrapsAtWordsAndAligns)
 
 TEST(TextLayout, FindsTheLinkUnderAScreenPosition)
 {
-    Label label(R"(See <link="https://example.org/terms">terms</link> and <link="https://example.org/privacy">privacy</link>)",
-                {400, 40});
+    Label label(
+        R"(See <link="https://example.org/terms">terms</link> and <link="https://example.org/privacy">privacy</link>)",
+        {400, 40});
     // "See " is 40 px, "terms" the next 50, " and " 50, "privacy" 70; the label starts at x 100.
     EXPECT_EQ(label.text->FindLinkAt({100 + 60, 110}), "https://example.org/terms");
     EXPECT_EQ(label.text->FindLinkAt({100 + 150, 110}), "https://example.org/privacy");
@@ -122,5 +125,5 @@ TEST(TextLayout, ChangingTheTextRaisesTheDirtyNoticeAndReflows)
     EXPECT_EQ(label.text->LineCount(), 3u);
 }
 
-}  // namespace
-}  // namespace platform::ui
+} // namespace
+} // namespace platform::ui

@@ -49,7 +49,7 @@ TEST(SdlInput, MouseTouchAndBackKeyReachTheCanvasAndTheFrameState)
     ui::Node& n = canvas.Root().CreateChild("button");
     n.SetAnchors({0, 1}, {0, 1});
     n.Transform().pivot = {0, 1};
-    n.SetSize({300, 150});  // 200 x 100 on screen
+    n.SetSize({300, 150}); // 200 x 100 on screen
     n.AddComponent<ui::Image>();
     int clicks = 0;
     n.AddComponent<ui::Button>().OnClick().Add([&] { ++clicks; });
@@ -68,12 +68,12 @@ TEST(SdlInput, MouseTouchAndBackKeyReachTheCanvasAndTheFrameState)
     EXPECT_EQ(clicks, 1);
 
     input.BeginFrame();
-    input.Handle(Finger(SDL_FINGERDOWN, 0.1f, 0.1f));  // (128, 72): inside
+    input.Handle(Finger(SDL_FINGERDOWN, 0.1f, 0.1f)); // (128, 72): inside
     ASSERT_EQ(state.TouchCount(), 1u);
     EXPECT_EQ(state.Touches()[0].position, (Vec2{128, 72}));
     input.Handle(Finger(SDL_FINGERUP, 0.1f, 0.1f));
     EXPECT_EQ(clicks, 2);
-    input.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f));  // outside
+    input.Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f)); // outside
     input.Handle(Finger(SDL_FINGERUP, 0.5f, 0.5f));
     EXPECT_EQ(clicks, 2);
 
@@ -84,5 +84,5 @@ TEST(SdlInput, MouseTouchAndBackKeyReachTheCanvasAndTheFrameState)
     SDL_Quit();
 }
 
-}  // namespace
-}  // namespace platform::input
+} // namespace
+} // namespace platform::input

@@ -16,18 +16,18 @@
 namespace platform::render {
 namespace {
 
-constexpr float Scale = 2.0f / 3.0f;  // 1280 x 720 shows the 1920 x 1080 canvas at two thirds
+constexpr float Scale = 2.0f / 3.0f; // 1280 x 720 shows the 1920 x 1080 canvas at two thirds
 
 ::testing::AssertionResult Near(ui::Color actual, ui::Color expected, float tolerance)
 {
-    const float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g),
-                              std::abs(actual.b - expected.b)});
+    const float d =
+        std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
     if (d <= tolerance) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b
-                                         << ") is " << d << " away from (" << expected.r << ", " << expected.g
-                                         << ", " << expected.b << ")";
+    return ::testing::AssertionFailure() << "colour (" << actual.r << ", " << actual.g << ", " << actual.b << ") is "
+                                         << d << " away from (" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ")";
 }
 
 void ExpectLogicalRect(const ui::Node& node, ui::Rect logical)
@@ -39,8 +39,9 @@ void ExpectLogicalRect(const ui::Node& node, ui::Rect logical)
     EXPECT_NEAR(r.h, logical.h * Scale, 0.5f) << node.Name();
 }
 
-class Screenshot : public ::testing::Test {
-protected:
+class Screenshot : public ::testing::Test
+{
+  protected:
     SdlSystem sdl{false};
     HeadlessTarget target{1280, 720};
     FontLibrary fonts{DefaultFontPath(false), DefaultFontPath(true)};
@@ -117,7 +118,8 @@ TEST_F(Screenshot, TheTestSceneIsLaidOutAndDrawnAsDesigned)
     auto rowIsEven = [&](float y, float left, float right, ui::Color expected) {
         for (float x = left; x < right; x += 1) {
             if (!Near(At({x, y}), expected, 0.04f)) {
-                return ::testing::AssertionFailure() << "at " << x << ", " << y << ": " << Near(At({x, y}), expected, 0.04f).message();
+                return ::testing::AssertionFailure()
+                       << "at " << x << ", " << y << ": " << Near(At({x, y}), expected, 0.04f).message();
             }
         }
         return ::testing::AssertionSuccess();
@@ -139,7 +141,7 @@ TEST_F(Screenshot, TheTestSceneIsLaidOutAndDrawnAsDesigned)
     for (std::size_t i = 0; i < scene->tiles.size(); ++i) {
         ui::Vec2 p = scene->camera->WorldToScreen(scene->tileCentres[i] + ui::Vec2{0, -36});
         if (p.x < scene->panel->ScreenRect().Right() + 5 || p.x >= 1280 || p.y < 0 || p.y >= 720) {
-            continue;  // under the panel or off screen
+            continue; // under the panel or off screen
         }
         EXPECT_TRUE(Near(At(p), scene->tileColors[i], 0.02f)) << scene->tiles[i]->Name();
         ++tilesSeen;
@@ -181,7 +183,8 @@ TEST_F(Screenshot, TheTestSceneIsLaidOutAndDrawnAsDesigned)
     // The mask: rows below the list's viewport are not drawn over the panel.
     const ui::Rect listRect = scene->list->ScreenRect();
     EXPECT_TRUE(Near(At({listRect.x + 30, listRect.Bottom() + 4}), panelOverSea, 0.05f));
-    EXPECT_TRUE(Near(At({listRect.x + 6 * Scale + 3, listRect.y + (8 + 30) * Scale}), ui::Color::FromRgb(0x2a3040), 0.03f))
+    EXPECT_TRUE(
+        Near(At({listRect.x + 6 * Scale + 3, listRect.y + (8 + 30) * Scale}), ui::Color::FromRgb(0x2a3040), 0.03f))
         << "the first row inside the viewport";
 }
 
@@ -216,5 +219,5 @@ TEST_F(Screenshot, ScrollingAndTappingTheLiveSceneChangesWhatIsDrawn)
     EXPECT_EQ(scene->clicks, 1);
 }
 
-}  // namespace
-}  // namespace platform::render
+} // namespace
+} // namespace platform::render

@@ -34,8 +34,8 @@ TEST(TextureCache, LoadsSvgSpritesOnceAndReportsAMissingFileOnce)
     EXPECT_EQ(cache.Get(ui::NoSprite), nullptr);
 }
 
-}  // namespace
-}  // namespace platform::assets
+} // namespace
+} // namespace platform::assets
 
 namespace platform::render {
 namespace {
@@ -61,5 +61,5 @@ TEST(SdlRenderer, SlicedSpritesKeepTheirCornersWhereStretchedOnesDistortThem)
     EXPECT_LT(target.PixelAt(300 + 1, 1).r, 0.3f) << "and is still round";
 }
 
-}  // namespace
-}  // namespace platform::render
+} // namespace
+} // namespace platform::render
