@@ -96,11 +96,17 @@ ClientGameService::~ClientGameService()
     if (registered_) {
         commands_->RemoveReceiver(*this);
     }
+    StopDiceWaits();
+}
+
+void ClientGameService::StopDiceWaits()
+{
     for (const auto& wait : diceWaits_) {
         if (scheduler_->IsRunning(wait)) {
             scheduler_->Stop(wait);
         }
     }
+    diceWaits_.clear();
 }
 
 void ClientGameService::Initialize()
@@ -282,6 +288,8 @@ void ClientGameService::OnCommandReceived(const app::GameInitializeCmd&)
     realmStrength_ = 0;
     isPlayerMoveRound_ = false;
     isDiceRolled_ = false;
+    // A throw of the last game does not complete in this one.
+    StopDiceWaits();
 
     const auto user = user_->GetUser();
     myUserColorId_ = user ? user->ColorId : Guid{};

@@ -205,6 +205,7 @@ private:
     void UpdateMilitaries(const std::vector<contract::PlayerMilitaryDto>& militaries, const char* command);
     void AssignColor(BrimholtGameplay::Models::GamePlayerModel& joining);
     void StartDiceWait();
+    void StopDiceWaits();
     bool HasBuildingOfType(std::int32_t buildingType) const;
 
     template <typename T> void Publish(const T& command) { commands_->PublishCommand(command); }

@@ -371,6 +371,19 @@ TEST(ClientGameServiceTest, UnknownCultureTrackStoresTheResourceAndWarnsInsteadO
     EXPECT_EQ(world.log.warnings.size(), 1u);
 }
 
+TEST(ClientGameServiceTest, UnknownConfigurationsDoNotFailTheHandlers)
+{
+    CacheWorld world;
+    world.StartGame();
+    world.Send(PlayerPortAddedCmd(M::PortModel{Id(80), Id(49), kBot2, Id(81), kOre}));
+    ASSERT_EQ(world.Player(kBot2).Ports.size(), 1u);
+    EXPECT_EQ(world.Player(kBot2).Ports.front().ResourceId, kOre);
+    world.Send(RoadPlacedCmd(Edge(Id(101), kBot1, kRoadConfig)));
+    world.Send(RoadRemovedCmd(Edge(Id(101), kBot1, Id(49))));
+    EXPECT_EQ(world.Player(kBot1).Roads.size(), 1u);
+    EXPECT_EQ(world.log.warnings.size(), 2u);
+}
+
 TEST(ClientGameServiceTest, JoinKeepsTheFirstRecordAndColoursPlayersAroundTheLocalColour)
 {
     CacheWorld world; // palette A B C D, local colour B
@@ -570,12 +583,17 @@ TEST(ClientGameServiceTest, ResetSumClearsEveryRaidBeforeTheResetEvent)
     }
 }
 
-TEST(ClientGameServiceTest, PendingThrowWaitEndsWithTheService)
+TEST(ClientGameServiceTest, PendingThrowWaitEndsWithTheGameAndWithTheService)
 {
     CacheWorld world;
     world.StartGame();
     int completes = 0;
     world.cache->AddDicesThrowComplete([&] { ++completes; });
+    world.Dice(kMe, 1, 2);
+    world.StartGame();
+    world.Tick(3.0f);
+    EXPECT_EQ(completes, 0);
+
     world.Dice(kMe, 1, 2);
     world.cache.reset();
     world.Tick(3.0f);
