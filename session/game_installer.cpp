@@ -1,6 +1,7 @@
 #include "session/game_installer.hpp"
 
 #include <memory>
+#include <utility>
 
 #include "app/bus/commands_provider.hpp"
 #include "app/views/view_service.hpp"
@@ -9,6 +10,7 @@
 #include "engine/rules/economy/trading_logic.hpp"
 #include "platform/async/scheduler.hpp"
 #include "session/client/client_error_service.hpp"
+#include "session/client/client_game_service.hpp"
 #include "session/client/game_map_service.hpp"
 #include "session/client/logger_service.hpp"
 #include "session/config/brimholt_config_service.hpp"
@@ -37,14 +39,24 @@ void GameInstaller::InstallBindings(Container& container)
     });
     container.BindSingle<IGameMapService>(
         [](Container& c) { return std::make_shared<GameMapService>(*c.Resolve<app::ICommandsProvider>()); });
+    container.BindSingle<IClientGameService>([](Container& c) {
+        ClientGameServiceDependencies dependencies;
+        dependencies.Commands = c.Resolve<app::ICommandsProvider>();
+        dependencies.Config = c.Resolve<Core::IBrimholtConfigService>();
+        dependencies.User = c.Resolve<ISignedInUserSource>();
+        dependencies.Trading = c.Resolve<BrimholtGameplay::ITradingLogic>();
+        dependencies.Scheduler = c.Resolve<platform::async::Scheduler>().get();
+        return std::make_shared<ClientGameService>(std::move(dependencies));
+    });
     container.BindSingle<ILoggerService>([](Container& c) {
         auto commands = c.Resolve<app::ICommandsProvider>();
         return std::make_shared<LoggerService>(*commands, *c.Resolve<IEngineConsole>());
     });
     container.BindSingle<Core::IBrimholtLogger>([](Container&) { return std::make_shared<Core::SimpleConsoleLogger>(); });
     container.BindSingle<BrimholtGameplay::ITradingLogic>([](Container& c) {
-        // Outside an engine it learns the random resource from the holder, filled at launch before the client's
-        // trade checks first ask for it.
+        // Outside an engine it learns the random resource from the holder as it is when first asked for. Made
+        // before the launch fills the holder, it knows none; no hand ever holds that resource, so the client's
+        // checks answer the same.
         auto trading = std::make_shared<BrimholtGameplay::TradingLogic>();
         trading->Configure(c.Resolve<Core::IBrimholtConfigService>()->GetConfig());
         return trading;

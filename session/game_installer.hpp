@@ -1,7 +1,8 @@
 #pragma once
 // The game layer's bindings: each interface to one object, made by the container on first use and kept for the
-// application's lifetime. The bus, the main-thread scheduler, the engine console and the view service must be bound
-// by the other installers; the realtime hub is used when one is bound (without it an online game cannot start).
+// application's lifetime. The bus, the main-thread scheduler, the engine console, the view service and the signed-in
+// user's source must be bound by the other installers; the realtime hub is used when one is bound (without it an
+// online game cannot start). The development-card service is bound with the screens it drives.
 #include <utility>
 
 #include "platform/di/container.hpp"

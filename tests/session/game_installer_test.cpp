@@ -12,6 +12,7 @@
 #include "platform/async/scheduler.hpp"
 #include "platform/di/context.hpp"
 #include "session/client/client_error_service.hpp"
+#include "session/client/client_game_service.hpp"
 #include "session/client/game_map_service.hpp"
 #include "session/client/logger_service.hpp"
 #include "session/client/meta_data_installer.hpp"
@@ -30,6 +31,21 @@ using platform::di::Container;
 const C::Guid kMe = C::Guid::Parse("0a0a0a0a-0000-4000-8000-000000000001");
 const C::Guid kComputer = C::Guid::Parse("0b0b0b0b-0000-4000-8000-000000000002");
 
+class SignedInMe final : public ISignedInUserSource
+{
+public:
+    SignedInMe()
+    {
+        auto user = std::make_shared<app::UserProfileModel>();
+        user->GlobalUserId = kMe;
+        user_ = user;
+    }
+    std::shared_ptr<const app::UserProfileModel> GetUser() const override { return user_; }
+
+private:
+    std::shared_ptr<const app::UserProfileModel> user_;
+};
+
 // What the other installers bind in the application, and the game layer on top.
 class GameInstallerTest : public ::testing::Test
 {
@@ -41,6 +57,7 @@ protected:
         root.BindInstance<platform::async::Scheduler>(std::make_shared<platform::async::Scheduler>());
         root.BindInstance<IEngineConsole>(std::make_shared<StreamEngineConsole>(out_, err_));
         root.BindInstance<app::views::IViewService>(views_);
+        root.BindInstance<ISignedInUserSource>(std::make_shared<SignedInMe>());
         context_.Install(std::make_unique<MetaDataInstaller>(std::make_shared<app::config::MetaDataScriptable>(
             app::config::LoadMetaData(platform::assets::TextAssetStore(bh_test::AssetsDir())))));
         context_.Install(std::make_unique<GameInstaller>(
@@ -75,6 +92,7 @@ TEST_F(GameInstallerTest, EachInterfaceIsOneObjectOfItsImplementation)
         {"IBrimholtConfigService", &ExpectOneObject<Core::IBrimholtConfigService, BrimholtConfigService>},
         {"IGameController", &ExpectOneObject<IGameController, GameController>},
         {"IGameMapService", &ExpectOneObject<IGameMapService, GameMapService>},
+        {"IClientGameService", &ExpectOneObject<IClientGameService, ClientGameService>},
         {"ILoggerService", &ExpectOneObject<ILoggerService, LoggerService>},
         {"IBrimholtLogger", &ExpectOneObject<Core::IBrimholtLogger, Core::SimpleConsoleLogger>},
         {"ITradingLogic", &ExpectOneObject<BrimholtGameplay::ITradingLogic, BrimholtGameplay::TradingLogic>},
@@ -92,6 +110,7 @@ TEST_F(GameInstallerTest, TheMetaDataFeedsTheHolderTheControllerPlaysBy)
     Root().Resolve<ILoggerService>()->Initialize();
     Root().Resolve<IGameMetaDataService>()->Initialize();
     Root().Resolve<IGameMapService>()->Initialize();
+    Root().Resolve<IClientGameService>()->Initialize();
     Root().Resolve<IClientErrorService>()->Initialize();
     EXPECT_EQ(Root().Resolve<Core::IBrimholtConfigService>()->BuildingPlacingConfig().Buildings->size(),
               Root().Resolve<IGameMetaDataService>()->Buildings().size());
@@ -108,6 +127,11 @@ TEST_F(GameInstallerTest, TheMetaDataFeedsTheHolderTheControllerPlaysBy)
     // The map service, on the same bus, learnt the map the engine built.
     ASSERT_NE(Root().Resolve<IGameMapService>()->MapModel(), nullptr);
     EXPECT_FALSE(Root().Resolve<IGameMapService>()->MapModel()->Hexes.empty());
+    // So did the game cache, which knows the signed-in player among the players.
+    const auto cache = Root().Resolve<IClientGameService>();
+    EXPECT_EQ(cache->Players().size(), 2u);
+    ASSERT_NE(cache->MyPlayer(), nullptr);
+    EXPECT_EQ(cache->MyPlayerId(), kMe);
     EXPECT_EQ(FailureOf(controller->DisposeAsync()), nullptr);
 }
 
