@@ -25,6 +25,7 @@ void InitialSetupState::ConfigureTriggers()
     AddTrigger(&InitialSetupState::ReconnectPlayer);
     AddTrigger(&InitialSetupState::SetPlayerOnline);
     AddTrigger(&InitialSetupState::ForceFinish);
+    AddTriggerAs<Triggers::Delay::Bot::B1::Bot1InitialRoadSetupTrigger>(&InitialSetupState::BaseBotDelay);
     ConfigureBotTriggers();
 }
 
@@ -188,6 +189,16 @@ void InitialSetupState::BaseBotDelay(const Triggers::Delay::Bot::BaseBotDelayTri
     }
     state = _services.botLogic->ProcessBotAction(state, trigger);
     UpdateStateAsync(state);
+}
+
+void InitialSetupState::BotCompleteSetup(const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger)
+{
+    auto state = GetBrimholtStateModel();
+    if (!IsCurrentBot(state, trigger.PlayerId)) {
+        return;
+    }
+    MarkMoved(state);
+    CompleteSetupTurn(state);
 }
 
 void InitialSetupState::DisablePlayer(const Triggers::DisablePlayerTrigger& trigger)
