@@ -206,11 +206,8 @@ void InitialSetupState::DisablePlayer(const Triggers::DisablePlayerTrigger& trig
     auto state = GetBrimholtStateModel();
     const auto* current = CurrentPlayer(state);
     const auto currentId = current != nullptr ? std::optional<Guid>(current->PlayerId) : std::nullopt;
-    auto& target = state->GetPlayerById(trigger.PlayerId);
-    target.Disabled = true;
-    UpdateStateAsync(state);
-    _services.eventBrimholtService->SendEventToRoomAsync(state->RoomId, contract::PlayerDisabledEvent{target.PlayerId},
-                                                        BrimholtRoomEventType::PlayerDisabled, {});
+    MarkDisabled(state, trigger.PlayerId, *_services.eventBrimholtService,
+                 [this](const StatePtr& stored) { UpdateStateAsync(stored); });
     if (_services.playersLogic->IsGameOver(state)) {
         CompleteGameOnce(state);
         return;
@@ -259,13 +256,8 @@ void InitialSetupState::ReconnectPlayer(const Triggers::ReconnectPlayerTrigger& 
 
 void InitialSetupState::SetPlayerOnline(const Triggers::SetPlayerOnlineTrigger& trigger)
 {
-    auto state = GetBrimholtStateModel();
-    state->GetPlayerById(trigger.PlayerId).Online = trigger.Online;
-    // Stored before it is announced, so whoever reacts to the event reads the new flag.
-    UpdateStateAsync(state);
-    _services.eventBrimholtService->SendEventToRoomAsync(
-        state->RoomId, contract::PlayerOnlineEvent{trigger.PlayerId, trigger.Online}, BrimholtRoomEventType::PlayerOnline,
-        {});
+    MarkOnline(GetBrimholtStateModel(), trigger.PlayerId, trigger.Online, *_services.eventBrimholtService,
+               [this](const StatePtr& state) { UpdateStateAsync(state); });
 }
 
 void InitialSetupState::ForceFinish(const Triggers::ForceFinishTrigger&)
