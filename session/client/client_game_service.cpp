@@ -48,7 +48,8 @@ platform::async::Routine WaitThen(platform::async::Scheduler& scheduler, float s
     then();
 }
 
-std::vector<M::ResourceWithAmountModel> AsModels(const std::optional<std::vector<contract::ResourceWithAmountConfigDto>>& list)
+std::vector<M::ResourceWithAmountModel>
+AsModels(const std::optional<std::vector<contract::ResourceWithAmountConfigDto>>& list)
 {
     std::vector<M::ResourceWithAmountModel> models;
     if (list) {
@@ -123,17 +124,26 @@ IClientGameService::SlotId ClientGameService::AddDicesThrowStarted(DicesThrowSta
 {
     return dicesThrowStarted_.Add(std::move(callback));
 }
-void ClientGameService::RemoveDicesThrowStarted(SlotId id) { dicesThrowStarted_.Remove(id); }
+void ClientGameService::RemoveDicesThrowStarted(SlotId id)
+{
+    dicesThrowStarted_.Remove(id);
+}
 IClientGameService::SlotId ClientGameService::AddDicesThrowComplete(DicesThrowCompleteCallback callback)
 {
     return dicesThrowComplete_.Add(std::move(callback));
 }
-void ClientGameService::RemoveDicesThrowComplete(SlotId id) { dicesThrowComplete_.Remove(id); }
+void ClientGameService::RemoveDicesThrowComplete(SlotId id)
+{
+    dicesThrowComplete_.Remove(id);
+}
 IClientGameService::SlotId ClientGameService::AddDicesThrownReset(DicesThrownResetCallback callback)
 {
     return dicesThrownReset_.Add(std::move(callback));
 }
-void ClientGameService::RemoveDicesThrownReset(SlotId id) { dicesThrownReset_.Remove(id); }
+void ClientGameService::RemoveDicesThrownReset(SlotId id)
+{
+    dicesThrownReset_.Remove(id);
+}
 
 // ---- reading --------------------------------------------------------------------------------------------------------
 
@@ -154,7 +164,10 @@ bool ClientGameService::CanPlaceBuilding() const
     return IsMyPlayerRound() && (!isPlayerMoveRound_ || isDiceRolled_);
 }
 
-bool ClientGameService::CanDoMoveAction() const { return IsMyPlayerRound() && isPlayerMoveRound_ && isDiceRolled_; }
+bool ClientGameService::CanDoMoveAction() const
+{
+    return IsMyPlayerRound() && isPlayerMoveRound_ && isDiceRolled_;
+}
 
 PlayerPtr ClientGameService::GetPlayerById(const Guid& playerId) const
 {
@@ -163,7 +176,8 @@ PlayerPtr ClientGameService::GetPlayerById(const Guid& playerId) const
     return it == players_.end() ? nullptr : *it;
 }
 
-std::optional<M::MetropolisModel> ClientGameService::GetMetropolisByCultureType(contract::BrimholtCultureType type) const
+std::optional<M::MetropolisModel>
+ClientGameService::GetMetropolisByCultureType(contract::BrimholtCultureType type) const
 {
     for (const auto& [track, metropolis] : metropolises_) {
         if (track == type) {
@@ -197,14 +211,19 @@ PlayerPtr ClientGameService::FindPlayer(const Guid& playerId, const char* comman
 bool ClientGameService::HasBuildingOfType(std::int32_t buildingType) const
 {
     const auto me = MyPlayer();
-    return me && std::any_of(me->Buildings.begin(), me->Buildings.end(), [&](const auto& building) {
-               return building && building->BuildingType == buildingType;
-           });
+    return me && std::any_of(me->Buildings.begin(), me->Buildings.end(),
+                             [&](const auto& building) { return building && building->BuildingType == buildingType; });
 }
 
-bool ClientGameService::HasCity() const { return HasBuildingOfType(M::Building::BuildingTypeCity); }
+bool ClientGameService::HasCity() const
+{
+    return HasBuildingOfType(M::Building::BuildingTypeCity);
+}
 
-bool ClientGameService::HasMetropolis() const { return HasBuildingOfType(M::Building::BuildingTypeMetropolis); }
+bool ClientGameService::HasMetropolis() const
+{
+    return HasBuildingOfType(M::Building::BuildingTypeMetropolis);
+}
 
 bool ClientGameService::CanUpgradeCulture(contract::BrimholtCultureType type, std::int32_t upgradeCostAdditional) const
 {
@@ -249,7 +268,8 @@ bool ClientGameService::CanBuild(app::config::BuildingType type) const
         AsModels(config_->BuildingPlacingConfig().GetBuildingByType(static_cast<std::int32_t>(type)).Resources);
     std::int64_t missing = 0;
     for (const auto& entry : needed) {
-        missing += std::max<std::int64_t>(0, static_cast<std::int64_t>(entry.Amount) - AmountHeld(*me, entry.ResourceId));
+        missing +=
+            std::max<std::int64_t>(0, static_cast<std::int64_t>(entry.Amount) - AmountHeld(*me, entry.ResourceId));
     }
     const bool tradeCovers = trading_->IsAutoTradePossible(*me, needed);
     return missing == 0 || tradeCovers;
@@ -295,7 +315,8 @@ void ClientGameService::OnCommandReceived(const app::GameInitializeCmd&)
     myUserColorId_ = user ? user->ColorId : Guid{};
     if (myUserColorId_.IsEmpty()) {
         const auto& config = config_->GetConfig();
-        const auto* colors = config.PlayerConfig && config.PlayerConfig->Colors ? &*config.PlayerConfig->Colors : nullptr;
+        const auto* colors =
+            config.PlayerConfig && config.PlayerConfig->Colors ? &*config.PlayerConfig->Colors : nullptr;
         if (colors && !colors->empty()) {
             myUserColorId_ = (*colors)[randomIndex_(colors->size()) % colors->size()].Id;
         } else {
@@ -399,8 +420,8 @@ void ClientGameService::StartDiceWait()
 {
     std::erase_if(diceWaits_, [this](const auto& wait) { return !scheduler_->IsRunning(wait); });
     // Each throw has its own wait; waits of quick throws run side by side.
-    diceWaits_.push_back(scheduler_->Start(WaitThen(*scheduler_, DicesRollTimeInMilliseconds / 1000.0f,
-                                                    [this] { dicesThrowComplete_.Raise(); })));
+    diceWaits_.push_back(scheduler_->Start(
+        WaitThen(*scheduler_, DicesRollTimeInMilliseconds / 1000.0f, [this] { dicesThrowComplete_.Raise(); })));
 }
 
 // ---- resources and military -----------------------------------------------------------------------------------------
@@ -416,8 +437,8 @@ void ClientGameService::UpdateResources(const Guid& playerId, const std::vector<
     for (const auto& entry : resources) {
         const std::int32_t held = AmountHeld(*player, entry.ResourceId);
         if (entry.Amount > held) {
-            gains.push_back(M::ResourceWithAmountModel{entry.ResourceId,
-                                                       static_cast<std::int32_t>(static_cast<std::int64_t>(entry.Amount) - held)});
+            gains.push_back(M::ResourceWithAmountModel{
+                entry.ResourceId, static_cast<std::int32_t>(static_cast<std::int64_t>(entry.Amount) - held)});
         }
     }
     player->SetupResources(resources);
@@ -442,7 +463,8 @@ void ClientGameService::OnCommandReceived(const app::PlayerUpgradeMilitaryCmd& c
     }
 }
 
-void ClientGameService::UpdateMilitaries(const std::vector<contract::PlayerMilitaryDto>& militaries, const char* command)
+void ClientGameService::UpdateMilitaries(const std::vector<contract::PlayerMilitaryDto>& militaries,
+                                         const char* command)
 {
     for (const auto& entry : militaries) {
         if (const auto player = FindPlayer(entry.PlayerId, command)) {

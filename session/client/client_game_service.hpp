@@ -24,7 +24,7 @@ namespace session {
 
 class IClientGameService
 {
-public:
+  public:
     using SlotId = platform::ui::SlotId;
     using DicesThrowStartedCallback = std::function<void(const DicesThrownCmd&)>;
     using DicesThrowCompleteCallback = std::function<void()>;
@@ -124,7 +124,7 @@ class ClientGameService final : public IClientGameService,
                                 public app::ICommandReceiver<BridgePlacedCmd>,
                                 public app::ICommandReceiver<RoadRemovedCmd>
 {
-public:
+  public:
     explicit ClientGameService(ClientGameServiceDependencies dependencies);
     ~ClientGameService() override;
     ClientGameService(const ClientGameService&) = delete;
@@ -196,7 +196,7 @@ public:
     void OnCommandReceived(const BridgePlacedCmd& command) override;
     void OnCommandReceived(const RoadRemovedCmd& command) override;
 
-private:
+  private:
     // The stored player, or none with a warning naming the command.
     PlayerPtr FindPlayer(const contract::Guid& playerId, const char* command) const;
     void UpdateResources(const contract::Guid& playerId,

@@ -32,7 +32,7 @@ using MetropolisTable =
 // of the sign-in domain answers it; none before a user is stored.
 class ISignedInUserSource
 {
-public:
+  public:
     virtual ~ISignedInUserSource() = default;
     virtual std::shared_ptr<const app::UserProfileModel> GetUser() const = 0;
 };

@@ -21,9 +21,15 @@ using contract::Guid;
 // Ordered, so members come out in declaration order.
 using Json = nlohmann::ordered_json;
 
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& value)
+{
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
-Json IdValue(const Guid& id) { return id.ToString(); }
+Json IdValue(const Guid& id)
+{
+    return id.ToString();
+}
 
 Json NodeValue(const std::shared_ptr<M::NodeCoordinateModel>& node)
 {
@@ -33,7 +39,8 @@ Json NodeValue(const std::shared_ptr<M::NodeCoordinateModel>& node)
     Json hexes = Json::object();
     for (const auto& [direction, tileId] : node->AttachedHexes) {
         const std::string_view name = contract::enum_name(direction);
-        hexes[name.empty() ? std::to_string(static_cast<std::int32_t>(direction)) : std::string(name)] = IdValue(tileId);
+        hexes[name.empty() ? std::to_string(static_cast<std::int32_t>(direction)) : std::string(name)] =
+            IdValue(tileId);
     }
     Json nodes = Json::array();
     for (const auto& id : node->AttachedNodes) {
@@ -55,7 +62,7 @@ Json PieceValue(const M::BaseBuildingModel& piece)
 // A member that is absent or null leaves the target as it is; one of the wrong kind fails.
 class Reader
 {
-public:
+  public:
     explicit Reader(const Json& object) : object_(object) {}
 
     const Json* Member(std::string_view name) const
@@ -107,7 +114,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const Json& object_;
 };
 
@@ -181,8 +188,7 @@ bool ReadPiece(const Reader& reader, M::BaseBuildingModel& piece)
 }
 
 // The engine's readers take the text as an optional; they bound and check it themselves.
-template <class T, class EngineReader>
-std::optional<T> ByEngine(std::string_view text, EngineReader read)
+template <class T, class EngineReader> std::optional<T> ByEngine(std::string_view text, EngineReader read)
 {
     return read(BrimholtGameplay::Payload(std::string(text)));
 }
@@ -191,7 +197,10 @@ std::optional<T> ByEngine(std::string_view text, EngineReader read)
 
 // ---- writing --------------------------------------------------------------------------------------------------------
 
-std::string WriteDevCardPayload(const Guid& id) { return Dump(IdValue(id)); }
+std::string WriteDevCardPayload(const Guid& id)
+{
+    return Dump(IdValue(id));
+}
 
 std::string WriteDevCardPayload(const DevCardAlchemistModel& payload)
 {
@@ -248,14 +257,12 @@ std::string WriteDevCardPayload(const M::BuildingModel& building)
 
 // ---- reading --------------------------------------------------------------------------------------------------------
 
-template <>
-std::optional<Guid> ReadDevCardPayload<Guid>(std::string_view text)
+template <> std::optional<Guid> ReadDevCardPayload<Guid>(std::string_view text)
 {
     return ByEngine<Guid>(text, Cards::ReadId);
 }
 
-template <>
-std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(std::string_view text)
+template <> std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(std::string_view text)
 {
     return ByEngine<DevCardAlchemistModel>(text, Cards::ReadAlchemist);
 }
@@ -266,8 +273,7 @@ std::optional<DevCardCommercialHarborModel> ReadDevCardPayload<DevCardCommercial
     return ByEngine<DevCardCommercialHarborModel>(text, Cards::ReadCommercialHarbor);
 }
 
-template <>
-std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(std::string_view text)
+template <> std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(std::string_view text)
 {
     return ByEngine<DevCardInventorModel>(text, Cards::ReadInventor);
 }
@@ -278,20 +284,17 @@ std::optional<DevCardMasterMerchantModel> ReadDevCardPayload<DevCardMasterMercha
     return ByEngine<DevCardMasterMerchantModel>(text, Cards::ReadMasterMerchant);
 }
 
-template <>
-std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(std::string_view text)
+template <> std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(std::string_view text)
 {
     return ByEngine<DevCardPlentyModel>(text, Cards::ReadPlenty);
 }
 
-template <>
-std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(std::string_view text)
+template <> std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(std::string_view text)
 {
     return ByEngine<DevCardSpyModel>(text, Cards::ReadSpy);
 }
 
-template <>
-std::optional<M::RoadModel> ReadDevCardPayload<M::RoadModel>(std::string_view text)
+template <> std::optional<M::RoadModel> ReadDevCardPayload<M::RoadModel>(std::string_view text)
 {
     const auto object = ParseObject(text);
     if (!object) {
@@ -319,8 +322,7 @@ std::optional<M::RoadModel> ReadDevCardPayload<M::RoadModel>(std::string_view te
     return road;
 }
 
-template <>
-std::optional<M::BuildingModel> ReadDevCardPayload<M::BuildingModel>(std::string_view text)
+template <> std::optional<M::BuildingModel> ReadDevCardPayload<M::BuildingModel>(std::string_view text)
 {
     const auto object = ParseObject(text);
     if (!object) {
@@ -339,8 +341,8 @@ std::optional<M::BuildingModel> ReadDevCardPayload<M::BuildingModel>(std::string
 void WarnSkippedDevCardPayload(std::string_view text, std::string_view reason)
 {
     // The text itself stays out of the log: it may be large and it comes from another player.
-    app::LogUtility::LogWarning("Dev card payload skipped (" + std::to_string(text.size()) + " bytes): " +
-                                    std::string(reason),
+    app::LogUtility::LogWarning("Dev card payload skipped (" + std::to_string(text.size()) +
+                                    " bytes): " + std::string(reason),
                                 app::ToString(app::LogGroupType::Logic));
 }
 

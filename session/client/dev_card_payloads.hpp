@@ -40,23 +40,17 @@ std::string WriteDevCardPayload(const BrimholtGameplay::Models::BuildingModel& b
 
 // T is contract::Guid, one of the six payload records, RoadModel or BuildingModel. The six records need every
 // member; a piece needs its Id, and its other members may be absent or null.
-template <class T>
-std::optional<T> ReadDevCardPayload(std::string_view text);
+template <class T> std::optional<T> ReadDevCardPayload(std::string_view text);
 
-template <>
-std::optional<contract::Guid> ReadDevCardPayload<contract::Guid>(std::string_view text);
-template <>
-std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(std::string_view text);
+template <> std::optional<contract::Guid> ReadDevCardPayload<contract::Guid>(std::string_view text);
+template <> std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(std::string_view text);
 template <>
 std::optional<DevCardCommercialHarborModel> ReadDevCardPayload<DevCardCommercialHarborModel>(std::string_view text);
-template <>
-std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(std::string_view text);
+template <> std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(std::string_view text);
 template <>
 std::optional<DevCardMasterMerchantModel> ReadDevCardPayload<DevCardMasterMerchantModel>(std::string_view text);
-template <>
-std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(std::string_view text);
-template <>
-std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(std::string_view text);
+template <> std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(std::string_view text);
+template <> std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(std::string_view text);
 template <>
 std::optional<BrimholtGameplay::Models::RoadModel>
 ReadDevCardPayload<BrimholtGameplay::Models::RoadModel>(std::string_view text);
@@ -64,11 +58,10 @@ template <>
 std::optional<BrimholtGameplay::Models::BuildingModel>
 ReadDevCardPayload<BrimholtGameplay::Models::BuildingModel>(std::string_view text);
 
-// Logs the warning "Dev card payload skipped: ..." when the reported text is too large or not the record.
+// Logs the warning "Dev card payload skipped ({size} bytes): {reason}"; the text itself stays out of the log.
 void WarnSkippedDevCardPayload(std::string_view text, std::string_view reason);
 
-template <class T>
-std::optional<T> ReadReportedPayload(std::string_view text)
+template <class T> std::optional<T> ReadReportedPayload(std::string_view text)
 {
     if (text.size() > MaxDevCardPayloadBytes) {
         WarnSkippedDevCardPayload(text, "over 4 KiB");

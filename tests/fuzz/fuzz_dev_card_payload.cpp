@@ -12,8 +12,7 @@ namespace {
 
 namespace M = BrimholtGameplay::Models;
 
-template <class T, class Same>
-void RoundTrip(std::string_view text, Same same)
+template <class T, class Same> void RoundTrip(std::string_view text, Same same)
 {
     const auto first = session::ReadDevCardPayload<T>(text);
     if (!first) {
@@ -30,7 +29,8 @@ void RoundTrip(std::string_view text, Same same)
     }
 }
 
-bool SameCornerRecord(const std::shared_ptr<M::NodeCoordinateModel>& a, const std::shared_ptr<M::NodeCoordinateModel>& b)
+bool SameCornerRecord(const std::shared_ptr<M::NodeCoordinateModel>& a,
+                      const std::shared_ptr<M::NodeCoordinateModel>& b)
 {
     return a == nullptr ? b == nullptr
                         : b != nullptr && a->AttachedHexes == b->AttachedHexes && a->AttachedNodes == b->AttachedNodes;
@@ -49,14 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RoundTrip<contract::Guid>(text, [](const auto& a, const auto& b) { return a == b; });
     RoundTrip<session::DevCardAlchemistModel>(
         text, [](const auto& a, const auto& b) { return a.Value1 == b.Value1 && a.Value2 == b.Value2; });
-    RoundTrip<session::DevCardCommercialHarborModel>(
-        text, [](const auto& a, const auto& b) { return a.ResouceId == b.ResouceId && a.CommodityId == b.CommodityId; });
+    RoundTrip<session::DevCardCommercialHarborModel>(text, [](const auto& a, const auto& b) {
+        return a.ResouceId == b.ResouceId && a.CommodityId == b.CommodityId;
+    });
     RoundTrip<session::DevCardInventorModel>(
         text, [](const auto& a, const auto& b) { return a.HexId1 == b.HexId1 && a.HexId2 == b.HexId2; });
     RoundTrip<session::DevCardMasterMerchantModel>(
         text, [](const auto& a, const auto& b) { return a.PlayerId == b.PlayerId && a.Resources == b.Resources; });
-    RoundTrip<session::DevCardPlentyModel>(
-        text, [](const auto& a, const auto& b) { return a.ResouceId1 == b.ResouceId1 && a.ResouceId2 == b.ResouceId2; });
+    RoundTrip<session::DevCardPlentyModel>(text, [](const auto& a, const auto& b) {
+        return a.ResouceId1 == b.ResouceId1 && a.ResouceId2 == b.ResouceId2;
+    });
     RoundTrip<session::DevCardSpyModel>(
         text, [](const auto& a, const auto& b) { return a.PlayerId == b.PlayerId && a.DevCardId == b.DevCardId; });
     RoundTrip<M::BuildingModel>(text, [](const auto& a, const auto& b) {

@@ -50,9 +50,8 @@ inline C::BrimholtConfigDto TestConfig()
         building(Id(25), 5, {})};
     config.TileProductionsConfig.emplace();
     config.TilesConfig.emplace();
-    config.PlayerConfig.emplace().Colors =
-        std::vector<C::PlayerColorsConfigDto>{{kColorA, "#FF0000"}, {kColorB, "#00FF00"}, {kColorC, "#0000FF"},
-                                              {kColorD, "#FFFF00"}};
+    config.PlayerConfig.emplace().Colors = std::vector<C::PlayerColorsConfigDto>{
+        {kColorA, "#FF0000"}, {kColorB, "#00FF00"}, {kColorC, "#0000FF"}, {kColorD, "#FFFF00"}};
     auto& culture = config.CultureConfig.emplace();
     culture.ScienceUpgradeResource = kPaper;
     culture.CommerceUpgradeResource = kCloth;
@@ -65,7 +64,7 @@ inline C::BrimholtConfigDto TestConfig()
 
 class UserSource final : public ISignedInUserSource
 {
-public:
+  public:
     std::shared_ptr<app::UserProfileModel> user = std::make_shared<app::UserProfileModel>();
     std::shared_ptr<const app::UserProfileModel> GetUser() const override { return user; }
 };
@@ -73,7 +72,7 @@ public:
 // Warnings written while it lives.
 class WarningLog
 {
-public:
+  public:
     WarningLog()
     {
         app::LogUtility::Reset();

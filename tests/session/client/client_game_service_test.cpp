@@ -3,8 +3,8 @@
 #include <functional>
 #include <typeindex>
 
-#include "session/game/command_recorder.hpp"
 #include "session/client/client_game_fixture.hpp"
+#include "session/game/command_recorder.hpp"
 
 namespace session {
 namespace {
@@ -17,7 +17,10 @@ using Recorder = CommandRecorder<app::PlayerRoundUICmd, app::MyPlayerRoundComple
                                  app::PlayerVictoryPointsChangedCmd, RazeCityCmd, app::MyDevCardsUpdatedUICmd,
                                  app::PlayerSafeHandUpdateUICmd>;
 
-M::ResourceWithAmountModel R(const C::Guid& id, std::int32_t amount) { return {id, amount}; }
+M::ResourceWithAmountModel R(const C::Guid& id, std::int32_t amount)
+{
+    return {id, amount};
+}
 
 // One command (or a short sequence) into a started game: what it publishes, in order, and what it leaves behind.
 struct CommandCase
@@ -29,7 +32,10 @@ struct CommandCase
     std::function<void(CacheWorld&, const RecordLog&)> check;
 };
 
-void PrintTo(const CommandCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CommandCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CommandTable : public ::testing::TestWithParam<CommandCase>
 {
@@ -79,7 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
     ClientGameService, CommandTable,
     ::testing::Values(
         CommandCase{"ResourceUpdateReportsOnlyGains",
-                    [](CacheWorld& w) { w.Player(kMe).Resources = {R(kWood, 1), R(kOre, 4)}; },
+                    [](CacheWorld& w) {
+                        w.Player(kMe).Resources = {R(kWood, 1), R(kOre, 4)};
+                    },
                     [](CacheWorld& w) {
                         w.Send(PlayerResourcesUpdateCmd(kMe, {R(kOre, 2), R(kWood, 3), R(kClay, 1)}));
                     },
@@ -90,14 +98,16 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(ui.AddedResources, (std::vector{R(kWood, 2), R(kClay, 1)}));
                         EXPECT_EQ(w.Player(kMe).Resources, (std::vector{R(kOre, 2), R(kWood, 3), R(kClay, 1)}));
                     }},
-        CommandCase{"TradeIsAResourceUpdate", nullptr,
+        CommandCase{"TradeIsAResourceUpdate",
+                    nullptr,
                     [](CacheWorld& w) { w.Send(PlayerTradeCmd(kBot1, {R(kWheat, 1)})); },
                     {kUiResources},
                     [](CacheWorld& w, const RecordLog& log) {
                         EXPECT_EQ(log.Last<PlayerResourcesUpdateUICmd>().AddedResources, std::vector{R(kWheat, 1)});
                         EXPECT_EQ(w.Player(kBot1).Resources, std::vector{R(kWheat, 1)});
                     }},
-        CommandCase{"MilitaryUpgrade", nullptr,
+        CommandCase{"MilitaryUpgrade",
+                    nullptr,
                     [](CacheWorld& w) { w.Send(app::PlayerUpgradeMilitaryCmd(kBot1, 2)); },
                     {kMilitary},
                     [](CacheWorld& w, const RecordLog& log) {
@@ -110,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                         w.Player(kBot1).Raid = M::RaidModel{Id(60), kBot1, kBot2, {}};
                         w.Player(kMe).Resources = {R(kOre, 2)};
                     },
-                    [](CacheWorld& w) { w.Send(RaidPlacedCmd(M::RaidModel{Id(61), kBot1, kMe, kOre})); },
+                    [](CacheWorld& w) {
+                        w.Send(RaidPlacedCmd(M::RaidModel{Id(61), kBot1, kMe, kOre}));
+                    },
                     // The cache's own handler of the raid record publishes before later receivers get it.
                     {typeid(PlayerRemoveRaidCmd), kUiResources, kUiResources, kMilitary, kUiResources, kUiResources,
                      typeid(PlayerPlaceRaidCmd)},
@@ -123,15 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(raider.Raid->HexId, Id(61));
                         EXPECT_EQ(raider.Resources, std::vector{R(kOre, 1)});
                         EXPECT_EQ(w.Player(kMe).Resources, std::vector{R(kOre, 1)});
-                        EXPECT_EQ(std::any_cast<const PlayerResourcesUpdateUICmd&>(log.received[1].command).AddedResources,
-                                  std::vector{R(kOre, 1)});
+                        EXPECT_EQ(
+                            std::any_cast<const PlayerResourcesUpdateUICmd&>(log.received[1].command).AddedResources,
+                            std::vector{R(kOre, 1)});
                     }},
         CommandCase{"RaidThatTakesNothingStillCostsAPowerAndReplaces",
                     [](CacheWorld& w) {
                         w.Player(kBot1).MilitaryPower = 1;
                         w.Player(kBot1).Raid = M::RaidModel{Id(60), kBot1, kBot2, {}};
                     },
-                    [](CacheWorld& w) { w.Send(RaidPlacedCmd(M::RaidModel{Id(61), kBot1, kMe, {}})); },
+                    [](CacheWorld& w) {
+                        w.Send(RaidPlacedCmd(M::RaidModel{Id(61), kBot1, kMe, {}}));
+                    },
                     {typeid(PlayerRemoveRaidCmd), kMilitary, typeid(PlayerPlaceRaidCmd)},
                     [](CacheWorld& w, const RecordLog&) {
                         EXPECT_EQ(w.Player(kBot1).MilitaryPower, 0);
@@ -154,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(removed.ReceiverId, kMe);
                         EXPECT_TRUE(removed.ReceiveResourceId.IsEmpty());
                     }},
-        CommandCase{"BarbarianTrack", nullptr,
+        CommandCase{"BarbarianTrack",
+                    nullptr,
                     [](CacheWorld& w) { w.Send(app::BarbariansUpdateCmd(3, 4, 5)); },
                     {},
                     [](CacheWorld& w, const RecordLog&) {
@@ -187,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(w.Player(kBot1).VictoryPoints, 3);
                         EXPECT_EQ(w.Player(kBot2).VictoryPoints, 6);
                     }},
-        CommandCase{"PortAuthorityWithoutPreviousHolder", nullptr,
+        CommandCase{"PortAuthorityWithoutPreviousHolder",
+                    nullptr,
                     [](CacheWorld& w) { w.Send(app::PortAuthorityChangedCmd(kBot1, 5, C::Guid{}, 0)); },
                     {kVictory},
                     [](CacheWorld& w, const RecordLog&) { EXPECT_EQ(w.Player(kBot1).VictoryPoints, 5); }},
@@ -230,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(w.Player(kMe).DevCardModifiers.size(), 1u);
                         EXPECT_EQ(w.Player(kBot1).CulturePolitics, 2);
                     }},
-        CommandCase{"CardsOfTheLocalPlayerAreAnnounced", nullptr,
+        CommandCase{"CardsOfTheLocalPlayerAreAnnounced",
+                    nullptr,
                     [](CacheWorld& w) {
                         w.Send(PlayerDevCardAddedCmd(kMe, M::DevCardModel{Id(70), Id(71)}));
                         w.Send(PlayerDevCardAddedCmd(kBot1, M::DevCardModel{Id(72), Id(71)}));
@@ -243,14 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(w.Player(kMe).DevCards.front().Id, Id(70));
                         EXPECT_TRUE(w.Player(kBot1).DevCards.empty());
                     }},
-        CommandCase{"PortTakesItsResourceFromTheConfiguration", nullptr,
-                    [](CacheWorld& w) { w.Send(PlayerPortAddedCmd(M::PortModel{Id(80), kWoolPort, kBot2, Id(81), {}})); },
+        CommandCase{"PortTakesItsResourceFromTheConfiguration",
+                    nullptr,
+                    [](CacheWorld& w) {
+                        w.Send(PlayerPortAddedCmd(M::PortModel{Id(80), kWoolPort, kBot2, Id(81), {}}));
+                    },
                     {},
                     [](CacheWorld& w, const RecordLog&) {
                         ASSERT_EQ(w.Player(kBot2).Ports.size(), 1u);
                         EXPECT_EQ(w.Player(kBot2).Ports.front().ResourceId, kWool);
                     }},
-        CommandCase{"MetropolisReplacedInPlace", nullptr,
+        CommandCase{"MetropolisReplacedInPlace",
+                    nullptr,
                     [](CacheWorld& w) {
                         w.Send(MetropolisAddedCmd(M::MetropolisModel{kBot1, Id(90), C::BrimholtCultureType::Commerce}));
                         w.Send(MetropolisAddedCmd(M::MetropolisModel{kMe, Id(91), C::BrimholtCultureType::Science}));
@@ -267,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   C::BrimholtCultureType::Science);
                         EXPECT_FALSE(w.cache->GetMetropolisByCultureType(C::BrimholtCultureType::Politics));
                     }},
-        CommandCase{"SafeHandOnlyOfTheLocalPlayer", nullptr,
+        CommandCase{"SafeHandOnlyOfTheLocalPlayer",
+                    nullptr,
                     [](CacheWorld& w) {
                         w.Send(app::PlayerSafeHandUpdatedCmd(kBot1, 9));
                         w.Send(app::PlayerSafeHandUpdatedCmd(kMe, 8));
@@ -277,7 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(w.Player(kMe).SafeHand, 8);
                         EXPECT_EQ(w.Player(kBot1).SafeHand, 0);
                     }},
-        CommandCase{"PiecesPlacedAndRemovedByKind", nullptr,
+        CommandCase{"PiecesPlacedAndRemovedByKind",
+                    nullptr,
                     [](CacheWorld& w) {
                         w.Send(BuildingPlacedCmd(Piece(Id(100), kBot1, 0, kVillageConfig)));
                         w.Send(RoadPlacedCmd(Edge(Id(101), kBot1, kRoadConfig)));
@@ -298,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](CacheWorld& w) { w.Send(RoadRemovedCmd(Edge(Id(101), kBot1, kRoadConfig))); },
                     {},
                     [](CacheWorld& w, const RecordLog&) { EXPECT_TRUE(w.Player(kBot1).Roads.empty()); }},
-        CommandCase{"LeavingPlayerIsForgotten", nullptr,
+        CommandCase{"LeavingPlayerIsForgotten",
+                    nullptr,
                     [](CacheWorld& w) {
                         C::PlayerGameDto leaving;
                         leaving.PlayerId = kBot1;
@@ -318,10 +343,14 @@ TEST(ClientGameServiceTest, CommandsForUnknownPlayersAreIgnoredWithAWarning)
         {"PlayerRoundCmd", [](CacheWorld& w) { w.Round(kStranger); }},
         {"PlayerResourcesUpdateCmd", [](CacheWorld& w) { w.Send(PlayerResourcesUpdateCmd(kStranger, {R(kOre, 1)})); }},
         {"PlayerUpgradeMilitaryCmd", [](CacheWorld& w) { w.Send(app::PlayerUpgradeMilitaryCmd(kStranger, 1)); }},
-        {"RaidPlacedCmd", [](CacheWorld& w) { w.Send(RaidPlacedCmd(M::RaidModel{Id(60), kStranger, kMe, kOre})); }},
+        {"RaidPlacedCmd",
+         [](CacheWorld& w) {
+             w.Send(RaidPlacedCmd(M::RaidModel{Id(60), kStranger, kMe, kOre}));
+         }},
         {"PlayerRemoveRaidManuallyCmd",
          [](CacheWorld& w) { w.Send(app::PlayerRemoveRaidManuallyCmd(Id(60), kStranger, kMe)); }},
-        {"PlayerVictoryPointsChangedCmd", [](CacheWorld& w) { w.Send(app::PlayerVictoryPointsChangedCmd(kStranger, 9)); }},
+        {"PlayerVictoryPointsChangedCmd",
+         [](CacheWorld& w) { w.Send(app::PlayerVictoryPointsChangedCmd(kStranger, 9)); }},
         {"PortAuthorityChangedCmd", [](CacheWorld& w) { w.Send(app::PortAuthorityChangedCmd(kStranger, 9, {}, 0)); }},
         {"PlayerCultureUpdatedCmd",
          [](CacheWorld& w) {
@@ -329,7 +358,9 @@ TEST(ClientGameServiceTest, CommandsForUnknownPlayersAreIgnoredWithAWarning)
          }},
         {"PlayerDevCardAddedCmd", [](CacheWorld& w) { w.Send(PlayerDevCardAddedCmd(kStranger, M::DevCardModel{})); }},
         {"PlayerPortAddedCmd",
-         [](CacheWorld& w) { w.Send(PlayerPortAddedCmd(M::PortModel{Id(80), kWoolPort, kStranger, Id(81), {}})); }},
+         [](CacheWorld& w) {
+             w.Send(PlayerPortAddedCmd(M::PortModel{Id(80), kWoolPort, kStranger, Id(81), {}}));
+         }},
         {"BuildingPlacedCmd", [](CacheWorld& w) { w.Send(BuildingPlacedCmd(Piece(Id(100), kStranger, 0))); }},
         {"RoadRemovedCmd", [](CacheWorld& w) { w.Send(RoadRemovedCmd(Edge(Id(101), kStranger, kRoadConfig))); }},
         {"BarbariansLoseCmd",
@@ -631,7 +662,10 @@ struct CultureCase
     bool expected;
 };
 
-void PrintTo(const CultureCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CultureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CultureLadder : public ::testing::TestWithParam<CultureCase>
 {
@@ -665,20 +699,20 @@ TEST_P(CultureLadder, CanUpgradeCulture)
 
 INSTANTIATE_TEST_SUITE_P(
     ClientGameService, CultureLadder,
-    ::testing::Values(
-        CultureCase{"EnoughCommodityAndACity", 2, 3, 1, false, 1, Holder::None, 0, true},
-        CultureCase{"OneCommodityShort", 2, 2, 1, false, 1, Holder::None, 0, false},
-        CultureCase{"CranePriceOneLower", 2, 2, 1, true, 1, Holder::None, 0, true},
-        CultureCase{"CraneCallWithoutTheExtra", 2, 1, 0, true, 1, Holder::None, 0, true},
-        CultureCase{"MetropolisServesAsACity", 1, 2, 1, false, 5, Holder::None, 0, true},
-        CultureCase{"OnlyVillages", 2, 9, 1, false, 0, Holder::None, 0, false},
-        CultureCase{"TopLevelReached", 6, 99, 1, false, 1, Holder::None, 0, false},
-        CultureCase{"MetropolisLevelUnclaimedNeedsACity", 3, 4, 1, false, 1, Holder::None, 0, true},
-        CultureCase{"MetropolisLevelUnclaimedMetropolisIsNoCity", 3, 4, 1, false, 5, Holder::None, 0, false},
-        CultureCase{"OwnMetropolisNeedsNothingMore", 4, 5, 1, false, -1, Holder::Me, 0, true},
-        CultureCase{"RivalBelowTheNextLevelNeedsMyCity", 3, 4, 1, false, -1, Holder::Other, 3, false},
-        CultureCase{"RivalBelowTheNextLevelWithMyCity", 3, 4, 1, false, 1, Holder::Other, 3, true},
-        CultureCase{"RivalAtTheNextLevelKeepsIt", 3, 4, 1, false, -1, Holder::Other, 4, true}),
+    ::testing::Values(CultureCase{"EnoughCommodityAndACity", 2, 3, 1, false, 1, Holder::None, 0, true},
+                      CultureCase{"OneCommodityShort", 2, 2, 1, false, 1, Holder::None, 0, false},
+                      CultureCase{"CranePriceOneLower", 2, 2, 1, true, 1, Holder::None, 0, true},
+                      CultureCase{"CraneCallWithoutTheExtra", 2, 1, 0, true, 1, Holder::None, 0, true},
+                      CultureCase{"MetropolisServesAsACity", 1, 2, 1, false, 5, Holder::None, 0, true},
+                      CultureCase{"OnlyVillages", 2, 9, 1, false, 0, Holder::None, 0, false},
+                      CultureCase{"TopLevelReached", 6, 99, 1, false, 1, Holder::None, 0, false},
+                      CultureCase{"MetropolisLevelUnclaimedNeedsACity", 3, 4, 1, false, 1, Holder::None, 0, true},
+                      CultureCase{"MetropolisLevelUnclaimedMetropolisIsNoCity", 3, 4, 1, false, 5, Holder::None, 0,
+                                  false},
+                      CultureCase{"OwnMetropolisNeedsNothingMore", 4, 5, 1, false, -1, Holder::Me, 0, true},
+                      CultureCase{"RivalBelowTheNextLevelNeedsMyCity", 3, 4, 1, false, -1, Holder::Other, 3, false},
+                      CultureCase{"RivalBelowTheNextLevelWithMyCity", 3, 4, 1, false, 1, Holder::Other, 3, true},
+                      CultureCase{"RivalAtTheNextLevelKeepsIt", 3, 4, 1, false, -1, Holder::Other, 4, true}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ClientGameServiceTest, MilitaryUpgradeWaitsForBarracksFromPowerThree)
@@ -692,8 +726,8 @@ TEST(ClientGameServiceTest, MilitaryUpgradeWaitsForBarracksFromPowerThree)
         bool canUpgrade;
     };
     const Case cases[] = {
-        {2, 0, true, false, true},  {2, 0, false, false, false}, {3, 0, true, true, false},
-        {3, 2, true, true, false},  {3, 3, true, false, true},   {5, 3, false, false, false},
+        {2, 0, true, false, true}, {2, 0, false, false, false}, {3, 0, true, true, false},
+        {3, 2, true, true, false}, {3, 3, true, false, true},   {5, 3, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.power << "/" << c.politics << "/" << c.fullHand);
@@ -722,8 +756,10 @@ TEST(ClientGameServiceTest, CanBuildWithTheHandOrWithAnAutomaticTrade)
         {"nothing", app::config::BuildingType::Road, {}, false},
         {"clay short, three spare ore", app::config::BuildingType::Road, {R(kWood, 1), R(kOre, 3)}, true},
         {"clay short, two spare ore", app::config::BuildingType::Road, {R(kWood, 1), R(kOre, 2)}, false},
-        {"city short two ore, eight spare wool", app::config::BuildingType::City,
-         {R(kWheat, 2), R(kOre, 1), R(kWool, 8)}, true},
+        {"city short two ore, eight spare wool",
+         app::config::BuildingType::City,
+         {R(kWheat, 2), R(kOre, 1), R(kWool, 8)},
+         true},
         {"building without a cost", app::config::BuildingType::Metropolis, {}, true},
     };
     for (const auto& c : cases) {

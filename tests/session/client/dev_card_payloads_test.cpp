@@ -89,9 +89,9 @@ TEST(DevCardPayloadTest, PiecesKeepTheirCoordinatesAndANullOne)
     city.NodeCoordinate = Corner();
     const std::string text = WriteDevCardPayload(city);
     EXPECT_EQ(text, R"({"Id":")" + kA.ToString() + R"(","ConfigId":")" + kB.ToString() +
-                        R"(","BuildingType":1,"OwnerId":")" + kB.ToString() + R"(","NodeCoordinate":{"AttachedHexes":)" +
-                        R"({"BottomRight":")" + kA.ToString() + R"(","Top":")" + kB.ToString() +
-                        R"("},"AttachedNodes":[")" + kB.ToString() + "\"]}}");
+                        R"(","BuildingType":1,"OwnerId":")" + kB.ToString() +
+                        R"(","NodeCoordinate":{"AttachedHexes":)" + R"({"BottomRight":")" + kA.ToString() +
+                        R"(","Top":")" + kB.ToString() + R"("},"AttachedNodes":[")" + kB.ToString() + "\"]}}");
     const auto building = ReadDevCardPayload<M::BuildingModel>(text);
     ASSERT_TRUE(building);
     EXPECT_EQ(building->Id, kA);
