@@ -10,7 +10,7 @@
 namespace BrimholtGameplay {
 
 // Look-ups over one state's runtime board, built for one rule call and dropped after it, so nothing is
-// cached between calls. Corners are resolved to the board's own corner objects: pieces and places carry
+// cached between calls. Each table is built on its first use: many calls need only one of them. Corners are resolved to the board's own corner objects: pieces and places carry
 // those objects, and two board corners are equal exactly when they are the same object, so identity
 // answers what corner equality would, in constant time. A corner from outside (a request) is resolved by
 // corner equality, the board's corner on the left.
@@ -32,7 +32,7 @@ public:
     const Models::Map::NodeModel* FindNode(const Corner* corner) const { return corner ? FindNode(*corner) : nullptr; }
 
     // Some building of any owner and type (walls included) stands on the board corner.
-    bool Occupied(const Models::Map::NodeModel& node) const { return occupied_[IndexOf(node)]; }
+    bool Occupied(const Models::Map::NodeModel& node) const;
 
     // The first road (bridge) place between the two corners, in either order, or none.
     Models::Map::MapRoadModel* RoadPlace(const Corner* a, const Corner* b) const
@@ -68,14 +68,18 @@ private:
 
     // Sorted vectors rather than hash maps: one allocation each, and the look-ups stay cheap at this size.
     Models::Map::GameMapModel* board_;
+    const Models::BrimholtStateModel* state_;
     // Ids as two machine words: compared in two steps instead of sixteen.
     using IdKey = std::pair<std::uint64_t, std::uint64_t>;
     static IdKey KeyOf(const Guid& id);
-    std::vector<std::pair<IdKey, const Models::Map::HexModel*>> tiles_;
-    std::vector<std::pair<IdKey, const Models::Map::NodeModel*>> nodesById_;
-    std::vector<std::pair<const Corner*, const Models::Map::NodeModel*>> nodesByCorner_;
-    std::vector<bool> occupied_;
-    // The place tables are built on first use, since most calls ask for one kind or none.
+    mutable bool tilesBuilt_ = false;
+    mutable bool nodesByIdBuilt_ = false;
+    mutable bool nodesByCornerBuilt_ = false;
+    mutable bool occupiedBuilt_ = false;
+    mutable std::vector<std::pair<IdKey, const Models::Map::HexModel*>> tiles_;
+    mutable std::vector<std::pair<IdKey, const Models::Map::NodeModel*>> nodesById_;
+    mutable std::vector<std::pair<const Corner*, const Models::Map::NodeModel*>> nodesByCorner_;
+    mutable std::vector<bool> occupied_;
     mutable PlaceTable roadPlaces_;
     mutable PlaceTable bridgePlaces_;
 };
