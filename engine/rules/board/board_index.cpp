@@ -1,6 +1,7 @@
 #include "engine/rules/board/board_index.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -65,6 +66,18 @@ BoardIndex::IdKey BoardIndex::KeyOf(const Guid& id)
 
 const Models::Map::HexModel* BoardIndex::Tile(const Guid& tileId) const
 {
+    if (!tilesBuilt_ && tileScans_ < ScansBeforeTable) {
+        ++tileScans_;
+        if (board_->MapModel) {
+            const IdKey wanted = KeyOf(tileId);
+            for (const auto& tile : board_->MapModel->Hexes) {
+                if (KeyOf(tile.Id) == wanted) {
+                    return &tile;
+                }
+            }
+        }
+        return nullptr;
+    }
     if (!tilesBuilt_) {
         if (board_->MapModel) {
             tiles_.reserve(board_->MapModel->Hexes.size());
@@ -80,6 +93,16 @@ const Models::Map::HexModel* BoardIndex::Tile(const Guid& tileId) const
 
 const NodeModel& BoardIndex::NodeById(const Guid& nodeId) const
 {
+    if (!nodesByIdBuilt_ && nodeIdScans_ < ScansBeforeTable) {
+        ++nodeIdScans_;
+        const IdKey wanted = KeyOf(nodeId);
+        for (const auto& node : board_->Nodes) {
+            if (KeyOf(node.Id) == wanted) {
+                return node;
+            }
+        }
+        return board_->GetNodeById(nodeId); // throws the board's own error
+    }
     if (!nodesByIdBuilt_) {
         nodesById_.reserve(board_->Nodes.size());
         for (const auto& node : board_->Nodes) {
@@ -97,18 +120,37 @@ const NodeModel& BoardIndex::NodeById(const Guid& nodeId) const
 const NodeModel* BoardIndex::FindNode(const Corner& corner) const
 {
     if (!nodesByCornerBuilt_) {
-        nodesByCorner_.reserve(board_->Nodes.size());
+        nodesByCorner_.assign(std::bit_ceil(std::max<std::size_t>(board_->Nodes.size() * 2, 16)), {nullptr, nullptr});
         for (const auto& node : board_->Nodes) {
             if (node.NodeCoordinate) {
-                nodesByCorner_.emplace_back(node.NodeCoordinate.get(), &node);
+                auto& slot = nodesByCorner_[CornerSlot(node.NodeCoordinate.get())];
+                if (slot.first == nullptr) { // the first node of a corner wins, as a scan would find it
+                    slot = {node.NodeCoordinate.get(), &node};
+                }
             }
         }
-        SortKeepingFirst(nodesByCorner_);
         nodesByCornerBuilt_ = true;
     }
-    if (const NodeModel* node = Lookup(nodesByCorner_, &corner)) {
+    if (const NodeModel* node = nodesByCorner_[CornerSlot(&corner)].second) {
         return node;
     }
+    return FindEqualNode(corner);
+}
+
+std::size_t BoardIndex::CornerSlot(const Corner* corner) const
+{
+    // Fibonacci hashing: the product's high bits mix every bit of the address.
+    const std::size_t mask = nodesByCorner_.size() - 1;
+    const auto shift = static_cast<unsigned>(64 - std::countr_zero(nodesByCorner_.size()));
+    auto index = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(corner) * 0x9e3779b97f4a7c15ULL) >> shift);
+    while (nodesByCorner_[index].first != nullptr && nodesByCorner_[index].first != corner) {
+        index = (index + 1) & mask;
+    }
+    return index;
+}
+
+const NodeModel* BoardIndex::FindEqualNode(const Corner& corner) const
+{
     for (const auto& node : board_->Nodes) {
         if (node.NodeCoordinate && node.NodeCoordinate->Equals(&corner)) {
             return &node;
