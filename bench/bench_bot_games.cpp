@@ -60,8 +60,10 @@ void BM_WholeGame(benchmark::State& bench, BotKind kind)
 void BM_Bot1Game(benchmark::State& bench) { BM_WholeGame(bench, BotKind::Bot1); }
 void BM_Bot0Game(benchmark::State& bench) { BM_WholeGame(bench, BotKind::Bot0); }
 
-BENCHMARK(BM_Bot1Game)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_Bot0Game)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// A fixed count, so that every build plays the same seeds 1..30 and its figures compare with another's.
+constexpr int kGames = 30;
+BENCHMARK(BM_Bot1Game)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(kGames);
+BENCHMARK(BM_Bot0Game)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(kGames);
 
 } // namespace
 

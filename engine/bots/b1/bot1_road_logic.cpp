@@ -9,58 +9,42 @@ namespace BrimholtGameplay {
 using Models::Coordinates::NodeCoordinateModel;
 using Models::Coordinates::RoadCoordinateModel;
 
-Bot1BestRoadLogic::Bot1BestRoadLogic(std::shared_ptr<IBuildingLogic> building) : building_(std::move(building)) {}
-
-bool Bot1BestRoadLogic::NodeCoordinateModelUsefulForPlayer(StatePtr state, const NodeCoordinateModel& corner)
+Bot1BestRoadLogic::Search::Search(StatePtr state, IBuildingLogic& building)
+    : state_(std::move(state)), building_(building)
 {
-    return building_->AvailableForBuildNode(std::move(state), corner, false);
+    if (state_->GameMap) {
+        index_.emplace(*state_);
+    }
 }
 
-std::int32_t Bot1BestRoadLogic::GetNodeImportanceFactor(const StatePtr& state, const NodeCoordinateModel& corner)
+bool Bot1BestRoadLogic::Search::Useful(const NodeCoordinateModel& corner)
 {
-    if (!state->GameMap) {
-        return 0;
+    if (const auto known = useful_.find(&corner); known != useful_.end()) {
+        return known->second;
     }
-    for (const auto& node : state->GameMap->Nodes) {
-        if (Models::Coordinates::SameCorner(node.NodeCoordinate.get(), &corner)) {
-            return node.Weight;
-        }
-    }
-    return 0;
+    const bool useful = building_.AvailableForBuildNode(state_, corner, false);
+    useful_.emplace(&corner, useful);
+    return useful;
 }
 
-const Models::Map::MapRoadModel* Bot1BestRoadLogic::GetMapRoad(const NodeCoordinateModel& first,
-                                                               const NodeCoordinateModel& second,
-                                                               const std::vector<Models::Map::MapRoadModel>& places)
+std::int32_t Bot1BestRoadLogic::Search::Weight(const NodeCoordinateModel& corner) const
 {
-    using Models::Coordinates::SameCorner;
-    for (const auto& place : places) {
-        const auto* edge = place.Coordinates.get();
-        if (edge == nullptr) {
-            continue;
-        }
-        if ((SameCorner(edge->Node1.get(), &first) && SameCorner(edge->Node2.get(), &second)) ||
-            (SameCorner(edge->Node1.get(), &second) && SameCorner(edge->Node2.get(), &first))) {
-            return &place;
-        }
-    }
-    return nullptr;
+    const Models::Map::NodeModel* node = index_ ? index_->FindNode(corner) : nullptr;
+    return node != nullptr ? node->Weight : 0;
 }
 
-RoadCoordinateList Bot1BestRoadLogic::GetAvailableRoadsAttachedToNode(const StatePtr& state,
-                                                                      const NodeCoordinateModel& corner)
+RoadCoordinateList Bot1BestRoadLogic::Search::EmptyRoadsAt(const NodeCoordinateModel& corner) const
 {
     RoadCoordinateList found;
-    if (!state->GameMap) {
+    if (!index_) {
         return found;
     }
-    auto& board = *state->GameMap;
     for (const auto& id : corner.AttachedNodes) {
-        const auto& other = board.GetNodeById(id);
+        const auto& other = index_->NodeById(id);
         if (!other.NodeCoordinate) {
             continue;
         }
-        const auto* place = GetMapRoad(corner, *other.NodeCoordinate, board.Roads);
+        const auto* place = index_->RoadPlace(&corner, other.NodeCoordinate.get());
         if (place != nullptr && place->IsEmpty) {
             found.push_back(place->Coordinates);
         }
@@ -68,31 +52,80 @@ RoadCoordinateList Bot1BestRoadLogic::GetAvailableRoadsAttachedToNode(const Stat
     return found;
 }
 
+bool Bot1BestRoadLogic::Search::Built(const RoadCoordinateModel& edge)
+{
+    // Board corners are one object each, so an edge of board corners is known by its two objects; anything
+    // else is compared as the corners' equality says.
+    auto boardNode = [this](const std::shared_ptr<NodeCoordinateModel>& corner) -> const Models::Map::NodeModel* {
+        const auto* node = index_ && corner ? index_->FindNode(*corner) : nullptr;
+        return node != nullptr && node->NodeCoordinate == corner ? node : nullptr;
+    };
+    if (!builtEdges_) {
+        builtEdges_.emplace();
+        builtEdgesExact_ = index_.has_value();
+        for (const auto& road : state_->Roads) {
+            if (!builtEdgesExact_) {
+                break;
+            }
+            if (!road->RoadCoordinateModel) {
+                continue;
+            }
+            const auto* a = boardNode(road->RoadCoordinateModel->Node1);
+            const auto* b = boardNode(road->RoadCoordinateModel->Node2);
+            builtEdgesExact_ = a != nullptr && b != nullptr;
+            builtEdges_->insert(std::minmax(a, b));
+        }
+    }
+    if (builtEdgesExact_) {
+        const auto* a = boardNode(edge.Node1);
+        const auto* b = boardNode(edge.Node2);
+        if (a != nullptr && b != nullptr) {
+            return builtEdges_->contains(std::minmax(a, b));
+        }
+    }
+    return std::any_of(state_->Roads.begin(), state_->Roads.end(), [&](const auto& road) {
+        return road->RoadCoordinateModel && Models::Coordinates::SameEdge(road->RoadCoordinateModel.get(), &edge);
+    });
+}
+
+const Models::Map::HexModel* Bot1BestRoadLogic::Search::Tile(const Guid& tileId) const
+{
+    return index_ ? index_->Tile(tileId) : nullptr;
+}
+
+Bot1BestRoadLogic::Bot1BestRoadLogic(std::shared_ptr<IBuildingLogic> building) : building_(std::move(building)) {}
+
 double Bot1BestRoadLogic::GetRoadCoordinateImportanceFactor(StatePtr state, const RoadCoordinateModel& edge,
                                                             const Models::GamePlayerModel& player,
                                                             bool sailingAllowed, std::int32_t recursionLevel,
                                                             const NodeCoordinateModel* cameFrom)
 {
-    for (const auto& road : state->Roads) {
-        if (road->RoadCoordinateModel && Models::Coordinates::SameEdge(road->RoadCoordinateModel.get(), &edge)) {
-            return 0.0;
-        }
+    auto search = StartSearch(std::move(state));
+    return GetRoadCoordinateImportanceFactor(search, edge, player, sailingAllowed, recursionLevel, cameFrom);
+}
+
+double Bot1BestRoadLogic::GetRoadCoordinateImportanceFactor(Search& search, const RoadCoordinateModel& edge,
+                                                            const Models::GamePlayerModel& player,
+                                                            bool sailingAllowed, std::int32_t recursionLevel,
+                                                            const NodeCoordinateModel* cameFrom)
+{
+    if (search.Built(edge)) {
+        return 0.0;
     }
     const std::int32_t limit = sailingAllowed ? NAX_BRIDGE_SEARCH_LENGTH : MAX_ROAD_SEARCH_LENGTH;
     if (recursionLevel > limit) {
         return 0.0;
     }
-    const bool firstUseful = edge.Node1 && NodeCoordinateModelUsefulForPlayer(state, *edge.Node1);
-    const bool secondUseful = edge.Node2 && NodeCoordinateModelUsefulForPlayer(state, *edge.Node2);
+    const bool firstUseful = edge.Node1 && search.Useful(*edge.Node1);
+    const bool secondUseful = edge.Node2 && search.Useful(*edge.Node2);
     if (firstUseful && secondUseful) {
-        return static_cast<double>(
-            std::max(GetNodeImportanceFactor(state, *edge.Node1), GetNodeImportanceFactor(state, *edge.Node2)));
+        return static_cast<double>(std::max(search.Weight(*edge.Node1), search.Weight(*edge.Node2)));
     }
     if (firstUseful) {
-        return static_cast<double>(GetNodeImportanceFactor(state, *edge.Node1));
+        return static_cast<double>(search.Weight(*edge.Node1));
     }
     if (secondUseful) {
-        return static_cast<double>(GetNodeImportanceFactor(state, *edge.Node2));
+        return static_cast<double>(search.Weight(*edge.Node2));
     }
     const double step = RECURSION_ADJUSTMENT_FACTOR / static_cast<double>(limit);
     const double scale = 1.0 - step * static_cast<double>(recursionLevel);
@@ -102,10 +135,10 @@ double Bot1BestRoadLogic::GetRoadCoordinateImportanceFactor(StatePtr state, cons
         if (!end || (cameFrom != nullptr && Models::Coordinates::SameCorner(end.get(), cameFrom))) {
             continue;
         }
-        const auto next = Models::Coordinates::DistinctEdges(GetAvailableRoadsAttachedToNode(state, *end));
+        const auto next = Models::Coordinates::DistinctEdges(search.EmptyRoadsAt(*end));
         for (const auto& further : next) {
             const double value =
-                GetRoadCoordinateImportanceFactor(state, *further, player, sailingAllowed, recursionLevel + 1,
+                GetRoadCoordinateImportanceFactor(search, *further, player, sailingAllowed, recursionLevel + 1,
                                                   end.get()) *
                 scale;
             if (!recorded || value > best) {
@@ -124,23 +157,21 @@ Bot1RoadLogic::Bot1RoadLogic(std::shared_ptr<IBuildingLogic> building, std::shar
 {
 }
 
-double Bot1RoadLogic::NodeFactorAwardForExplorationBonus(const StatePtr& state, const RoadCoordinateModel& edge) const
+double Bot1RoadLogic::NodeFactorAwardForExplorationBonus(const Bot1BestRoadLogic::Search& search,
+                                                         const RoadCoordinateModel& edge) const
 {
+    const auto& state = search.State();
     if (!state->GameMap || !state->GameMap->MapModel) {
         return 0.0;
     }
-    const auto& map = *state->GameMap->MapModel;
     int fogged = 0;
     for (const auto& end : {edge.Node1, edge.Node2}) {
         if (!end) {
             continue;
         }
         for (const auto& [direction, hexId] : end->AttachedHexes) {
-            for (const auto& hex : map.Hexes) {
-                if (hex.Id == hexId) {
-                    fogged += hex.FogOfWar ? 1 : 0;
-                    break;
-                }
+            if (const auto* hex = search.Tile(hexId)) {
+                fogged += hex->FogOfWar ? 1 : 0;
             }
         }
     }
@@ -160,13 +191,14 @@ std::vector<Bot1OrderedActions> Bot1RoadLogic::ListOfPossibleRoadActions(StatePt
     const RoadCoordinateList places = corner == nullptr
                                           ? building_->GetCoordinatesToPlaceRoad(state, player)
                                           : building_->GetCoordinatesToPlaceBridgeAndRoad(state, *corner, player).first;
+    auto search = bestRoad_.StartSearch(state);
     std::shared_ptr<Bot1RoadAction> best;
     for (const auto& place : places) {
         if (!place) {
             continue;
         }
-        const double value = bestRoad_.GetRoadCoordinateImportanceFactor(state, *place, player, false, 1, nullptr) +
-                             NodeFactorAwardForExplorationBonus(state, *place);
+        const double value = bestRoad_.GetRoadCoordinateImportanceFactor(search, *place, player, false, 1, nullptr) +
+                             NodeFactorAwardForExplorationBonus(search, *place);
         if (!best || value > best->ImportanceFactor) {
             best = std::make_shared<Bot1RoadAction>();
             best->Position = place;

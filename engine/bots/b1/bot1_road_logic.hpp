@@ -6,9 +6,13 @@
 #include "engine/core/services/building_logic.hpp"
 #include "engine/core/services/rule_service_types.hpp"
 #include "engine/core/services/trading_logic.hpp"
+#include "engine/rules/board/board_index.hpp"
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace BrimholtGameplay {
@@ -22,19 +26,46 @@ public:
     static constexpr std::int32_t NAX_BRIDGE_SEARCH_LENGTH = 6;
     static constexpr double RECURSION_ADJUSTMENT_FACTOR = 0.4;
 
+    // What the search reads of one state, gathered as it is first asked for: the state does not change while
+    // the bot weighs its places, so each corner is asked about once however many paths reach it.
+    class Search
+    {
+    public:
+        Search(StatePtr state, IBuildingLogic& building);
+
+        const StatePtr& State() const noexcept { return state_; }
+        // The rules' answer for a village on the corner.
+        bool Useful(const Models::Coordinates::NodeCoordinateModel& corner);
+        // The production weight of the board corner, 0 off the board.
+        std::int32_t Weight(const Models::Coordinates::NodeCoordinateModel& corner) const;
+        // The empty road places at the corner, in the order of its adjacent corners.
+        RoadCoordinateList EmptyRoadsAt(const Models::Coordinates::NodeCoordinateModel& corner) const;
+        // Some road of any player lies on the edge.
+        bool Built(const Models::Coordinates::RoadCoordinateModel& edge);
+        const Models::Map::HexModel* Tile(const Guid& tileId) const;
+
+    private:
+        StatePtr state_;
+        IBuildingLogic& building_;
+        std::optional<BoardIndex> index_;
+        std::unordered_map<const Models::Coordinates::NodeCoordinateModel*, bool> useful_;
+        // The board corners at the ends of every road, once any edge is asked about.
+        std::optional<std::set<std::pair<const Models::Map::NodeModel*, const Models::Map::NodeModel*>>> builtEdges_;
+        bool builtEdgesExact_ = true;
+    };
+
     explicit Bot1BestRoadLogic(std::shared_ptr<IBuildingLogic> building);
 
     double GetRoadCoordinateImportanceFactor(StatePtr state, const Models::Coordinates::RoadCoordinateModel& edge,
                                              const Models::GamePlayerModel& player, bool sailingAllowed,
                                              std::int32_t recursionLevel,
                                              const Models::Coordinates::NodeCoordinateModel* cameFrom);
-    bool NodeCoordinateModelUsefulForPlayer(StatePtr state, const Models::Coordinates::NodeCoordinateModel& corner);
-    std::int32_t GetNodeImportanceFactor(const StatePtr& state, const Models::Coordinates::NodeCoordinateModel& corner);
-    RoadCoordinateList GetAvailableRoadsAttachedToNode(const StatePtr& state,
-                                                       const Models::Coordinates::NodeCoordinateModel& corner);
-    static const Models::Map::MapRoadModel* GetMapRoad(const Models::Coordinates::NodeCoordinateModel& first,
-                                                       const Models::Coordinates::NodeCoordinateModel& second,
-                                                       const std::vector<Models::Map::MapRoadModel>& places);
+    // The same, over a search shared by the places of one choice.
+    double GetRoadCoordinateImportanceFactor(Search& search, const Models::Coordinates::RoadCoordinateModel& edge,
+                                             const Models::GamePlayerModel& player, bool sailingAllowed,
+                                             std::int32_t recursionLevel,
+                                             const Models::Coordinates::NodeCoordinateModel* cameFrom);
+    Search StartSearch(StatePtr state) { return Search(std::move(state), *building_); }
 
 private:
     std::shared_ptr<IBuildingLogic> building_;
@@ -58,7 +89,7 @@ public:
     std::shared_ptr<Bot1RoadAction> GetBestAvailableFreeRoadAction(StatePtr state, const Guid& playerId,
                                                                    const Models::Coordinates::NodeCoordinateModel& corner);
     StatePtr PlayRoadAction(StatePtr state, const Guid& playerId, const Bot1RoadAction& action);
-    double NodeFactorAwardForExplorationBonus(const StatePtr& state,
+    double NodeFactorAwardForExplorationBonus(const Bot1BestRoadLogic::Search& search,
                                               const Models::Coordinates::RoadCoordinateModel& edge) const;
 
 private:

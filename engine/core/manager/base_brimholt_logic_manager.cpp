@@ -208,6 +208,11 @@ States::IState& BaseBrimholtLogicManager::GetOrCreateState(std::type_index state
         .stateUpdated = [this](States::StatePtr model) { UpdateStateModelAsync(std::move(model)); },
         .enterState = [this](std::type_index next) { EnterAsync(next); },
         .getBrimholtState = [this] { return GetBrimholtStateAsync(); },
+        .getStoredBrimholtState =
+            [this] {
+                std::lock_guard lock(_semaphore);
+                return _brimholtState;
+            },
         .isGameCompleted = [this] { return _gameCompleted; },
         .areCheatsEnabled = [this] { return _cheatsEnabled; },
     });

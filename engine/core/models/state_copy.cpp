@@ -111,14 +111,28 @@ Map::GameMapModel DeepCopy(const Map::GameMapModel& board, CopyMemo& memo)
 {
     Map::GameMapModel copy;
     copy.MapModel = board.MapModel;
+    // The board's corners and edges are copied into one block each, every one still an object of its own:
+    // one allocation instead of one per corner, and the copy is freed as quickly.
+    auto corners = std::make_shared<std::vector<NodeCoordinateModel>>();
+    corners->reserve(board.Nodes.size()); // at most one corner a node, so the objects never move
     copy.Nodes.reserve(board.Nodes.size());
     for (const auto& node : board.Nodes) {
-        copy.Nodes.push_back(Map::NodeModel{node.Id, CopyCorner(node.NodeCoordinate, memo), node.Weight});
+        auto corner = memo.Share(node.NodeCoordinate, [&corners](const NodeCoordinateModel& c) {
+            corners->push_back(c);
+            return std::shared_ptr<NodeCoordinateModel>(corners, &corners->back());
+        });
+        copy.Nodes.push_back(Map::NodeModel{node.Id, std::move(corner), node.Weight});
     }
+    auto edges = std::make_shared<std::vector<RoadCoordinateModel>>();
+    edges->reserve(board.Roads.size() + board.Bridges.size());
     for (auto [source, target] : {std::pair{&board.Roads, &copy.Roads}, std::pair{&board.Bridges, &copy.Bridges}}) {
         target->reserve(source->size());
         for (const auto& place : *source) {
-            target->push_back(Map::MapRoadModel{CopyEdge(place.Coordinates, memo), place.IsEmpty});
+            auto edge = memo.Share(place.Coordinates, [&edges, &memo](const RoadCoordinateModel& e) {
+                edges->push_back(RoadCoordinateModel{e.Id, CopyCorner(e.Node1, memo), CopyCorner(e.Node2, memo)});
+                return std::shared_ptr<RoadCoordinateModel>(edges, &edges->back());
+            });
+            target->push_back(Map::MapRoadModel{std::move(edge), place.IsEmpty});
         }
     }
     copy.Islands = board.Islands;

@@ -29,6 +29,11 @@ StatePtr BaseState::GetBrimholtStateModel() const
     return _callbacks.getBrimholtState();
 }
 
+StatePtr BaseState::GetStoredBrimholtStateModel() const
+{
+    return _callbacks.getStoredBrimholtState ? _callbacks.getStoredBrimholtState() : GetBrimholtStateModel();
+}
+
 bool BaseState::IsGameCompleted() const
 {
     return _callbacks.isGameCompleted && _callbacks.isGameCompleted();

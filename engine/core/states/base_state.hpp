@@ -61,6 +61,8 @@ protected:
     }
 
     StatePtr GetBrimholtStateModel() const;
+    // The stored record, not a copy: for a step that only reads it, or that stores it whatever happens.
+    StatePtr GetStoredBrimholtStateModel() const;
     bool IsGameCompleted() const;
     bool AreCheatsEnabled() const;
 

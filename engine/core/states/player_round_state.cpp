@@ -230,7 +230,9 @@ void PlayerRoundState::ForceFinish(const ForceFinishTrigger&)
 
 void PlayerRoundState::BaseBotDelay(const BaseBotDelayTrigger& trigger)
 {
-    auto state = GetBrimholtStateModel();
+    // No working copy: the bot's step ends its own failures and its record is stored whatever it did, so a
+    // copy would only cost the time of the step.
+    auto state = GetStoredBrimholtStateModel();
     const auto* current = CurrentPlayer(state);
     // A step of a turn that has passed on is stale.
     if (current == nullptr || !current->IsBot || current->PlayerId != trigger.PlayerId) {
@@ -243,7 +245,7 @@ void PlayerRoundState::BaseBotDelay(const BaseBotDelayTrigger& trigger)
 
 void PlayerRoundState::CompleteBotRound(const BotCompleteRound& trigger)
 {
-    const auto state = GetBrimholtStateModel();
+    const auto state = GetStoredBrimholtStateModel(); // read only: the move below works on its own copy
     const auto* current = CurrentPlayer(state);
     if (current == nullptr || !current->IsBot || current->PlayerId != trigger.PlayerId) {
         _services.logger->LogDebug(kStaleBotStep);

@@ -11,13 +11,15 @@ class BaseTrigger;
 
 namespace BrimholtGameplay::States {
 
-// What the manager lends a phase: store a record, enter a phase, read a deep copy of the stored record,
-// and two engine-only switches the phases consult.
+// What the manager lends a phase: store a record, enter a phase, read a deep copy of the stored record (or
+// the stored record itself, for a step that stores whatever it makes of it), and two engine-only switches
+// the phases consult.
 struct StateCallbacks
 {
     std::function<void(StatePtr)> stateUpdated;
     std::function<void(std::type_index)> enterState;
     std::function<StatePtr()> getBrimholtState;
+    std::function<StatePtr()> getStoredBrimholtState;
     std::function<bool()> isGameCompleted;
     std::function<bool()> areCheatsEnabled;
 };

@@ -10,7 +10,9 @@
 namespace BrimholtGameplay {
 
 // Look-ups over one state's runtime board, built for one rule call and dropped after it, so nothing is
-// cached between calls. Corners are resolved to the board's own corner objects: pieces and places carry
+// cached between calls. Each table is built on its first use. A call that asks for a few tiles or ids scans
+// the list instead, and one that asks more gets the sorted table on the way: building it costs about as
+// much as that many scans. Corners are resolved to the board's own corner objects: pieces and places carry
 // those objects, and two board corners are equal exactly when they are the same object, so identity
 // answers what corner equality would, in constant time. A corner from outside (a request) is resolved by
 // corner equality, the board's corner on the left.
@@ -32,7 +34,7 @@ public:
     const Models::Map::NodeModel* FindNode(const Corner* corner) const { return corner ? FindNode(*corner) : nullptr; }
 
     // Some building of any owner and type (walls included) stands on the board corner.
-    bool Occupied(const Models::Map::NodeModel& node) const { return occupied_[IndexOf(node)]; }
+    bool Occupied(const Models::Map::NodeModel& node) const;
 
     // The first road (bridge) place between the two corners, in either order, or none.
     Models::Map::MapRoadModel* RoadPlace(const Corner* a, const Corner* b) const
@@ -62,20 +64,32 @@ private:
     {
         return static_cast<std::size_t>(&node - board_->Nodes.data());
     }
+    // The first board corner equal to the given one by value.
+    const Models::Map::NodeModel* FindEqualNode(const Corner& corner) const;
+    std::size_t CornerSlot(const Corner* corner) const;
     void Build(std::vector<Models::Map::MapRoadModel>& places, PlaceTable& table) const;
     Models::Map::MapRoadModel* Place(std::vector<Models::Map::MapRoadModel>& places, PlaceTable& table, const Corner* a,
                                      const Corner* b) const;
 
-    // Sorted vectors rather than hash maps: one allocation each, and the look-ups stay cheap at this size.
+    // Flat tables rather than node-based hash maps: one allocation each, and the look-ups stay cheap at this size.
     Models::Map::GameMapModel* board_;
+    const Models::BrimholtStateModel* state_;
     // Ids as two machine words: compared in two steps instead of sixteen.
     using IdKey = std::pair<std::uint64_t, std::uint64_t>;
     static IdKey KeyOf(const Guid& id);
-    std::vector<std::pair<IdKey, const Models::Map::HexModel*>> tiles_;
-    std::vector<std::pair<IdKey, const Models::Map::NodeModel*>> nodesById_;
-    std::vector<std::pair<const Corner*, const Models::Map::NodeModel*>> nodesByCorner_;
-    std::vector<bool> occupied_;
-    // The place tables are built on first use, since most calls ask for one kind or none.
+    static constexpr int ScansBeforeTable = 16;
+    mutable int tileScans_ = 0;
+    mutable int nodeIdScans_ = 0;
+    mutable bool tilesBuilt_ = false;
+    mutable bool nodesByIdBuilt_ = false;
+    mutable bool nodesByCornerBuilt_ = false;
+    mutable bool occupiedBuilt_ = false;
+    mutable std::vector<std::pair<IdKey, const Models::Map::HexModel*>> tiles_;
+    mutable std::vector<std::pair<IdKey, const Models::Map::NodeModel*>> nodesById_;
+    // Open addressing keyed by the corner object's address, a power of two of slots at most half full: the
+    // look-up by corner is the one every other table and rule leans on.
+    mutable std::vector<std::pair<const Corner*, const Models::Map::NodeModel*>> nodesByCorner_;
+    mutable std::vector<bool> occupied_;
     mutable PlaceTable roadPlaces_;
     mutable PlaceTable bridgePlaces_;
 };

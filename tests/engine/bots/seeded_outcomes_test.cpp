@@ -1,0 +1,49 @@
+// Seeded games of computer players end exactly as they did when these rows were written down: the winner,
+// the rounds, every player's points and the number of triggers. Work on the speed of the bots or the rules
+// must leave every game as it was; a changed row means a changed game.
+
+#include "bench/support/bundled_setup.hpp"
+#include "bench/support/headless_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace BrimholtBotTest {
+namespace {
+
+using namespace BrimholtHeadless;
+
+struct SeededGame
+{
+    const char* map;
+    std::vector<BotKind> seats;
+    std::uint32_t seed;
+    const char* outcome;
+};
+
+constexpr auto B1 = BotKind::Bot1;
+constexpr auto B0 = BotKind::Bot0;
+
+const std::vector<SeededGame> kGames{
+    {"Classic", {B1, B1, B1, B1}, 11, "seed=11 winner=4 rounds=15 points=7,6,3,10 triggers=458"},
+    {"Classic", {B0, B0, B0}, 11, "seed=11 winner=3 rounds=34 points=4,6,10 triggers=112"},
+    {"Classic", {B0, B1}, 11, "seed=11 winner=2 rounds=60 points=2,10 triggers=366"},
+    {"Grand", {B1, B1}, 11, "seed=11 winner=1 rounds=42 points=12,8 triggers=491"},
+    {"Grand", {B0, B1, B1, B1}, 11, "seed=11 winner=3 rounds=16 points=5,7,12,6 triggers=429"},
+};
+
+TEST(SeededOutcomes, EveryGameEndsAsWrittenDown)
+{
+    for (const auto& game : kGames) {
+        GameOptions options;
+        options.seed = game.seed;
+        options.seats = game.seats;
+        const auto result = PlayGame(LoadBundledSetup(game.map), options);
+        EXPECT_EQ(Describe(result), game.outcome) << game.map << " with " << game.seats.size() << " players";
+    }
+}
+
+} // namespace
+} // namespace BrimholtBotTest
