@@ -81,6 +81,9 @@ public:
             military_[upgrade->PlayerId] = upgrade->MilitaryPower;
         } else if (const auto* win = event.get_if<contract::BarbariansWinEvent>()) {
             TrackMilitaries(win->Data.PlayerMilitaries);
+            for (const auto& razed : win->Data.RazedCities) {
+                razed_.insert(razed.RazedCityId);
+            }
         } else if (const auto* lose = event.get_if<contract::BarbariansLoseEvent>()) {
             TrackMilitaries(lose->Data.PlayerMilitaries);
             if (lose->Data.Winner) {
@@ -196,6 +199,19 @@ private:
         return nullptr;
     }
 
+    // A corner piece's rung: none 0, village 1, city 2, metropolis 3; -1 off the ladder (a wall).
+    static int Rank(int type)
+    {
+        namespace BT = Models::Building;
+        switch (type) {
+        case -1: return 0;
+        case BT::BuildingTypeVillage: return 1;
+        case BT::BuildingTypeCity: return 2;
+        case BT::BuildingTypeMetropolis: return 3;
+        default: return -1;
+        }
+    }
+
     // What the trigger had to pay for the pieces and military the player gained.
     ExpectedFlow Purchases(const Models::BrimholtStateModel& after, const Models::GamePlayerModel& player)
     {
@@ -207,22 +223,30 @@ private:
                                            before_->BrimholtStateType == Models::BrimholtStateType::InitialCityBuilding);
         for (const auto& piece : player.Buildings) {
             const std::shared_ptr<BT::BuildingModel> old = was ? was->GetBuildingById(piece->Id) : nullptr;
-            const int from = old ? old->BuildingType : -1;
+            // A city the barbarians razed in this trigger's throw is a village again when its owner builds.
+            const int from = !old ? -1 : razed_.contains(piece->Id) ? BT::BuildingTypeVillage : old->BuildingType;
             const int to = piece->BuildingType;
             if (from == to) {
                 continue;
             }
-            if (from < 0 && to == BT::BuildingTypeCity && setup) {
+            if (from < 0 && setup && to == BT::BuildingTypeCity) {
                 flow.Add(Testing::SetupCityGains(after, config_, *piece->NodeCoordinate));
-            } else if (from < 0 && to == BT::BuildingTypeVillage && setup) {
+            } else if (from < 0 && setup && to == BT::BuildingTypeVillage) {
                 // the set-up village is free
-            } else if ((from < 0 && (to == BT::BuildingTypeVillage || to == BT::BuildingTypeCityWall)) ||
-                       (from == BT::BuildingTypeVillage && to == BT::BuildingTypeCity)) {
+            } else if (from < 0 && to == BT::BuildingTypeCityWall) {
                 Testing::AddTo(flow.exact, Testing::CostOf(config_, piece->ConfigId));
-            } else if ((from == BT::BuildingTypeCity && to == BT::BuildingTypeMetropolis) ||
-                       (from == BT::BuildingTypeMetropolis && to == BT::BuildingTypeCity) ||
-                       (from == BT::BuildingTypeCity && to == BT::BuildingTypeVillage)) {
-                // a culture reward, its loss, or the barbarians' damage: no payment
+            } else if (Rank(to) > Rank(from) && Rank(from) >= 0) {
+                // Up the ladder, one trigger may pass several rungs (a city built and won as a metropolis at once):
+                // a village and a city are paid, a metropolis is a culture reward.
+                for (int rung = Rank(from) + 1; rung <= Rank(to); ++rung) {
+                    if (rung == 1) {
+                        Testing::AddTo(flow.exact, Testing::CostOfType(config_, BT::BuildingTypeVillage));
+                    } else if (rung == 2) {
+                        Testing::AddTo(flow.exact, Testing::CostOfType(config_, BT::BuildingTypeCity));
+                    }
+                }
+            } else if (Rank(to) < Rank(from) && Rank(to) > 0) {
+                // a metropolis lost to a rival, or a city razed by the barbarians: no payment
             } else {
                 Problem(player.PlayerName + "'s piece went from type " + std::to_string(from) + " to " +
                         std::to_string(to));
@@ -340,6 +364,7 @@ private:
         throwFlow_.clear();
         trades_.clear();
         militaryRaises_.clear();
+        razed_.clear();
         throws_ = 0;
         moveBegan_ = false;
         inThrow_ = false;
@@ -357,6 +382,7 @@ private:
     std::map<Guid, Hand> throwFlow_;
     std::vector<std::pair<Guid, Hand>> trades_;
     std::map<Guid, int> militaryRaises_;
+    std::set<Guid> razed_; // cities razed in the trigger
     std::map<Guid, Guid> cards_; // card id -> its configuration, of every card held or dealt in the trigger
     Testing::ExtraPoints awards_;
     int throws_ = 0;
