@@ -7,51 +7,22 @@
 
 #include "contract/codec/msgpack.hpp"
 #include "contract/config/brimholt_config_types.hpp"
+#include "contract/game/board_records.hpp"
 
 namespace {
 
 using namespace contract;
 
-struct Tile {
-    Guid Id;
-    Vector2 Position;
-    std::vector<Guid> Neighbors;
-    bool IsWater = false;
-    Guid TileConfigId;
-    std::int32_t AssignedDiceNumber = 0;
-    bool RandomTile = false;
-    bool FogOfWar = false;
-    bool RevealFogOfWar = false;
-    bool ShowPortPreview = false;
-    bool IsPort = false;
-    Guid PortConfigId;
-    Guid AssignedNeighbor;
-    bool IsDisabledOnInitial = false;
-    BH_RECORD(Tile, BH_F(Id), BH_F(Position), BH_F(Neighbors), BH_F(IsWater), BH_F(TileConfigId),
-              BH_F(AssignedDiceNumber), BH_F(RandomTile), BH_F(FogOfWar), BH_F(RevealFogOfWar), BH_F(ShowPortPreview),
-              BH_F(IsPort), BH_F(PortConfigId), BH_F(AssignedNeighbor), BH_F(IsDisabledOnInitial));
-};
-
-struct Map {
-    Guid Id;
-    std::optional<std::string> Name;
-    std::vector<Tile> Hexes;
-    std::int32_t MaxPlayers = 0;
-    std::int32_t SizeX = 0;
-    std::int32_t SizeY = 0;
-    BH_RECORD(Map, BH_F(Id), BH_F(Name), BH_F(Hexes), BH_F(MaxPlayers), BH_F(SizeX), BH_F(SizeY));
-};
-
-Map SampleMap()
+MapDto SampleMap()
 {
     std::mt19937_64 random(7);
-    Map map;
+    MapDto map;
     map.Id = Guid::Random(random);
     map.Name = "Brimholt";
     map.MaxPlayers = 4;
     map.SizeX = map.SizeY = 7;
     for (int i = 0; i < 37; ++i) {
-        Tile tile;
+        HexDto tile;
         tile.Id = Guid::Random(random);
         tile.Position = {static_cast<float>(i % 7), static_cast<float>(i / 7)};
         tile.Neighbors.assign(6, Guid::Random(random));

@@ -1,59 +1,20 @@
 // One steady frame of the application shell: the task service ticks 100 running tasks, the scheduler ticks with
 // routines waiting on it, and 1,000 commands are published on the bus to a handful of receivers. Nothing is added
-// or finished, so the frame should allocate nothing; the allocation counter comes from the replaced global
-// operator new below.
+// or finished, so the frame should allocate nothing; the allocation counter comes from a replaced global
+// operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
 #include "app/essentials/routine_manager.hpp"
 #include "app/tasks/task_installer.hpp"
+#include "bench/support/allocation_counter.hpp"
 
 namespace {
 
-std::atomic<std::size_t> allocations{0};
-
-} // namespace
-
-// The replacements pair malloc with free themselves; GCC cannot see that through the replaced operators.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
-namespace {
+using bench_support::allocations;
 
 struct TickCmd : app::BaseCommand
 {

@@ -1,6 +1,7 @@
 // A frame of 500 canvas elements (250 buttons with a label each, in a grid): update, layout, pointer routing and
 // drawing with SDL's software renderer into an off-screen surface; and an idle frame with nothing changed, which
 // must allocate nothing (counted by a replaced global operator new).
+#include "bench/support/allocation_counter.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"
@@ -14,49 +15,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <algorithm>
 #include <string>
 
 namespace {
-std::atomic<std::size_t> allocations{0};
-}
 
-// The replacements pair malloc with free by design; the compiler's pairing check cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
-namespace {
-
+using bench_support::allocations;
 using namespace platform;
 
 struct Frame

@@ -3,6 +3,11 @@
 set(BH_WARNINGS -Wall -Wextra -Wnon-virtual-dtor -Wsuggest-override -Wshadow -Werror)
 # g++ 12 at -O3 reports "literal" + std::string&& as an overlapping memcpy (a known false positive): shown, not fatal.
 list(APPEND BH_WARNINGS -Wno-error=restrict)
+if(BH_SANITIZE)
+  # The sanitizers' instrumentation makes g++ 12 report std::regex's std::function members as maybe
+  # uninitialized once optimising: shown, not fatal, in that build only.
+  list(APPEND BH_WARNINGS -Wno-error=maybe-uninitialized)
+endif()
 if(BH_FUZZ)
   # The warning bar is g++'s; the clang fuzz build reports its own extra warnings without failing.
   list(APPEND BH_WARNINGS -Wno-error)

@@ -82,7 +82,9 @@ const BuildingConfig& BuildingConfigsScriptable::GetBuildingByType(BuildingType 
     if (const auto* building = FindFirst(Configs, type, [](const BuildingConfig& b) { return b.BuildingType; })) {
         return *building;
     }
-    throw std::invalid_argument("Building config not found with type: " + std::string(contract::enum_name(type)));
+    const auto name = contract::enum_name(type);
+    throw std::invalid_argument("Building config not found with type: " +
+                                (name.empty() ? std::to_string(static_cast<std::int32_t>(type)) : std::string(name)));
 }
 
 Guid CultureConfigScriptable::GetUpgradeResource(contract::BrimholtCultureType type) const

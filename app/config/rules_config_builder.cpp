@@ -77,12 +77,17 @@ contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta, con
     }
 
     auto& productions = config.TileProductionsConfig.emplace().Productions.emplace();
-    for (const auto& [tileId, production] : meta.TilesProductionConfig.Entries()) {
+    // In the tiles' order; a tile without a production entry (the sea, the map editor's random tile) has none.
+    for (const auto& tile : meta.TilesConfig.GetConfigs()) {
+        const auto* production = meta.TilesProductionConfig.GetConfig(tile.Id);
+        if (production == nullptr) {
+            continue;
+        }
         contract::TileProductionConfigDto entry;
-        entry.TileConfigId = tileId;
-        entry.IsRandom = production.IsRandom;
+        entry.TileConfigId = tile.Id;
+        entry.IsRandom = production->IsRandom;
         auto& rows = entry.Productions.emplace();
-        for (const auto& [buildingType, container] : production.ResourcesByBuildingType) {
+        for (const auto& [buildingType, container] : production->ResourcesByBuildingType) {
             rows.push_back({buildingType, MapAmounts(container.Resources, mapper)});
         }
         productions.push_back(std::move(entry));

@@ -9,6 +9,7 @@
 
 #include "contract/bytes.hpp"
 #include "contract/codec/msgpack.hpp"
+#include "contract/game/board_records.hpp"
 
 namespace contract {
 namespace {
@@ -17,26 +18,9 @@ using testing::Concat;
 using testing::Hex;
 using Bytes = std::vector<std::uint8_t>;
 
-// A tile in the shape that matters: 14 positions, the second a bare vector, so 15 values follow the header.
-struct Tile {
-    Guid Id;
-    Vector2 Position;
-    std::vector<Guid> Neighbors;
-    bool IsWater = false;
-    Guid TileConfigId;
-    std::int32_t AssignedDiceNumber = 0;
-    bool RandomTile = false;
-    bool FogOfWar = false;
-    bool RevealFogOfWar = false;
-    bool ShowPortPreview = false;
-    bool IsPort = false;
-    Guid PortConfigId;
-    Guid AssignedNeighbor;
-    bool IsDisabledOnInitial = false;
-    BH_RECORD(Tile, BH_F(Id), BH_F(Position), BH_F(Neighbors), BH_F(IsWater), BH_F(TileConfigId),
-              BH_F(AssignedDiceNumber), BH_F(RandomTile), BH_F(FogOfWar), BH_F(RevealFogOfWar), BH_F(ShowPortPreview),
-              BH_F(IsPort), BH_F(PortConfigId), BH_F(AssignedNeighbor), BH_F(IsDisabledOnInitial));
-};
+// The board's tile, in the shape that matters: 14 positions, the second a bare vector, so 15 values follow the
+// header.
+using Tile = HexDto;
 
 struct Board {
     std::vector<Tile> Tiles;

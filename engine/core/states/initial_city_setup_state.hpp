@@ -4,8 +4,6 @@
 
 namespace BrimholtGameplay::Triggers::Delay::Bot::B1 {
 class Bot1ProcessCitySetupTrigger;
-class Bot1CompletePlayerCitySetupTrigger;
-class Bot1InitialRoadSetupTrigger;
 } // namespace BrimholtGameplay::Triggers::Delay::Bot::B1
 
 namespace BrimholtGameplay::States {
@@ -29,8 +27,6 @@ protected:
 
 private:
     void ProcessCitySetup(const Triggers::Delay::Bot::B1::Bot1ProcessCitySetupTrigger& trigger);
-    void BotCompleteCitySetup(const Triggers::Delay::Bot::B1::Bot1CompletePlayerCitySetupTrigger& trigger);
-    void InitialRoadSetup(const Triggers::Delay::Bot::B1::Bot1InitialRoadSetupTrigger& trigger);
 };
 
 } // namespace BrimholtGameplay::States

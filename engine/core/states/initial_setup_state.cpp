@@ -25,6 +25,7 @@ void InitialSetupState::ConfigureTriggers()
     AddTrigger(&InitialSetupState::ReconnectPlayer);
     AddTrigger(&InitialSetupState::SetPlayerOnline);
     AddTrigger(&InitialSetupState::ForceFinish);
+    AddTriggerAs<Triggers::Delay::Bot::B1::Bot1InitialRoadSetupTrigger>(&InitialSetupState::BaseBotDelay);
     ConfigureBotTriggers();
 }
 
@@ -190,16 +191,23 @@ void InitialSetupState::BaseBotDelay(const Triggers::Delay::Bot::BaseBotDelayTri
     UpdateStateAsync(state);
 }
 
+void InitialSetupState::BotCompleteSetup(const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger)
+{
+    auto state = GetBrimholtStateModel();
+    if (!IsCurrentBot(state, trigger.PlayerId)) {
+        return;
+    }
+    MarkMoved(state);
+    CompleteSetupTurn(state);
+}
+
 void InitialSetupState::DisablePlayer(const Triggers::DisablePlayerTrigger& trigger)
 {
     auto state = GetBrimholtStateModel();
     const auto* current = CurrentPlayer(state);
     const auto currentId = current != nullptr ? std::optional<Guid>(current->PlayerId) : std::nullopt;
-    auto& target = state->GetPlayerById(trigger.PlayerId);
-    target.Disabled = true;
-    UpdateStateAsync(state);
-    _services.eventBrimholtService->SendEventToRoomAsync(state->RoomId, contract::PlayerDisabledEvent{target.PlayerId},
-                                                        BrimholtRoomEventType::PlayerDisabled, {});
+    MarkDisabled(state, trigger.PlayerId, *_services.eventBrimholtService,
+                 [this](const StatePtr& stored) { UpdateStateAsync(stored); });
     if (_services.playersLogic->IsGameOver(state)) {
         CompleteGameOnce(state);
         return;
@@ -248,13 +256,8 @@ void InitialSetupState::ReconnectPlayer(const Triggers::ReconnectPlayerTrigger& 
 
 void InitialSetupState::SetPlayerOnline(const Triggers::SetPlayerOnlineTrigger& trigger)
 {
-    auto state = GetBrimholtStateModel();
-    state->GetPlayerById(trigger.PlayerId).Online = trigger.Online;
-    // Stored before it is announced, so whoever reacts to the event reads the new flag.
-    UpdateStateAsync(state);
-    _services.eventBrimholtService->SendEventToRoomAsync(
-        state->RoomId, contract::PlayerOnlineEvent{trigger.PlayerId, trigger.Online}, BrimholtRoomEventType::PlayerOnline,
-        {});
+    MarkOnline(GetBrimholtStateModel(), trigger.PlayerId, trigger.Online, *_services.eventBrimholtService,
+               [this](const StatePtr& state) { UpdateStateAsync(state); });
 }
 
 void InitialSetupState::ForceFinish(const Triggers::ForceFinishTrigger&)

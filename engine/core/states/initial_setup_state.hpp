@@ -82,6 +82,8 @@ protected:
     // A computer-player step for anyone but the player on turn is stale: it is dropped.
     bool IsCurrentBot(const StatePtr& state, const Guid& playerId);
     void BaseBotDelay(const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger);
+    // The computer player's set-up turn is over: the phase's own completion trigger is registered for it.
+    void BotCompleteSetup(const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger);
 
     SetupServices _services;
 

@@ -4,8 +4,6 @@
 
 namespace BrimholtGameplay::Triggers::Delay::Bot::B1 {
 class Bot1ProcessVillageSetupTrigger;
-class Bot1CompleteVillageSetupTrigger;
-class Bot1InitialRoadSetupTrigger;
 } // namespace BrimholtGameplay::Triggers::Delay::Bot::B1
 
 namespace BrimholtGameplay::States {
@@ -29,8 +27,6 @@ protected:
 
 private:
     void ProcessVillageSetup(const Triggers::Delay::Bot::B1::Bot1ProcessVillageSetupTrigger& trigger);
-    void BotCompleteVillageSetup(const Triggers::Delay::Bot::B1::Bot1CompleteVillageSetupTrigger& trigger);
-    void InitialRoadSetup(const Triggers::Delay::Bot::B1::Bot1InitialRoadSetupTrigger& trigger);
 };
 
 } // namespace BrimholtGameplay::States

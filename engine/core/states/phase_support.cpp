@@ -1,6 +1,7 @@
 #include "engine/core/states/phase_support.hpp"
 
 #include "contract/map/map_records.hpp"
+#include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
 
 #include <algorithm>
@@ -65,6 +66,24 @@ GamePlayerModel* FindPlayer(Models::BrimholtStateModel& state, const Guid& playe
     const auto found = std::find_if(state.Players.begin(), state.Players.end(),
                                     [&](const GamePlayerModel& player) { return player.PlayerId == playerId; });
     return found == state.Players.end() ? nullptr : &*found;
+}
+
+void MarkOnline(const StatePtr& state, const Guid& playerId, bool online, Core::IEventBrimholtService& events,
+                const StoreState& store)
+{
+    state->GetPlayerById(playerId).Online = online;
+    store(state);
+    events.SendEventToRoomAsync(state->RoomId, contract::PlayerOnlineEvent{playerId, online},
+                                contract::BrimholtRoomEventType::PlayerOnline, {});
+}
+
+void MarkDisabled(const StatePtr& state, const Guid& playerId, Core::IEventBrimholtService& events,
+                  const StoreState& store)
+{
+    state->GetPlayerById(playerId).Disabled = true;
+    store(state);
+    events.SendEventToRoomAsync(state->RoomId, contract::PlayerDisabledEvent{playerId},
+                                contract::BrimholtRoomEventType::PlayerDisabled, {});
 }
 
 } // namespace BrimholtGameplay::States

@@ -10,8 +10,13 @@
 #include "engine/core/states/base_state.hpp"
 
 #include <chrono>
+#include <functional>
 #include <string_view>
 #include <vector>
+
+namespace BrimholtGameplay::Core {
+class IEventBrimholtService;
+}
 
 namespace BrimholtGameplay::States {
 
@@ -44,5 +49,15 @@ std::vector<contract::AutoTradeOptionDto> ToTradeOptions(const std::vector<Model
 
 // The player of the record with that id, or none.
 GamePlayerModel* FindPlayer(Models::BrimholtStateModel& state, const Guid& playerId);
+
+// Stores a changed record through the phase, which alone holds the record's lock.
+using StoreState = std::function<void(const StatePtr&)>;
+
+// The host's marks on a player, alike in every playing phase. Each is stored before the room is told, so
+// whoever reacts to the event reads the new record.
+void MarkOnline(const StatePtr& state, const Guid& playerId, bool online, Core::IEventBrimholtService& events,
+                const StoreState& store);
+void MarkDisabled(const StatePtr& state, const Guid& playerId, Core::IEventBrimholtService& events,
+                  const StoreState& store);
 
 } // namespace BrimholtGameplay::States

@@ -28,31 +28,25 @@ void PlayerRoundState::PlayerPlaceBuilding(const PlaceBuildingTrigger& trigger)
 
 void PlayerRoundState::PlayerPlaceRoad(const PlaceRoadTrigger& trigger)
 {
-    auto state = GetBrimholtStateModel();
-    const auto* current = CurrentPlayer(state);
-    if (!IsRequester(current, trigger.PlayerId)) {
-        return;
-    }
-    const auto playerId = current->PlayerId;
-    const auto edge = ToRoadCoordinate(trigger.RoadCoordinate);
-    state = _services.buildingLogic->PlaceRoad(state, trigger.PlayerId, *edge, false);
-    UpdateStateAsync(state);
-    const auto& player = state->GetPlayerById(playerId);
-    if (!_services.devCardLogic->IsWaitRoad(player)) {
-        OfferPlaces(state, player);
-    }
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, false);
 }
 
 void PlayerRoundState::PlayerPlaceBridge(const PlaceBridgeTrigger& trigger)
 {
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, true);
+}
+
+void PlayerRoundState::PlaceRoadOrBridge(const Guid& playerId, const contract::RoadCoordinateDto& coordinate,
+                                         bool bridge)
+{
     auto state = GetBrimholtStateModel();
     const auto* current = CurrentPlayer(state);
-    if (!IsRequester(current, trigger.PlayerId)) {
+    if (!IsRequester(current, playerId)) {
         return;
     }
-    const auto playerId = current->PlayerId;
-    const auto edge = ToRoadCoordinate(trigger.RoadCoordinate);
-    state = _services.buildingLogic->PlaceBridge(state, trigger.PlayerId, *edge, false);
+    const auto edge = ToRoadCoordinate(coordinate);
+    state = bridge ? _services.buildingLogic->PlaceBridge(state, playerId, *edge, false)
+                   : _services.buildingLogic->PlaceRoad(state, playerId, *edge, false);
     UpdateStateAsync(state);
     const auto& player = state->GetPlayerById(playerId);
     if (!_services.devCardLogic->IsWaitRoad(player)) {

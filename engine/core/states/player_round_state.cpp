@@ -168,11 +168,8 @@ void PlayerRoundState::DisablePlayer(const DisablePlayerTrigger& trigger)
     auto state = GetBrimholtStateModel();
     const auto* current = _services.playersLogic->GetCurrentMovePlayer(state);
     const auto currentId = current != nullptr ? std::optional<Guid>(current->PlayerId) : std::nullopt;
-    auto& target = state->GetPlayerById(trigger.PlayerId);
-    target.Disabled = true;
-    UpdateStateAsync(state);
-    _services.eventBrimholtService->SendEventToRoomAsync(state->RoomId, contract::PlayerDisabledEvent{target.PlayerId},
-                                                        BrimholtRoomEventType::PlayerDisabled, {});
+    MarkDisabled(state, trigger.PlayerId, *_services.eventBrimholtService,
+                 [this](const StatePtr& stored) { UpdateStateAsync(stored); });
     if (_services.playersLogic->IsGameOver(state)) {
         CompleteGameOnce(state);
         return;
@@ -209,13 +206,8 @@ void PlayerRoundState::ReconnectPlayer(const ReconnectPlayerTrigger& trigger)
 
 void PlayerRoundState::SetPlayerOnline(const SetPlayerOnlineTrigger& trigger)
 {
-    auto state = GetBrimholtStateModel();
-    state->GetPlayerById(trigger.PlayerId).Online = trigger.Online;
-    // Stored before it is announced, so whoever reacts to the event reads the new flag.
-    UpdateStateAsync(state);
-    _services.eventBrimholtService->SendEventToRoomAsync(
-        state->RoomId, contract::PlayerOnlineEvent{trigger.PlayerId, trigger.Online}, BrimholtRoomEventType::PlayerOnline,
-        {});
+    MarkOnline(GetBrimholtStateModel(), trigger.PlayerId, trigger.Online, *_services.eventBrimholtService,
+               [this](const StatePtr& state) { UpdateStateAsync(state); });
 }
 
 void PlayerRoundState::ForceMovePlayer(const ForceMovePlayerTrigger& trigger)

@@ -19,6 +19,10 @@
 
 #include <memory>
 
+namespace contract {
+struct RoadCoordinateDto;
+}
+
 namespace BrimholtGameplay::Triggers {
 class PlayerMoveCompleteTrigger;
 class DiceThrowTrigger;
@@ -106,6 +110,7 @@ private:
     void PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger& trigger);
     void PlayerPlaceRoad(const Triggers::PlaceRoadTrigger& trigger);
     void PlayerPlaceBridge(const Triggers::PlaceBridgeTrigger& trigger);
+    void PlaceRoadOrBridge(const Guid& playerId, const contract::RoadCoordinateDto& coordinate, bool bridge);
     void OnResourceTrade(const Triggers::ResourceTradeTrigger& trigger);
     void OnResourceMultiTrade(const Triggers::ResourceMultiTradeTrigger& trigger);
     void OnResourceDiscard(const Triggers::ResourceDiscardTrigger& trigger);

@@ -25,8 +25,7 @@ std::vector<std::type_index> InitialVillageSetupState::AllowedTransitions() cons
 void InitialVillageSetupState::ConfigureBotTriggers()
 {
     AddTrigger(&InitialVillageSetupState::ProcessVillageSetup);
-    AddTrigger(&InitialVillageSetupState::BotCompleteVillageSetup);
-    AddTrigger(&InitialVillageSetupState::InitialRoadSetup);
+    AddTriggerAs<Bot1CompleteVillageSetupTrigger>(&InitialVillageSetupState::BotCompleteSetup);
 }
 
 void InitialVillageSetupState::SendAvailableSetupBuilding(const StatePtr& state)
@@ -66,21 +65,6 @@ void InitialVillageSetupState::ProcessVillageSetup(const Bot1ProcessVillageSetup
     UpdateStateAsync(state);
 }
 
-void InitialVillageSetupState::BotCompleteVillageSetup(const Bot1CompleteVillageSetupTrigger& trigger)
-{
-    auto state = GetBrimholtStateModel();
-    if (!IsCurrentBot(state, trigger.PlayerId)) {
-        return;
-    }
-    MarkMoved(state);
-    CompleteSetupTurn(state);
-}
-
-void InitialVillageSetupState::InitialRoadSetup(const Bot1InitialRoadSetupTrigger& trigger)
-{
-    BaseBotDelay(trigger);
-}
-
 // ---- city set-up ----------------------------------------------------------------------------------------------
 
 InitialCitySetupState::InitialCitySetupState(SetupServices services)
@@ -97,8 +81,7 @@ std::vector<std::type_index> InitialCitySetupState::AllowedTransitions() const
 void InitialCitySetupState::ConfigureBotTriggers()
 {
     AddTrigger(&InitialCitySetupState::ProcessCitySetup);
-    AddTrigger(&InitialCitySetupState::BotCompleteCitySetup);
-    AddTrigger(&InitialCitySetupState::InitialRoadSetup);
+    AddTriggerAs<Bot1CompletePlayerCitySetupTrigger>(&InitialCitySetupState::BotCompleteSetup);
 }
 
 void InitialCitySetupState::SendAvailableSetupBuilding(const StatePtr& state)
@@ -141,21 +124,6 @@ void InitialCitySetupState::ProcessCitySetup(const Bot1ProcessCitySetupTrigger& 
     }
     state = _services.botLogic->ProcessCitySetup(state, trigger.PlayerId);
     UpdateStateAsync(state);
-}
-
-void InitialCitySetupState::BotCompleteCitySetup(const Bot1CompletePlayerCitySetupTrigger& trigger)
-{
-    auto state = GetBrimholtStateModel();
-    if (!IsCurrentBot(state, trigger.PlayerId)) {
-        return;
-    }
-    MarkMoved(state);
-    CompleteSetupTurn(state);
-}
-
-void InitialCitySetupState::InitialRoadSetup(const Bot1InitialRoadSetupTrigger& trigger)
-{
-    BaseBotDelay(trigger);
 }
 
 } // namespace BrimholtGameplay::States

@@ -67,7 +67,7 @@ TEST(Bot0Building, ACityComesBeforeAVillageAndGoldBeforeWeight)
     auto config = BotConfig();
     config.TileProductionsConfig->Productions = std::vector{gold};
     w.config = std::make_shared<FixedConfigService>(config);
-    w.provider.Add<Core::IBrimholtConfigService>(w.config);
+    w.provider.Register<Core::IBrimholtConfigService>(w.config);
     w.logic->Initialize(w.provider);
 
     const Guid goldTile = w.AddTile(5);

@@ -466,7 +466,7 @@ TEST(Bot1TradeChoice, ABotTradeIsCountedStoredAndAnnounced)
     ASSERT_EQ(w.trading->traded.size(), 1u);
     // The action's own list is left as planned.
     EXPECT_EQ(action.NeededResources, (ResourceAmountList{{Ore, 2}}));
-    EXPECT_EQ(w.stats->trades, 1);
+    EXPECT_EQ(w.stats->Count("TrackPlayerTrades"), 1);
     EXPECT_EQ(w.provider.stores, 1);
     ASSERT_EQ(w.events->events.size(), 1u);
     EXPECT_EQ(w.events->events[0].roomEventType, contract::BrimholtRoomEventType::PlayerTrade);

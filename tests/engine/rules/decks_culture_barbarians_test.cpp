@@ -68,14 +68,14 @@ TEST_F(DecksTest, TheShuffleDrawsEachSwapAmongThePositionsLeft)
     // Draws clamp to [i, n): every 0 becomes i, so the deck keeps its order, which a draw over the whole deck
     // would not.
     rules.random->queue = {0, 0, 0};
-    rules.random->draws = 0;
+    rules.random->maxima.clear();
     deck.Shuffle();
     std::vector<Guid> dealt;
     for (int i = 0; i < 4; ++i) {
         dealt.push_back(deck.GetCard({})->Id);
     }
     EXPECT_EQ(dealt, (std::vector<Guid>{TestId(0x44, 0), TestId(0x44, 1), TestId(0x44, 2), TestId(0x44, 3)}));
-    EXPECT_EQ(rules.random->draws, 3);
+    EXPECT_EQ(rules.random->Draws(), 3);
     // With every card held, a reshuffle has nothing to deal.
     EXPECT_FALSE(deck.GetCard({TestId(0x44, 0), TestId(0x44, 1), TestId(0x44, 2), TestId(0x44, 3)}).has_value());
     EXPECT_EQ(deck.GetCard({TestId(0x44, 0), TestId(0x44, 1), TestId(0x44, 3)})->Id, TestId(0x44, 2));

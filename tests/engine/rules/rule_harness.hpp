@@ -18,6 +18,7 @@
 #include "engine/core/support/recording_logger.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
 #include "engine/rules/test_board.hpp"
+#include "engine/support/logic_fakes.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -46,12 +47,7 @@ inline Guid BuildingConfig(int type) { return TestId(0xB0, static_cast<std::uint
 
 inline contract::BrimholtConfigDto TestConfig()
 {
-    auto amount = [](Guid id, int n) {
-        contract::ResourceWithAmountConfigDto row;
-        row.ResourceId = id;
-        row.Amount = n;
-        return row;
-    };
+    const auto amount = BrimholtTest::ConfigAmount;
     contract::BrimholtConfigDto config;
     contract::ResourcesConfigDto resources;
     resources.Resources.emplace();
@@ -68,11 +64,7 @@ inline contract::BrimholtConfigDto TestConfig()
     contract::BuildingPlacingsConfigDto placings;
     placings.Buildings.emplace();
     auto building = [&](int type, std::vector<contract::ResourceWithAmountConfigDto> cost) {
-        contract::BuildingPlacingConfigDto entry;
-        entry.BuildingId = BuildingConfig(type);
-        entry.BuildingType = type;
-        entry.Resources = std::move(cost);
-        placings.Buildings->push_back(entry);
+        BrimholtTest::AddPlacing(placings, BuildingConfig(type), type, std::move(cost));
     };
     building(0, {amount(Wood, 1), amount(Clay, 1), amount(Wool, 1), amount(Wheat, 1)});
     building(1, {amount(Wheat, 2), amount(Ore, 3)});
@@ -183,26 +175,6 @@ public:
     std::vector<SentEvent> sent;
 };
 
-// Answers queued draws first, then 0.
-class ScriptedRandom final : public IRandomLogic
-{
-public:
-    int Next(int max) override { return Next(0, max); }
-    int Next(int min, int max) override
-    {
-        ++draws;
-        int value = min;
-        if (!queue.empty()) {
-            value = queue.front();
-            queue.pop_front();
-        }
-        return std::clamp(value, min, max - 1);
-    }
-    void Initialize(Core::IBrimholtLogicProvider&) override {}
-    std::deque<int> queue;
-    int draws = 0;
-};
-
 class FakePlayers final : public IPlayersLogic
 {
 public:
@@ -275,25 +247,6 @@ public:
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 
     std::vector<std::pair<Guid, int>> victoryPointReports;
-    std::vector<std::string> calls;
-};
-
-class FakeStats final : public IStatsLogic
-{
-public:
-    StatePtr TrackPlayerTrades(StatePtr s, const Guid&) override { return Note(s, "TrackPlayerTrades"); }
-    StatePtr TrackResources(StatePtr s, const Guid&, const ResourceConfigAmountList&) override { return s; }
-    StatePtr TrackRaids(StatePtr s, const Guid&, const Guid&) override { return s; }
-    StatePtr TrackDevCardsCount(StatePtr s, const Guid&) override { return s; }
-    StatePtr TrackSelfSevenRolls(StatePtr s, const Guid&) override { return Note(s, "TrackSelfSevenRolls"); }
-    StatePtr TrackPlayerDiceThrows(StatePtr s, const Guid&, int) override { return Note(s, "TrackPlayerDiceThrows"); }
-    StatePtr TrackDiscards(StatePtr s, const Guid&) override { return Note(s, "TrackDiscards"); }
-    void Initialize(Core::IBrimholtLogicProvider&) override {}
-    StatePtr Note(StatePtr s, const char* what)
-    {
-        calls.push_back(what);
-        return s;
-    }
     std::vector<std::string> calls;
 };
 
@@ -371,7 +324,7 @@ public:
 };
 
 // The registry: the fakes above and whatever logics a test adds, initialised in the order added.
-class RuleHarness final : public Core::IBrimholtLogicProvider
+class RuleHarness final : public BrimholtTest::TableProvider
 {
 public:
     RuleHarness()
@@ -386,12 +339,6 @@ public:
         Register<ICultureLogic>(culture);
         Register<IBarbariansLogic>(barbarians);
         Register<ICardDiscardLogic>(discards);
-    }
-
-    template <class Interface, class Logic>
-    void Register(std::shared_ptr<Logic> logic)
-    {
-        logics_[typeid(Interface)] = logic;
     }
 
     // Registers every logic first, then initialises them, so they may fetch one another in any order.
@@ -410,37 +357,18 @@ public:
         pending_.clear();
     }
 
-    std::shared_ptr<Core::ILogic> GetLogicByKey(std::type_index key) override
-    {
-        auto it = logics_.find(key);
-        if (it == logics_.end()) {
-            throw std::out_of_range(std::string("No test logic for ") + key.name());
-        }
-        return it->second;
-    }
-    void TriggerAsync(const Triggers::BaseTrigger& trigger) override
-    {
-        if (const auto* updated = dynamic_cast<const Triggers::StateUpdatedTrigger*>(&trigger)) {
-            stored = updated->State;
-            ++stores;
-        }
-    }
-
     std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
     std::shared_ptr<TestConfigService> config = std::make_shared<TestConfigService>();
     std::shared_ptr<BrimholtTest::RecordingLogger> logger = std::make_shared<BrimholtTest::RecordingLogger>();
-    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<BrimholtTest::ScriptedRandom> random = std::make_shared<BrimholtTest::ScriptedRandom>();
     std::shared_ptr<FakePlayers> players = std::make_shared<FakePlayers>();
-    std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
+    std::shared_ptr<BrimholtTest::JournalingStats> stats = std::make_shared<BrimholtTest::JournalingStats>();
     std::shared_ptr<FakeDevCards> devCards = std::make_shared<FakeDevCards>();
     std::shared_ptr<FakeCulture> culture = std::make_shared<FakeCulture>();
     std::shared_ptr<FakeBarbarians> barbarians = std::make_shared<FakeBarbarians>();
     std::shared_ptr<FakeDiscards> discards = std::make_shared<FakeDiscards>();
-    StatePtr stored;
-    int stores = 0;
 
 private:
-    std::map<std::type_index, std::shared_ptr<Core::ILogic>> logics_;
     std::vector<std::shared_ptr<Core::ILogic>> pending_;
 };
 

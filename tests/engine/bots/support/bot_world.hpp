@@ -13,6 +13,7 @@
 #include "engine/core/support/recording_logger.hpp"
 #include "engine/core/support/stub_rules.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
+#include "engine/support/logic_fakes.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -27,10 +28,14 @@
 namespace BrimholtBotTest {
 
 using namespace BrimholtGameplay;
+using BrimholtTest::ConfigAmount;
 using BrimholtTest::FixedConfigService;
+using BrimholtTest::JournalingStats;
 using BrimholtTest::RecordingEventService;
 using BrimholtTest::RecordingLogger;
 using BrimholtTest::RecordingScheduler;
+using BrimholtTest::ScriptedRandom;
+using BrimholtTest::TableProvider;
 using Models::Coordinates::NodeCoordinateModel;
 using Models::Coordinates::RoadCoordinateModel;
 
@@ -52,37 +57,25 @@ inline const Guid Cloth = Id(0x50, 7);
 inline const Guid Coin = Id(0x50, 8);
 inline Guid BuildingConfig(int type) { return Id(0xB0, static_cast<std::uint8_t>(type)); }
 
-inline contract::ResourceWithAmountConfigDto Amount(Guid id, int n)
-{
-    contract::ResourceWithAmountConfigDto row;
-    row.ResourceId = id;
-    row.Amount = n;
-    return row;
-}
-
 inline contract::BrimholtConfigDto BotConfig()
 {
     contract::BrimholtConfigDto config;
     contract::BuildingPlacingsConfigDto placings;
     placings.Buildings.emplace();
     auto building = [&](int type, std::vector<contract::ResourceWithAmountConfigDto> cost) {
-        contract::BuildingPlacingConfigDto entry;
-        entry.BuildingId = BuildingConfig(type);
-        entry.BuildingType = type;
-        entry.Resources = std::move(cost);
-        placings.Buildings->push_back(entry);
+        BrimholtTest::AddPlacing(placings, BuildingConfig(type), type, std::move(cost));
     };
-    building(0, {Amount(Wood, 1), Amount(Clay, 1), Amount(Wool, 1), Amount(Wheat, 1)});
-    building(1, {Amount(Wheat, 2), Amount(Ore, 3)});
-    building(2, {Amount(Clay, 2)});
-    building(3, {Amount(Wood, 1), Amount(Clay, 1)});
+    building(0, {ConfigAmount(Wood, 1), ConfigAmount(Clay, 1), ConfigAmount(Wool, 1), ConfigAmount(Wheat, 1)});
+    building(1, {ConfigAmount(Wheat, 2), ConfigAmount(Ore, 3)});
+    building(2, {ConfigAmount(Clay, 2)});
+    building(3, {ConfigAmount(Wood, 1), ConfigAmount(Clay, 1)});
     building(5, {});
     config.BuildingPlacingsConfig = placings;
     contract::CultureConfigDto culture;
     culture.ScienceUpgradeResource = Paper;
     culture.CommerceUpgradeResource = Cloth;
     culture.PoliticsUpgradeResource = Coin;
-    culture.MilitaryUpgradeResources = std::vector{Amount(Ore, 1), Amount(Wheat, 1)};
+    culture.MilitaryUpgradeResources = std::vector{ConfigAmount(Ore, 1), ConfigAmount(Wheat, 1)};
     config.CultureConfig = culture;
     config.TileProductionsConfig.emplace();
     return config;
@@ -267,66 +260,6 @@ public:
     }
 };
 
-class FakeStats final : public IStatsLogic
-{
-public:
-    int trades = 0;
-    void Initialize(Core::IBrimholtLogicProvider&) override {}
-    StatePtr TrackPlayerTrades(StatePtr state, const Guid&) override
-    {
-        ++trades;
-        return state;
-    }
-    StatePtr TrackResources(StatePtr state, const Guid&, const ResourceConfigAmountList&) override { return state; }
-    StatePtr TrackRaids(StatePtr state, const Guid&, const Guid&) override { return state; }
-    StatePtr TrackDevCardsCount(StatePtr state, const Guid&) override { return state; }
-    StatePtr TrackSelfSevenRolls(StatePtr state, const Guid&) override { return state; }
-    StatePtr TrackPlayerDiceThrows(StatePtr state, const Guid&, int) override { return state; }
-    StatePtr TrackDiscards(StatePtr state, const Guid&) override { return state; }
-};
-
-// Draws answered from a queue, then 0.
-class QueuedRandom final : public IRandomLogic
-{
-public:
-    std::deque<int> queue;
-    std::vector<int> maxima;
-    void Initialize(Core::IBrimholtLogicProvider&) override {}
-    int Next(int max) override { return Next(0, max); }
-    int Next(int min, int max) override
-    {
-        maxima.push_back(max);
-        int value = min;
-        if (!queue.empty()) {
-            value = queue.front();
-            queue.pop_front();
-        }
-        return std::clamp(value, min, max - 1);
-    }
-};
-
-class MapProvider final : public Core::IBrimholtLogicProvider
-{
-public:
-    std::map<std::type_index, std::shared_ptr<Core::ILogic>> logics;
-    int stores = 0;
-
-    template <class T>
-    void Add(std::shared_ptr<T> logic)
-    {
-        logics[typeid(T)] = std::move(logic);
-    }
-    std::shared_ptr<Core::ILogic> GetLogicByKey(std::type_index key) override
-    {
-        const auto row = logics.find(key);
-        if (row == logics.end()) {
-            throw std::out_of_range("no logic");
-        }
-        return row->second;
-    }
-    void TriggerAsync(const Triggers::BaseTrigger&) override { ++stores; }
-};
-
 // ---- the world --------------------------------------------------------------------------------------------
 
 struct BotWorld
@@ -340,13 +273,13 @@ struct BotWorld
     std::shared_ptr<FakePlayers> players = std::make_shared<FakePlayers>();
     std::shared_ptr<FakeRaids> raids = std::make_shared<FakeRaids>();
     std::shared_ptr<FakeDice> dice = std::make_shared<FakeDice>();
-    std::shared_ptr<FakeStats> stats = std::make_shared<FakeStats>();
-    std::shared_ptr<QueuedRandom> random = std::make_shared<QueuedRandom>();
+    std::shared_ptr<JournalingStats> stats = std::make_shared<JournalingStats>();
+    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     std::shared_ptr<FixedConfigService> config = std::make_shared<FixedConfigService>(BotConfig());
     std::shared_ptr<RecordingScheduler> scheduler = std::make_shared<RecordingScheduler>();
     std::shared_ptr<RecordingEventService> events = std::make_shared<RecordingEventService>();
     std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
-    MapProvider provider;
+    TableProvider provider;
     const Guid bot = Id(0xA0, 1);
     int nextTile = 1;
 
@@ -355,20 +288,20 @@ struct BotWorld
         state->GameMap.emplace();
         state->GameMap->MapModel.emplace();
         AddPlayer(bot).IsBot = true;
-        provider.Add<IBuildingLogic>(building);
-        provider.Add<ITradingLogic>(trading);
-        provider.Add<IResourcesLogic>(resources);
-        provider.Add<ICultureLogic>(culture);
-        provider.Add<IBarbariansLogic>(barbarians);
-        provider.Add<IPlayersLogic>(players);
-        provider.Add<IRaidLogic>(raids);
-        provider.Add<IDiceLogic>(dice);
-        provider.Add<IStatsLogic>(stats);
-        provider.Add<IRandomLogic>(random);
-        provider.Add<Core::IBrimholtConfigService>(config);
-        provider.Add<Core::IInnerActionsLogic>(scheduler);
-        provider.Add<Core::IEventBrimholtService>(events);
-        provider.Add<Core::IBrimholtLogger>(logger);
+        provider.Register<IBuildingLogic>(building);
+        provider.Register<ITradingLogic>(trading);
+        provider.Register<IResourcesLogic>(resources);
+        provider.Register<ICultureLogic>(culture);
+        provider.Register<IBarbariansLogic>(barbarians);
+        provider.Register<IPlayersLogic>(players);
+        provider.Register<IRaidLogic>(raids);
+        provider.Register<IDiceLogic>(dice);
+        provider.Register<IStatsLogic>(stats);
+        provider.Register<IRandomLogic>(random);
+        provider.Register<Core::IBrimholtConfigService>(config);
+        provider.Register<Core::IInnerActionsLogic>(scheduler);
+        provider.Register<Core::IEventBrimholtService>(events);
+        provider.Register<Core::IBrimholtLogger>(logger);
     }
 
     Models::GamePlayerModel& AddPlayer(const Guid& id)

@@ -95,7 +95,7 @@ public:
 
 // Made on first request and registered before its initialisation, as the engine's manager does; lends
 // non-owning pointers so that logics holding each other make no cycles.
-class LiveRules final : public Core::IBrimholtLogicProvider
+class LiveRules final : public BrimholtTest::TableProvider
 {
 public:
     LiveRules()
@@ -137,22 +137,12 @@ public:
         return Lend(instance);
     }
 
-    void TriggerAsync(const Triggers::BaseTrigger& trigger) override
-    {
-        if (const auto* updated = dynamic_cast<const Triggers::StateUpdatedTrigger*>(&trigger)) {
-            stored = updated->State;
-            ++stores;
-        }
-    }
-
     std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>();
     std::shared_ptr<TestConfigService> config = std::make_shared<TestConfigService>();
     std::shared_ptr<BrimholtTest::RecordingLogger> logger = std::make_shared<BrimholtTest::RecordingLogger>();
-    std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
+    std::shared_ptr<BrimholtTest::ScriptedRandom> random = std::make_shared<BrimholtTest::ScriptedRandom>();
     std::shared_ptr<RecordingInnerActions> host = std::make_shared<RecordingInnerActions>();
     std::shared_ptr<MetropolisBot> bot = std::make_shared<MetropolisBot>();
-    StatePtr stored;
-    int stores = 0;
 
 private:
     static std::shared_ptr<Core::ILogic> Lend(const std::shared_ptr<Core::ILogic>& owned)
@@ -161,7 +151,6 @@ private:
     }
 
     Core::LogicCatalogue catalogue_;
-    std::map<std::type_index, std::shared_ptr<Core::ILogic>> logics_;
 };
 
 } // namespace BrimholtGameplay::Testing
