@@ -66,6 +66,8 @@ struct GameOptions
     std::function<void(const Models::BrimholtStateModel&)> afterTrigger;
     // Called around each bot step, for timing.
     std::function<void(std::chrono::nanoseconds)> stepTime;
+    // Called with every event the engine sends, room or single player, in the order sent.
+    std::function<void(const contract::BaseEvent&)> onEvent;
 };
 
 struct GameResult
@@ -158,17 +160,28 @@ private:
 class CountingEvents final : public Core::IEventBrimholtService
 {
 public:
-    void SendEventToRoomAsync(const contract::Guid&, const contract::BaseEvent&, contract::BrimholtRoomEventType,
+    explicit CountingEvents(std::function<void(const contract::BaseEvent&)> observer = {}) : observer_(std::move(observer)) {}
+    void SendEventToRoomAsync(const contract::Guid&, const contract::BaseEvent& event, contract::BrimholtRoomEventType,
                               const std::vector<std::string>&) override
     {
-        ++sent;
+        Count(event);
     }
-    void SendEventToUserAsync(const std::string&, const contract::BaseEvent&, contract::BrimholtRoomEventType) override
+    void SendEventToUserAsync(const std::string&, const contract::BaseEvent& event, contract::BrimholtRoomEventType) override
     {
-        ++sent;
+        Count(event);
     }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     long sent = 0;
+
+private:
+    void Count(const contract::BaseEvent& event)
+    {
+        ++sent;
+        if (observer_) {
+            observer_(event);
+        }
+    }
+    std::function<void(const contract::BaseEvent&)> observer_;
 };
 
 // Steps come back in the order of their due time in a virtual clock (ties in the order scheduled); nothing
@@ -295,7 +308,7 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
     BrimholtLogicManager engine(std::move(catalogue));
     auto logger = std::make_shared<HeadlessLogger>(options.log);
     auto scheduler = std::make_shared<VirtualScheduler>();
-    auto events = std::make_shared<CountingEvents>();
+    auto events = std::make_shared<CountingEvents>(options.onEvent);
     engine.AddLogic<Core::IBrimholtLogger>(logger);
     engine.AddLogic<Core::IBrimholtConfigService>(std::make_shared<HeadlessConfig>(setup.config));
     engine.AddLogic<Core::IInnerActionsLogic>(scheduler);

@@ -141,6 +141,11 @@ Bot1OrderedActions Bot1MilitaryLogic::ListOfPossibleMilitaryActions(StatePtr sta
 
 StatePtr Bot1MilitaryLogic::PlayMilitaryAction(StatePtr state, const Guid& playerId)
 {
+    // The trade before it may fall short: the upgrade pays nothing below zero, so one the rules do not allow is
+    // not made.
+    if (!players_->AvailableUpgradeMilitary(state, playerId)) {
+        return state;
+    }
     return players_->UpgradeMilitary(std::move(state), playerId);
 }
 

@@ -270,7 +270,8 @@ bool TradingLogic::CheckTradingPossibility(StatePtr state, const Guid& playerId,
         int trades = 0;
         for (std::size_t k : surplus) {
             const auto& entry = player.Resources[k];
-            if (!Tradable(entry, ratio, neededResources)) {
+            // A resource never pays for itself: three cards for one of the same kind only lose two.
+            if (entry.ResourceId == need.ResourceId || !Tradable(entry, ratio, neededResources)) {
                 continue;
             }
             trades += entry.Amount / ratio;
@@ -303,7 +304,7 @@ StatePtr TradingLogic::SmartTrade(StatePtr state, const Guid& playerId, Resource
             int total = 0;
             for (std::size_t k : surplus) {
                 const auto& entry = player.Resources[k];
-                if (!Tradable(entry, ratio, neededResources)) {
+                if (entry.ResourceId == need.ResourceId || !Tradable(entry, ratio, neededResources)) {
                     continue;
                 }
                 const int possible = std::min(entry.Amount / ratio, need.Amount);

@@ -63,6 +63,7 @@ TEST(Bot1Driver, AtMostTenSequencesArePlayedInATurn)
 TEST(Bot1Driver, ASequenceIsPlayedFrontToBackCarryingThePassCount)
 {
     BotWorld w;
+    w.players->militaryAvailable = true;
     auto bot = MakeBot(w);
     const auto power = w.Bot().MilitaryPower;
     Bot1ActionTrigger start(w.bot,

@@ -12,7 +12,8 @@ class WholeGames : public ::testing::TestWithParam<int>
 
 TEST_P(WholeGames, FiveSeededGamesReachTheirEnd)
 {
-    PlayMatrix(5, 1000 + static_cast<std::uint32_t>(GetParam()) * 97);
+    const auto shard = static_cast<std::uint32_t>(GetParam());
+    PlayMatrix(5, 1000 + shard * 97, shard * 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, WholeGames, ::testing::Range(0, 10));

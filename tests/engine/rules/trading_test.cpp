@@ -6,6 +6,7 @@
 #include "engine/rules/board/port_logic.hpp"
 #include "engine/rules/economy/resources_logic.hpp"
 #include "engine/rules/rule_harness.hpp"
+#include "engine/rules/support/conservation.hpp"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,23 @@ TEST(AutoTrade, ProposalsAtThePlayersRatios)
     TradeFixture poor;
     Give(poor.Me(), Wood, 1);
     EXPECT_FALSE(poor.trading->SmartTradePlayer(poor.state, poor.Me().PlayerId, {{Ore, 1}}).has_value());
+}
+
+// The computer player's trade is asked with the whole cost it aims at, needed resources included. A resource
+// held in plenty may pay for other needs, never for itself: three wood for one wood only lose two.
+TEST(ComputerTrade, AResourceNeverPaysForItself)
+{
+    TradeFixture f;
+    f.Me().Resources = {{Wood, 13}};
+    const Hand before = HandOf(f.Me());
+    EXPECT_FALSE(f.trading->CheckTradingPossibility(f.state, f.Me().PlayerId, {{Wood, 2}}, true));
+    EXPECT_TRUE(f.trading->CheckTradingPossibility(f.state, f.Me().PlayerId, {{Wood, 2}, {Ore, 1}}, true));
+
+    ResourceAmountList needed{{Wood, 2}, {Ore, 1}};
+    f.trading->SmartTrade(f.state, f.Me().PlayerId, needed);
+    EXPECT_EQ(HandOf(f.Me()), (Hand{{Wood, 10}, {Ore, 1}}));
+    EXPECT_TRUE(IsBankTrade(Difference(HandOf(f.Me()), before), f.Me()));
+    EXPECT_EQ(needed, (ResourceAmountList{{Wood, 2}, {Ore, 0}}));
 }
 
 struct BankTradeCase

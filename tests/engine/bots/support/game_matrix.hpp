@@ -1,11 +1,11 @@
 #pragma once
 
 // Seeded whole games over every bundled map, 2 to 4 players and every seating of the two computer players,
-// with the engine's records checked after every trigger.
+// with the whole ledger of hands and points checked after every trigger.
 
 #include "bench/support/bundled_setup.hpp"
 #include "bench/support/headless_game.hpp"
-#include "engine/rules/support/conservation.hpp"
+#include "engine/bots/support/game_ledger.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,20 +48,11 @@ inline std::vector<std::vector<BotKind>> Seatings(int players)
     return seatings;
 }
 
-// What must hold after every trigger: no hand below zero, and no player short of the points his pieces give.
-inline void CheckRecord(const Models::BrimholtStateModel& state, const std::string& game)
-{
-    for (const auto& player : state.Players) {
-        for (const auto& entry : player.Resources) {
-            ASSERT_GE(entry.Amount, 0) << game;
-        }
-        ASSERT_GE(player.VictoryPoints, BrimholtGameplay::Testing::ExplainedVictoryPoints(state, player)) << game;
-    }
-}
-
-// Plays `games` games spread over the maps, the table sizes and the seatings, seeds from `firstSeed`.
-// BH_WHOLE_GAMES overrides the count (the sanitizer build plays a game in seconds).
-inline void PlayMatrix(int games, std::uint32_t firstSeed)
+// Plays `games` games from case `firstCase` of the matrix of maps, table sizes and seatings (consecutive cases
+// walk the maps, then the sizes, then the seatings, so shards that start where the previous one ended cover the
+// whole matrix), seeds from `firstSeed`. BH_WHOLE_GAMES overrides the count (the sanitizer build plays a game in
+// seconds).
+inline void PlayMatrix(int games, std::uint32_t firstSeed, std::uint32_t firstCase)
 {
     if (const char* count = std::getenv("BH_WHOLE_GAMES")) {
         games = std::atoi(count);
@@ -73,7 +64,7 @@ inline void PlayMatrix(int games, std::uint32_t firstSeed)
         setups.emplace_back(name, LoadBundledSetup(name));
     }
     int played = 0;
-    for (std::uint32_t n = firstSeed % 7; played < games; ++n) {
+    for (std::uint32_t n = firstCase; played < games; ++n) {
         const auto& [mapName, setup] = setups[n % setups.size()];
         const int players = 2 + static_cast<int>((n / setups.size()) % 3);
         if (setup.map.MaxPlayers > 0 && players > setup.map.MaxPlayers) {
@@ -89,8 +80,23 @@ inline void PlayMatrix(int games, std::uint32_t firstSeed)
             seating += std::string(NameOf(kind)) + " ";
         }
         const std::string game = mapName + " seed " + std::to_string(options.seed) + " " + seating;
-        options.afterTrigger = [&game](const Models::BrimholtStateModel& state) { CheckRecord(state, game); };
+        // The ledger's findings, each with the trigger it followed; the first few are enough to find the fault.
+        GameLedger ledger(setup.config);
+        std::vector<std::string> problems;
+        long trigger = 0;
+        options.onEvent = [&ledger](const contract::BaseEvent& event) { ledger.OnEvent(event); };
+        options.afterTrigger = [&](const Models::BrimholtStateModel& state) {
+            for (auto& problem : ledger.AfterTrigger(state)) {
+                if (problems.size() < 5) {
+                    problems.push_back("after trigger " + std::to_string(trigger) + ": " + problem);
+                }
+            }
+            ++trigger;
+        };
         const auto result = PlayGame(setup, options);
+        for (const auto& problem : problems) {
+            ADD_FAILURE() << game << problem;
+        }
         EXPECT_EQ(result.failure, "") << game;
         EXPECT_TRUE(result.finished) << game << Describe(result);
         EXPECT_GE(result.winner, 0) << game << Describe(result);

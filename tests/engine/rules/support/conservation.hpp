@@ -2,9 +2,10 @@
 
 // Checks a test can make around any rule: resources move between hands but are neither created nor lost
 // outside the bank, card actions and production; every victory point is explained by the player's pieces and
-// awards.
+// awards. resource_flows.hpp says what each step may do to a hand, for checks that follow a whole game.
 
 #include "engine/core/models/models.hpp"
+#include "engine/rules/support/resource_flows.hpp"
 
 #include <gtest/gtest.h>
 
