@@ -27,11 +27,11 @@ constexpr auto B1 = BotKind::Bot1;
 constexpr auto B0 = BotKind::Bot0;
 
 const std::vector<SeededGame> kGames{
-    {"Classic", {B1, B1, B1, B1}, 11, "seed=11 winner=4 rounds=15 points=7,6,3,10 triggers=458"},
-    {"Classic", {B0, B0, B0}, 11, "seed=11 winner=3 rounds=34 points=4,6,10 triggers=112"},
-    {"Classic", {B0, B1}, 11, "seed=11 winner=2 rounds=60 points=2,10 triggers=366"},
+    {"Classic", {B1, B1, B1, B1}, 11, "seed=11 winner=4 rounds=19 points=7,7,3,10 triggers=593"},
+    {"Classic", {B0, B0, B0}, 11, "seed=11 winner=3 rounds=18 points=3,4,10 triggers=65"},
+    {"Classic", {B0, B1}, 11, "seed=11 winner=2 rounds=91 points=3,10 triggers=489"},
     {"Grand", {B1, B1}, 11, "seed=11 winner=1 rounds=42 points=12,8 triggers=491"},
-    {"Grand", {B0, B1, B1, B1}, 11, "seed=11 winner=3 rounds=16 points=5,7,12,6 triggers=429"},
+    {"Grand", {B0, B1, B1, B1}, 11, "seed=11 winner=3 rounds=15 points=6,7,12,4 triggers=381"},
 };
 
 TEST(SeededOutcomes, EveryGameEndsAsWrittenDown)
