@@ -5,9 +5,7 @@
 #include <filesystem>
 
 #include "app/config/config_asset_loader.hpp"
-#include "app/config/config_map_profile.hpp"
 #include "app/config/rules_config_builder.hpp"
-#include "app/mapper/mapper.hpp"
 #include "contract/codec/json.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "session/local/headless_local_game.hpp"
@@ -18,9 +16,7 @@ int main(int argc, char** argv)
     try {
         const platform::assets::TextAssetStore store(argc > 1 ? std::filesystem::path(argv[1])
                                                               : std::filesystem::path(BH_ASSETS_DIR));
-        app::Mapper mapper;
-        app::config::ConfigMapProfile(mapper);
-        const auto config = app::config::BuildRulesConfig(app::config::LoadMetaData(store), mapper);
+        const auto config = app::config::BuildRulesConfig(app::config::LoadMetaData(store));
         const auto mapName = store.List("maps").front();
         const auto map = contract::read_json<contract::GameMapDetailsDto>(store.Read("maps/" + mapName + ".json"));
         std::printf("Local game on %s, the computer player on both sides\n", mapName.c_str());

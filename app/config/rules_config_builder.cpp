@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/config/config_ids.hpp"
+#include "app/config/config_map_profile.hpp"
 #include "app/config/meta_data_scriptable.hpp"
 #include "app/mapper/mapper.hpp"
 
@@ -203,6 +204,13 @@ void ValidateRulesConfig(const contract::BrimholtConfigDto& config)
             Fail("the " + std::string(contract::enum_name(culture_type)) + " deck is empty");
         }
     }
+}
+
+contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta)
+{
+    Mapper mapper;
+    ConfigMapProfile(mapper);
+    return BuildRulesConfig(meta, mapper);
 }
 
 }  // namespace app::config

@@ -23,6 +23,8 @@ public:
 // The mapper must hold ConfigMapProfile's pairs. Throws InvalidRulesConfigurationError when the result fails
 // ValidateRulesConfig.
 contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta, const IMapper& mapper);
+// The same through a mapper holding only ConfigMapProfile's pairs.
+contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta);
 
 // The checks a configuration must pass before a game starts on it, whoever supplied it: the five terrain names the
 // random tiles draw from, a production entry with village and city rows for every terrain, an entry for every

@@ -4,9 +4,7 @@
 // configuration assets, as the client builds it for a local game.
 
 #include "app/config/config_asset_loader.hpp"
-#include "app/config/config_map_profile.hpp"
 #include "app/config/rules_config_builder.hpp"
-#include "app/mapper/mapper.hpp"
 #include "bench/support/setup_files.hpp"
 #include "platform/assets/text_asset_store.hpp"
 
@@ -24,9 +22,7 @@ inline std::string SourcePath(const std::string& relative) { return std::string(
 inline contract::BrimholtConfigDto BundledRulesConfig(const std::filesystem::path& assets)
 {
     const platform::assets::TextAssetStore store(assets);
-    app::Mapper mapper;
-    app::config::ConfigMapProfile(mapper);
-    return app::config::BuildRulesConfig(app::config::LoadMetaData(store), mapper);
+    return app::config::BuildRulesConfig(app::config::LoadMetaData(store));
 }
 
 inline GameSetup LoadBundledSetup(const std::string& mapName, const std::filesystem::path& assets = SourcePath("assets"))

@@ -5,9 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/config/config_map_profile.hpp"
 #include "app/config/rules_config_builder.hpp"
-#include "app/mapper/mapper.hpp"
 #include "contract/config/brimholt_config_types.hpp"
 #include "platform/graphics/html_color.hpp"
 
@@ -70,9 +68,7 @@ const std::vector<cfg::AvatarConfig>& GameMetaDataService::Avatars() const
 
 void GameMetaDataService::Initialize()
 {
-    app::Mapper mapper;
-    cfg::ConfigMapProfile(mapper);
-    const contract::BrimholtConfigDto config = cfg::BuildRulesConfig(*metaData_, mapper);
+    const contract::BrimholtConfigDto config = cfg::BuildRulesConfig(*metaData_);
 
     // Part by part, so that the holder keeps its record (and the references taken from it); the experience part
     // is not game data.

@@ -7,9 +7,7 @@
 #include <iostream>
 
 #include "app/config/config_asset_loader.hpp"
-#include "app/config/config_map_profile.hpp"
 #include "app/config/rules_config_builder.hpp"
-#include "app/mapper/mapper.hpp"
 #include "contract/codec/json.hpp"
 #include "platform/assets/text_asset_store.hpp"
 
@@ -27,10 +25,8 @@ const BundledGame& Bundled()
 {
     static const BundledGame game = [] {
         const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
-        app::Mapper mapper;
-        app::config::ConfigMapProfile(mapper);
         BundledGame loaded;
-        loaded.config = app::config::BuildRulesConfig(app::config::LoadMetaData(store), mapper);
+        loaded.config = app::config::BuildRulesConfig(app::config::LoadMetaData(store));
         const auto first = store.List("maps").front();
         loaded.map = contract::read_json<contract::GameMapDetailsDto>(store.Read("maps/" + first + ".json"));
         return loaded;
