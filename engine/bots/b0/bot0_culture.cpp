@@ -151,11 +151,8 @@ StatePtr Bot0Logic::PlayMilitaryAction(StatePtr state, const Guid& playerId)
     if (!players_->AvailableUpgradeMilitary(state, playerId)) {
         state = Trade(state, playerId, Bot1TradeLogic::ResourcesListFromDto(config_->MilitaryUpgradeResources()));
     }
-    // The trade may fall short: the upgrade pays nothing below zero, so one the rules do not allow is not made.
-    if (!players_->AvailableUpgradeMilitary(state, playerId)) {
-        return state;
-    }
-    return players_->UpgradeMilitary(state, playerId);
+    // The trade may fall short, and an upgrade pays nothing below zero: only an allowed one is made.
+    return players_->UpgradeMilitaryIfAvailable(state, playerId);
 }
 
 bool Bot0Logic::AvailableRaid(StatePtr state, const Guid& playerId)

@@ -141,12 +141,8 @@ Bot1OrderedActions Bot1MilitaryLogic::ListOfPossibleMilitaryActions(StatePtr sta
 
 StatePtr Bot1MilitaryLogic::PlayMilitaryAction(StatePtr state, const Guid& playerId)
 {
-    // The trade before it may fall short: the upgrade pays nothing below zero, so one the rules do not allow is
-    // not made.
-    if (!players_->AvailableUpgradeMilitary(state, playerId)) {
-        return state;
-    }
-    return players_->UpgradeMilitary(std::move(state), playerId);
+    // The trade before it may fall short, and an upgrade pays nothing below zero: only an allowed one is made.
+    return players_->UpgradeMilitaryIfAvailable(std::move(state), playerId);
 }
 
 } // namespace BrimholtGameplay

@@ -228,6 +228,10 @@ public:
         state->GetPlayerById(playerId).MilitaryPower += 1;
         return state;
     }
+    StatePtr UpgradeMilitaryIfAvailable(StatePtr state, const Guid& playerId) override
+    {
+        return militaryAvailable ? UpgradeMilitary(std::move(state), playerId) : state;
+    }
 };
 
 class FakeRaids final : public BrimholtTest::StubRaidLogic
