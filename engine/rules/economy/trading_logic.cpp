@@ -240,9 +240,13 @@ std::vector<std::size_t> TradingLogic::SurplusOf(StatePtr state, const GamePlaye
     return surplus;
 }
 
-bool TradingLogic::Tradable(const ResourceWithAmountModel& surplus, int tradeRatio,
+bool TradingLogic::Tradable(const ResourceWithAmountModel& surplus, const Guid& needId, int tradeRatio,
                             const ResourceAmountList& neededResources) const
 {
+    // A resource never pays for itself: three cards for one of the same kind only lose two.
+    if (surplus.ResourceId == needId) {
+        return false;
+    }
     if (const auto* need = FirstWithId(neededResources, surplus.ResourceId)) {
         return surplus.Amount > MaxResourceCount && surplus.Amount - tradeRatio >= need->Amount;
     }
@@ -270,8 +274,7 @@ bool TradingLogic::CheckTradingPossibility(StatePtr state, const Guid& playerId,
         int trades = 0;
         for (std::size_t k : surplus) {
             const auto& entry = player.Resources[k];
-            // A resource never pays for itself: three cards for one of the same kind only lose two.
-            if (entry.ResourceId == need.ResourceId || !Tradable(entry, ratio, neededResources)) {
+            if (!Tradable(entry, need.ResourceId, ratio, neededResources)) {
                 continue;
             }
             trades += entry.Amount / ratio;
@@ -304,7 +307,7 @@ StatePtr TradingLogic::SmartTrade(StatePtr state, const Guid& playerId, Resource
             int total = 0;
             for (std::size_t k : surplus) {
                 const auto& entry = player.Resources[k];
-                if (entry.ResourceId == need.ResourceId || !Tradable(entry, ratio, neededResources)) {
+                if (!Tradable(entry, need.ResourceId, ratio, neededResources)) {
                     continue;
                 }
                 const int possible = std::min(entry.Amount / ratio, need.Amount);

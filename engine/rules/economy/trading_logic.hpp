@@ -58,7 +58,8 @@ private:
     // Indices into the player's hand of the entries a computer player may trade away.
     std::vector<std::size_t> SurplusOf(StatePtr state, const Models::GamePlayerModel& player,
                                        const ResourceAmountList& neededResources);
-    bool Tradable(const Models::Resources::ResourceWithAmountModel& surplus, int tradeRatio,
+    // Whether a surplus entry may pay, at the ratio, for the need of another resource.
+    bool Tradable(const Models::Resources::ResourceWithAmountModel& surplus, const Guid& needId, int tradeRatio,
                   const ResourceAmountList& neededResources) const;
     std::vector<Guid> GetCultureResourcesGuids() const;
     Models::Trading::AutoTradeOption GenerateAutoTradeOption(const Models::GamePlayerModel& player,
