@@ -75,11 +75,13 @@ struct Game
                 if (!roads.empty()) {
                     building->PlaceRoad(state, id, *roads[roads.size() / 2], false);
                 }
-                auto villages = building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id), BuildingConfig(0), false);
+                auto villages =
+                    building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id), BuildingConfig(0), false);
                 if (!villages.empty() && round % 3 == 2) {
                     building->PlaceBuilding(state, id, BuildingConfig(0), *villages.front(), false);
                 }
-                auto cities = building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id), BuildingConfig(1), false);
+                auto cities =
+                    building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id), BuildingConfig(1), false);
                 if (!cities.empty() && round % 4 == 3) {
                     building->PlaceBuilding(state, id, BuildingConfig(1), *cities.front(), false);
                 }

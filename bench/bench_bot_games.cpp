@@ -42,7 +42,9 @@ void BM_WholeGame(benchmark::State& bench, BotKind kind)
         GameOptions options;
         options.seed = seed++;
         options.seats.assign(players, kind);
-        options.stepTime = [&](std::chrono::nanoseconds t) { stepsMicros.push_back(static_cast<double>(t.count()) / 1000.0); };
+        options.stepTime = [&](std::chrono::nanoseconds t) {
+            stepsMicros.push_back(static_cast<double>(t.count()) / 1000.0);
+        };
         const auto result = PlayGame(Classic(), options);
         triggers += result.triggers;
         unfinished += result.finished ? 0 : 1;
@@ -57,8 +59,14 @@ void BM_WholeGame(benchmark::State& bench, BotKind kind)
     bench.counters["unfinished"] = static_cast<double>(unfinished);
 }
 
-void BM_Bot1Game(benchmark::State& bench) { BM_WholeGame(bench, BotKind::Bot1); }
-void BM_Bot0Game(benchmark::State& bench) { BM_WholeGame(bench, BotKind::Bot0); }
+void BM_Bot1Game(benchmark::State& bench)
+{
+    BM_WholeGame(bench, BotKind::Bot1);
+}
+void BM_Bot0Game(benchmark::State& bench)
+{
+    BM_WholeGame(bench, BotKind::Bot0);
+}
 
 // A fixed count, so that every build plays the same seeds 1..30 and its figures compare with another's.
 constexpr int kGames = 30;

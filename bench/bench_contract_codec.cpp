@@ -53,8 +53,7 @@ BrimholtConfigDto SampleConfig()
     return config;
 }
 
-template <class T>
-void Write(benchmark::State& state, const T& value)
+template <class T> void Write(benchmark::State& state, const T& value)
 {
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -66,8 +65,7 @@ void Write(benchmark::State& state, const T& value)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
-template <class T>
-void Read(benchmark::State& state, const T& value)
+template <class T> void Read(benchmark::State& state, const T& value)
 {
     const std::vector<std::uint8_t> wire = write_msgpack(value);
     for (auto _ : state) {
@@ -77,10 +75,22 @@ void Read(benchmark::State& state, const T& value)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * wire.size()));
 }
 
-void BM_WriteMap(benchmark::State& state) { Write(state, SampleMap()); }
-void BM_ReadMap(benchmark::State& state) { Read(state, SampleMap()); }
-void BM_WriteConfig(benchmark::State& state) { Write(state, SampleConfig()); }
-void BM_ReadConfig(benchmark::State& state) { Read(state, SampleConfig()); }
+void BM_WriteMap(benchmark::State& state)
+{
+    Write(state, SampleMap());
+}
+void BM_ReadMap(benchmark::State& state)
+{
+    Read(state, SampleMap());
+}
+void BM_WriteConfig(benchmark::State& state)
+{
+    Write(state, SampleConfig());
+}
+void BM_ReadConfig(benchmark::State& state)
+{
+    Read(state, SampleConfig());
+}
 
 BENCHMARK(BM_WriteMap);
 BENCHMARK(BM_ReadMap);

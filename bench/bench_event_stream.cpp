@@ -19,8 +19,9 @@ using Message = std::vector<std::uint8_t>;
 
 // One four-player game as the hub would deliver it: joins, the map, set-up, then rounds of dice, production,
 // trades, building and the odd barbarian, chat or culture step, ending with the statistics.
-class GameRecorder {
-public:
+class GameRecorder
+{
+  public:
     std::vector<Message> Record()
     {
         Send(GameInitializeEvent{});
@@ -84,9 +85,8 @@ public:
         return std::move(messages_);
     }
 
-private:
-    template <class Event>
-    void Send(Event event)
+  private:
+    template <class Event> void Send(Event event)
     {
         RealtimeEventResponse envelope;
         envelope.Data = std::move(event);

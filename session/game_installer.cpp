@@ -52,7 +52,8 @@ void GameInstaller::InstallBindings(Container& container)
         auto commands = c.Resolve<app::ICommandsProvider>();
         return std::make_shared<LoggerService>(*commands, *c.Resolve<IEngineConsole>());
     });
-    container.BindSingle<Core::IBrimholtLogger>([](Container&) { return std::make_shared<Core::SimpleConsoleLogger>(); });
+    container.BindSingle<Core::IBrimholtLogger>(
+        [](Container&) { return std::make_shared<Core::SimpleConsoleLogger>(); });
     container.BindSingle<BrimholtGameplay::ITradingLogic>([](Container& c) {
         // Outside an engine it learns the random resource from the holder as it is when first asked for. Made
         // before the launch fills the holder, it knows none; no hand ever holds that resource, so the client's

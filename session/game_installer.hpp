@@ -12,13 +12,13 @@ namespace session {
 
 class GameInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     // How a local game is made; the composition root knows the engine and where the signed-in player comes from.
     explicit GameInstaller(LocalGameSetup localSetup) : localSetup_(std::move(localSetup)) {}
 
     void InstallBindings(platform::di::Container& container) override;
 
-private:
+  private:
     LocalGameSetup localSetup_;
 };
 

@@ -24,20 +24,23 @@ namespace Addr = ConfigAssetAddresses;
 using contract::BrimholtCultureType;
 
 // The file form of the production table: a list, so that a repeated tile is seen rather than lost.
-struct ProductionRowFile {
+struct ProductionRowFile
+{
     std::int32_t BuildingType = 0;
     std::vector<ResourceConfigWithAmount> Resources;
     BH_RECORD(ProductionRowFile, BH_F(BuildingType), BH_F(Resources));
 };
 
-struct ProductionFile {
+struct ProductionFile
+{
     Guid TileId;
     bool IsRandom = false;
     std::vector<ProductionRowFile> Rows;
     BH_RECORD(ProductionFile, BH_F(TileId), BH_F(IsRandom), BH_F(Rows));
 };
 
-struct ProductionsFile {
+struct ProductionsFile
+{
     std::vector<ProductionFile> Productions;
     BH_RECORD(ProductionsFile, BH_F(Productions));
 };
@@ -52,7 +55,8 @@ void RefuseDuplicateMembers(std::string_view file, const std::string& text)
 {
     std::vector<std::set<std::string>> objects;
     try {
-        const auto parsed = nlohmann::json::parse(text, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& value) {
+        const auto parsed = nlohmann::json::parse(text, [&](int, nlohmann::json::parse_event_t event,
+                                                            nlohmann::json& value) {
             switch (event) {
             case nlohmann::json::parse_event_t::object_start:
                 objects.emplace_back();
@@ -78,8 +82,7 @@ void RefuseDuplicateMembers(std::string_view file, const std::string& text)
     }
 }
 
-template <typename T>
-T ReadAsset(const platform::assets::TextAssetStore& store, std::string_view file)
+template <typename T> T ReadAsset(const platform::assets::TextAssetStore& store, std::string_view file)
 {
     std::string text;
     try {
@@ -133,7 +136,7 @@ void RequireUniqueKeys(std::string_view file, std::string_view list, const std::
 
 class Checker
 {
-public:
+  public:
     explicit Checker(const MetaDataScriptable& meta) : meta_(meta) {}
 
     void Resource(std::string_view file, const std::string& entry, const Guid& id) const
@@ -148,7 +151,8 @@ public:
             Resource(file, entry + "[" + std::to_string(i) + "]", ids[i]);
         }
     }
-    void Amounts(std::string_view file, const std::string& entry, const std::vector<ResourceConfigWithAmount>& rows) const
+    void Amounts(std::string_view file, const std::string& entry,
+                 const std::vector<ResourceConfigWithAmount>& rows) const
     {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const std::string at = entry + ".Resources[" + std::to_string(i) + "]";
@@ -164,9 +168,12 @@ public:
             Fail(file, entry, "tile " + id.ToString() + " is not in " + std::string(Addr::Tiles));
         }
     }
-    const ResourceConfig* ResourceOfType(ResourceType type) const { return meta_.GameResourcesConfig.GetConfigByType(type); }
+    const ResourceConfig* ResourceOfType(ResourceType type) const
+    {
+        return meta_.GameResourcesConfig.GetConfigByType(type);
+    }
 
-private:
+  private:
     const MetaDataScriptable& meta_;
 };
 
@@ -180,14 +187,17 @@ void CheckResources(const ResourceConfigsScriptable& resources)
     const auto file = Addr::Resources;
     const auto& list = resources.Configs;
     auto name = [](const ResourceConfig& r) { return std::string_view(r.InternalName); };
-    RequireUniqueKeys(file, "Resources", list, "id", [](const ResourceConfig& r) { return r.Id; }, name);
-    RequireUniqueKeys(file, "Resources", list, "resource type",
-                      [](const ResourceConfig& r) { return static_cast<std::int32_t>(r.ResourceType); }, name);
+    RequireUniqueKeys(
+        file, "Resources", list, "id", [](const ResourceConfig& r) { return r.Id; }, name);
+    RequireUniqueKeys(
+        file, "Resources", list, "resource type",
+        [](const ResourceConfig& r) { return static_cast<std::int32_t>(r.ResourceType); }, name);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const auto& r = list[i];
         if (contract::enum_name(r.ResourceType).empty()) {
-            Fail(file, Entry("Resources", i, r.InternalName), "resource type " +
-                 std::to_string(static_cast<std::int32_t>(r.ResourceType)) + " is not a resource type");
+            Fail(file, Entry("Resources", i, r.InternalName),
+                 "resource type " + std::to_string(static_cast<std::int32_t>(r.ResourceType)) +
+                     " is not a resource type");
         }
         if (r.IsRandom != (r.ResourceType == ResourceType::Random)) {
             Fail(file, Entry("Resources", i, r.InternalName), "IsRandom disagrees with the resource type");
@@ -202,9 +212,9 @@ void CheckResources(const ResourceConfigsScriptable& resources)
 const std::vector<std::pair<Guid, std::string_view>>& KnownTiles()
 {
     static const std::vector<std::pair<Guid, std::string_view>> tiles{
-        {ConfigIds::ForestTile, "Forest"}, {ConfigIds::FieldTile, "Field"},   {ConfigIds::HillsTile, "Hills"},
+        {ConfigIds::ForestTile, "Forest"},     {ConfigIds::FieldTile, "Field"}, {ConfigIds::HillsTile, "Hills"},
         {ConfigIds::MountainTile, "Mountain"}, {ConfigIds::SheepTile, "Sheep"}, {ConfigIds::GoldTile, "Gold"},
-        {ConfigIds::SwampTile, "Swamp"},   {ConfigIds::SeaTile, "Sea"},       {ConfigIds::RandomTile, "Random"},
+        {ConfigIds::SwampTile, "Swamp"},       {ConfigIds::SeaTile, "Sea"},     {ConfigIds::RandomTile, "Random"},
     };
     return tiles;
 }
@@ -213,8 +223,10 @@ void CheckTiles(const TileConfigsScriptable& tiles)
 {
     const auto file = Addr::Tiles;
     auto name = [](const TileConfig& t) { return std::string_view(t.Name); };
-    RequireUniqueKeys(file, "Tiles", tiles.Tiles, "id", [](const TileConfig& t) { return t.Id; }, name);
-    RequireUniqueKeys(file, "Tiles", tiles.Tiles, "name", [](const TileConfig& t) { return t.Name; }, name);
+    RequireUniqueKeys(
+        file, "Tiles", tiles.Tiles, "id", [](const TileConfig& t) { return t.Id; }, name);
+    RequireUniqueKeys(
+        file, "Tiles", tiles.Tiles, "name", [](const TileConfig& t) { return t.Name; }, name);
     for (std::size_t i = 0; i < tiles.Tiles.size(); ++i) {
         const auto& tile = tiles.Tiles[i];
         for (const auto& [id, knownName] : KnownTiles()) {
@@ -229,12 +241,18 @@ void CheckTiles(const TileConfigsScriptable& tiles)
 // Each terrain's own resource comes first in its village row: the rules find a resource's terrain by it.
 ResourceType OwnResource(const Guid& tileId)
 {
-    if (tileId == ConfigIds::ForestTile) return ResourceType::Wood;
-    if (tileId == ConfigIds::FieldTile) return ResourceType::Wheat;
-    if (tileId == ConfigIds::HillsTile) return ResourceType::Clay;
-    if (tileId == ConfigIds::MountainTile) return ResourceType::Ore;
-    if (tileId == ConfigIds::SheepTile) return ResourceType::Wool;
-    if (tileId == ConfigIds::GoldTile) return ResourceType::Random;
+    if (tileId == ConfigIds::ForestTile)
+        return ResourceType::Wood;
+    if (tileId == ConfigIds::FieldTile)
+        return ResourceType::Wheat;
+    if (tileId == ConfigIds::HillsTile)
+        return ResourceType::Clay;
+    if (tileId == ConfigIds::MountainTile)
+        return ResourceType::Ore;
+    if (tileId == ConfigIds::SheepTile)
+        return ResourceType::Wool;
+    if (tileId == ConfigIds::GoldTile)
+        return ResourceType::Random;
     return ResourceType{};
 }
 
@@ -287,23 +305,26 @@ void CheckDevCards(const DevCardConfigsScriptable& cards)
 {
     const auto file = Addr::DevCards;
     auto name = [](const DevCardConfig& c) { return std::string_view(c.InternalName); };
-    RequireUniqueKeys(file, "Cards", cards.Configs, "id", [](const DevCardConfig& c) { return c.Id; }, name);
-    RequireUniqueKeys(file, "Cards", cards.Configs, "action type",
-                      [](const DevCardConfig& c) { return static_cast<std::int32_t>(c.ActionType); }, name);
+    RequireUniqueKeys(
+        file, "Cards", cards.Configs, "id", [](const DevCardConfig& c) { return c.Id; }, name);
+    RequireUniqueKeys(
+        file, "Cards", cards.Configs, "action type",
+        [](const DevCardConfig& c) { return static_cast<std::int32_t>(c.ActionType); }, name);
     for (std::size_t i = 0; i < cards.Configs.size(); ++i) {
         const auto& card = cards.Configs[i];
         const auto actionName = contract::enum_name(card.ActionType);
         if (actionName.empty()) {
-            Fail(file, Entry("Cards", i, card.InternalName), "action type " +
-                 std::to_string(static_cast<std::int32_t>(card.ActionType)) + " is not a card action");
+            Fail(file, Entry("Cards", i, card.InternalName),
+                 "action type " + std::to_string(static_cast<std::int32_t>(card.ActionType)) + " is not a card action");
         }
         if (!card.ActionName.empty() && card.ActionName != actionName) {
             Fail(file, Entry("Cards", i, card.InternalName),
                  "ActionName \"" + card.ActionName + "\" disagrees with the action type " + std::string(actionName));
         }
         if (contract::enum_name(card.CultureType).empty()) {
-            Fail(file, Entry("Cards", i, card.InternalName), "culture type " +
-                 std::to_string(static_cast<std::int32_t>(card.CultureType)) + " is not a culture track");
+            Fail(file, Entry("Cards", i, card.InternalName),
+                 "culture type " + std::to_string(static_cast<std::int32_t>(card.CultureType)) +
+                     " is not a culture track");
         }
         if (card.QuantityInDeck < 0) {
             Fail(file, Entry("Cards", i, card.InternalName), "the quantity in the deck is negative");
@@ -316,15 +337,18 @@ void CheckBuildings(const BuildingConfigsScriptable& buildings, const PlayerConf
 {
     const auto file = Addr::Buildings;
     auto name = [](const BuildingConfig& b) { return std::string_view(b.InternalName); };
-    RequireUniqueKeys(file, "Buildings", buildings.Configs, "id", [](const BuildingConfig& b) { return b.Id; }, name);
-    RequireUniqueKeys(file, "Buildings", buildings.Configs, "building type",
-                      [](const BuildingConfig& b) { return static_cast<std::int32_t>(b.BuildingType); }, name);
+    RequireUniqueKeys(
+        file, "Buildings", buildings.Configs, "id", [](const BuildingConfig& b) { return b.Id; }, name);
+    RequireUniqueKeys(
+        file, "Buildings", buildings.Configs, "building type",
+        [](const BuildingConfig& b) { return static_cast<std::int32_t>(b.BuildingType); }, name);
     for (std::size_t i = 0; i < buildings.Configs.size(); ++i) {
         const auto& building = buildings.Configs[i];
         const std::string at = Entry("Buildings", i, building.InternalName);
         if (contract::enum_name(building.BuildingType).empty()) {
-            Fail(file, at, "building type " + std::to_string(static_cast<std::int32_t>(building.BuildingType)) +
-                               " is not a building type");
+            Fail(file, at,
+                 "building type " + std::to_string(static_cast<std::int32_t>(building.BuildingType)) +
+                     " is not a building type");
         }
         check.Amounts(file, at, building.Resources);
         if (building.Styles.empty()) {
@@ -347,18 +371,20 @@ bool IsHtmlColor(const std::string& text)
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') {
         return false;
     }
-    return std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin() + 1, text.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 void CheckPorts(const PortConfigsScriptable& ports, const Checker& check)
 {
     const auto file = Addr::Ports;
     auto name = [](const PortConfig& p) { return std::string_view(p.Name); };
-    RequireUniqueKeys(file, "Ports", ports.Ports, "id", [](const PortConfig& p) { return p.Id; }, name);
+    RequireUniqueKeys(
+        file, "Ports", ports.Ports, "id", [](const PortConfig& p) { return p.Id; }, name);
     const std::vector<std::pair<Guid, ResourceType>> known{
-        {ConfigIds::WoodPort, ResourceType::Wood},   {ConfigIds::ClayPort, ResourceType::Clay},
-        {ConfigIds::SheepPort, ResourceType::Wool},  {ConfigIds::WheatPort, ResourceType::Wheat},
-        {ConfigIds::OrePort, ResourceType::Ore},     {ConfigIds::RandomPort, ResourceType::Random},
+        {ConfigIds::WoodPort, ResourceType::Wood},  {ConfigIds::ClayPort, ResourceType::Clay},
+        {ConfigIds::SheepPort, ResourceType::Wool}, {ConfigIds::WheatPort, ResourceType::Wheat},
+        {ConfigIds::OrePort, ResourceType::Ore},    {ConfigIds::RandomPort, ResourceType::Random},
     };
     for (std::size_t i = 0; i < ports.Ports.size(); ++i) {
         const auto& port = ports.Ports[i];
@@ -377,11 +403,10 @@ void CheckPorts(const PortConfigsScriptable& ports, const Checker& check)
     }
 }
 
-}  // namespace
+} // namespace
 
 ConfigAssetError::ConfigAssetError(std::string file, std::string entry, const std::string& reason)
-    : std::runtime_error("Invalid configuration asset " + file + ", " + entry + ": " + reason),
-      file_(std::move(file)),
+    : std::runtime_error("Invalid configuration asset " + file + ", " + entry + ": " + reason), file_(std::move(file)),
       entry_(std::move(entry))
 {
 }
@@ -414,8 +439,8 @@ MetaDataScriptable LoadMetaData(const platform::assets::TextAssetStore& store)
         const auto* production = meta.TilesProductionConfig.GetConfig(tile);
         if (production == nullptr || !production->ResourcesByBuildingType.contains(0) ||
             !production->ResourcesByBuildingType.contains(1)) {
-            Fail(Addr::ProductionChart, at, "the tile needs village and city rows in " +
-                                                std::string(Addr::TileProductions));
+            Fail(Addr::ProductionChart, at,
+                 "the tile needs village and city rows in " + std::string(Addr::TileProductions));
         }
     }
 
@@ -436,9 +461,10 @@ MetaDataScriptable LoadMetaData(const platform::assets::TextAssetStore& store)
     check.Resources(Addr::GameHud, "Commodities", meta.UIGameHudConfig.Commodities);
 
     meta.CultureConfig = ReadAsset<CultureConfigScriptable>(store, Addr::Culture);
-    for (const auto& [member, id] : {std::pair{"ScienceUpgradeResource", meta.CultureConfig.ScienceUpgradeResource},
-                                     std::pair{"CommerceUpgradeResource", meta.CultureConfig.CommerceUpgradeResource},
-                                     std::pair{"PoliticsUpgradeResource", meta.CultureConfig.PoliticsUpgradeResource}}) {
+    for (const auto& [member, id] :
+         {std::pair{"ScienceUpgradeResource", meta.CultureConfig.ScienceUpgradeResource},
+          std::pair{"CommerceUpgradeResource", meta.CultureConfig.CommerceUpgradeResource},
+          std::pair{"PoliticsUpgradeResource", meta.CultureConfig.PoliticsUpgradeResource}}) {
         check.Resource(Addr::Culture, member, id);
         if (!meta.GameResourcesConfig.GetConfigById(id)->IsCommodity) {
             Fail(Addr::Culture, member, "a culture track is paid with a commodity");
@@ -454,8 +480,9 @@ MetaDataScriptable LoadMetaData(const platform::assets::TextAssetStore& store)
                       [](const TileColorMapEntry& c) { return c.TileNumber; });
 
     meta.AvatarConfigsScriptable = ReadAsset<AvatarConfigsScriptable>(store, Addr::Avatars);
-    RequireUniqueKeys(Addr::Avatars, "Avatars", meta.AvatarConfigsScriptable.Avatars, "id",
-                      [](const AvatarConfig& a) { return a.Id; }, [](const AvatarConfig& a) { return std::string_view(a.Name); });
+    RequireUniqueKeys(
+        Addr::Avatars, "Avatars", meta.AvatarConfigsScriptable.Avatars, "id",
+        [](const AvatarConfig& a) { return a.Id; }, [](const AvatarConfig& a) { return std::string_view(a.Name); });
 
     meta.AchievementsConfigScriptable = ReadAsset<AchievementsConfigScriptable>(store, Addr::Achievements);
     RequireUniqueKeys(Addr::Achievements, "Achievements", meta.AchievementsConfigScriptable.Achievements, "id",
@@ -468,4 +495,4 @@ MetaDataScriptable LoadMetaData(const platform::assets::TextAssetStore& store)
     return meta;
 }
 
-}  // namespace app::config
+} // namespace app::config

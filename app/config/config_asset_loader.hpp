@@ -29,17 +29,17 @@ inline constexpr std::string_view Ports = "config/ports.json";
 inline constexpr std::string_view TileTextColors = "config/tile_text_colors.json";
 inline constexpr std::string_view Avatars = "config/avatars.json";
 inline constexpr std::string_view Achievements = "config/achievements.json";
-}  // namespace ConfigAssetAddresses
+} // namespace ConfigAssetAddresses
 
 class ConfigAssetError : public std::runtime_error
 {
-public:
+  public:
     // "Invalid configuration asset {file}, {entry}: {reason}".
     ConfigAssetError(std::string file, std::string entry, const std::string& reason);
     const std::string& file() const { return file_; }
     const std::string& entry() const { return entry_; }
 
-private:
+  private:
     std::string file_;
     std::string entry_;
 };
@@ -47,4 +47,4 @@ private:
 // Throws ConfigAssetError for the first fault found; a missing file is refused the same way.
 MetaDataScriptable LoadMetaData(const platform::assets::TextAssetStore& store);
 
-}  // namespace app::config
+} // namespace app::config

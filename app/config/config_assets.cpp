@@ -18,7 +18,7 @@ const T* FindFirst(const std::vector<T>& list, const Key& key, Pick pick)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 const BuildingStyleConfig* BuildingConfig::GetStyleByColorId(const Guid& colorId) const
 {
@@ -97,8 +97,9 @@ Guid CultureConfigScriptable::GetUpgradeResource(contract::BrimholtCultureType t
     case contract::BrimholtCultureType::Politics:
         return PoliticsUpgradeResource;
     }
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type')\nActual value was " +
-                            std::to_string(static_cast<std::int32_t>(type)) + ".");
+    throw std::out_of_range(
+        "Specified argument was out of the range of valid values. (Parameter 'type')\nActual value was " +
+        std::to_string(static_cast<std::int32_t>(type)) + ".");
 }
 
 const PortConfig* PortConfigsScriptable::GetConfigById(const Guid& id) const
@@ -121,4 +122,4 @@ const AchievementConfig* AchievementsConfigScriptable::GetConfigById(std::string
     return nullptr;
 }
 
-}  // namespace app::config
+} // namespace app::config

@@ -12,7 +12,8 @@
 
 namespace app::config {
 
-struct ResourceConfigsScriptable {
+struct ResourceConfigsScriptable
+{
     std::vector<ResourceConfig> Configs;
 
     const ResourceConfig* GetConfigById(const Guid& id) const;
@@ -21,7 +22,8 @@ struct ResourceConfigsScriptable {
     BH_RECORD(ResourceConfigsScriptable, BH_F(Configs).named("Resources"));
 };
 
-struct TileConfigsScriptable {
+struct TileConfigsScriptable
+{
     std::vector<TileConfig> Tiles;
 
     const std::vector<TileConfig>& GetConfigs() const { return Tiles; }
@@ -33,24 +35,26 @@ struct TileConfigsScriptable {
 // Tile configuration id to what the tile yields; keeps the order in which the entries were authored.
 class ProductionConfigScriptable
 {
-public:
+  public:
     // False (and nothing added) when the tile already has an entry.
     bool Add(const Guid& tileId, ProductionConfig production);
     const ProductionConfig* GetConfig(const Guid& tileId) const;
     const std::vector<std::pair<Guid, ProductionConfig>>& Entries() const { return entries_; }
 
-private:
+  private:
     std::vector<std::pair<Guid, ProductionConfig>> entries_;
     std::unordered_map<Guid, std::size_t> index_;
 };
 
-struct UiProductionChartConfig {
+struct UiProductionChartConfig
+{
     std::vector<Guid> Tiles; // the tile configurations the production chart shows, in order
 
     BH_RECORD(UiProductionChartConfig, BH_F(Tiles));
 };
 
-struct UiTradingConfig {
+struct UiTradingConfig
+{
     std::vector<Guid> ReceiveFirstLineCards;
     std::vector<Guid> ReceiveSecondLineCards;
     std::vector<Guid> GiveFirstLineCards;
@@ -64,7 +68,8 @@ struct UiTradingConfig {
               BH_F(GiveSecondLineCards), BH_F(PortCard), BH_F(BankCard), BH_F(MerchantCard), BH_F(DevCard));
 };
 
-struct DevCardConfigsScriptable {
+struct DevCardConfigsScriptable
+{
     std::vector<DevCardConfig> Configs;
     SpriteAddress UIScienceCardCoverSprite;
     SpriteAddress UICommerceCardCoverSprite;
@@ -76,12 +81,13 @@ struct DevCardConfigsScriptable {
     const DevCardConfig* GetConfig(const Guid& id) const;
     const DevCardConfig* GetConfigByActionType(contract::DevCardActionType type) const;
 
-    BH_RECORD(DevCardConfigsScriptable, BH_F(Configs).named("Cards"), BH_F(UIScienceCardCoverSprite), BH_F(UICommerceCardCoverSprite),
-              BH_F(UIPoliticsCardCoverSprite), BH_F(UIScienceCardCoverBigSprite), BH_F(UICommerceCardCoverBigSprite),
-              BH_F(UIPoliticsCardCoverBigSprite));
+    BH_RECORD(DevCardConfigsScriptable, BH_F(Configs).named("Cards"), BH_F(UIScienceCardCoverSprite),
+              BH_F(UICommerceCardCoverSprite), BH_F(UIPoliticsCardCoverSprite), BH_F(UIScienceCardCoverBigSprite),
+              BH_F(UICommerceCardCoverBigSprite), BH_F(UIPoliticsCardCoverBigSprite));
 };
 
-struct BuildingConfigsScriptable {
+struct BuildingConfigsScriptable
+{
     std::vector<BuildingConfig> Configs;
 
     // std::invalid_argument "Building config not found with id: {0}" / "Building config not found with type: {0}"
@@ -92,14 +98,16 @@ struct BuildingConfigsScriptable {
     BH_RECORD(BuildingConfigsScriptable, BH_F(Configs).named("Buildings"));
 };
 
-struct UIGameHudConfig {
+struct UIGameHudConfig
+{
     std::vector<Guid> Resources;   // the order in which the HUD shows resources
     std::vector<Guid> Commodities; // and commodities
 
     BH_RECORD(UIGameHudConfig, BH_F(Resources), BH_F(Commodities));
 };
 
-struct CultureConfigScriptable {
+struct CultureConfigScriptable
+{
     Guid ScienceUpgradeResource;
     Guid CommerceUpgradeResource;
     Guid PoliticsUpgradeResource;
@@ -108,17 +116,19 @@ struct CultureConfigScriptable {
     // The commodity that pays for the track; std::out_of_range naming "type" and the value for another value.
     Guid GetUpgradeResource(contract::BrimholtCultureType type) const;
 
-    BH_RECORD(CultureConfigScriptable, BH_F(ScienceUpgradeResource), BH_F(CommerceUpgradeResource), BH_F(PoliticsUpgradeResource),
-              BH_F(MilitaryUpgradeResources));
+    BH_RECORD(CultureConfigScriptable, BH_F(ScienceUpgradeResource), BH_F(CommerceUpgradeResource),
+              BH_F(PoliticsUpgradeResource), BH_F(MilitaryUpgradeResources));
 };
 
-struct PlayerConfigScriptable {
+struct PlayerConfigScriptable
+{
     std::vector<PlayerColorConfig> Colors;
 
     BH_RECORD(PlayerConfigScriptable, BH_F(Colors));
 };
 
-struct PortConfigsScriptable {
+struct PortConfigsScriptable
+{
     std::vector<PortConfig> Ports;
 
     const std::vector<PortConfig>& GetConfigs() const { return Ports; }
@@ -127,7 +137,8 @@ struct PortConfigsScriptable {
     BH_RECORD(PortConfigsScriptable, BH_F(Ports));
 };
 
-struct TileTextColorsConfigScriptable {
+struct TileTextColorsConfigScriptable
+{
     std::vector<TileColorMapEntry> Colors;
 
     // Opaque black whatever the asset holds.
@@ -136,7 +147,8 @@ struct TileTextColorsConfigScriptable {
     BH_RECORD(TileTextColorsConfigScriptable, BH_F(Colors));
 };
 
-struct AvatarConfigsScriptable {
+struct AvatarConfigsScriptable
+{
     std::vector<AvatarConfig> Avatars;
 
     const std::vector<AvatarConfig>& GetConfigs() const { return Avatars; }
@@ -145,7 +157,8 @@ struct AvatarConfigsScriptable {
     BH_RECORD(AvatarConfigsScriptable, BH_F(Avatars));
 };
 
-struct AchievementsConfigScriptable {
+struct AchievementsConfigScriptable
+{
     std::vector<AchievementConfig> Achievements;
 
     // Exact, letter case included.
@@ -154,4 +167,4 @@ struct AchievementsConfigScriptable {
     BH_RECORD(AchievementsConfigScriptable, BH_F(Achievements));
 };
 
-}  // namespace app::config
+} // namespace app::config

@@ -22,4 +22,4 @@ inline const contract::Guid WheatPort = contract::Guid::Parse("cc359f4b-2654-4f8
 inline const contract::Guid OrePort = contract::Guid::Parse("e60d9baf-5933-42de-ac3e-e5c9d14049f1");
 inline const contract::Guid RandomPort = contract::Guid::Parse("5b77c111-4215-4ce9-bd24-e2853ad78df1");
 
-}  // namespace app::config::ConfigIds
+} // namespace app::config::ConfigIds

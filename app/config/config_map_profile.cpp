@@ -9,11 +9,12 @@ namespace app::config {
 
 void ConfigMapProfile(Mapper& mapper)
 {
-    mapper.CreateMap<TileConfig, contract::TileConfigDto>([](const TileConfig& s, contract::TileConfigDto& t, const Mapper&) {
-        t.Id = s.Id;
-        t.Name = s.Name;
-        t.IsDicePlacementAllowed = s.IsDicePlacementAllowed;
-    });
+    mapper.CreateMap<TileConfig, contract::TileConfigDto>(
+        [](const TileConfig& s, contract::TileConfigDto& t, const Mapper&) {
+            t.Id = s.Id;
+            t.Name = s.Name;
+            t.IsDicePlacementAllowed = s.IsDicePlacementAllowed;
+        });
     mapper.CreateMap<ResourceConfigWithAmount, contract::ResourceWithAmountConfigDto>(
         [](const ResourceConfigWithAmount& s, contract::ResourceWithAmountConfigDto& t, const Mapper&) {
             t.ResourceId = s.ResourceId;
@@ -29,10 +30,11 @@ void ConfigMapProfile(Mapper& mapper)
                 t.MilitaryUpgradeResources->push_back(m.Map<contract::ResourceWithAmountConfigDto>(row));
             }
         });
-    mapper.CreateMap<PortConfig, contract::PortConfigDto>([](const PortConfig& s, contract::PortConfigDto& t, const Mapper&) {
-        t.Id = s.Id;
-        t.ResourceId = s.ResourceId;
-    });
+    mapper.CreateMap<PortConfig, contract::PortConfigDto>(
+        [](const PortConfig& s, contract::PortConfigDto& t, const Mapper&) {
+            t.Id = s.Id;
+            t.ResourceId = s.ResourceId;
+        });
     mapper.CreateMap<PortConfigsScriptable, contract::PortsConfigDto>(
         [](const PortConfigsScriptable& s, contract::PortsConfigDto& t, const Mapper& m) {
             t.Ports.emplace();
@@ -42,4 +44,4 @@ void ConfigMapProfile(Mapper& mapper)
         });
 }
 
-}  // namespace app::config
+} // namespace app::config

@@ -8,4 +8,4 @@ namespace app::config {
 // CultureConfigDto, PortConfig -> PortConfigDto, PortConfigsScriptable -> PortsConfigDto.
 void ConfigMapProfile(Mapper& mapper);
 
-}  // namespace app::config
+} // namespace app::config

@@ -13,34 +13,31 @@
 
 namespace app::config {
 
-template <typename TType, typename TData>
-class IConfigElement
+template <typename TType, typename TData> class IConfigElement
 {
-public:
+  public:
     virtual ~IConfigElement() = default;
     virtual const TType& Type() const = 0;
     virtual const std::optional<TData>& Data() const = 0;
 };
 
 // A table row; each table declares its own row class deriving from it. Absent data falls back to the default.
-template <typename TType, typename TData>
-class ConfigElement : public IConfigElement<TType, TData>
+template <typename TType, typename TData> class ConfigElement : public IConfigElement<TType, TData>
 {
-public:
+  public:
     ConfigElement() = default;
     ConfigElement(TType type, std::optional<TData> data) : _type(std::move(type)), _data(std::move(data)) {}
     const TType& Type() const override { return _type; }
     const std::optional<TData>& Data() const override { return _data; }
 
-private:
+  private:
     TType _type{};
     std::optional<TData> _data;
 };
 
-template <typename TType, typename TData, typename TElement>
-class IConfig
+template <typename TType, typename TData, typename TElement> class IConfig
 {
-public:
+  public:
     virtual ~IConfig() = default;
     virtual const TData& Default() const = 0;
     virtual const std::optional<std::vector<TElement>>& Data() const = 0;
@@ -48,8 +45,7 @@ public:
 };
 
 namespace detail {
-template <typename TType>
-std::string KeyText(const TType& key)
+template <typename TType> std::string KeyText(const TType& key)
 {
     if constexpr (std::is_enum_v<TType>) {
         const auto name = contract::enum_name(key);
@@ -58,12 +54,12 @@ std::string KeyText(const TType& key)
         return std::to_string(key);
     }
 }
-}  // namespace detail
+} // namespace detail
 
 template <typename TType, typename TData, typename TElement>
 class ConfigScriptable : public IConfig<TType, TData, TElement>
 {
-public:
+  public:
     ConfigScriptable() = default;
     ConfigScriptable(TData defaultData, std::optional<std::vector<TElement>> rows)
         : _default(std::move(defaultData)), _datas(std::move(rows))
@@ -109,9 +105,9 @@ public:
         }
     }
 
-private:
+  private:
     TData _default{};
     std::optional<std::vector<TElement>> _datas;
 };
 
-}  // namespace app::config
+} // namespace app::config

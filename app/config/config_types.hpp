@@ -41,7 +41,8 @@ enum class ResourceType : std::int32_t {
 };
 BH_ENUM_NAMES(ResourceType, Random, Wool, Wood, Ore, Wheat, Clay, Cloth, Paper, Coin)
 
-struct ResourceConfig {
+struct ResourceConfig
+{
     std::string InternalName;
     Guid Id;
     std::string LocalizationId;
@@ -53,11 +54,12 @@ struct ResourceConfig {
     bool IsRandom = false;
     config::ResourceType ResourceType = config::ResourceType::Random;
     BH_RECORD(ResourceConfig, BH_F(InternalName), BH_F(Id), BH_F(LocalizationId), BH_F(UICardSprite),
-              BH_F(UICardCoverSprite), BH_F(UIHolderCardSprite), BH_F(UIIconSprite), BH_F(IsCommodity),
-              BH_F(IsRandom), BH_F(ResourceType));
+              BH_F(UICardCoverSprite), BH_F(UIHolderCardSprite), BH_F(UIIconSprite), BH_F(IsCommodity), BH_F(IsRandom),
+              BH_F(ResourceType));
 };
 
-struct ResourceConfigWithAmount {
+struct ResourceConfigWithAmount
+{
     Guid ResourceId;
     std::int32_t Amount = 0;
 
@@ -69,12 +71,14 @@ struct ResourceConfigWithAmount {
     BH_RECORD(ResourceConfigWithAmount, BH_F(ResourceId), BH_F(Amount));
 };
 
-struct ResourceConfigContainer {
+struct ResourceConfigContainer
+{
     std::vector<ResourceConfigWithAmount> Resources;
     BH_RECORD(ResourceConfigContainer, BH_F(Resources));
 };
 
-struct TileConfig {
+struct TileConfig
+{
     std::string Name;
     Guid Id;
     SpriteAddress Sprite;
@@ -84,19 +88,22 @@ struct TileConfig {
 };
 
 // What a tile yields, by building type number (Village 0, City 1, ...).
-struct ProductionConfig {
+struct ProductionConfig
+{
     bool IsRandom = false;
     std::map<std::int32_t, ResourceConfigContainer> ResourcesByBuildingType;
 };
 
-struct BuildingStyleConfig {
+struct BuildingStyleConfig
+{
     Guid ColorId; // a player colour
     Guid StyleId;
     SpriteAddress Sprite;
     BH_RECORD(BuildingStyleConfig, BH_F(ColorId), BH_F(StyleId), BH_F(Sprite));
 };
 
-struct BuildingConfig {
+struct BuildingConfig
+{
     std::string InternalName;
     config::BuildingType BuildingType = config::BuildingType::Village;
     Guid Id;
@@ -112,7 +119,8 @@ struct BuildingConfig {
               BH_F(Styles), BH_F(LocalizedName));
 };
 
-struct DevCardConfig {
+struct DevCardConfig
+{
     Guid Id;
     std::string InternalName;
     std::string InternalDescription;
@@ -130,13 +138,15 @@ struct DevCardConfig {
               BH_F(ActionType), BH_F(UICardSprite), BH_F(LocalizedName), BH_F(LocalizedDescription));
 };
 
-struct PlayerColorConfig {
+struct PlayerColorConfig
+{
     Guid Id;
     std::string Color; // HTML colour notation
     BH_RECORD(PlayerColorConfig, BH_F(Id), BH_F(Color));
 };
 
-struct PortConfig {
+struct PortConfig
+{
     std::string Name;
     Guid Id;
     SpriteAddress Image;
@@ -144,7 +154,8 @@ struct PortConfig {
     BH_RECORD(PortConfig, BH_F(Name), BH_F(Id), BH_F(Image), BH_F(ResourceId));
 };
 
-struct UiTradingCardConfig {
+struct UiTradingCardConfig
+{
     std::string InternalName;
     Guid Id;
     std::string LocalizationId;
@@ -159,7 +170,8 @@ struct UiTradingCardConfig {
               BH_F(UIHolderCardSprite));
 };
 
-struct AvatarConfig {
+struct AvatarConfig
+{
     std::string Name;
     Guid Id;
     SpriteAddress Image;
@@ -167,13 +179,15 @@ struct AvatarConfig {
     BH_RECORD(AvatarConfig, BH_F(Name), BH_F(Id), BH_F(Image), BH_F(IsAvailableOnStart));
 };
 
-struct AchievementConfig {
+struct AchievementConfig
+{
     std::string Id; // the name of the event whose icon it is
     SpriteAddress Icon;
     BH_RECORD(AchievementConfig, BH_F(Id), BH_F(Icon));
 };
 
-struct TileTextColor {
+struct TileTextColor
+{
     float R = 0.0f;
     float G = 0.0f;
     float B = 0.0f;
@@ -182,10 +196,11 @@ struct TileTextColor {
 };
 
 // The colour in which a dice number is written on a tile.
-struct TileColorMapEntry {
+struct TileColorMapEntry
+{
     std::int32_t TileNumber = 0;
     config::TileTextColor TileTextColor;
     BH_RECORD(TileColorMapEntry, BH_F(TileNumber), BH_F(TileTextColor));
 };
 
-}  // namespace app::config
+} // namespace app::config

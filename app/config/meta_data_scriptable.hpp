@@ -5,7 +5,8 @@
 
 namespace app::config {
 
-struct MetaDataScriptable {
+struct MetaDataScriptable
+{
     config::ResourceConfigsScriptable GameResourcesConfig;
     config::TileConfigsScriptable TilesConfig;
     config::ProductionConfigScriptable TilesProductionConfig;
@@ -22,4 +23,4 @@ struct MetaDataScriptable {
     config::AchievementsConfigScriptable AchievementsConfigScriptable;
 };
 
-}  // namespace app::config
+} // namespace app::config

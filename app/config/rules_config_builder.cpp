@@ -18,17 +18,18 @@ namespace {
 
 using contract::Guid;
 
-[[noreturn]] void Fail(const std::string& reason) { throw InvalidRulesConfigurationError(reason); }
+[[noreturn]] void Fail(const std::string& reason)
+{
+    throw InvalidRulesConfigurationError(reason);
+}
 
-template <typename T>
-const std::vector<T>& Items(const std::optional<std::vector<T>>& list)
+template <typename T> const std::vector<T>& Items(const std::optional<std::vector<T>>& list)
 {
     static const std::vector<T> none;
     return list ? *list : none;
 }
 
-template <typename Section>
-const Section& Require(const std::optional<Section>& section, std::string_view name)
+template <typename Section> const Section& Require(const std::optional<Section>& section, std::string_view name)
 {
     if (!section) {
         Fail(std::string(name) + " is missing");
@@ -47,7 +48,7 @@ std::vector<contract::ResourceWithAmountConfigDto> MapAmounts(const std::vector<
     return result;
 }
 
-}  // namespace
+} // namespace
 
 InvalidRulesConfigurationError::InvalidRulesConfigurationError(const std::string& reason)
     : std::runtime_error("Invalid rules configuration: " + reason)
@@ -124,7 +125,8 @@ void ValidateRulesConfig(const contract::BrimholtConfigDto& config)
             Fail("no resource of type " + std::to_string(type));
         }
     }
-    auto requireResources = [&](const std::vector<contract::ResourceWithAmountConfigDto>& rows, const std::string& where) {
+    auto requireResources = [&](const std::vector<contract::ResourceWithAmountConfigDto>& rows,
+                                const std::string& where) {
         for (const auto& row : rows) {
             if (!resourceIds.contains(row.ResourceId)) {
                 Fail(where + " names the resource " + row.ResourceId.ToString() + ", which is not configured");
@@ -146,17 +148,18 @@ void ValidateRulesConfig(const contract::BrimholtConfigDto& config)
             continue; // markers of the map editor, not terrains a tile keeps in a game
         }
         const auto& entries = Items(productions.Productions);
-        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const contract::TileProductionConfigDto& p) {
-            return p.TileConfigId == tile.Id;
-        });
+        const auto entry =
+            std::find_if(entries.begin(), entries.end(),
+                         [&](const contract::TileProductionConfigDto& p) { return p.TileConfigId == tile.Id; });
         const std::string name = tile.Name.value_or(tile.Id.ToString());
         if (entry == entries.end()) {
             Fail("no tile production for tile " + name);
         }
         for (const std::int32_t type : {0, 1}) {
             const auto& rows = Items(entry->Productions);
-            if (std::none_of(rows.begin(), rows.end(),
-                             [&](const contract::BuildingProductionConfigDto& row) { return row.BuildingType == type; })) {
+            if (std::none_of(rows.begin(), rows.end(), [&](const contract::BuildingProductionConfigDto& row) {
+                    return row.BuildingType == type;
+                })) {
                 Fail("the tile production of " + name + " has no row for building type " + std::to_string(type));
             }
         }
@@ -179,9 +182,9 @@ void ValidateRulesConfig(const contract::BrimholtConfigDto& config)
     }
 
     const auto& culture = Require(config.CultureConfig, "CultureConfig");
-    for (const auto& [track, id] : {std::pair{"science", culture.ScienceUpgradeResource},
-                                    std::pair{"commerce", culture.CommerceUpgradeResource},
-                                    std::pair{"politics", culture.PoliticsUpgradeResource}}) {
+    for (const auto& [track, id] :
+         {std::pair{"science", culture.ScienceUpgradeResource}, std::pair{"commerce", culture.CommerceUpgradeResource},
+          std::pair{"politics", culture.PoliticsUpgradeResource}}) {
         if (!resourceIds.contains(id)) {
             Fail(std::string("the ") + track + " track is paid with " + id.ToString() + ", which is not configured");
         }
@@ -213,4 +216,4 @@ contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta)
     return BuildRulesConfig(meta, mapper);
 }
 
-}  // namespace app::config
+} // namespace app::config

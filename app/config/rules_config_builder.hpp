@@ -15,7 +15,7 @@ struct MetaDataScriptable;
 
 class InvalidRulesConfigurationError : public std::runtime_error
 {
-public:
+  public:
     // "Invalid rules configuration: {reason}".
     explicit InvalidRulesConfigurationError(const std::string& reason);
 };
@@ -32,4 +32,4 @@ contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta);
 // every resource id the configuration names. Throws InvalidRulesConfigurationError at the first failure.
 void ValidateRulesConfig(const contract::BrimholtConfigDto& config);
 
-}  // namespace app::config
+} // namespace app::config

@@ -13,8 +13,8 @@ using Json = nlohmann::ordered_json;
 
 template <typename T>
 concept Record = std::same_as<T, StoredPlayerApplicationData> || std::same_as<T, StoredPlayerSettingsData> ||
-                 std::same_as<T, StoredUserLocalSettingsData> || std::same_as<T, StoredPlayerData> ||
-                 std::same_as<T, StoredGameData>;
+    std::same_as<T, StoredUserLocalSettingsData> || std::same_as<T, StoredPlayerData> ||
+    std::same_as<T, StoredGameData>;
 
 // Declared ahead so that the optional<T> helpers find the record overloads.
 template <Record R> void Put(Json& json, const char* name, const R& value);
@@ -35,7 +35,7 @@ template <std::signed_integral Int> void Put(Json& json, const char* name, Int v
 }
 // An enumeration is written as its number.
 template <typename Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void Put(Json& json, const char* name, Enum value)
 {
     Put(json, name, static_cast<std::int32_t>(value));
@@ -102,7 +102,7 @@ template <std::signed_integral Int> void Get(const Json& json, const char* name,
     }
 }
 template <typename Enum>
-    requires std::is_enum_v<Enum>
+requires std::is_enum_v<Enum>
 void Get(const Json& json, const char* name, Enum& out)
 {
     auto number = static_cast<std::int32_t>(out);

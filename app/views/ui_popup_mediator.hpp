@@ -4,7 +4,7 @@ namespace app::views {
 
 class IUIPopupMediator
 {
-public:
+  public:
     virtual ~IUIPopupMediator() = default;
 };
 

@@ -17,34 +17,27 @@ using ViewCallback = std::function<void()>; // may be empty
 
 class IViewService
 {
-public:
+  public:
     virtual ~IViewService() = default;
 
     // The mediator of the key, made on first use and kept.
-    template <class T>
-    std::shared_ptr<T> GetView()
-    {
-        return std::static_pointer_cast<T>(GetViewByKey(typeid(T)));
-    }
+    template <class T> std::shared_ptr<T> GetView() { return std::static_pointer_cast<T>(GetViewByKey(typeid(T))); }
 
     // Opens the view with the payload and calls onShowComplete once it is shown. A view that is already shown is
     // only focused: its payload is ignored and onShowComplete runs at once.
-    template <class T>
-    void ShowView(ViewCallback onShowComplete, ViewPayload payload)
+    template <class T> void ShowView(ViewCallback onShowComplete, ViewPayload payload)
     {
         ShowViewByKey(typeid(T), std::move(onShowComplete), std::move(payload), false);
     }
 
     // The same without transition and without callback.
-    template <class T>
-    void ShowViewForced(ViewPayload payload)
+    template <class T> void ShowViewForced(ViewPayload payload)
     {
         ShowViewByKey(typeid(T), {}, std::move(payload), true);
     }
 
     // forced: without transition.
-    template <class T>
-    void HideView(ViewCallback onHideComplete, bool forced)
+    template <class T> void HideView(ViewCallback onHideComplete, bool forced)
     {
         HideViewByKey(typeid(T), std::move(onHideComplete), forced);
     }
@@ -53,13 +46,9 @@ public:
     virtual void HideAllStackedViews(ViewCallback onComplete) = 0;
 
     // True from the start of a showing until its hide begins.
-    template <class T>
-    bool IsViewShown() const
-    {
-        return IsViewShownByKey(typeid(T));
-    }
+    template <class T> bool IsViewShown() const { return IsViewShownByKey(typeid(T)); }
 
-protected:
+  protected:
     // The mediator as a pointer to the key's type (what static_pointer_cast<T> can take back).
     virtual std::shared_ptr<void> GetViewByKey(std::type_index view) = 0;
     virtual void ShowViewByKey(std::type_index view, ViewCallback onShowComplete, ViewPayload payload, bool forced) = 0;

@@ -17,7 +17,10 @@
 
 namespace BrimholtHeadless {
 
-inline std::string SourcePath(const std::string& relative) { return std::string(BH_SOURCE_DIR) + "/" + relative; }
+inline std::string SourcePath(const std::string& relative)
+{
+    return std::string(BH_SOURCE_DIR) + "/" + relative;
+}
 
 inline contract::BrimholtConfigDto BundledRulesConfig(const std::filesystem::path& assets)
 {
@@ -25,11 +28,13 @@ inline contract::BrimholtConfigDto BundledRulesConfig(const std::filesystem::pat
     return app::config::BuildRulesConfig(app::config::LoadMetaData(store));
 }
 
-inline GameSetup LoadBundledSetup(const std::string& mapName, const std::filesystem::path& assets = SourcePath("assets"))
+inline GameSetup LoadBundledSetup(const std::string& mapName,
+                                  const std::filesystem::path& assets = SourcePath("assets"))
 {
     GameSetup setup;
     setup.config = BundledRulesConfig(assets);
-    setup.map = contract::read_json<contract::GameMapDetailsDto>(ReadText((assets / "maps" / (mapName + ".json")).string()));
+    setup.map =
+        contract::read_json<contract::GameMapDetailsDto>(ReadText((assets / "maps" / (mapName + ".json")).string()));
     if (setup.map.VictoryPoints > 0) {
         setup.victoryPoints = static_cast<std::uint32_t>(setup.map.VictoryPoints);
     }

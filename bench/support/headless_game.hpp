@@ -37,13 +37,15 @@ namespace BrimholtHeadless {
 
 using namespace BrimholtGameplay;
 
-enum class BotKind
-{
+enum class BotKind {
     Bot1,
     Bot0,
 };
 
-inline const char* NameOf(BotKind kind) { return kind == BotKind::Bot1 ? "bot1" : "bot0"; }
+inline const char* NameOf(BotKind kind)
+{
+    return kind == BotKind::Bot1 ? "bot1" : "bot0";
+}
 
 // What a game is played with: the rules configuration and the map.
 struct GameSetup
@@ -87,7 +89,7 @@ struct GameResult
 
 class HeadlessConfig final : public Core::IBrimholtConfigService
 {
-public:
+  public:
     explicit HeadlessConfig(contract::BrimholtConfigDto config) : config_(std::move(config)) {}
     const contract::BuildingPlacingsConfigDto& BuildingPlacingConfig() const override
     {
@@ -102,8 +104,14 @@ public:
         return *config_.CultureConfig->MilitaryUpgradeResources;
     }
     const contract::BrimholtConfigDto& GetConfig() const override { return config_; }
-    void SetPlacingBuildingConfig(const contract::BuildingPlacingsConfigDto& c) override { config_.BuildingPlacingsConfig = c; }
-    void SetTileProductionConfig(const contract::TileProductionsConfigDto& c) override { config_.TileProductionsConfig = c; }
+    void SetPlacingBuildingConfig(const contract::BuildingPlacingsConfigDto& c) override
+    {
+        config_.BuildingPlacingsConfig = c;
+    }
+    void SetTileProductionConfig(const contract::TileProductionsConfigDto& c) override
+    {
+        config_.TileProductionsConfig = c;
+    }
     void SetTilesConfig(const contract::TilesConfigDto& c) override { config_.TilesConfig = c; }
     void SetPlayerConfig(const contract::PlayerConfigDto& c) override { config_.PlayerConfig = c; }
     void SetResources(const contract::ResourcesConfigDto& c) override { config_.ResourcesConfig = c; }
@@ -112,13 +120,13 @@ public:
     void SetDevCardsConfig(const contract::DevCardsConfigDto& c) override { config_.DevCardsConfig = c; }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 
-private:
+  private:
     contract::BrimholtConfigDto config_;
 };
 
 class HeadlessLogger final : public Core::IBrimholtLogger
 {
-public:
+  public:
     explicit HeadlessLogger(bool print) : print_(print) {}
     void LogError(const std::exception& ex, std::string_view message, const Core::LogArgs& args = {}) override
     {
@@ -130,16 +138,22 @@ public:
         ++errors;
         Print("ERROR", message, args, {});
     }
-    void LogInfo(std::string_view message, const Core::LogArgs& args = {}) override { Print("INFO", message, args, {}); }
+    void LogInfo(std::string_view message, const Core::LogArgs& args = {}) override
+    {
+        Print("INFO", message, args, {});
+    }
     void LogWarning(std::string_view message, const Core::LogArgs& args = {}) override
     {
         Print("WARNING", message, args, {});
     }
-    void LogDebug(std::string_view message, const Core::LogArgs& args = {}) override { Print("DEBUG", message, args, {}); }
+    void LogDebug(std::string_view message, const Core::LogArgs& args = {}) override
+    {
+        Print("DEBUG", message, args, {});
+    }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     int errors = 0;
 
-private:
+  private:
     void Print(const char* level, std::string_view message, const Core::LogArgs& args, std::string_view error) const
     {
         if (!print_) {
@@ -159,21 +173,25 @@ private:
 
 class CountingEvents final : public Core::IEventBrimholtService
 {
-public:
-    explicit CountingEvents(std::function<void(const contract::BaseEvent&)> observer = {}) : observer_(std::move(observer)) {}
+  public:
+    explicit CountingEvents(std::function<void(const contract::BaseEvent&)> observer = {})
+        : observer_(std::move(observer))
+    {
+    }
     void SendEventToRoomAsync(const contract::Guid&, const contract::BaseEvent& event, contract::BrimholtRoomEventType,
                               const std::vector<std::string>&) override
     {
         Count(event);
     }
-    void SendEventToUserAsync(const std::string&, const contract::BaseEvent& event, contract::BrimholtRoomEventType) override
+    void SendEventToUserAsync(const std::string&, const contract::BaseEvent& event,
+                              contract::BrimholtRoomEventType) override
     {
         Count(event);
     }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     long sent = 0;
 
-private:
+  private:
     void Count(const contract::BaseEvent& event)
     {
         ++sent;
@@ -188,7 +206,7 @@ private:
 // is delivered inside the call that scheduled it.
 class VirtualScheduler final : public Core::IInnerActionsLogic
 {
-public:
+  public:
     using Trigger = std::shared_ptr<Triggers::Delay::Bot::BaseBotDelayTrigger>;
 
     void InvokeScheduleCommand(Trigger trigger, std::chrono::milliseconds timeSpan) override
@@ -218,7 +236,7 @@ public:
     // Playing turns begun.
     long turns = 0;
 
-private:
+  private:
     struct Step
     {
         std::chrono::milliseconds due;
@@ -233,7 +251,7 @@ private:
 // Cheats are never enabled in these games; the phases still ask for the service.
 class NoCheats final : public ICheatLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     StatePtr HandleCheat(StatePtr state, contract::CheatType, const std::string&) override { return state; }
 };
@@ -241,9 +259,10 @@ public:
 // Serves each seat with the bot chosen for it, so both players can sit at one table.
 class SeatedBots final : public IBotLogic
 {
-public:
+  public:
     SeatedBots(std::map<Guid, BotKind> seats, std::shared_ptr<IBotClock> clock)
-        : seats_(std::move(seats)), bot1_(std::make_shared<Bot1Logic>()), bot0_(std::make_shared<Bot0Logic>(std::move(clock)))
+        : seats_(std::move(seats)), bot1_(std::make_shared<Bot1Logic>()),
+          bot0_(std::make_shared<Bot0Logic>(std::move(clock)))
     {
     }
     void Initialize(Core::IBrimholtLogicProvider& provider) override
@@ -251,7 +270,10 @@ public:
         bot1_->Initialize(provider);
         bot0_->Initialize(provider);
     }
-    StatePtr ProcessVillageSetup(StatePtr state, const Guid& id) override { return For(id).ProcessVillageSetup(state, id); }
+    StatePtr ProcessVillageSetup(StatePtr state, const Guid& id) override
+    {
+        return For(id).ProcessVillageSetup(state, id);
+    }
     StatePtr ProcessCitySetup(StatePtr state, const Guid& id) override { return For(id).ProcessCitySetup(state, id); }
     StatePtr ProcessRound(StatePtr state, const Guid& id) override { return For(id).ProcessRound(state, id); }
     StatePtr PlaceMetropolis(StatePtr state, const Guid& id, BrimholtCultureType track) override
@@ -263,7 +285,7 @@ public:
         return For(trigger.PlayerId).ProcessBotAction(state, trigger);
     }
 
-private:
+  private:
     IBotLogic& For(const Guid& id)
     {
         const auto seat = seats_.find(id);
@@ -369,7 +391,8 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
             }
         }
         result.points.push_back(points);
-        if (result.finished && points >= static_cast<int>(setup.victoryPoints) && (best < 0 || points > result.points[best])) {
+        if (result.finished && points >= static_cast<int>(setup.victoryPoints) &&
+            (best < 0 || points > result.points[best])) {
             best = static_cast<int>(i);
         }
     }
@@ -380,7 +403,8 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
 // "seed=7 winner=2 rounds=41 points=6,10,7 triggers=1234"
 inline std::string Describe(const GameResult& r)
 {
-    std::string line = "seed=" + std::to_string(r.seed) + " winner=" + (r.winner < 0 ? std::string("none") : std::to_string(r.winner + 1)) +
+    std::string line = "seed=" + std::to_string(r.seed) +
+                       " winner=" + (r.winner < 0 ? std::string("none") : std::to_string(r.winner + 1)) +
                        " rounds=" + std::to_string(r.rounds) + " points=";
     for (std::size_t i = 0; i < r.points.size(); ++i) {
         line += (i ? "," : "") + std::to_string(r.points[i]);

@@ -6,8 +6,9 @@
 
 namespace contract {
 
-class DecodeError : public std::runtime_error {
-public:
+class DecodeError : public std::runtime_error
+{
+  public:
     // `offset` is the byte offset of the failure in a MessagePack message, or npos for JSON.
     explicit DecodeError(const std::string& message, std::size_t offset = npos)
         : std::runtime_error(message), offset_(offset)
@@ -17,7 +18,7 @@ public:
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t offset() const { return offset_; }
 
-private:
+  private:
     std::size_t offset_;
 };
 

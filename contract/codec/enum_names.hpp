@@ -8,8 +8,8 @@
 
 namespace contract {
 
-template <class E>
-struct EnumEntry {
+template <class E> struct EnumEntry
+{
     E value;
     std::string_view name;
 };
@@ -33,14 +33,15 @@ constexpr std::array<EnumEntry<E>, N> make_enum_table(const E (&values)[N], std:
 }
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires { bh_enum_table(E{}); };
+concept NamedEnum = std::is_enum_v<E> && requires
+{
+    bh_enum_table(E{});
+};
 
-template <NamedEnum E>
-inline constexpr auto kEnumTable = bh_enum_table(E{});
+template <NamedEnum E> inline constexpr auto kEnumTable = bh_enum_table(E{});
 
 // The member name of a value, or empty when it has none (or the enum declares no names).
-template <class E>
-constexpr std::string_view enum_name(E value)
+template <class E> constexpr std::string_view enum_name(E value)
 {
     if constexpr (NamedEnum<E>) {
         for (const auto& entry : kEnumTable<E>) {
@@ -52,7 +53,10 @@ constexpr std::string_view enum_name(E value)
     return {};
 }
 
-constexpr char fold_ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char fold_ascii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 // Equal ignoring the case of ASCII letters only; any other byte must match exactly.
 constexpr bool equals_ignoring_ascii_case(std::string_view a, std::string_view b)
@@ -68,8 +72,7 @@ constexpr bool equals_ignoring_ascii_case(std::string_view a, std::string_view b
     return true;
 }
 
-template <class E>
-constexpr std::optional<E> enum_from_name(std::string_view name)
+template <class E> constexpr std::optional<E> enum_from_name(std::string_view name)
 {
     if constexpr (NamedEnum<E>) {
         for (const auto& entry : kEnumTable<E>) {

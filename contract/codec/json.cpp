@@ -84,8 +84,7 @@ Json ParseJson(std::string_view text)
 namespace {
 
 // The values held as text: a string their TryParse accepts.
-template <class T>
-void ReadParsed(const Json& in, T& v, std::string_view expected, std::string_view notA)
+template <class T> void ReadParsed(const Json& in, T& v, std::string_view expected, std::string_view notA)
 {
     if (!in.is_string()) {
         detail::JsonFail(in, expected);
@@ -99,9 +98,15 @@ void ReadParsed(const Json& in, T& v, std::string_view expected, std::string_vie
 
 } // namespace
 
-void JsonCodec<Guid>::Read(const Json& in, Guid& v) { ReadParsed(in, v, "a GUID string", "a GUID"); }
+void JsonCodec<Guid>::Read(const Json& in, Guid& v)
+{
+    ReadParsed(in, v, "a GUID string", "a GUID");
+}
 
-void JsonCodec<DateTime>::Read(const Json& in, DateTime& v) { ReadParsed(in, v, "a date-time string", "a date-time"); }
+void JsonCodec<DateTime>::Read(const Json& in, DateTime& v)
+{
+    ReadParsed(in, v, "a date-time string", "a date-time");
+}
 
 void JsonCodec<DateTimeOffset>::Read(const Json& in, DateTimeOffset& v)
 {

@@ -18,16 +18,18 @@
 
 namespace contract {
 
-template <Record T>
-struct JsonCodec<T> {
+template <Record T> struct JsonCodec<T>
+{
     using Layout = RecordLayout<T>;
 
     static void Write(Json& out, const T& v, JsonStyle style)
     {
         out = Json::object();
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
             (WriteEntry<I>(out, v, style), ...);
-        }(std::make_index_sequence<Layout::kEntries>{});
+        }
+        (std::make_index_sequence<Layout::kEntries>{});
     }
 
     static void Read(const Json& in, T& v)
@@ -38,15 +40,16 @@ struct JsonCodec<T> {
         if (!in.is_object()) {
             detail::JsonFail(in, "an object");
         }
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
             (ReadEntry<I>(in, v), ...);
-        }(std::make_index_sequence<Layout::kEntries>{});
+        }
+        (std::make_index_sequence<Layout::kEntries>{});
     }
 
-private:
+  private:
     // Entries off the JSON form are dropped at compile time, so their member types need no JSON codec.
-    template <std::size_t I>
-    static void WriteEntry(Json& out, const T& v, JsonStyle style)
+    template <std::size_t I> static void WriteEntry(Json& out, const T& v, JsonStyle style)
     {
         constexpr const auto& entry = std::get<I>(Layout::fields);
         using Entry = std::remove_cvref_t<decltype(entry)>;
@@ -61,8 +64,7 @@ private:
         }
     }
 
-    template <std::size_t I>
-    static void ReadEntry(const Json& in, T& v)
+    template <std::size_t I> static void ReadEntry(const Json& in, T& v)
     {
         constexpr const auto& entry = std::get<I>(Layout::fields);
         using Entry = std::remove_cvref_t<decltype(entry)>;
@@ -78,16 +80,14 @@ private:
     }
 };
 
-template <class T>
-Json write_json_value(const T& value, JsonStyle style = JsonStyle::Declared)
+template <class T> Json write_json_value(const T& value, JsonStyle style = JsonStyle::Declared)
 {
     Json out;
     JsonCodec<T>::Write(out, value, style);
     return out;
 }
 
-template <class T>
-std::string write_json(const T& value, JsonStyle style = JsonStyle::Declared)
+template <class T> std::string write_json(const T& value, JsonStyle style = JsonStyle::Declared)
 {
     // Invalid UTF-8 in a text (it may have come from outside) is replaced, never thrown.
     return write_json_value(value, style).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -98,8 +98,7 @@ namespace detail {
 Json ParseJson(std::string_view text);
 } // namespace detail
 
-template <class T>
-T read_json_value(const Json& json)
+template <class T> T read_json_value(const Json& json)
 {
     T value{};
     try {
@@ -111,8 +110,7 @@ T read_json_value(const Json& json)
 }
 
 // Parses and decodes; malformed text or a value of the wrong kind throws DecodeError.
-template <class T>
-T read_json(std::string_view text)
+template <class T> T read_json(std::string_view text)
 {
     return read_json_value<T>(detail::ParseJson(text));
 }

@@ -28,13 +28,13 @@ enum class JsonStyle {
     CamelCase, // first letter lower-cased, also for dictionary keys (hub operations)
 };
 
-template <class T>
-struct JsonCodec;
+template <class T> struct JsonCodec;
 
 namespace detail {
 
 // Thrown while reading; read_json turns it into a DecodeError with the whole path.
-struct JsonFailure {
+struct JsonFailure
+{
     std::string path;
     std::string problem;
 };
@@ -44,8 +44,7 @@ std::string JsonName(std::string_view declared, JsonStyle style);
 const Json* JsonFindMember(const Json& object, std::string_view name);
 double JsonFloat(float value);
 
-template <class Int>
-Int JsonInt(const Json& in)
+template <class Int> Int JsonInt(const Json& in)
 {
     if (in.is_number_unsigned()) {
         const auto v = in.get<std::uint64_t>();
@@ -67,8 +66,7 @@ Int JsonInt(const Json& in)
     throw JsonFailure{"", "integer " + in.dump() + " is out of range"};
 }
 
-template <class T>
-void JsonReadAt(const Json& in, T& out, std::string_view step)
+template <class T> void JsonReadAt(const Json& in, T& out, std::string_view step)
 {
     try {
         JsonCodec<T>::Read(in, out);
@@ -79,16 +77,15 @@ void JsonReadAt(const Json& in, T& out, std::string_view step)
 }
 
 // Dictionary keys: text, GUIDs, integers and enumerations (by member name).
-template <class K>
-struct JsonKey;
+template <class K> struct JsonKey;
 
-template <>
-struct JsonKey<std::string> {
+template <> struct JsonKey<std::string>
+{
     static std::string Write(const std::string& key, JsonStyle style) { return JsonName(key, style); }
     static std::string Read(const std::string& key) { return key; }
 };
-template <>
-struct JsonKey<Guid> {
+template <> struct JsonKey<Guid>
+{
     static std::string Write(const Guid& key, JsonStyle) { return key.ToString(); }
     static Guid Read(const std::string& key)
     {
@@ -99,8 +96,8 @@ struct JsonKey<Guid> {
     }
 };
 template <std::integral K>
-    requires(!std::same_as<K, bool>)
-struct JsonKey<K> {
+requires(!std::same_as<K, bool>) struct JsonKey<K>
+{
     static std::string Write(K key, JsonStyle) { return std::to_string(key); }
     static K Read(const std::string& key)
     {
@@ -113,8 +110,9 @@ struct JsonKey<K> {
     }
 };
 template <class K>
-    requires std::is_enum_v<K>
-struct JsonKey<K> {
+requires std::is_enum_v<K>
+struct JsonKey<K>
+{
     using Underlying = std::underlying_type_t<K>;
     static std::string Write(K key, JsonStyle style)
     {
@@ -132,8 +130,8 @@ struct JsonKey<K> {
 
 } // namespace detail
 
-template <>
-struct JsonCodec<bool> {
+template <> struct JsonCodec<bool>
+{
     static void Write(Json& out, bool v, JsonStyle) { out = v; }
     static void Read(const Json& in, bool& v)
     {
@@ -145,14 +143,14 @@ struct JsonCodec<bool> {
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct JsonCodec<T> {
+requires(!std::same_as<T, bool>) struct JsonCodec<T>
+{
     static void Write(Json& out, T v, JsonStyle) { out = v; }
     static void Read(const Json& in, T& v) { v = detail::JsonInt<T>(in); }
 };
 
-template <std::floating_point T>
-struct JsonCodec<T> {
+template <std::floating_point T> struct JsonCodec<T>
+{
     static void Write(Json& out, T v, JsonStyle)
     {
         if constexpr (std::is_same_v<T, float>) {
@@ -171,15 +169,16 @@ struct JsonCodec<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
-struct JsonCodec<T> {
+requires std::is_enum_v<T>
+struct JsonCodec<T>
+{
     using Underlying = std::underlying_type_t<T>;
     static void Write(Json& out, T v, JsonStyle) { out = static_cast<Underlying>(v); }
     static void Read(const Json& in, T& v) { v = static_cast<T>(detail::JsonInt<Underlying>(in)); }
 };
 
-template <>
-struct JsonCodec<std::string> {
+template <> struct JsonCodec<std::string>
+{
     static void Write(Json& out, const std::string& v, JsonStyle) { out = v; }
     static void Read(const Json& in, std::string& v)
     {
@@ -193,33 +192,33 @@ struct JsonCodec<std::string> {
     }
 };
 
-template <>
-struct JsonCodec<Guid> {
+template <> struct JsonCodec<Guid>
+{
     static void Write(Json& out, const Guid& v, JsonStyle) { out = v.ToString(); }
     static void Read(const Json& in, Guid& v);
 };
 
-template <>
-struct JsonCodec<DateTime> {
+template <> struct JsonCodec<DateTime>
+{
     static void Write(Json& out, const DateTime& v, JsonStyle) { out = v.ToString(); }
     static void Read(const Json& in, DateTime& v);
 };
 
-template <>
-struct JsonCodec<DateTimeOffset> {
+template <> struct JsonCodec<DateTimeOffset>
+{
     static void Write(Json& out, const DateTimeOffset& v, JsonStyle) { out = v.ToString(); }
     static void Read(const Json& in, DateTimeOffset& v);
 };
 
 // {"x": column, "y": row}, as the engine's own vector type writes itself.
-template <>
-struct JsonCodec<Vector2> {
+template <> struct JsonCodec<Vector2>
+{
     static void Write(Json& out, const Vector2& v, JsonStyle);
     static void Read(const Json& in, Vector2& v);
 };
 
-template <class T>
-struct JsonCodec<std::optional<T>> {
+template <class T> struct JsonCodec<std::optional<T>>
+{
     static void Write(Json& out, const std::optional<T>& v, JsonStyle style)
     {
         if (v) {
@@ -238,8 +237,8 @@ struct JsonCodec<std::optional<T>> {
     }
 };
 
-template <class T, class Allocator>
-struct JsonCodec<std::vector<T, Allocator>> {
+template <class T, class Allocator> struct JsonCodec<std::vector<T, Allocator>>
+{
     static void Write(Json& out, const std::vector<T, Allocator>& v, JsonStyle style)
     {
         out = Json::array();
@@ -266,8 +265,8 @@ struct JsonCodec<std::vector<T, Allocator>> {
 };
 
 namespace detail {
-template <class Map>
-struct JsonMapCodec {
+template <class Map> struct JsonMapCodec
+{
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
     static void Write(Json& out, const Map& m, JsonStyle style)
@@ -304,8 +303,12 @@ struct JsonMapCodec {
 } // namespace detail
 
 template <class K, class V, class C, class A>
-struct JsonCodec<std::map<K, V, C, A>> : detail::JsonMapCodec<std::map<K, V, C, A>> {};
+struct JsonCodec<std::map<K, V, C, A>> : detail::JsonMapCodec<std::map<K, V, C, A>>
+{
+};
 template <class K, class V, class H, class E, class A>
-struct JsonCodec<std::unordered_map<K, V, H, E, A>> : detail::JsonMapCodec<std::unordered_map<K, V, H, E, A>> {};
+struct JsonCodec<std::unordered_map<K, V, H, E, A>> : detail::JsonMapCodec<std::unordered_map<K, V, H, E, A>>
+{
+};
 
 } // namespace contract

@@ -52,7 +52,9 @@ DateTime ReadTimestamp(MsgpackReader& reader)
     std::int64_t seconds = 0;
     std::uint64_t nanoseconds = 0;
     switch (ext.body.size()) {
-    case 4: seconds = static_cast<std::int64_t>(GetBigEndian(ext.body.data(), 4)); break;
+    case 4:
+        seconds = static_cast<std::int64_t>(GetBigEndian(ext.body.data(), 4));
+        break;
     case 8: {
         const std::uint64_t packed = GetBigEndian(ext.body.data(), 8);
         nanoseconds = packed >> 34;
@@ -68,8 +70,9 @@ DateTime ReadTimestamp(MsgpackReader& reader)
                               std::to_string(start),
                           start);
     }
-    const auto value = nanoseconds < 1'000'000'000u ? DateTime::FromUnix(seconds, static_cast<std::uint32_t>(nanoseconds))
-                                                    : std::nullopt;
+    const auto value = nanoseconds < 1'000'000'000u
+                           ? DateTime::FromUnix(seconds, static_cast<std::uint32_t>(nanoseconds))
+                           : std::nullopt;
     if (!value) {
         throw DecodeError("MessagePack: timestamp at offset " + std::to_string(start) + " is out of range", start);
     }

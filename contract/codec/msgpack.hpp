@@ -21,8 +21,8 @@ namespace contract {
 
 // Records: an array whose header counts positions; gaps and positions this side does not know are skipped,
 // positions the message lacks keep their defaults.
-template <Record T>
-struct MsgpackCodec<T> {
+template <Record T> struct MsgpackCodec<T>
+{
     using Layout = RecordLayout<T>;
 
     static void Write(MsgpackWriter& w, const T& v)
@@ -49,9 +49,8 @@ struct MsgpackCodec<T> {
         }
     }
 
-private:
-    template <std::size_t... I>
-    static void WriteEntries(MsgpackWriter& w, const T& v, std::index_sequence<I...>)
+  private:
+    template <std::size_t... I> static void WriteEntries(MsgpackWriter& w, const T& v, std::index_sequence<I...>)
     {
         std::int32_t next = 0;
         (WriteEntry<I>(w, v, next), ...);
@@ -60,8 +59,7 @@ private:
         }
     }
 
-    template <std::size_t I>
-    static void WriteEntry(MsgpackWriter& w, const T& v, std::int32_t& next)
+    template <std::size_t I> static void WriteEntry(MsgpackWriter& w, const T& v, std::int32_t& next)
     {
         constexpr std::int32_t pos = Layout::position(I);
         if constexpr (pos >= 0) {
@@ -86,8 +84,7 @@ private:
         (ReadEntry<I>(r, v, count, index), ...);
     }
 
-    template <std::size_t I>
-    static void ReadEntry(MsgpackReader& r, T& v, std::uint32_t count, std::uint32_t& index)
+    template <std::size_t I> static void ReadEntry(MsgpackReader& r, T& v, std::uint32_t count, std::uint32_t& index)
     {
         constexpr std::int32_t pos = Layout::position(I);
         if constexpr (pos >= 0) {
@@ -110,8 +107,8 @@ private:
 };
 
 // Unions: nil when absent, else [tag as int32 in five bytes, body]. An unknown tag reads as absent.
-template <UnionType U>
-struct MsgpackCodec<U> {
+template <UnionType U> struct MsgpackCodec<U>
+{
     static void Write(MsgpackWriter& w, const U& v)
     {
         const auto tag = v.tag();
@@ -151,15 +148,14 @@ struct MsgpackCodec<U> {
         }
     }
 
-private:
+  private:
     template <std::size_t... I>
     static bool ReadCase(MsgpackReader& r, U& v, std::int32_t tag, std::index_sequence<I...>)
     {
         return (TryCase<I + 1>(r, v, tag) || ...);
     }
 
-    template <std::size_t Alternative>
-    static bool TryCase(MsgpackReader& r, U& v, std::int32_t tag)
+    template <std::size_t Alternative> static bool TryCase(MsgpackReader& r, U& v, std::int32_t tag)
     {
         using Body = std::variant_alternative_t<Alternative, typename U::Variant>;
         if (tag != U::template tag_of<Body>()) {
@@ -174,14 +170,12 @@ private:
     }
 };
 
-template <class T>
-void write_msgpack(MsgpackWriter& writer, const T& value)
+template <class T> void write_msgpack(MsgpackWriter& writer, const T& value)
 {
     MsgpackCodec<T>::Write(writer, value);
 }
 
-template <class T>
-std::vector<std::uint8_t> write_msgpack(const T& value)
+template <class T> std::vector<std::uint8_t> write_msgpack(const T& value)
 {
     MsgpackWriter writer(64);
     MsgpackCodec<T>::Write(writer, value);
@@ -189,8 +183,7 @@ std::vector<std::uint8_t> write_msgpack(const T& value)
 }
 
 // Decodes one value from the start of `message`; bytes after it are ignored.
-template <class T>
-T read_msgpack(std::span<const std::uint8_t> message)
+template <class T> T read_msgpack(std::span<const std::uint8_t> message)
 {
     MsgpackReader reader(message);
     T value{};

@@ -16,7 +16,10 @@ MsgpackReader::MsgpackReader(std::span<const std::uint8_t> message) : data_(mess
     }
 }
 
-void MsgpackReader::Fail(const std::string& message) const { throw DecodeError(message, pos_); }
+void MsgpackReader::Fail(const std::string& message) const
+{
+    throw DecodeError(message, pos_);
+}
 
 void MsgpackReader::FailKind(const char* expected) const
 {
@@ -107,12 +110,15 @@ MsgpackReader::Kind MsgpackReader::PeekKind() const
         return Kind::Str;
     }
     switch (b) {
-    case 0xc0: return Kind::Nil;
+    case 0xc0:
+        return Kind::Nil;
     case 0xc2:
-    case 0xc3: return Kind::Bool;
+    case 0xc3:
+        return Kind::Bool;
     case 0xc4:
     case 0xc5:
-    case 0xc6: return Kind::Bin;
+    case 0xc6:
+        return Kind::Bin;
     case 0xc7:
     case 0xc8:
     case 0xc9:
@@ -120,9 +126,11 @@ MsgpackReader::Kind MsgpackReader::PeekKind() const
     case 0xd5:
     case 0xd6:
     case 0xd7:
-    case 0xd8: return Kind::Ext;
+    case 0xd8:
+        return Kind::Ext;
     case 0xca:
-    case 0xcb: return Kind::Float;
+    case 0xcb:
+        return Kind::Float;
     case 0xcc:
     case 0xcd:
     case 0xce:
@@ -130,15 +138,20 @@ MsgpackReader::Kind MsgpackReader::PeekKind() const
     case 0xd0:
     case 0xd1:
     case 0xd2:
-    case 0xd3: return Kind::Int;
+    case 0xd3:
+        return Kind::Int;
     case 0xd9:
     case 0xda:
-    case 0xdb: return Kind::Str;
+    case 0xdb:
+        return Kind::Str;
     case 0xdc:
-    case 0xdd: return Kind::Array;
+    case 0xdd:
+        return Kind::Array;
     case 0xde:
-    case 0xdf: return Kind::Map;
-    default: break; // 0xc1 is never used
+    case 0xdf:
+        return Kind::Map;
+    default:
+        break; // 0xc1 is never used
     }
     Fail("MessagePack: invalid byte 0xc1 at offset " + std::to_string(pos_));
 }
@@ -175,9 +188,15 @@ std::int64_t MsgpackReader::ReadInt64()
     }
     const std::size_t start = pos_;
     switch (b) {
-    case 0xcc: ++pos_; return static_cast<std::int64_t>(BigEndian(1));
-    case 0xcd: ++pos_; return static_cast<std::int64_t>(BigEndian(2));
-    case 0xce: ++pos_; return static_cast<std::int64_t>(BigEndian(4));
+    case 0xcc:
+        ++pos_;
+        return static_cast<std::int64_t>(BigEndian(1));
+    case 0xcd:
+        ++pos_;
+        return static_cast<std::int64_t>(BigEndian(2));
+    case 0xce:
+        ++pos_;
+        return static_cast<std::int64_t>(BigEndian(4));
     case 0xcf: {
         ++pos_;
         const std::uint64_t v = BigEndian(8);
@@ -187,11 +206,20 @@ std::int64_t MsgpackReader::ReadInt64()
         }
         return static_cast<std::int64_t>(v);
     }
-    case 0xd0: ++pos_; return static_cast<std::int8_t>(BigEndian(1));
-    case 0xd1: ++pos_; return static_cast<std::int16_t>(BigEndian(2));
-    case 0xd2: ++pos_; return static_cast<std::int32_t>(BigEndian(4));
-    case 0xd3: ++pos_; return static_cast<std::int64_t>(BigEndian(8));
-    default: FailKind("an integer");
+    case 0xd0:
+        ++pos_;
+        return static_cast<std::int8_t>(BigEndian(1));
+    case 0xd1:
+        ++pos_;
+        return static_cast<std::int16_t>(BigEndian(2));
+    case 0xd2:
+        ++pos_;
+        return static_cast<std::int32_t>(BigEndian(4));
+    case 0xd3:
+        ++pos_;
+        return static_cast<std::int64_t>(BigEndian(8));
+    default:
+        FailKind("an integer");
     }
 }
 
@@ -263,15 +291,27 @@ MsgpackReader::ExtValue MsgpackReader::ReadExt()
     const std::uint8_t b = Peek();
     std::size_t length = 0;
     switch (b) {
-    case 0xd4: length = 1; break;
-    case 0xd5: length = 2; break;
-    case 0xd6: length = 4; break;
-    case 0xd7: length = 8; break;
-    case 0xd8: length = 16; break;
+    case 0xd4:
+        length = 1;
+        break;
+    case 0xd5:
+        length = 2;
+        break;
+    case 0xd6:
+        length = 4;
+        break;
+    case 0xd7:
+        length = 8;
+        break;
+    case 0xd8:
+        length = 16;
+        break;
     case 0xc7:
     case 0xc8:
-    case 0xc9: break;
-    default: FailKind("an extension");
+    case 0xc9:
+        break;
+    default:
+        FailKind("an extension");
     }
     ++pos_;
     if (b == 0xc7 || b == 0xc8 || b == 0xc9) {
@@ -323,8 +363,12 @@ void MsgpackReader::Skip()
     while (pending > 0) {
         --pending;
         switch (PeekKind()) {
-        case Kind::Nil: ++pos_; break;
-        case Kind::Bool: ++pos_; break;
+        case Kind::Nil:
+            ++pos_;
+            break;
+        case Kind::Bool:
+            ++pos_;
+            break;
         case Kind::Int:
             if (Peek() == 0xcf) {
                 ReadUInt64();
@@ -332,10 +376,18 @@ void MsgpackReader::Skip()
                 ReadInt64();
             }
             break;
-        case Kind::Float: ReadDouble(); break;
-        case Kind::Str: ReadStr(); break;
-        case Kind::Bin: ReadBin(); break;
-        case Kind::Ext: ReadExt(); break;
+        case Kind::Float:
+            ReadDouble();
+            break;
+        case Kind::Str:
+            ReadStr();
+            break;
+        case Kind::Bin:
+            ReadBin();
+            break;
+        case Kind::Ext:
+            ReadExt();
+            break;
         case Kind::Array:
         case Kind::Map: {
             const bool isMap = PeekKind() == Kind::Map;

@@ -11,8 +11,9 @@
 
 namespace contract {
 
-class MsgpackReader {
-public:
+class MsgpackReader
+{
+  public:
     static constexpr std::size_t kMaxMessageBytes = 1024 * 1024;
     static constexpr int kMaxDepth = 32;
     // Memory that decoded lists and maps may take: a nil of one byte can stand for a whole default record, so the
@@ -21,7 +22,8 @@ public:
 
     enum class Kind { Nil, Bool, Int, Float, Str, Bin, Array, Map, Ext };
 
-    struct ExtValue {
+    struct ExtValue
+    {
         std::int8_t type;
         std::span<const std::uint8_t> body;
     };
@@ -50,20 +52,21 @@ public:
     void Charge(std::size_t bytes);
 
     // Held while reading the contents of an array or map; refuses nesting deeper than kMaxDepth.
-    class Nested {
-    public:
+    class Nested
+    {
+      public:
         explicit Nested(MsgpackReader& reader);
         ~Nested() { --reader_.depth_; }
         Nested(const Nested&) = delete;
         Nested& operator=(const Nested&) = delete;
 
-    private:
+      private:
         MsgpackReader& reader_;
     };
 
     [[noreturn]] void Fail(const std::string& message) const;
 
-private:
+  private:
     std::uint8_t Peek() const;
     std::uint8_t Byte();
     std::span<const std::uint8_t> Take(std::size_t count);

@@ -18,13 +18,11 @@
 
 namespace contract {
 
-template <class T>
-struct MsgpackCodec;
+template <class T> struct MsgpackCodec;
 
 namespace detail {
 
-template <class Int>
-Int NarrowInt(MsgpackReader& reader)
+template <class Int> Int NarrowInt(MsgpackReader& reader)
 {
     const std::size_t start = reader.offset();
     if constexpr (std::is_signed_v<Int>) {
@@ -51,15 +49,15 @@ Guid ReadGuid(MsgpackReader& reader);
 
 } // namespace detail
 
-template <>
-struct MsgpackCodec<bool> {
+template <> struct MsgpackCodec<bool>
+{
     static void Write(MsgpackWriter& w, bool v) { w.Bool(v); }
     static void Read(MsgpackReader& r, bool& v) { v = r.ReadBool(); }
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct MsgpackCodec<T> {
+requires(!std::same_as<T, bool>) struct MsgpackCodec<T>
+{
     static void Write(MsgpackWriter& w, T v)
     {
         if constexpr (std::is_signed_v<T>) {
@@ -71,30 +69,31 @@ struct MsgpackCodec<T> {
     static void Read(MsgpackReader& r, T& v) { v = detail::NarrowInt<T>(r); }
 };
 
-template <>
-struct MsgpackCodec<float> {
+template <> struct MsgpackCodec<float>
+{
     static void Write(MsgpackWriter& w, float v) { w.Float32(v); }
     static void Read(MsgpackReader& r, float& v) { v = static_cast<float>(r.ReadDouble()); }
 };
 
-template <>
-struct MsgpackCodec<double> {
+template <> struct MsgpackCodec<double>
+{
     static void Write(MsgpackWriter& w, double v) { w.Float64(v); }
     static void Read(MsgpackReader& r, double& v) { v = r.ReadDouble(); }
 };
 
 // Enumerations travel as their numbers; a number without a member is kept as it is.
 template <class T>
-    requires std::is_enum_v<T>
-struct MsgpackCodec<T> {
+requires std::is_enum_v<T>
+struct MsgpackCodec<T>
+{
     using Underlying = std::underlying_type_t<T>;
     static void Write(MsgpackWriter& w, T v) { MsgpackCodec<Underlying>::Write(w, static_cast<Underlying>(v)); }
     static void Read(MsgpackReader& r, T& v) { v = static_cast<T>(detail::NarrowInt<Underlying>(r)); }
 };
 
 // A plain string reads nil as empty; use std::optional<std::string> where absent and empty differ.
-template <>
-struct MsgpackCodec<std::string> {
+template <> struct MsgpackCodec<std::string>
+{
     static void Write(MsgpackWriter& w, const std::string& v) { w.Str(v); }
     static void Read(MsgpackReader& r, std::string& v)
     {
@@ -104,26 +103,26 @@ struct MsgpackCodec<std::string> {
     }
 };
 
-template <>
-struct MsgpackCodec<Guid> {
+template <> struct MsgpackCodec<Guid>
+{
     static void Write(MsgpackWriter& w, const Guid& v) { detail::WriteGuid(w, v); }
     static void Read(MsgpackReader& r, Guid& v) { v = detail::ReadGuid(r); }
 };
 
-template <>
-struct MsgpackCodec<DateTime> {
+template <> struct MsgpackCodec<DateTime>
+{
     static void Write(MsgpackWriter& w, const DateTime& v) { detail::WriteTimestamp(w, v); }
     static void Read(MsgpackReader& r, DateTime& v) { v = detail::ReadTimestamp(r); }
 };
 
-template <>
-struct MsgpackCodec<DateTimeOffset> {
+template <> struct MsgpackCodec<DateTimeOffset>
+{
     static void Write(MsgpackWriter& w, const DateTimeOffset& v);
     static void Read(MsgpackReader& r, DateTimeOffset& v);
 };
 
-template <>
-struct MsgpackCodec<Vector2> {
+template <> struct MsgpackCodec<Vector2>
+{
     static void Write(MsgpackWriter& w, const Vector2& v)
     {
         w.Float32(v.X);
@@ -136,8 +135,8 @@ struct MsgpackCodec<Vector2> {
     }
 };
 
-template <class T>
-struct MsgpackCodec<std::optional<T>> {
+template <class T> struct MsgpackCodec<std::optional<T>>
+{
     static void Write(MsgpackWriter& w, const std::optional<T>& v)
     {
         if (v) {
@@ -156,8 +155,8 @@ struct MsgpackCodec<std::optional<T>> {
     }
 };
 
-template <class T, class Allocator>
-struct MsgpackCodec<std::vector<T, Allocator>> {
+template <class T, class Allocator> struct MsgpackCodec<std::vector<T, Allocator>>
+{
     static void Write(MsgpackWriter& w, const std::vector<T, Allocator>& v)
     {
         w.ArrayHeader(static_cast<std::uint32_t>(v.size()));
@@ -188,8 +187,8 @@ struct MsgpackCodec<std::vector<T, Allocator>> {
 };
 
 namespace detail {
-template <class Map>
-struct MapCodec {
+template <class Map> struct MapCodec
+{
     static constexpr std::size_t kNodeOverhead = 4 * sizeof(void*);
     using Key = typename Map::key_type;
     using Value = typename Map::mapped_type;
@@ -225,8 +224,12 @@ struct MapCodec {
 } // namespace detail
 
 template <class K, class V, class C, class A>
-struct MsgpackCodec<std::map<K, V, C, A>> : detail::MapCodec<std::map<K, V, C, A>> {};
+struct MsgpackCodec<std::map<K, V, C, A>> : detail::MapCodec<std::map<K, V, C, A>>
+{
+};
 template <class K, class V, class H, class E, class A>
-struct MsgpackCodec<std::unordered_map<K, V, H, E, A>> : detail::MapCodec<std::unordered_map<K, V, H, E, A>> {};
+struct MsgpackCodec<std::unordered_map<K, V, H, E, A>> : detail::MapCodec<std::unordered_map<K, V, H, E, A>>
+{
+};
 
 } // namespace contract

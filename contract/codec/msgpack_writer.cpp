@@ -11,15 +11,27 @@ namespace {
 using Packer = msgpack::packer<MsgpackWriter>;
 }
 
-void MsgpackWriter::Nil() { Packer(*this).pack_nil(); }
+void MsgpackWriter::Nil()
+{
+    Packer(*this).pack_nil();
+}
 void MsgpackWriter::Bool(bool value)
 {
     Packer packer(*this);
     value ? packer.pack_true() : packer.pack_false();
 }
-void MsgpackWriter::Int(std::int64_t value) { Packer(*this).pack_int64(value); }
-void MsgpackWriter::UInt(std::uint64_t value) { Packer(*this).pack_uint64(value); }
-void MsgpackWriter::FixInt32(std::int32_t value) { Packer(*this).pack_fix_int32(value); }
+void MsgpackWriter::Int(std::int64_t value)
+{
+    Packer(*this).pack_int64(value);
+}
+void MsgpackWriter::UInt(std::uint64_t value)
+{
+    Packer(*this).pack_uint64(value);
+}
+void MsgpackWriter::FixInt32(std::int32_t value)
+{
+    Packer(*this).pack_fix_int32(value);
+}
 // The packer writes floats with integral values as integers; the wire wants float 32 / float 64 always.
 void MsgpackWriter::Float32(float value)
 {
@@ -49,8 +61,14 @@ void MsgpackWriter::Bin(std::span<const std::uint8_t> value)
     packer.pack_bin(static_cast<std::uint32_t>(value.size()));
     packer.pack_bin_body(reinterpret_cast<const char*>(value.data()), static_cast<std::uint32_t>(value.size()));
 }
-void MsgpackWriter::ArrayHeader(std::uint32_t count) { Packer(*this).pack_array(count); }
-void MsgpackWriter::MapHeader(std::uint32_t count) { Packer(*this).pack_map(count); }
+void MsgpackWriter::ArrayHeader(std::uint32_t count)
+{
+    Packer(*this).pack_array(count);
+}
+void MsgpackWriter::MapHeader(std::uint32_t count)
+{
+    Packer(*this).pack_map(count);
+}
 void MsgpackWriter::Ext(std::int8_t type, std::span<const std::uint8_t> body)
 {
     Packer packer(*this);

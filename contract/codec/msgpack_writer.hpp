@@ -8,8 +8,9 @@
 
 namespace contract {
 
-class MsgpackWriter {
-public:
+class MsgpackWriter
+{
+  public:
     MsgpackWriter() = default;
     explicit MsgpackWriter(std::size_t reserve) { buffer_.reserve(reserve); }
 
@@ -36,7 +37,7 @@ public:
                        reinterpret_cast<const std::uint8_t*>(data) + size);
     }
 
-private:
+  private:
     std::vector<std::uint8_t> buffer_;
 };
 

@@ -29,7 +29,8 @@
 // std::vector<T>, std::map / std::unordered_map<K, V> (enum keys too), records, and unions:
 //
 //     using BaseBuildingDtoUnion = contract::Union<"SharedModule.DTOs.Brimholt.BaseBuildingDto",
-//                                                  contract::UnionCase<0, BuildingDto>, contract::UnionCase<1, RoadDto>>;
+//                                                  contract::UnionCase<0, BuildingDto>, contract::UnionCase<1,
+//                                                  RoadDto>>;
 //
 // A union is absent or holds exactly one of its cases; a type outside the set does not compile. It travels as
 // [tag, body] (tag always as the five-byte int32 form).
@@ -64,8 +65,8 @@ enum FieldFlags : std::uint8_t {
     kFieldNoJson = 4,
 };
 
-template <class Class, class Member>
-struct Field {
+template <class Class, class Member> struct Field
+{
     using class_type = Class;
     using member_type = Member;
 
@@ -94,7 +95,7 @@ struct Field {
     constexpr bool in_msgpack() const { return (flags & kFieldNoMsgpack) == 0; }
     constexpr bool in_json() const { return (flags & kFieldNoJson) == 0; }
 
-private:
+  private:
     constexpr Field with(std::uint8_t flag) const
     {
         Field f = *this;
@@ -104,14 +105,15 @@ private:
 };
 
 // A reserved MessagePack position: written as nil, skipped on reading.
-struct Gap {
+struct Gap
+{
     std::int32_t position = -1;
     constexpr Gap at(std::int32_t wirePosition) const { return Gap{wirePosition}; }
 };
 
 // A value computed from the record on each read: written to JSON and the text form, never read, not on MessagePack.
-template <class Class, class Result>
-struct Computed {
+template <class Class, class Result> struct Computed
+{
     using class_type = Class;
     using result_type = Result;
 
@@ -130,36 +132,42 @@ constexpr Computed<Class, Result> computed(std::string_view name, Result (Class:
     return Computed<Class, Result>{getter, name};
 }
 
-template <class T>
-struct IsComputed : std::false_type {};
-template <class Class, class Result>
-struct IsComputed<Computed<Class, Result>> : std::true_type {};
-template <class T>
-inline constexpr bool kIsComputed = IsComputed<std::remove_cvref_t<T>>::value;
+template <class T> struct IsComputed : std::false_type
+{
+};
+template <class Class, class Result> struct IsComputed<Computed<Class, Result>> : std::true_type
+{
+};
+template <class T> inline constexpr bool kIsComputed = IsComputed<std::remove_cvref_t<T>>::value;
 
-template <class Class, class Member>
-constexpr Field<Class, Member> field(std::string_view name, Member Class::*pointer)
+template <class Class, class Member> constexpr Field<Class, Member> field(std::string_view name, Member Class::*pointer)
 {
     return Field<Class, Member>{pointer, name};
 }
-constexpr Gap gap() { return Gap{}; }
+constexpr Gap gap()
+{
+    return Gap{};
+}
+
+template <class T> inline constexpr bool kIsGap = std::is_same_v<std::remove_cvref_t<T>, Gap>;
 
 template <class T>
-inline constexpr bool kIsGap = std::is_same_v<std::remove_cvref_t<T>, Gap>;
-
-template <class T>
-concept Record = requires {
-    { T::bh_name() } -> std::convertible_to<std::string_view>;
+concept Record = requires
+{
+    {
+        T::bh_name()
+        } -> std::convertible_to<std::string_view>;
     T::bh_fields();
 };
 
 // MessagePack positions of a record's entries (-1 for entries off that wire) and its header count.
-template <Record T>
-struct RecordLayout {
+template <Record T> struct RecordLayout
+{
     static constexpr auto fields = T::bh_fields();
     static constexpr std::size_t kEntries = std::tuple_size_v<std::remove_const_t<decltype(fields)>>;
 
-    struct Computed {
+    struct Computed
+    {
         std::array<std::int32_t, kEntries + 1> positions{};
         std::int32_t header = 0;
         bool increasing = true;
@@ -205,14 +213,26 @@ struct RecordLayout {
 
 #define BH_FIELDS(Type, ...)                                                                                           \
     using bh_self = Type;                                                                                              \
-    static constexpr ::std::string_view bh_name() { return #Type; }                                                    \
-    static constexpr auto bh_fields() { return ::std::make_tuple(__VA_ARGS__); }                                       \
+    static constexpr ::std::string_view bh_name()                                                                      \
+    {                                                                                                                  \
+        return #Type;                                                                                                  \
+    }                                                                                                                  \
+    static constexpr auto bh_fields()                                                                                  \
+    {                                                                                                                  \
+        return ::std::make_tuple(__VA_ARGS__);                                                                         \
+    }                                                                                                                  \
     static_assert(true)
 
 #define BH_FIELDS_DERIVED(Type, Base, ...)                                                                             \
     using bh_self = Type;                                                                                              \
-    static constexpr ::std::string_view bh_name() { return #Type; }                                                    \
-    static constexpr auto bh_fields() { return ::std::tuple_cat(Base::bh_fields(), ::std::make_tuple(__VA_ARGS__)); } \
+    static constexpr ::std::string_view bh_name()                                                                      \
+    {                                                                                                                  \
+        return #Type;                                                                                                  \
+    }                                                                                                                  \
+    static constexpr auto bh_fields()                                                                                  \
+    {                                                                                                                  \
+        return ::std::tuple_cat(Base::bh_fields(), ::std::make_tuple(__VA_ARGS__));                                    \
+    }                                                                                                                  \
     static_assert(true)
 
 #define BH_RECORD(Type, ...)                                                                                           \

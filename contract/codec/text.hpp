@@ -18,12 +18,10 @@
 
 namespace contract {
 
-template <class T>
-struct TextCodec;
+template <class T> struct TextCodec;
 
 namespace detail {
-template <class Number>
-void AppendNumber(std::string& out, Number value)
+template <class Number> void AppendNumber(std::string& out, Number value)
 {
     char buffer[40];
     const auto printed = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -31,14 +29,14 @@ void AppendNumber(std::string& out, Number value)
 }
 } // namespace detail
 
-template <>
-struct TextCodec<bool> {
+template <> struct TextCodec<bool>
+{
     static void Append(std::string& out, bool v) { out += v ? "True" : "False"; }
 };
 
 template <class T>
-    requires(std::integral<T> || std::floating_point<T>) && (!std::same_as<T, bool>)
-struct TextCodec<T> {
+requires(std::integral<T> || std::floating_point<T>) && (!std::same_as<T, bool>)struct TextCodec<T>
+{
     static void Append(std::string& out, T v)
     {
         if constexpr (sizeof(T) == 1) {
@@ -50,8 +48,9 @@ struct TextCodec<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
-struct TextCodec<T> {
+requires std::is_enum_v<T>
+struct TextCodec<T>
+{
     static void Append(std::string& out, T v)
     {
         const std::string_view name = enum_name(v);
@@ -63,24 +62,24 @@ struct TextCodec<T> {
     }
 };
 
-template <>
-struct TextCodec<std::string> {
+template <> struct TextCodec<std::string>
+{
     static void Append(std::string& out, const std::string& v) { out += v; }
 };
-template <>
-struct TextCodec<Guid> {
+template <> struct TextCodec<Guid>
+{
     static void Append(std::string& out, const Guid& v) { out += v.ToString(); }
 };
-template <>
-struct TextCodec<DateTime> {
+template <> struct TextCodec<DateTime>
+{
     static void Append(std::string& out, const DateTime& v) { out += v.ToString(); }
 };
-template <>
-struct TextCodec<DateTimeOffset> {
+template <> struct TextCodec<DateTimeOffset>
+{
     static void Append(std::string& out, const DateTimeOffset& v) { out += v.ToString(); }
 };
-template <>
-struct TextCodec<Vector2> {
+template <> struct TextCodec<Vector2>
+{
     static void Append(std::string& out, const Vector2& v)
     {
         out += '(';
@@ -91,8 +90,8 @@ struct TextCodec<Vector2> {
     }
 };
 
-template <class T>
-struct TextCodec<std::optional<T>> {
+template <class T> struct TextCodec<std::optional<T>>
+{
     static void Append(std::string& out, const std::optional<T>& v)
     {
         if (v) {
@@ -101,8 +100,8 @@ struct TextCodec<std::optional<T>> {
     }
 };
 
-template <class T, class Allocator>
-struct TextCodec<std::vector<T, Allocator>> {
+template <class T, class Allocator> struct TextCodec<std::vector<T, Allocator>>
+{
     static void Append(std::string& out, const std::vector<T, Allocator>& v)
     {
         out += '[';
@@ -117,8 +116,8 @@ struct TextCodec<std::vector<T, Allocator>> {
 };
 
 namespace detail {
-template <class Map>
-struct TextMapCodec {
+template <class Map> struct TextMapCodec
+{
     static void Append(std::string& out, const Map& m)
     {
         out += '{';
@@ -136,27 +135,32 @@ struct TextMapCodec {
 } // namespace detail
 
 template <class K, class V, class C, class A>
-struct TextCodec<std::map<K, V, C, A>> : detail::TextMapCodec<std::map<K, V, C, A>> {};
+struct TextCodec<std::map<K, V, C, A>> : detail::TextMapCodec<std::map<K, V, C, A>>
+{
+};
 template <class K, class V, class H, class E, class A>
-struct TextCodec<std::unordered_map<K, V, H, E, A>> : detail::TextMapCodec<std::unordered_map<K, V, H, E, A>> {};
+struct TextCodec<std::unordered_map<K, V, H, E, A>> : detail::TextMapCodec<std::unordered_map<K, V, H, E, A>>
+{
+};
 
-template <Record T>
-struct TextCodec<T> {
+template <Record T> struct TextCodec<T>
+{
     static void Append(std::string& out, const T& v)
     {
         out += T::bh_name();
         out += " { ";
         bool first = true;
-        [&]<std::size_t... I>(std::index_sequence<I...>) {
+        [&]<std::size_t... I>(std::index_sequence<I...>)
+        {
             (AppendEntry<I>(out, v, first), ...);
-        }(std::make_index_sequence<RecordLayout<T>::kEntries>{});
+        }
+        (std::make_index_sequence<RecordLayout<T>::kEntries>{});
         out += first ? "}" : " }";
     }
 
-private:
+  private:
     // Secrets are dropped at compile time: no code path can print them.
-    template <std::size_t I>
-    static void AppendEntry(std::string& out, const T& v, bool& first)
+    template <std::size_t I> static void AppendEntry(std::string& out, const T& v, bool& first)
     {
         constexpr const auto& entry = std::get<I>(RecordLayout<T>::fields);
         using Entry = std::remove_cvref_t<decltype(entry)>;
@@ -180,8 +184,8 @@ private:
     }
 };
 
-template <UnionType U>
-struct TextCodec<U> {
+template <UnionType U> struct TextCodec<U>
+{
     static void Append(std::string& out, const U& v)
     {
         std::visit(
@@ -195,8 +199,7 @@ struct TextCodec<U> {
     }
 };
 
-template <class T>
-std::string to_text(const T& value)
+template <class T> std::string to_text(const T& value)
 {
     std::string out;
     TextCodec<T>::Append(out, value);

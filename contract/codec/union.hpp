@@ -10,8 +10,8 @@
 
 namespace contract {
 
-template <std::size_t N>
-struct FixedString {
+template <std::size_t N> struct FixedString
+{
     char text[N]{};
     constexpr FixedString(const char (&literal)[N])
     {
@@ -22,26 +22,25 @@ struct FixedString {
     constexpr std::string_view view() const { return std::string_view(text, N - 1); }
 };
 
-template <std::int32_t Tag, class T>
-struct UnionCase {
+template <std::int32_t Tag, class T> struct UnionCase
+{
     static constexpr std::int32_t tag = Tag;
     using type = T;
 };
 
 // A closed union of record types, absent by default. Name is the full type name that the wire's error text uses.
-template <FixedString Name, class... Cases>
-class Union {
-public:
+template <FixedString Name, class... Cases> class Union
+{
+  public:
     using Variant = std::variant<std::monostate, typename Cases::type...>;
     static constexpr std::string_view kName = Name.view();
 
-    template <class T>
-    static constexpr bool kIsCase = (std::is_same_v<T, typename Cases::type> || ...);
+    template <class T> static constexpr bool kIsCase = (std::is_same_v<T, typename Cases::type> || ...);
 
     Union() = default;
     template <class T>
-        requires kIsCase<std::remove_cvref_t<T>>
-    Union(T&& value) : value_(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value))
+    requires kIsCase<std::remove_cvref_t<T>> Union(T&& value)
+        : value_(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(value))
     {
     }
 
@@ -50,26 +49,16 @@ public:
     void reset() { value_ = std::monostate{}; }
 
     template <class T>
-        requires kIsCase<T>
-    bool holds() const
-    {
-        return std::holds_alternative<T>(value_);
-    }
+    requires kIsCase<T>
+    bool holds() const { return std::holds_alternative<T>(value_); }
     template <class T>
-        requires kIsCase<T>
-    const T* get_if() const
-    {
-        return std::get_if<T>(&value_);
-    }
+    requires kIsCase<T>
+    const T* get_if() const { return std::get_if<T>(&value_); }
     template <class T>
-        requires kIsCase<T>
-    T* get_if()
-    {
-        return std::get_if<T>(&value_);
-    }
+    requires kIsCase<T> T* get_if() { return std::get_if<T>(&value_); }
 
     template <class T>
-        requires kIsCase<T>
+    requires kIsCase<T>
     static constexpr std::int32_t tag_of()
     {
         std::int32_t tag = 0;
@@ -89,7 +78,7 @@ public:
 
     friend bool operator==(const Union&, const Union&) = default;
 
-private:
+  private:
     static constexpr bool TagsUnique()
     {
         constexpr std::int32_t tags[] = {Cases::tag...};
@@ -107,10 +96,12 @@ private:
     Variant value_;
 };
 
-template <class T>
-struct IsUnion : std::false_type {};
-template <FixedString Name, class... Cases>
-struct IsUnion<Union<Name, Cases...>> : std::true_type {};
+template <class T> struct IsUnion : std::false_type
+{
+};
+template <FixedString Name, class... Cases> struct IsUnion<Union<Name, Cases...>> : std::true_type
+{
+};
 template <class T>
 concept UnionType = IsUnion<T>::value;
 } // namespace contract

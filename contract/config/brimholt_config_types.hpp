@@ -46,9 +46,9 @@ enum class DevCardActionType : std::int32_t {
     Traitor = 30,
 };
 BH_ENUM_NAMES(DevCardActionType, CommercialHarbor, MasterMerchant, Merchant, MerchantFleet, ResourceMonopoly,
-              CommodityMonopoly, Alchemist, Crane, Inventor, Irrigation, Medicine, Mining, Printer, Road, Military, Siege,
-              Bishop, Constitution, Deserter, Vandal, Diplomat, Raze, Spy, Wedding, Excavation, Forestry, Plenty, Famine,
-              BorderCollie, Traitor)
+              CommodityMonopoly, Alchemist, Crane, Inventor, Irrigation, Medicine, Mining, Printer, Road, Military,
+              Siege, Bishop, Constitution, Deserter, Vandal, Diplomat, Raze, Spy, Wedding, Excavation, Forestry, Plenty,
+              Famine, BorderCollie, Traitor)
 
 // The kinds of reward a culture level can give; no record carries it.
 enum class CultureRewardType : std::int32_t {
@@ -62,13 +62,15 @@ enum class CultureRewardType : std::int32_t {
 BH_ENUM_NAMES(CultureRewardType, Resource, Metropolis, DevCard, Aqueduct, Bank, Barracks)
 
 // A count of one resource: the unit of costs, yields, hands, trades and discards.
-struct ResourceWithAmountConfigDto {
+struct ResourceWithAmountConfigDto
+{
     Guid ResourceId;
     std::int32_t Amount = 0;
     BH_RECORD(ResourceWithAmountConfigDto, BH_F(ResourceId), BH_F(Amount));
 };
 
-struct ResourceConfigDto {
+struct ResourceConfigDto
+{
     Guid Id;
     bool IsCommodity = false;
     bool IsRandom = false;
@@ -76,7 +78,8 @@ struct ResourceConfigDto {
     BH_RECORD(ResourceConfigDto, BH_F(Id), BH_F(IsCommodity), BH_F(IsRandom), BH_F(ResourceType));
 };
 
-struct ResourcesConfigDto {
+struct ResourcesConfigDto
+{
     std::optional<std::vector<ResourceConfigDto>> Resources;
 
     // The first entry with the id / kind; std::invalid_argument "Resource config not found with id: {0}" / "... type".
@@ -86,26 +89,30 @@ struct ResourcesConfigDto {
     BH_RECORD(ResourcesConfigDto, BH_F(Resources));
 };
 
-struct TileConfigDto {
+struct TileConfigDto
+{
     Guid Id;
     std::optional<std::string> Name;
     bool IsDicePlacementAllowed = false;
     BH_RECORD(TileConfigDto, BH_F(Id), BH_F(Name), BH_F(IsDicePlacementAllowed));
 };
 
-struct TilesConfigDto {
+struct TilesConfigDto
+{
     std::optional<std::vector<TileConfigDto>> TileConfigs;
     BH_RECORD(TilesConfigDto, BH_F(TileConfigs));
 };
 
-struct BuildingPlacingConfigDto {
+struct BuildingPlacingConfigDto
+{
     Guid BuildingId;
     std::int32_t BuildingType = 0; // Village 0, City 1, CityWall 2, Road 3, Bridge 4, Metropolis 5
     std::optional<std::vector<ResourceWithAmountConfigDto>> Resources;
     BH_RECORD(BuildingPlacingConfigDto, BH_F(BuildingId), BH_F(BuildingType), BH_F(Resources));
 };
 
-struct BuildingPlacingsConfigDto {
+struct BuildingPlacingsConfigDto
+{
     std::optional<std::vector<BuildingPlacingConfigDto>> Buildings;
 
     // std::invalid_argument "Building config not found with id: {0}" / "... with type: {0}".
@@ -115,20 +122,23 @@ struct BuildingPlacingsConfigDto {
     BH_RECORD(BuildingPlacingsConfigDto, BH_F(Buildings));
 };
 
-struct BuildingProductionConfigDto {
+struct BuildingProductionConfigDto
+{
     std::int32_t BuildingType = 0;
     std::optional<std::vector<ResourceWithAmountConfigDto>> Resources;
     BH_RECORD(BuildingProductionConfigDto, BH_F(BuildingType), BH_F(Resources));
 };
 
-struct TileProductionConfigDto {
+struct TileProductionConfigDto
+{
     Guid TileConfigId;
     bool IsRandom = false;
     std::optional<std::vector<BuildingProductionConfigDto>> Productions;
     BH_RECORD(TileProductionConfigDto, BH_F(TileConfigId), BH_F(IsRandom), BH_F(Productions));
 };
 
-struct TileProductionsConfigDto {
+struct TileProductionsConfigDto
+{
     std::optional<std::vector<TileProductionConfigDto>> Productions;
 
     // std::out_of_range "Tile production not found for tile: {0}".
@@ -137,18 +147,21 @@ struct TileProductionsConfigDto {
     BH_RECORD(TileProductionsConfigDto, BH_F(Productions));
 };
 
-struct PlayerColorsConfigDto {
+struct PlayerColorsConfigDto
+{
     Guid Id;
     std::optional<std::string> Color; // HTML colour notation
     BH_RECORD(PlayerColorsConfigDto, BH_F(Id), BH_F(Color));
 };
 
-struct PlayerConfigDto {
+struct PlayerConfigDto
+{
     std::optional<std::vector<PlayerColorsConfigDto>> Colors;
     BH_RECORD(PlayerConfigDto, BH_F(Colors));
 };
 
-struct CultureConfigDto {
+struct CultureConfigDto
+{
     Guid ScienceUpgradeResource;
     Guid CommerceUpgradeResource;
     Guid PoliticsUpgradeResource;
@@ -157,12 +170,14 @@ struct CultureConfigDto {
               BH_F(PoliticsUpgradeResource), BH_F(MilitaryUpgradeResources));
 };
 
-struct BrimholtExperienceConfigDto {
+struct BrimholtExperienceConfigDto
+{
     std::int32_t PointsPerMetropolis = 0;
     BH_RECORD(BrimholtExperienceConfigDto, BH_F(PointsPerMetropolis));
 };
 
-struct PortConfigDto {
+struct PortConfigDto
+{
     // The entry whose id stands for a port of random kind on a map.
     static constexpr std::string_view kRandomPortId = "5b77c111-4215-4ce9-bd24-e2853ad78df1";
 
@@ -171,7 +186,8 @@ struct PortConfigDto {
     BH_RECORD(PortConfigDto, BH_F(Id), BH_F(ResourceId));
 };
 
-struct PortsConfigDto {
+struct PortsConfigDto
+{
     std::optional<std::vector<PortConfigDto>> Ports;
 
     // std::out_of_range "Port config not found with id: {0}".
@@ -180,7 +196,8 @@ struct PortsConfigDto {
     BH_RECORD(PortsConfigDto, BH_F(Ports));
 };
 
-struct DevCardConfigDto {
+struct DevCardConfigDto
+{
     Guid Id;
     DevCardActionType ActionType{};
     BrimholtCultureType CultureType{};
@@ -188,7 +205,8 @@ struct DevCardConfigDto {
     BH_RECORD(DevCardConfigDto, BH_F(Id), BH_F(ActionType), BH_F(CultureType), BH_F(QuantityInDeck));
 };
 
-struct DevCardsConfigDto {
+struct DevCardsConfigDto
+{
     std::optional<std::vector<DevCardConfigDto>> DevCardConfigs;
 
     // std::invalid_argument "Dev card config not found with id: {0}".
@@ -198,7 +216,8 @@ struct DevCardsConfigDto {
 };
 
 // The rules configuration of one game.
-struct BrimholtConfigDto {
+struct BrimholtConfigDto
+{
     std::optional<ResourcesConfigDto> ResourcesConfig;
     std::optional<TilesConfigDto> TilesConfig;
     std::optional<BuildingPlacingsConfigDto> BuildingPlacingsConfig;

@@ -16,12 +16,12 @@
 namespace contract {
 
 namespace detail {
-template <class... Cases>
-struct EventCaseList {};
-template <class List>
-struct EventUnionOf;
-template <class... Cases>
-struct EventUnionOf<EventCaseList<void, Cases...>> {
+template <class... Cases> struct EventCaseList
+{
+};
+template <class List> struct EventUnionOf;
+template <class... Cases> struct EventUnionOf<EventCaseList<void, Cases...>>
+{
     using type = Union<"SharedModule.Multiplayer.Events.BaseEvent", Cases...>;
 };
 } // namespace detail
@@ -33,8 +33,7 @@ using BaseEvent = detail::EventUnionOf<detail::EventCaseList<void BH_EVENT_TABLE
 #undef BH_EVENT_CASE
 
 // What the table says of one member record.
-template <class Event>
-struct EventTraits;
+template <class Event> struct EventTraits;
 
 namespace detail::room_column {
 // The room column of the table names a BrimholtRoomEventType member or NoRoom.
@@ -43,8 +42,8 @@ inline constexpr std::nullopt_t NoRoom = std::nullopt;
 } // namespace detail::room_column
 
 #define BH_EVENT_TRAITS(tag, Record, TypeName, code, Room)                                                             \
-    template <>                                                                                                        \
-    struct EventTraits<Record> {                                                                                       \
+    template <> struct EventTraits<Record>                                                                             \
+    {                                                                                                                  \
         static constexpr std::int32_t kTag = tag;                                                                      \
         static constexpr EventType kType = EventType::TypeName;                                                        \
         static constexpr std::optional<BrimholtRoomEventType> kRoomEventType = detail::room_column::Room;              \
@@ -54,10 +53,12 @@ BH_EVENT_TABLE(BH_EVENT_TRAITS)
 #undef BH_EVENT_TRAITS
 
 template <class Event>
-concept EventRecord = requires { EventTraits<Event>::kTag; };
+concept EventRecord = requires
+{
+    EventTraits<Event>::kTag;
+};
 
-template <EventRecord Event>
-constexpr EventType TypeOf(const Event&)
+template <EventRecord Event> constexpr EventType TypeOf(const Event&)
 {
     return EventTraits<Event>::kType;
 }
@@ -69,7 +70,8 @@ std::optional<EventType> TypeOf(const BaseEvent& event);
 std::string_view NameOf(const BaseEvent& event);
 
 // One row of the event table, for code that walks all kinds.
-struct EventKind {
+struct EventKind
+{
     std::int32_t tag;
     std::string_view record;
     EventType type;

@@ -17,19 +17,22 @@ namespace contract {
 
 // ---- offers to one player -----------------------------------------------------------------------------------------
 
-struct AvailableRoadsEvent {
+struct AvailableRoadsEvent
+{
     std::vector<RoadCoordinateDto> AvailableRoads;
 
     BH_RECORD(AvailableRoadsEvent, BH_F(AvailableRoads));
 };
 
-struct AvailableBridgesEvent {
+struct AvailableBridgesEvent
+{
     std::vector<RoadCoordinateDto> AvailableBridges;
 
     BH_RECORD(AvailableBridgesEvent, BH_F(AvailableBridges));
 };
 
-struct AvailableRoadsAndBridgesEvent {
+struct AvailableRoadsAndBridgesEvent
+{
     std::vector<RoadCoordinateDto> AvailableRoads;
     std::vector<RoadCoordinateDto> AvailableBridges;
 
@@ -37,21 +40,24 @@ struct AvailableRoadsAndBridgesEvent {
 };
 
 // Corners for a village, a city or (the player's cities) a metropolis.
-struct AvailableHousesEvent {
+struct AvailableHousesEvent
+{
     std::vector<NodeCoordinateDto> AvailableHouses;
     Guid BuildingConfigId;
 
     BH_RECORD(AvailableHousesEvent, BH_F(AvailableHouses), BH_F(BuildingConfigId));
 };
 
-struct AvailableWallsEvent {
+struct AvailableWallsEvent
+{
     std::vector<BuildingDto> Buildings;
 
     BH_RECORD(AvailableWallsEvent, BH_F(Buildings));
 };
 
 // Walls are offered as buildings, cities as corners.
-struct AvailableBuildingsEvent {
+struct AvailableBuildingsEvent
+{
     std::vector<RoadCoordinateDto> AvailableRoads;
     std::vector<RoadCoordinateDto> AvailableBridges;
     std::vector<BuildingDto> AvailableWalls;
@@ -62,14 +68,16 @@ struct AvailableBuildingsEvent {
               BH_F(AvailableCities), BH_F(AvailableVillages));
 };
 
-struct AvailableRaidPlacesEvent {
+struct AvailableRaidPlacesEvent
+{
     std::vector<Guid> AvailableHexes;
 
     BH_RECORD(AvailableRaidPlacesEvent, BH_F(AvailableHexes));
 };
 
 // Tiles touching the player's buildings that carry a raid against that player.
-struct PlayerRaidedPlacesEvent {
+struct PlayerRaidedPlacesEvent
+{
     std::vector<Guid> RaidedHexes;
 
     BH_RECORD(PlayerRaidedPlacesEvent, BH_F(RaidedHexes));
@@ -78,71 +86,82 @@ struct PlayerRaidedPlacesEvent {
 // ---- pieces, map and routes ---------------------------------------------------------------------------------------
 
 // The whole piece after the change, also when only its type changed.
-struct BuildingPlacedEvent {
+struct BuildingPlacedEvent
+{
     BuildingDto PlacedBuilding;
 
     BH_RECORD(BuildingPlacedEvent, BH_F(PlacedBuilding));
 };
 
-struct RoadPlacedEvent {
+struct RoadPlacedEvent
+{
     RoadDto PlacedRoad;
 
     BH_RECORD(RoadPlacedEvent, BH_F(PlacedRoad));
 };
 
 // Same layout as RoadPlacedEvent; only the tag and the event type tell them apart.
-struct BridgePlacedEvent {
+struct BridgePlacedEvent
+{
     RoadDto PlacedRoad;
 
     BH_RECORD(BridgePlacedEvent, BH_F(PlacedRoad));
 };
 
-struct BuildingRemovedEvent {
+struct BuildingRemovedEvent
+{
     NodeCoordinateDto NodeCoordinate;
     std::int32_t BuildingType = 0; // village 0, city 1, city wall 2, road 3, bridge 4, metropolis 5
 
     BH_RECORD(BuildingRemovedEvent, BH_F(NodeCoordinate), BH_F(BuildingType));
 };
 
-struct RoadRemovedEvent {
+struct RoadRemovedEvent
+{
     RoadDto Road;
 
     BH_RECORD(RoadRemovedEvent, BH_F(Road));
 };
 
-struct MapBuiltEvent {
+struct MapBuiltEvent
+{
     MapDto Map;
 
     BH_RECORD(MapBuiltEvent, BH_F(Map));
 };
 
-struct IslandExploredEvent {
+struct IslandExploredEvent
+{
     Guid PlayerId;
 
     BH_RECORD(IslandExploredEvent, BH_F(PlayerId));
 };
 
-struct PlayerLongestRouteChangedEvent {
+struct PlayerLongestRouteChangedEvent
+{
     Guid PlayerId;
 
     BH_RECORD(PlayerLongestRouteChangedEvent, BH_F(PlayerId));
 };
 
-struct GameLongestRouteChangedEvent {
+struct GameLongestRouteChangedEvent
+{
     std::optional<Guid> OldLongestRoutePlayerId; // absent: nobody held the bonus
     std::optional<Guid> NewLongestRoutePlayerId; // absent: nobody holds it now
 
     BH_RECORD(GameLongestRouteChangedEvent, BH_F(OldLongestRoutePlayerId), BH_F(NewLongestRoutePlayerId));
 };
 
-struct PlayerPortAddedEvent {
+struct PlayerPortAddedEvent
+{
     PortDto Port;
 
     BH_RECORD(PlayerPortAddedEvent, BH_F(Port));
 };
 
 // The previous holder is the empty id, with 0 points, when there was none.
-struct PortAuthorityChangedEvent {
+struct PortAuthorityChangedEvent
+{
     Guid PlayerId;
     std::int32_t VictoryPoints = 0;
     Guid PreviousPlayerId;
@@ -154,13 +173,15 @@ struct PortAuthorityChangedEvent {
 
 // ---- raids, barbarians, culture and cards -------------------------------------------------------------------------
 
-struct PlaceRaidEvent {
+struct PlaceRaidEvent
+{
     RaidDto Raid;
 
     BH_RECORD(PlaceRaidEvent, BH_F(Raid));
 };
 
-struct RemovedRaidManuallyEvent {
+struct RemovedRaidManuallyEvent
+{
     Guid RemovedHexId;   // becomes immune
     Guid PlayerRaidId;   // who had placed the raid
     Guid PlayerUnraidId; // who removed it
@@ -168,7 +189,8 @@ struct RemovedRaidManuallyEvent {
     BH_RECORD(RemovedRaidManuallyEvent, BH_F(RemovedHexId), BH_F(PlayerRaidId), BH_F(PlayerUnraidId));
 };
 
-struct BarbariansUpdateEvent {
+struct BarbariansUpdateEvent
+{
     std::int32_t BarbariansStep = 0;
     std::int32_t BarbariansStrength = 0;
     std::int32_t RealmStrength = 0;
@@ -176,42 +198,48 @@ struct BarbariansUpdateEvent {
     BH_RECORD(BarbariansUpdateEvent, BH_F(BarbariansStep), BH_F(BarbariansStrength), BH_F(RealmStrength));
 };
 
-struct BarbariansLoseEvent {
+struct BarbariansLoseEvent
+{
     BarbariansLoseDto Data;
 
     BH_RECORD(BarbariansLoseEvent, BH_F(Data));
 };
 
-struct BarbariansWinEvent {
+struct BarbariansWinEvent
+{
     BarbariansWinDto Data;
 
     BH_RECORD(BarbariansWinEvent, BH_F(Data));
 };
 
 // Follows the BuildingPlacedEvent of the same building.
-struct MetropolisAddedEvent {
+struct MetropolisAddedEvent
+{
     MetropolisDto Metropolis;
 
     BH_RECORD(MetropolisAddedEvent, BH_F(Metropolis));
 };
 
-struct PlayerCultureUpdatedEvent {
+struct PlayerCultureUpdatedEvent
+{
     Guid PlayerId;
     BrimholtCultureType CultureType{};
-    std::int32_t CultureLevel = 0;          // after the raise
-    ResourceWithAmountConfigDto Resource;  // the stock left of the commodity paid
+    std::int32_t CultureLevel = 0;        // after the raise
+    ResourceWithAmountConfigDto Resource; // the stock left of the commodity paid
 
     BH_RECORD(PlayerCultureUpdatedEvent, BH_F(PlayerId), BH_F(CultureType), BH_F(CultureLevel), BH_F(Resource));
 };
 
-struct PlayerDevCardAddedEvent {
+struct PlayerDevCardAddedEvent
+{
     Guid PlayerId;
     DevCardDto DevCard;
 
     BH_RECORD(PlayerDevCardAddedEvent, BH_F(PlayerId), BH_F(DevCard));
 };
 
-struct PlayerDevCardRemovedEvent {
+struct PlayerDevCardRemovedEvent
+{
     Guid PlayerId;
     Guid DevCardId;
 
@@ -219,7 +247,8 @@ struct PlayerDevCardRemovedEvent {
 };
 
 // The payload is the player's choices as JSON text, relayed byte for byte (absent and empty stay apart).
-struct DevCardUsedEvent {
+struct DevCardUsedEvent
+{
     Guid PlayerId;
     Guid DevCardId;
     std::optional<std::string> Payload;
@@ -228,7 +257,8 @@ struct DevCardUsedEvent {
 };
 
 // Never sent and never read here.
-struct DevCardsUpdatedEvent {
+struct DevCardsUpdatedEvent
+{
     Guid PlayerId;
     std::vector<DevCardDto> DevCards;
 

@@ -21,14 +21,16 @@ BH_ENUM_NAMES(RealtimeEventType, Undefined, PlayerPendingTurnsCount, GameInProgr
 
 // Stamped with the current UTC time when created. The bodies follow the contract's rule: base member first, then
 // the count, then the kind.
-struct BaseRealtimeEventDto {
+struct BaseRealtimeEventDto
+{
     DateTime SentTime = DateTime::FromTimePoint(std::chrono::system_clock::now());
 
     BH_RECORD(BaseRealtimeEventDto, BH_F(SentTime));
 };
 
 #define BH_COUNTER_NOTICE(Record, CountMember, Kind)                                                                   \
-    struct Record : BaseRealtimeEventDto {                                                                             \
+    struct Record : BaseRealtimeEventDto                                                                               \
+    {                                                                                                                  \
         std::int32_t CountMember = 0;                                                                                  \
         contract::RealtimeEventType RealtimeEventType = contract::RealtimeEventType::Kind;                             \
                                                                                                                        \

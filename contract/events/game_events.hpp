@@ -15,53 +15,62 @@
 
 namespace contract {
 
-struct DiceThrowEvent {
+struct DiceThrowEvent
+{
     DiceThrowDto Data;
 
     BH_RECORD(DiceThrowEvent, BH_F(Data));
 };
 
 // A throw has begun: sent before any effect of the throw and before its DiceThrowEvent.
-struct PrepareDiceThrowEvent {
+struct PrepareDiceThrowEvent
+{
     BH_RECORD(PrepareDiceThrowEvent);
 };
 
-struct GameCompleteEvent {
+struct GameCompleteEvent
+{
     GameCompleteStatsDto Stats;
 
     BH_RECORD(GameCompleteEvent, BH_F(Stats));
 };
 
 // Never sent here; a union member so that it can be read.
-struct GameConfigEvent {
+struct GameConfigEvent
+{
     BrimholtConfigDto Config;
 
     BH_RECORD(GameConfigEvent, BH_F(Config));
 };
 
-struct GameInitializeEvent {
+struct GameInitializeEvent
+{
     BH_RECORD(GameInitializeEvent);
 };
 
-struct GameStartedEvent {
+struct GameStartedEvent
+{
     BH_RECORD(GameStartedEvent);
 };
 
 // The current statistics, to the player who asked.
-struct GameStatsEvent {
+struct GameStatsEvent
+{
     GameCurrentStatsDto Stats;
 
     BH_RECORD(GameStatsEvent, BH_F(Stats));
 };
 
-struct LogMessageEvent {
+struct LogMessageEvent
+{
     std::string Message;
     LogMessageType MessageType{};
 
     BH_RECORD(LogMessageEvent, BH_F(Message), BH_F(MessageType));
 };
 
-struct PlayerJoinedEvent {
+struct PlayerJoinedEvent
+{
     contract::PlayerGameDto PlayerGameDto;
 
     static PlayerJoinedEvent Create(contract::PlayerGameDto player) { return PlayerJoinedEvent{std::move(player)}; }
@@ -69,8 +78,9 @@ struct PlayerJoinedEvent {
     BH_RECORD(PlayerJoinedEvent, BH_F(PlayerGameDto));
 };
 
-struct PlayerRoundEvent {
-    PlayerGameDto Player;   // whose turn begins
+struct PlayerRoundEvent
+{
+    PlayerGameDto Player;    // whose turn begins
     DateTime EndTurnTimeUtc; // when that turn ends
     contract::RoundType RoundType{};
 
@@ -78,14 +88,16 @@ struct PlayerRoundEvent {
 };
 
 // The game the signed-in player still plays in, if any (back end only).
-struct PlayerSessionInfoEvent {
+struct PlayerSessionInfoEvent
+{
     std::optional<Guid> LiveGameId;
 
     BH_RECORD(PlayerSessionInfoEvent, BH_F(LiveGameId));
 };
 
 // The player's whole hand after the change, not the difference.
-struct PlayerResourcesUpdateEvent {
+struct PlayerResourcesUpdateEvent
+{
     Guid PlayerId;
     std::vector<ResourceWithAmountConfigDto> Resources;
 
@@ -93,21 +105,24 @@ struct PlayerResourcesUpdateEvent {
 };
 
 // Never sent and never read here.
-struct ResourcesUpdatedEvent {
+struct ResourcesUpdatedEvent
+{
     std::vector<ResourceWithAmountConfigDto> Resources;
 
     BH_RECORD(ResourcesUpdatedEvent, BH_F(Resources));
 };
 
 // The trader's whole hand after a bank trade.
-struct PlayerTradeEvent {
+struct PlayerTradeEvent
+{
     Guid PlayerId;
     std::vector<ResourceWithAmountConfigDto> Resources;
 
     BH_RECORD(PlayerTradeEvent, BH_F(PlayerId), BH_F(Resources));
 };
 
-struct AutoTradeDataEvent {
+struct AutoTradeDataEvent
+{
     std::vector<ResourceWithAmountConfigDto> MissingResources;
     std::vector<AutoTradeOptionDto> TradeOptions;
 
@@ -115,41 +130,47 @@ struct AutoTradeDataEvent {
 };
 
 // After a seven: one player who must discard.
-struct PlayerDiceSevenRollEvent {
+struct PlayerDiceSevenRollEvent
+{
     Guid PlayerId;
 
     BH_RECORD(PlayerDiceSevenRollEvent, BH_F(PlayerId));
 };
 
 // Count before player, unlike every other event with a player id.
-struct PlayerSafeHandUpdatedEvent {
+struct PlayerSafeHandUpdatedEvent
+{
     std::int32_t Count = 0;
     Guid PlayerId;
 
     BH_RECORD(PlayerSafeHandUpdatedEvent, BH_F(Count), BH_F(PlayerId));
 };
 
-struct PlayerVictoryPointsChangedEvent {
+struct PlayerVictoryPointsChangedEvent
+{
     Guid PlayerId;
     std::int32_t VictoryPoints = 0;
 
     BH_RECORD(PlayerVictoryPointsChangedEvent, BH_F(PlayerId), BH_F(VictoryPoints));
 };
 
-struct UpgradeMilitaryEvent {
+struct UpgradeMilitaryEvent
+{
     Guid PlayerId;
     std::int32_t MilitaryPower = 0; // after the change, raised or lowered
 
     BH_RECORD(UpgradeMilitaryEvent, BH_F(PlayerId), BH_F(MilitaryPower));
 };
 
-struct PlayerDisabledEvent {
+struct PlayerDisabledEvent
+{
     Guid PlayerId;
 
     BH_RECORD(PlayerDisabledEvent, BH_F(PlayerId));
 };
 
-struct PlayerOnlineEvent {
+struct PlayerOnlineEvent
+{
     Guid PlayerId;
     bool Online = false;
 
@@ -157,7 +178,8 @@ struct PlayerOnlineEvent {
 };
 
 // Sent only on a change of the mark.
-struct PlayerStateAfkEvent {
+struct PlayerStateAfkEvent
+{
     Guid PlayerId;
     bool IsAfk = false;
 

@@ -14,7 +14,8 @@
 namespace contract {
 
 // Also the JSON argument of the hub message "OperationResult".
-struct OperationResultEvent {
+struct OperationResultEvent
+{
     contract::OperationType OperationType{};
     bool IsSuccess = false;
     std::optional<OperationErrorType> Error; // absent on success; a number without a member is kept
@@ -23,75 +24,87 @@ struct OperationResultEvent {
     BH_RECORD(OperationResultEvent, BH_F(OperationType), BH_F(IsSuccess), BH_F(Error), BH_F(ErrorMessage));
 };
 
-struct LobbyLoadedEvent {
+struct LobbyLoadedEvent
+{
     LobbyStateDto State;
 
     BH_RECORD(LobbyLoadedEvent, BH_F(State));
 };
 
-struct LobbyOptionsUpdatedEvent {
+struct LobbyOptionsUpdatedEvent
+{
     std::vector<LobbyPlayerInfoDto> UpdatedPlayers;
     GameOptionsDto NewOptions;
 
     BH_RECORD(LobbyOptionsUpdatedEvent, BH_F(UpdatedPlayers), BH_F(NewOptions));
 };
 
-struct LobbyPlayerReadyStateUpdatedEvent {
+struct LobbyPlayerReadyStateUpdatedEvent
+{
     Guid PlayerId;
     bool IsReady = false;
 
     BH_RECORD(LobbyPlayerReadyStateUpdatedEvent, BH_F(PlayerId), BH_F(IsReady));
 };
 
-struct LobbyPlayerJoinedEvent {
+struct LobbyPlayerJoinedEvent
+{
     LobbyPlayerInfoDto Player;
 
     BH_RECORD(LobbyPlayerJoinedEvent, BH_F(Player));
 };
 
-struct LobbyPlayerLeftEvent {
+struct LobbyPlayerLeftEvent
+{
     Guid PlayerId;
 
     BH_RECORD(LobbyPlayerLeftEvent, BH_F(PlayerId));
 };
 
-struct LobbyAcceptReadyTimerStartedEvent {
+struct LobbyAcceptReadyTimerStartedEvent
+{
     std::int32_t SecondsRemaining = 0;
 
     BH_RECORD(LobbyAcceptReadyTimerStartedEvent, BH_F(SecondsRemaining));
 };
 
-struct LobbyAcceptReadyTimerAbortedEvent {
+struct LobbyAcceptReadyTimerAbortedEvent
+{
     std::vector<LobbyPlayerInfoDto> UpdatedPlayers;
 
     BH_RECORD(LobbyAcceptReadyTimerAbortedEvent, BH_F(UpdatedPlayers));
 };
 
-struct LobbyGameInitializingEvent {
+struct LobbyGameInitializingEvent
+{
     Guid GameId;
 
     BH_RECORD(LobbyGameInitializingEvent, BH_F(GameId));
 };
 
-struct LobbyListUpdatedEvent {
+struct LobbyListUpdatedEvent
+{
     std::vector<LobbyDto> Lobbies;
 
     BH_RECORD(LobbyListUpdatedEvent, BH_F(Lobbies));
 };
 
-struct LobbyChatEvent {
+struct LobbyChatEvent
+{
     ChatMessageBaseDtoUnion Message;
 
     BH_RECORD(LobbyChatEvent, BH_F(Message));
 };
 
-struct LobbyForceExitEvent {
+struct LobbyForceExitEvent
+{
     ForceExitReason Reason{};
 
     BH_RECORD(LobbyForceExitEvent, BH_F(Reason));
 };
 
-struct GameChatEvent {
+struct GameChatEvent
+{
     ChatMessageBaseDtoUnion Message;
 
     BH_RECORD(GameChatEvent, BH_F(Message));

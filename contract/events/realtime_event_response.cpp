@@ -9,6 +9,9 @@ std::optional<RealtimeEventResponse> RealtimeEventResponse::Decode(std::span<con
     return read_msgpack<std::optional<RealtimeEventResponse>>(message);
 }
 
-std::vector<std::uint8_t> RealtimeEventResponse::Encode() const { return write_msgpack(*this); }
+std::vector<std::uint8_t> RealtimeEventResponse::Encode() const
+{
+    return write_msgpack(*this);
+}
 
 } // namespace contract

@@ -12,8 +12,9 @@
 
 namespace contract {
 
-struct RealtimeEventResponse {
-    BaseEvent Data;                   // absent when the message held nil or a tag outside the table
+struct RealtimeEventResponse
+{
+    BaseEvent Data;                  // absent when the message held nil or a tag outside the table
     DateTimeOffset EventSendingTime; // for log lines only; 0001-01-01 at offset 0 when not sent
 
     BH_RECORD(RealtimeEventResponse, BH_F(Data), BH_F(EventSendingTime));

@@ -5,8 +5,14 @@
 
 namespace contract {
 
-void MsgpackCodec<AlwaysFalse>::Write(MsgpackWriter& writer, const AlwaysFalse&) { writer.Bool(false); }
+void MsgpackCodec<AlwaysFalse>::Write(MsgpackWriter& writer, const AlwaysFalse&)
+{
+    writer.Bool(false);
+}
 
-void MsgpackCodec<AlwaysFalse>::Read(MsgpackReader& reader, AlwaysFalse&) { (void)reader.ReadBool(); }
+void MsgpackCodec<AlwaysFalse>::Read(MsgpackReader& reader, AlwaysFalse&)
+{
+    (void)reader.ReadBool();
+}
 
 } // namespace contract

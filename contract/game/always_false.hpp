@@ -5,41 +5,33 @@
 
 namespace contract {
 
-struct AlwaysFalse {
+struct AlwaysFalse
+{
     friend constexpr bool operator==(AlwaysFalse, AlwaysFalse) { return true; }
 };
 
 class MsgpackWriter;
 class MsgpackReader;
-template <class T>
-struct MsgpackCodec;
-template <class T>
-struct TextCodec;
-template <class T>
-struct JsonCodec;
+template <class T> struct MsgpackCodec;
+template <class T> struct TextCodec;
+template <class T> struct JsonCodec;
 
-template <>
-struct MsgpackCodec<AlwaysFalse> {
+template <> struct MsgpackCodec<AlwaysFalse>
+{
     static void Write(MsgpackWriter& writer, const AlwaysFalse&);
     static void Read(MsgpackReader& reader, AlwaysFalse&);
 };
 
-template <>
-struct TextCodec<AlwaysFalse> {
+template <> struct TextCodec<AlwaysFalse>
+{
     static void Append(std::string& out, const AlwaysFalse&) { out += "False"; }
 };
 
 // The field is declared off the JSON form; this only lets the record's JSON codec compile.
-template <>
-struct JsonCodec<AlwaysFalse> {
-    template <class Json, class Style>
-    static void Write(Json&, const AlwaysFalse&, Style)
-    {
-    }
-    template <class Json>
-    static void Read(const Json&, AlwaysFalse&)
-    {
-    }
+template <> struct JsonCodec<AlwaysFalse>
+{
+    template <class Json, class Style> static void Write(Json&, const AlwaysFalse&, Style) {}
+    template <class Json> static void Read(const Json&, AlwaysFalse&) {}
 };
 
 } // namespace contract

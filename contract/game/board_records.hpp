@@ -15,10 +15,11 @@
 namespace contract {
 
 // A tile. Its MessagePack header says 14 while 15 values follow: the position is two bare float32 values.
-struct HexDto {
+struct HexDto
+{
     Guid Id;
-    Vector2 Position;                 // column X, row Y
-    std::vector<Guid> Neighbors;      // six places, in HexDirection order
+    Vector2 Position;            // column X, row Y
+    std::vector<Guid> Neighbors; // six places, in HexDirection order
     bool IsWater = false;
     Guid TileConfigId;
     std::int32_t AssignedDiceNumber = 0; // 0: produces on no number
@@ -28,7 +29,7 @@ struct HexDto {
     bool ShowPortPreview = false;
     bool IsPort = false;
     Guid PortConfigId;
-    Guid AssignedNeighbor;            // the neighbour a port faces
+    Guid AssignedNeighbor; // the neighbour a port faces
     bool IsDisabledOnInitial = false;
 
     BH_RECORD(HexDto, BH_F(Id), BH_F(Position), BH_F(Neighbors), BH_F(IsWater), BH_F(TileConfigId),
@@ -36,7 +37,8 @@ struct HexDto {
               BH_F(IsPort), BH_F(PortConfigId), BH_F(AssignedNeighbor), BH_F(IsDisabledOnInitial));
 };
 
-struct MapDto {
+struct MapDto
+{
     Guid Id;
     std::string Name;
     std::vector<HexDto> Hexes;
@@ -48,14 +50,16 @@ struct MapDto {
 };
 
 // A corner: for each tile touching it, which corner of that tile it is and the tile's id.
-struct NodeCoordinateDto {
+struct NodeCoordinateDto
+{
     std::map<NodeDirectionType, Guid> AttachedHexes;
 
     BH_RECORD(NodeCoordinateDto, BH_F(AttachedHexes));
 };
 
 // An edge; the order of its two ends carries no meaning.
-struct RoadCoordinateDto {
+struct RoadCoordinateDto
+{
     NodeCoordinateDto Node1;
     NodeCoordinateDto Node2;
 
@@ -63,7 +67,8 @@ struct RoadCoordinateDto {
 };
 
 // The common part of a placed piece. The kind of piece is not carried: it follows from the building configuration.
-struct BaseBuildingDto {
+struct BaseBuildingDto
+{
     Guid Id;
     Guid ConfigId;
     Guid OwnerId;
@@ -72,14 +77,16 @@ struct BaseBuildingDto {
 };
 
 // A village, city, city wall or metropolis on a corner. Position 3 is always nil on the wire.
-struct BuildingDto : BaseBuildingDto {
+struct BuildingDto : BaseBuildingDto
+{
     NodeCoordinateDto NodeCoordinate;
 
     BH_RECORD_DERIVED(BuildingDto, BaseBuildingDto, BH_GAP(), BH_F(NodeCoordinate));
 };
 
 // A road or bridge on an edge. Position 3 is always nil on the wire.
-struct RoadDto : BaseBuildingDto {
+struct RoadDto : BaseBuildingDto
+{
     RoadCoordinateDto RoadCoordinateModel;
 
     BH_RECORD_DERIVED(RoadDto, BaseBuildingDto, BH_GAP(), BH_F(RoadCoordinateModel));
@@ -89,7 +96,8 @@ struct RoadDto : BaseBuildingDto {
 using BaseBuildingDtoUnion =
     Union<"SharedModule.DTOs.Brimholt.BaseBuildingDto", UnionCase<0, BuildingDto>, UnionCase<1, RoadDto>>;
 
-struct PortDto {
+struct PortDto
+{
     Guid Id;
     Guid ConfigId; // port configuration
     Guid OwnerId;  // holder
@@ -98,7 +106,8 @@ struct PortDto {
     BH_RECORD(PortDto, BH_F(Id), BH_F(ConfigId), BH_F(OwnerId), BH_F(HexId));
 };
 
-struct RaidDto {
+struct RaidDto
+{
     Guid HexId;             // the raided tile
     Guid SenderId;          // raiding player
     Guid ReceiverId;        // raided player
@@ -107,7 +116,8 @@ struct RaidDto {
     BH_RECORD(RaidDto, BH_F(HexId), BH_F(SenderId), BH_F(ReceiverId), BH_F(ReceiveResourceId));
 };
 
-struct MetropolisDto {
+struct MetropolisDto
+{
     Guid PlayerId;
     Guid BuildingId; // the city that carries it
     BrimholtCultureType CultureType{};

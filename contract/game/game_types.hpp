@@ -40,8 +40,14 @@ constexpr GamePlayerState operator&(GamePlayerState a, GamePlayerState b)
 {
     return static_cast<GamePlayerState>(static_cast<std::int32_t>(a) & static_cast<std::int32_t>(b));
 }
-constexpr GamePlayerState operator~(GamePlayerState a) { return static_cast<GamePlayerState>(~static_cast<std::int32_t>(a)); }
-constexpr bool HasFlag(GamePlayerState state, GamePlayerState flag) { return (state & flag) == flag; }
+constexpr GamePlayerState operator~(GamePlayerState a)
+{
+    return static_cast<GamePlayerState>(~static_cast<std::int32_t>(a));
+}
+constexpr bool HasFlag(GamePlayerState state, GamePlayerState flag)
+{
+    return (state & flag) == flag;
+}
 
 // The faces of the event die.
 enum class DiceEventType : std::int32_t { Science = 0, Commerce = 1, Politics = 2, Barbarian = 3 };
@@ -57,11 +63,25 @@ BH_ENUM_NAMES(RoundType, VillagePlacing, CityPlacing, RoadPlacing, Move)
 
 // A tile's six neighbours, the index into its six neighbour ids: upper right and upper left in the row above,
 // right and left in the same row, lower right and lower left in the row below.
-enum class HexDirection : std::int32_t { TopRight = 0, Right = 1, BottomRight = 2, BottomLeft = 3, Left = 4, TopLeft = 5 };
+enum class HexDirection : std::int32_t {
+    TopRight = 0,
+    Right = 1,
+    BottomRight = 2,
+    BottomLeft = 3,
+    Left = 4,
+    TopLeft = 5
+};
 BH_ENUM_NAMES(HexDirection, TopRight, Right, BottomRight, BottomLeft, Left, TopLeft)
 
 // A tile's six corners: the keys of a corner's attached tiles.
-enum class NodeDirectionType : std::int32_t { Top = 0, TopLeft = 1, TopRight = 2, Bottom = 3, BottomLeft = 4, BottomRight = 5 };
+enum class NodeDirectionType : std::int32_t {
+    Top = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    Bottom = 3,
+    BottomLeft = 4,
+    BottomRight = 5
+};
 BH_ENUM_NAMES(NodeDirectionType, Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight)
 
 } // namespace contract

@@ -13,14 +13,16 @@
 
 namespace contract {
 
-struct PlayerGameItemDto {
+struct PlayerGameItemDto
+{
     Guid ItemConfigId;
     contract::ItemType ItemType{};
 
     BH_RECORD(PlayerGameItemDto, BH_F(ItemConfigId), BH_F(ItemType));
 };
 
-struct DevCardDto {
+struct DevCardDto
+{
     Guid Id;       // the card
     Guid ConfigId; // its card configuration
 
@@ -28,7 +30,8 @@ struct DevCardDto {
 };
 
 // One player of a game. Position 17 keeps its place only: written as false, a boolean there is read and dropped.
-struct PlayerGameDto {
+struct PlayerGameDto
+{
     Guid PlayerId;
     bool IsBot = false;
     std::string ConnectionId;
@@ -57,7 +60,8 @@ struct PlayerGameDto {
 };
 
 // A player joining a game, handed to the engine in-process only.
-struct GamePlayerJoinDto {
+struct GamePlayerJoinDto
+{
     Guid PlayerId;
     std::int64_t PlayerLongId = 0; // the client sends 0; the engine does not read it
     bool IsBot = false;
@@ -65,12 +69,13 @@ struct GamePlayerJoinDto {
     std::string PlayerName;
     std::vector<PlayerGameItemDto> Items;
 
-    BH_RECORD(GamePlayerJoinDto, BH_F(PlayerId), BH_F(PlayerLongId), BH_F(IsBot), BH_F(ConnectionId),
-              BH_F(PlayerName), BH_F(Items));
+    BH_RECORD(GamePlayerJoinDto, BH_F(PlayerId), BH_F(PlayerLongId), BH_F(IsBot), BH_F(ConnectionId), BH_F(PlayerName),
+              BH_F(Items));
 };
 
 // The options of a game.
-struct GameOptionsDto {
+struct GameOptionsDto
+{
     Guid MapId;
     std::uint32_t MaximumPlayers = 0;
     GameVisibility Visibility{};
@@ -89,17 +94,19 @@ struct GameOptionsDto {
 
     BH_RECORD(GameOptionsDto, BH_F(MapId), BH_F(MaximumPlayers), BH_F(Visibility), BH_F(Mode), BH_F(TimePerTurn),
               BH_F(VictoryPoints), BH_F(EnableMapHints), BH_F(EnableCharitySevenRolls), BH_F(EnableStartingResources),
-              BH_F(EnableRaids), BH_F(EnableCulture), BH_F(EnableLuckySevenRaid), BH_F(Immunity),
-              BH_F(BarbariansDelay), BH_F(MapLongId));
+              BH_F(EnableRaids), BH_F(EnableCulture), BH_F(EnableLuckySevenRaid), BH_F(Immunity), BH_F(BarbariansDelay),
+              BH_F(MapLongId));
 };
 
-struct GameDto {
+struct GameDto
+{
     Guid Id;
 
     BH_RECORD(GameDto, BH_F(Id));
 };
 
-struct DiceThrowDto {
+struct DiceThrowDto
+{
     Guid PlayerId; // who threw
     std::int32_t Value1 = 0;
     std::int32_t Value2 = 0;
@@ -109,14 +116,16 @@ struct DiceThrowDto {
 };
 
 // A bank trade: the resource wanted and the cards given, one id per card.
-struct ResourceTradingDto {
+struct ResourceTradingDto
+{
     Guid ReceiveResource;
     std::vector<Guid> GiveResources;
 
     BH_RECORD(ResourceTradingDto, BH_F(ReceiveResource), BH_F(GiveResources));
 };
 
-struct ResourceMultiTradingDto {
+struct ResourceMultiTradingDto
+{
     std::vector<ResourceWithAmountConfigDto> ReceiveResources;
     std::vector<ResourceWithAmountConfigDto> GiveResources;
 
@@ -124,21 +133,24 @@ struct ResourceMultiTradingDto {
 };
 
 // One proposal of the automatic trade planner.
-struct AutoTradeOptionDto {
+struct AutoTradeOptionDto
+{
     std::vector<ResourceWithAmountConfigDto> TradedResources;
 
     BH_RECORD(AutoTradeOptionDto, BH_F(TradedResources));
 };
 
 // Records that travel in no message; the mapping and the engine use them. They have no MessagePack form.
-struct PlayerCultureDto {
+struct PlayerCultureDto
+{
     std::int32_t Points = 0;
     BrimholtCultureType CultureType{};
 
     BH_RECORD(PlayerCultureDto, BH_F(Points), BH_F(CultureType));
 };
 
-struct PlayerGameDataDto {
+struct PlayerGameDataDto
+{
     std::vector<ResourceWithAmountConfigDto> Resources;
     std::vector<DevCardDto> DevCards;
     std::vector<Guid> ResourcePorts;
@@ -149,20 +161,23 @@ struct PlayerGameDataDto {
               BH_F(HasBank));
 };
 
-struct PlayerResourcesWithAmountDto {
+struct PlayerResourcesWithAmountDto
+{
     Guid PlayerId;
     std::vector<ResourceWithAmountConfigDto> Resources;
 
     BH_RECORD(PlayerResourcesWithAmountDto, BH_F(PlayerId), BH_F(Resources));
 };
 
-struct ResourcesWithAmountDto {
+struct ResourcesWithAmountDto
+{
     std::vector<ResourceWithAmountConfigDto> Resources;
 
     BH_RECORD(ResourcesWithAmountDto, BH_F(Resources));
 };
 
-struct ResourceDiscardsDto {
+struct ResourceDiscardsDto
+{
     std::vector<ResourceWithAmountConfigDto> DiscardedCards;
 
     BH_RECORD(ResourceDiscardsDto, BH_F(DiscardedCards));

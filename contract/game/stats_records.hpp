@@ -12,7 +12,8 @@
 
 namespace contract {
 
-struct PlayerMilitaryDto {
+struct PlayerMilitaryDto
+{
     Guid PlayerId;
     std::int32_t MilitaryPower = 0;
 
@@ -20,14 +21,16 @@ struct PlayerMilitaryDto {
 };
 
 // A player rewarded with a development card after the realm repelled an attack.
-struct BarbarianRewardDto {
+struct BarbarianRewardDto
+{
     Guid PlayerId;
     DevCardDto DevCard;
 
     BH_RECORD(BarbarianRewardDto, BH_F(PlayerId), BH_F(DevCard));
 };
 
-struct BarbarianWinnerDto {
+struct BarbarianWinnerDto
+{
     Guid PlayerId;
     std::int32_t VictoryPoints = 0; // after the point was added
 
@@ -35,7 +38,8 @@ struct BarbarianWinnerDto {
 };
 
 // A city razed by the barbarians.
-struct PlayerBuildingDto {
+struct PlayerBuildingDto
+{
     Guid PlayerId;
     Guid RazedCityId;
     std::int32_t PlayerVictoryPoints = 0; // the owner's, afterwards
@@ -44,7 +48,8 @@ struct PlayerBuildingDto {
 };
 
 // The realm has beaten the barbarians. There is no strength-after of the barbarians: position 2 is the realm's.
-struct BarbariansLoseDto {
+struct BarbariansLoseDto
+{
     std::int32_t BarbariansStrength = 0;
     std::int32_t RealmStrength = 0;
     std::int32_t RealmStrengthAfter = 0;
@@ -57,7 +62,8 @@ struct BarbariansLoseDto {
 };
 
 // The barbarians have beaten the realm.
-struct BarbariansWinDto {
+struct BarbariansWinDto
+{
     std::int32_t BarbariansStrength = 0;
     std::int32_t RealmStrength = 0;
     std::int32_t BarbariansStrengthAfter = 0;
@@ -69,7 +75,8 @@ struct BarbariansWinDto {
               BH_F(RealmStrengthAfter), BH_F(PlayerMilitaries), BH_F(RazedCities));
 };
 
-struct PlayerGameCurrentStatsDto {
+struct PlayerGameCurrentStatsDto
+{
     Guid PlayerId;
     std::int32_t VictoryPoints = 0;
     std::int32_t Ports = 0;
@@ -88,14 +95,16 @@ struct PlayerGameCurrentStatsDto {
               BH_F(TotalResources), BH_F(SafeHand), BH_F(Placement));
 };
 
-struct GameCurrentStatsDto {
+struct GameCurrentStatsDto
+{
     std::vector<PlayerGameCurrentStatsDto> Stats;
     std::map<std::int32_t, std::int32_t> DiceThrowsStats; // dice sum to the number of throws with it
 
     BH_RECORD(GameCurrentStatsDto, BH_F(Stats), BH_F(DiceThrowsStats));
 };
 
-struct PlayerGameCompleteStatsDto {
+struct PlayerGameCompleteStatsDto
+{
     Guid PlayerId;
     std::int32_t VictoryPoints = 0;
     std::int32_t Villages = 0;
@@ -120,7 +129,8 @@ struct PlayerGameCompleteStatsDto {
               BH_F(DiceThrowsStats));
 };
 
-struct GameCompleteStatsDto {
+struct GameCompleteStatsDto
+{
     std::vector<PlayerGameCompleteStatsDto> Stats;
 
     BH_RECORD(GameCompleteStatsDto, BH_F(Stats));

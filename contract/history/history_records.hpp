@@ -12,17 +12,19 @@
 
 namespace contract {
 
-struct PlayerGameHistoryProfileDto {
+struct PlayerGameHistoryProfileDto
+{
     std::int64_t PlayerId = 0;
     Guid PlayerAvatarConfigId;
     Guid PlayerAvatarFrameConfigId;
     std::optional<std::int32_t> PlayerPlacement; // the final place in the game
     bool IsOnline = false;
-    BH_RECORD(PlayerGameHistoryProfileDto, BH_F(PlayerId), BH_F(PlayerAvatarConfigId),
-              BH_F(PlayerAvatarFrameConfigId), BH_F(PlayerPlacement), BH_F(IsOnline));
+    BH_RECORD(PlayerGameHistoryProfileDto, BH_F(PlayerId), BH_F(PlayerAvatarConfigId), BH_F(PlayerAvatarFrameConfigId),
+              BH_F(PlayerPlacement), BH_F(IsOnline));
 };
 
-struct PlayerGameHistoryDto {
+struct PlayerGameHistoryDto
+{
     Guid GameId;
     std::string GameName;
     std::int32_t Turns = 0;
@@ -31,7 +33,8 @@ struct PlayerGameHistoryDto {
     BH_RECORD(PlayerGameHistoryDto, BH_F(GameId), BH_F(GameName), BH_F(Turns), BH_F(FinishedAt), BH_F(Players));
 };
 
-struct MetaPlayerGameProfileDto {
+struct MetaPlayerGameProfileDto
+{
     std::int64_t PlayerId = 0;
     Guid GlobalPlayerId;
     Guid PlayerAvatarConfigId;
@@ -42,7 +45,8 @@ struct MetaPlayerGameProfileDto {
               BH_F(PlayerAvatarFrameConfigId), BH_F(VictoryPoints), BH_F(IsOnline));
 };
 
-struct MetaPlayerGameDto {
+struct MetaPlayerGameDto
+{
     std::int64_t GameId = 0;
     Guid GameGuidId;
     std::string GameName;
@@ -58,7 +62,8 @@ struct MetaPlayerGameDto {
               BH_F(NextTurnStartTime), BH_F(Players));
 };
 
-struct PlayerInboxMessageDto {
+struct PlayerInboxMessageDto
+{
     std::int64_t PlayerInboxMessageId = 0;
     bool IsRead = false;
     std::string Title;
@@ -66,8 +71,8 @@ struct PlayerInboxMessageDto {
     std::string Payload; // data attached to the message, as text
     DateTime SentAt;
     contract::InboxMessageType InboxMessageType = contract::InboxMessageType::Undefined;
-    BH_RECORD(PlayerInboxMessageDto, BH_F(PlayerInboxMessageId), BH_F(IsRead), BH_F(Title), BH_F(Body),
-              BH_F(Payload), BH_F(SentAt), BH_F(InboxMessageType));
+    BH_RECORD(PlayerInboxMessageDto, BH_F(PlayerInboxMessageId), BH_F(IsRead), BH_F(Title), BH_F(Body), BH_F(Payload),
+              BH_F(SentAt), BH_F(InboxMessageType));
 };
 
 } // namespace contract

@@ -51,25 +51,31 @@
 
 namespace contract {
 
-struct HubContracts {
+struct HubContracts
+{
     static constexpr std::string_view HubPath = "/hubs/multiplayer";
 
-    struct Events {
+    struct Events
+    {
         static constexpr std::string_view OperationResult = "OperationResult";
         static constexpr std::string_view Event = "Event";
     };
 
-    struct Lobby {
+    struct Lobby
+    {
         static constexpr std::string_view Prefix = BH_HUB_LOBBY_PREFIX;
-        struct Operations {
+        struct Operations
+        {
 #define BH_LOBBY_METHOD(Name, Record) static constexpr std::string_view Name = BH_HUB_LOBBY_PREFIX #Name;
             BH_LOBBY_OPERATION_TABLE(BH_LOBBY_METHOD)
 #undef BH_LOBBY_METHOD
         };
     };
 
-    struct Game {
-        struct Operations {
+    struct Game
+    {
+        struct Operations
+        {
             static constexpr std::string_view Prefix = BH_HUB_GAME_PREFIX;
 #define BH_GAME_METHOD(Name, Record) static constexpr std::string_view Name = BH_HUB_GAME_PREFIX #Name;
             BH_GAME_OPERATION_TABLE(BH_GAME_METHOD)
@@ -81,18 +87,17 @@ struct HubContracts {
 };
 
 // The hub method of each operation record; a record is never sent under another name.
-template <class Operation>
-struct HubOperationTraits;
+template <class Operation> struct HubOperationTraits;
 
 #define BH_LOBBY_TRAITS(Name, Record)                                                                                  \
-    template <>                                                                                                        \
-    struct HubOperationTraits<Record> {                                                                                \
+    template <> struct HubOperationTraits<Record>                                                                      \
+    {                                                                                                                  \
         static constexpr std::string_view kMethod = HubContracts::Lobby::Operations::Name;                             \
         static constexpr std::string_view kName = #Record;                                                             \
     };
 #define BH_GAME_TRAITS(Name, Record)                                                                                   \
-    template <>                                                                                                        \
-    struct HubOperationTraits<Record> {                                                                                \
+    template <> struct HubOperationTraits<Record>                                                                      \
+    {                                                                                                                  \
         static constexpr std::string_view kMethod = HubContracts::Game::Operations::Name;                              \
         static constexpr std::string_view kName = #Record;                                                             \
     };
@@ -103,15 +108,18 @@ BH_GAME_OPERATION_TABLE(BH_GAME_TRAITS)
 
 // Every operation record (the base of the operations): the one argument of one hub method.
 template <class T>
-concept BaseOperation = requires { HubOperationTraits<T>::kMethod; };
+concept BaseOperation = requires
+{
+    HubOperationTraits<T>::kMethod;
+};
 
-template <BaseOperation Operation>
-constexpr std::string_view HubMethodOf(const Operation&)
+template <BaseOperation Operation> constexpr std::string_view HubMethodOf(const Operation&)
 {
     return HubOperationTraits<Operation>::kMethod;
 }
 
-struct HubOperationKind {
+struct HubOperationKind
+{
     std::string_view method;
     std::string_view record;
 };

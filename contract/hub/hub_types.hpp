@@ -48,11 +48,11 @@ enum class OperationType : std::int32_t {
 };
 BH_ENUM_NAMES(OperationType, Unknown, LobbyJoin, LobbyCreate, LobbyUpdateOptions, LobbyKickPlayer, LobbyLeave,
               LobbyUpdatePlayerColor, LobbyUpdatePlayerReadyState, LobbyAddBot, LobbyStartGame, LobbyGetList,
-              LobbySendChatMessage, LobbyCancelStartGame, LeaveGame, PlaceBuilding, PlaceRoad, PlaceRaid,
-              ResourceTrade, ThrowDice, UpgradeMilitary, UpgradeCulture, GetAvaialableBuildingPlaces,
-              GetAvaialableRaidPlaces, PlayerRoundComplete, ConnectToGame, DisconnectGame, SendGameChatMessage,
-              ResourcesDiscard, GetPlayerRaidedPlaces, RemoveRaidManually, PublishCheat, ResourceMultiTrade,
-              GetAutoTradeData, PlaceBridge, UseDevCard, GetGameStatsData)
+              LobbySendChatMessage, LobbyCancelStartGame, LeaveGame, PlaceBuilding, PlaceRoad, PlaceRaid, ResourceTrade,
+              ThrowDice, UpgradeMilitary, UpgradeCulture, GetAvaialableBuildingPlaces, GetAvaialableRaidPlaces,
+              PlayerRoundComplete, ConnectToGame, DisconnectGame, SendGameChatMessage, ResourcesDiscard,
+              GetPlayerRaidedPlaces, RemoveRaidManually, PublishCheat, ResourceMultiTrade, GetAutoTradeData,
+              PlaceBridge, UseDevCard, GetGameStatsData)
 
 // The kind of a failed operation. There is no 0: a success carries no error at all.
 enum class OperationErrorType : std::int32_t {
@@ -110,11 +110,11 @@ enum class CheatType : std::int32_t {
     RefreshMonthlyQuests = 26,
     SkipTime = 27,
 };
-BH_ENUM_NAMES(CheatType, ModifyDevCard, AddDevCardFromDeck, AddTopDevCardFromDeck, ModifyResource,
-              FreeBuildModeAllowed, ModifyVpCount, ModifyMilitaryPower, ModifyRealmPower, DeterminedRoll,
-              ModifyBarbarianStatus, ModifyTileNumber, LockActivePlayer, ChangeGameSettings, ChangeGameOutcome,
-              ToggleFpsCounter, SetPing, SaveBoardState, LoadBoardState, SetPlayerLevel, ModifyXP, ModifyCurrency,
-              ModifyRP, ModifyItems, RefreshDailyQuests, RefreshWeeklyQuests, RefreshMonthlyQuests, SkipTime)
+BH_ENUM_NAMES(CheatType, ModifyDevCard, AddDevCardFromDeck, AddTopDevCardFromDeck, ModifyResource, FreeBuildModeAllowed,
+              ModifyVpCount, ModifyMilitaryPower, ModifyRealmPower, DeterminedRoll, ModifyBarbarianStatus,
+              ModifyTileNumber, LockActivePlayer, ChangeGameSettings, ChangeGameOutcome, ToggleFpsCounter, SetPing,
+              SaveBoardState, LoadBoardState, SetPlayerLevel, ModifyXP, ModifyCurrency, ModifyRP, ModifyItems,
+              RefreshDailyQuests, RefreshWeeklyQuests, RefreshMonthlyQuests, SkipTime)
 
 enum class BotDifficulty : std::int32_t { Easy = 1, Medium = 2, Hard = 3 };
 BH_ENUM_NAMES(BotDifficulty, Easy, Medium, Hard)

@@ -19,7 +19,8 @@ namespace contract {
 // ---- lobby --------------------------------------------------------------------------------------------------------
 
 // Join a lobby by id, or by game type with an optional invite code.
-struct LobbyJoinOperation {
+struct LobbyJoinOperation
+{
     std::optional<Guid> LobbyId;
     std::optional<std::string> InviteCode;
     std::optional<contract::GameType> GameType;
@@ -27,20 +28,23 @@ struct LobbyJoinOperation {
     BH_RECORD(LobbyJoinOperation, BH_F(LobbyId), BH_F(InviteCode), BH_F(GameType));
 };
 
-struct LobbyCreateOperation {
+struct LobbyCreateOperation
+{
     GameOptionsDto Options;
 
     BH_RECORD(LobbyCreateOperation, BH_F(Options));
 };
 
-struct LobbyKickPlayerOperation {
+struct LobbyKickPlayerOperation
+{
     Guid PlayerId;
 
     BH_RECORD(LobbyKickPlayerOperation, BH_F(PlayerId));
 };
 
 // The options of GameOptionsDto without its mode and numeric map id.
-struct LobbyUpdateOptionsOperation {
+struct LobbyUpdateOptionsOperation
+{
     Guid MapId;
     std::uint32_t MaximumPlayers = 0;
     GameVisibility Visibility{};
@@ -63,28 +67,33 @@ struct LobbyUpdateOptionsOperation {
               BH_F(BarbariansDelay));
 };
 
-struct LobbyLeaveOperation {
+struct LobbyLeaveOperation
+{
     BH_RECORD(LobbyLeaveOperation);
 };
 
-struct LobbyUpdateReadyStateOperation {
+struct LobbyUpdateReadyStateOperation
+{
     bool IsReady = false;
 
     BH_RECORD(LobbyUpdateReadyStateOperation, BH_F(IsReady));
 };
 
-struct LobbyAddBotOperation {
+struct LobbyAddBotOperation
+{
     BotDifficulty Difficulty{};
 
     BH_RECORD(LobbyAddBotOperation, BH_F(Difficulty));
 };
 
-struct LobbyStartGameOperation {
+struct LobbyStartGameOperation
+{
     BH_RECORD(LobbyStartGameOperation);
 };
 
 // The client leaves LastTimestamp absent.
-struct LobbyGetListOperation {
+struct LobbyGetListOperation
+{
     std::optional<contract::GameType> GameType;
     std::optional<std::int64_t> LastTimestamp;
     std::int32_t Limit = 10;
@@ -92,146 +101,171 @@ struct LobbyGetListOperation {
     BH_RECORD(LobbyGetListOperation, BH_F(GameType), BH_F(LastTimestamp), BH_F(Limit));
 };
 
-struct LobbySendChatMessageOperation {
+struct LobbySendChatMessageOperation
+{
     std::string Text;
 
     BH_RECORD(LobbySendChatMessageOperation, BH_F(Text));
 };
 
-struct LobbyCancelStartGameOperation {
+struct LobbyCancelStartGameOperation
+{
     BH_RECORD(LobbyCancelStartGameOperation);
 };
 
 // ---- game ---------------------------------------------------------------------------------------------------------
 
-struct GameConnectOperation {
+struct GameConnectOperation
+{
     Guid GameId;
 
     BH_RECORD(GameConnectOperation, BH_F(GameId));
 };
 
 // Never sent by the client.
-struct GameDisconnectOperation {
+struct GameDisconnectOperation
+{
     Guid GameId;
 
     BH_RECORD(GameDisconnectOperation, BH_F(GameId));
 };
 
-struct LeaveGameOperation {
+struct LeaveGameOperation
+{
     BH_RECORD(LeaveGameOperation);
 };
 
-struct PlaceBuildingOperation {
+struct PlaceBuildingOperation
+{
     Guid BuildingConfigId;
     NodeCoordinateDto Coordinate;
 
     BH_RECORD(PlaceBuildingOperation, BH_F(BuildingConfigId), BH_F(Coordinate));
 };
 
-struct PlaceRoadOperation {
+struct PlaceRoadOperation
+{
     RoadCoordinateDto Coordinate;
 
     BH_RECORD(PlaceRoadOperation, BH_F(Coordinate));
 };
 
-struct PlaceBridgeOperation {
+struct PlaceBridgeOperation
+{
     RoadCoordinateDto Coordinate;
 
     BH_RECORD(PlaceBridgeOperation, BH_F(Coordinate));
 };
 
-struct ResourceTradeOperation {
+struct ResourceTradeOperation
+{
     ResourceTradingDto Trading;
 
     BH_RECORD(ResourceTradeOperation, BH_F(Trading));
 };
 
-struct ResourceMultiTradeOperation {
+struct ResourceMultiTradeOperation
+{
     ResourceMultiTradingDto Trading;
 
     BH_RECORD(ResourceMultiTradeOperation, BH_F(Trading));
 };
 
-struct ThrowDiceOperation {
+struct ThrowDiceOperation
+{
     BH_RECORD(ThrowDiceOperation);
 };
 
-struct UpgradeMilitaryOperation {
+struct UpgradeMilitaryOperation
+{
     BH_RECORD(UpgradeMilitaryOperation);
 };
 
-struct UpgradeCultureOperation {
+struct UpgradeCultureOperation
+{
     BrimholtCultureType CultureType{};
 
     BH_RECORD(UpgradeCultureOperation, BH_F(CultureType));
 };
 
-struct PlayerRoundCompleteOperation {
+struct PlayerRoundCompleteOperation
+{
     BH_RECORD(PlayerRoundCompleteOperation);
 };
 
-struct SendGameChatMessageOperation {
+struct SendGameChatMessageOperation
+{
     std::string Text;
 
     BH_RECORD(SendGameChatMessageOperation, BH_F(Text));
 };
 
-struct PlaceRaidOperation {
+struct PlaceRaidOperation
+{
     RaidDto Raid;
 
     BH_RECORD(PlaceRaidOperation, BH_F(Raid));
 };
 
-struct GetAvailableBuildingPlacesOperation {
+struct GetAvailableBuildingPlacesOperation
+{
     Guid BuildingConfigId;
 
     BH_RECORD(GetAvailableBuildingPlacesOperation, BH_F(BuildingConfigId));
 };
 
-struct GetAvailableRaidPlacesOperation {
+struct GetAvailableRaidPlacesOperation
+{
     BH_RECORD(GetAvailableRaidPlacesOperation);
 };
 
 // The resources discarded after a seven.
-struct ResourceDiscardOperation {
+struct ResourceDiscardOperation
+{
     std::vector<ResourceWithAmountConfigDto> Resources;
 
     BH_RECORD(ResourceDiscardOperation, BH_F(Resources));
 };
 
-struct GetPlayerRaidedPlacesOperation {
+struct GetPlayerRaidedPlacesOperation
+{
     BH_RECORD(GetPlayerRaidedPlacesOperation);
 };
 
-struct RemoveRaidManuallyOperation {
+struct RemoveRaidManuallyOperation
+{
     Guid HexId;
 
     BH_RECORD(RemoveRaidManuallyOperation, BH_F(HexId));
 };
 
 // A testers' cheat: its kind and its parameters as JSON text.
-struct PublishCheatOperation {
+struct PublishCheatOperation
+{
     CheatType Type{};
     std::string Payload;
 
     BH_RECORD(PublishCheatOperation, BH_F(Type), BH_F(Payload));
 };
 
-struct GetAutoTradeDataOperation {
+struct GetAutoTradeDataOperation
+{
     std::vector<ResourceWithAmountConfigDto> RequiredResources;
 
     BH_RECORD(GetAutoTradeDataOperation, BH_F(RequiredResources));
 };
 
 // A development card with the player's choices as JSON text.
-struct UseDevCardOperation {
+struct UseDevCardOperation
+{
     Guid DevCardId;
     std::string PayloadJson;
 
     BH_RECORD(UseDevCardOperation, BH_F(DevCardId), BH_F(PayloadJson));
 };
 
-struct GetGameStatsDataOperation {
+struct GetGameStatsDataOperation
+{
     BH_RECORD(GetGameStatsDataOperation);
 };
 

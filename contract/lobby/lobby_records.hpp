@@ -20,7 +20,8 @@ enum class ConnectionStatus : std::int32_t { Unknown = -1, Connected = 0, Discon
 BH_ENUM_NAMES(ConnectionStatus, Unknown, Connected, Disconnected)
 
 // One seat of a lobby.
-struct LobbyPlayerInfoDto {
+struct LobbyPlayerInfoDto
+{
     Guid Id;
     std::string Name;
     bool IsBot = false;
@@ -37,7 +38,8 @@ struct LobbyPlayerInfoDto {
 };
 
 // One entry of the list of open lobbies: options before players, unlike LobbyStateDto.
-struct LobbyDto {
+struct LobbyDto
+{
     Guid LobbyId;
     std::optional<Guid> OwnerId; // absent: the lobby has no owner
     GameOptionsDto Options;
@@ -48,7 +50,8 @@ struct LobbyDto {
 };
 
 // The full state of the lobby the player is in: players before options, unlike LobbyDto.
-struct LobbyStateDto {
+struct LobbyStateDto
+{
     Guid Id;
     std::optional<Guid> OwnerId;
     std::vector<LobbyPlayerInfoDto> Players;
@@ -59,13 +62,15 @@ struct LobbyStateDto {
 };
 
 // The base of chat messages; a message travels as the union ChatMessageBaseDtoUnion.
-struct ChatMessageBaseDto {
+struct ChatMessageBaseDto
+{
     DateTimeOffset Timestamp; // when the message was posted
 
     BH_RECORD(ChatMessageBaseDto, BH_F(Timestamp));
 };
 
-struct ChatTextMessageDto : ChatMessageBaseDto {
+struct ChatTextMessageDto : ChatMessageBaseDto
+{
     Guid SenderId;
     std::string Text;
 

@@ -16,7 +16,8 @@ namespace contract {
 
 // One tile of a map. Neighbors holds six ids in HexDirection order, the empty GUID where there is no neighbour.
 // IsFirstBuildingAllowed and IsPort are carried only; nothing of this system reads them.
-struct HexConfigDto {
+struct HexConfigDto
+{
     Guid Id;
     Vector2 Position; // column and row on the map grid
     std::vector<Guid> Neighbors;
@@ -38,7 +39,8 @@ struct HexConfigDto {
               BH_F(IsDisabledOnInitial));
 };
 
-struct GameMapDetailsDto {
+struct GameMapDetailsDto
+{
     std::int64_t MapId = 0; // the numeric id that map-details requests and game options use
     Guid MapGuidId;         // becomes the game's map id
     std::string Name;
@@ -58,7 +60,8 @@ struct GameMapDetailsDto {
               BH_F(SizeX), BH_F(SizeY), BH_F(PlayerId));
 };
 
-struct GameMapListItemDto {
+struct GameMapListItemDto
+{
     std::int64_t MapId = 0;
     Guid MapGuidId;
     std::string Name;
@@ -75,7 +78,8 @@ struct GameMapListItemDto {
 // A map the player sends to be saved; the back end gives the ids and answers with a GameMapDetailsDto. The map
 // editor leaves Description and AvatarUrl unset, and they travel as null rather than as empty texts the back end
 // might check as an address.
-struct PlayerCreatedGameMapDto {
+struct PlayerCreatedGameMapDto
+{
     std::string Name;
     std::int32_t VictoryPoints = 0;
     std::optional<std::string> Description;
@@ -89,14 +93,16 @@ struct PlayerCreatedGameMapDto {
 };
 
 // Kept in the contract, though no request or reply of this system carries them.
-struct MapConfigDto {
+struct MapConfigDto
+{
     Guid Id;
     std::string Name;
     std::vector<HexConfigDto> Hexes;
     BH_RECORD(MapConfigDto, BH_F(Id), BH_F(Name), BH_F(Hexes));
 };
 
-struct MapsConfigDto {
+struct MapsConfigDto
+{
     std::vector<MapConfigDto> Maps;
     BH_RECORD(MapsConfigDto, BH_F(Maps));
 };

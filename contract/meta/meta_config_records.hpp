@@ -22,34 +22,40 @@
 namespace contract {
 
 // Base of every configuration entry: its configuration id.
-struct BaseConfigDto {
+struct BaseConfigDto
+{
     Guid Id;
     BH_RECORD(BaseConfigDto, BH_F(Id));
 };
 
-struct ItemConfigDto : BaseConfigDto {
+struct ItemConfigDto : BaseConfigDto
+{
     contract::ItemType ItemType = contract::ItemType::Undefined;
     contract::MetaResourceType MetaResourceType = contract::MetaResourceType::Item;
     BH_RECORD_DERIVED(ItemConfigDto, BaseConfigDto, BH_F(ItemType), BH_F(MetaResourceType));
 };
 
-struct ItemsConfigDto : BaseConfigDto {
+struct ItemsConfigDto : BaseConfigDto
+{
     std::vector<ItemConfigDto> Items;
     BH_RECORD_DERIVED(ItemsConfigDto, BaseConfigDto, BH_F(Items));
 };
 
-struct ColorConfigDto : BaseConfigDto {
+struct ColorConfigDto : BaseConfigDto
+{
     std::string Color;
     BH_RECORD_DERIVED(ColorConfigDto, BaseConfigDto, BH_F(Color));
 };
 
-struct ColorsConfigDto : BaseConfigDto {
+struct ColorsConfigDto : BaseConfigDto
+{
     std::vector<ColorConfigDto> Colors;
     BH_RECORD_DERIVED(ColorsConfigDto, BaseConfigDto, BH_F(Colors));
 };
 
 // An amount of a currency or of an item: MetaResourceType tells which, ResourceId names the entry.
-struct MetaResourceConfigDto : BaseConfigDto {
+struct MetaResourceConfigDto : BaseConfigDto
+{
     Guid ResourceId;
     std::int32_t ResourceAmount = 0;
     contract::MetaResourceType MetaResourceType = contract::MetaResourceType::Undefined;
@@ -57,12 +63,14 @@ struct MetaResourceConfigDto : BaseConfigDto {
                       BH_F(MetaResourceType));
 };
 
-struct MetaResourceBundleConfigDto : BaseConfigDto {
+struct MetaResourceBundleConfigDto : BaseConfigDto
+{
     std::vector<MetaResourceConfigDto> MetaResources;
     BH_RECORD_DERIVED(MetaResourceBundleConfigDto, BaseConfigDto, BH_F(MetaResources));
 };
 
-struct ProfileConfigDto : BaseConfigDto {
+struct ProfileConfigDto : BaseConfigDto
+{
     GenderType DefaultGender = GenderType::Undefined;
     std::optional<Guid> DefaultCountryConfigId;
     Guid DefaultLanguageConfigId;
@@ -75,7 +83,8 @@ struct ProfileConfigDto : BaseConfigDto {
                       BH_F(MetaResources), BH_F(ColorConfigIds));
 };
 
-struct DivisionСonfigDto : BaseConfigDto {
+struct DivisionСonfigDto : BaseConfigDto
+{
     std::int32_t Number = 0;
     std::int32_t PointThresholds = 0;
     MetaResourceBundleConfigDto Reward;
@@ -83,14 +92,16 @@ struct DivisionСonfigDto : BaseConfigDto {
 };
 using DivisionConfigDto = DivisionСonfigDto;
 
-struct RankingTierСonfigDto : BaseConfigDto {
+struct RankingTierСonfigDto : BaseConfigDto
+{
     contract::RankingTierType RankingTierType = contract::RankingTierType::Undefined;
     std::vector<DivisionСonfigDto> Divisions;
     BH_RECORD_DERIVED(RankingTierСonfigDto, BaseConfigDto, BH_F(RankingTierType), BH_F(Divisions));
 };
 using RankingTierConfigDto = RankingTierСonfigDto;
 
-struct RankingConfigDto : BaseConfigDto {
+struct RankingConfigDto : BaseConfigDto
+{
     std::int32_t NeedGamesPerSeason = 0;
     std::int32_t LiveGameMultiplier = 0;
     std::int32_t DailyGameMultiplier = 0;
@@ -102,42 +113,49 @@ struct RankingConfigDto : BaseConfigDto {
                       BH_F(RankingTiers));
 };
 
-struct LanguageConfigDto : BaseConfigDto {
+struct LanguageConfigDto : BaseConfigDto
+{
     std::string Name; // display name
     std::string Code; // language code
     BH_RECORD_DERIVED(LanguageConfigDto, BaseConfigDto, BH_F(Name), BH_F(Code));
 };
 
-struct LanguagesConfigDto : BaseConfigDto {
+struct LanguagesConfigDto : BaseConfigDto
+{
     std::vector<LanguageConfigDto> Languages;
     BH_RECORD_DERIVED(LanguagesConfigDto, BaseConfigDto, BH_F(Languages));
 };
 
-struct CountryConfigDto : BaseConfigDto {
+struct CountryConfigDto : BaseConfigDto
+{
     std::string Code;
     std::string Name;
     BH_RECORD_DERIVED(CountryConfigDto, BaseConfigDto, BH_F(Code), BH_F(Name));
 };
 
-struct CountriesConfigDto : BaseConfigDto {
+struct CountriesConfigDto : BaseConfigDto
+{
     std::vector<CountryConfigDto> Countries;
     BH_RECORD_DERIVED(CountriesConfigDto, BaseConfigDto, BH_F(Countries));
 };
 
-struct CurrencyConfigDto : BaseConfigDto {
+struct CurrencyConfigDto : BaseConfigDto
+{
     std::int32_t MaxAmount = 0;
     contract::CurrencyType CurrencyType = contract::CurrencyType::Undefined;
     contract::MetaResourceType MetaResourceType = contract::MetaResourceType::Currency;
     BH_RECORD_DERIVED(CurrencyConfigDto, BaseConfigDto, BH_F(MaxAmount), BH_F(CurrencyType), BH_F(MetaResourceType));
 };
 
-struct CurrenciesConfigDto : BaseConfigDto {
+struct CurrenciesConfigDto : BaseConfigDto
+{
     std::vector<CurrencyConfigDto> Currencies;
     BH_RECORD_DERIVED(CurrenciesConfigDto, BaseConfigDto, BH_F(Currencies));
 };
 
 // The board rules in their JSON form, the sections of BrimholtConfigDto without the player colours.
-struct BrimholtGameConfigDto {
+struct BrimholtGameConfigDto
+{
     std::optional<ResourcesConfigDto> ResourcesConfig;
     std::optional<TilesConfigDto> TilesConfig;
     std::optional<BuildingPlacingsConfigDto> BuildingPlacingsConfig;
@@ -151,7 +169,8 @@ struct BrimholtGameConfigDto {
               BH_F(DevCardsConfig));
 };
 
-struct GeneralConfigDto {
+struct GeneralConfigDto
+{
     ItemsConfigDto ItemsConfig;
     ColorsConfigDto ColorsConfig;
     ProfileConfigDto ProfileConfig;
@@ -164,7 +183,8 @@ struct GeneralConfigDto {
               BH_F(LanguagesConfig), BH_F(CountriesConfig), BH_F(CurrenciesConfig), BH_F(BrimholtConfig));
 };
 
-struct GameConfigMetaDataDto {
+struct GameConfigMetaDataDto
+{
     std::int64_t GameConfigId = 0;
     std::string ConfigName;
     std::int32_t ConfigVersion = 0;
@@ -175,7 +195,8 @@ struct GameConfigMetaDataDto {
 };
 
 // The ids of avatar items; nothing in the client carries it. AvatarIds starts absent.
-struct AvatarConfigDto {
+struct AvatarConfigDto
+{
     std::optional<std::vector<Guid>> AvatarIds;
     BH_RECORD(AvatarConfigDto, BH_F(AvatarIds));
 };

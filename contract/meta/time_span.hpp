@@ -6,13 +6,13 @@
 #include <string>
 #include <string_view>
 
-
 #include "contract/codec/json.hpp"
 #include "contract/codec/text.hpp"
 
 namespace contract {
 
-struct TimeSpan {
+struct TimeSpan
+{
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
     std::int64_t Ticks = 0; // 100 ns units
@@ -27,14 +27,14 @@ struct TimeSpan {
     friend constexpr auto operator<=>(const TimeSpan&, const TimeSpan&) = default;
 };
 
-template <>
-struct JsonCodec<TimeSpan> {
+template <> struct JsonCodec<TimeSpan>
+{
     static void Write(Json& out, const TimeSpan& v, JsonStyle) { out = v.ToString(); }
     static void Read(const Json& in, TimeSpan& v);
 };
 
-template <>
-struct TextCodec<TimeSpan> {
+template <> struct TextCodec<TimeSpan>
+{
     static void Append(std::string& out, const TimeSpan& v) { out += v.ToString(); }
 };
 

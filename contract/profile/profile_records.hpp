@@ -18,7 +18,8 @@
 
 namespace contract {
 
-struct PlayerLoginProfileDto {
+struct PlayerLoginProfileDto
+{
     std::int64_t PlayerId = 0;
     Guid GlobalPlayerId;
     std::string Name;
@@ -33,7 +34,8 @@ struct PlayerLoginProfileDto {
 };
 
 // The home-screen counters given with the sign-in profile.
-struct PlayerMainScreenOverviewDto {
+struct PlayerMainScreenOverviewDto
+{
     bool IsOnline = false;
     std::int64_t GemAmount = 0;
     std::int32_t GameInProgress = 0;
@@ -45,7 +47,8 @@ struct PlayerMainScreenOverviewDto {
               BH_F(NotificationCount), BH_F(PendingTurnsCount), BH_F(UnreadMessagesCount), BH_F(MyGamesCount));
 };
 
-struct PlayerProfileDto {
+struct PlayerProfileDto
+{
     std::int64_t PlayerId = 0;
     Guid PlayerGlobalId;
     std::string Name;
@@ -63,7 +66,8 @@ struct PlayerProfileDto {
               BH_F(PlayerAvatarConfigId), BH_F(PlayerAvatarFrameConfigId), BH_F(IsOnline), BH_F(WillBeDeletedAt));
 };
 
-struct AnotherPlayerProfileDto {
+struct AnotherPlayerProfileDto
+{
     std::int64_t PlayerId = 0;
     Guid PlayerGlobalId;
     std::string Name;
@@ -72,19 +76,21 @@ struct AnotherPlayerProfileDto {
     Guid PlayerAvatarConfigId;
     Guid PlayerAvatarFrameConfigId;
     bool IsOnline = false;
-    BH_RECORD(AnotherPlayerProfileDto, BH_F(PlayerId), BH_F(PlayerGlobalId), BH_F(Name), BH_F(CountryCode),
-              BH_F(City), BH_F(PlayerAvatarConfigId), BH_F(PlayerAvatarFrameConfigId), BH_F(IsOnline));
+    BH_RECORD(AnotherPlayerProfileDto, BH_F(PlayerId), BH_F(PlayerGlobalId), BH_F(Name), BH_F(CountryCode), BH_F(City),
+              BH_F(PlayerAvatarConfigId), BH_F(PlayerAvatarFrameConfigId), BH_F(IsOnline));
 };
 
 // A cosmetic item the player owns; IsSelected marks the one in use for its type.
-struct PlayerItemDto {
+struct PlayerItemDto
+{
     bool IsSelected = false;
     Guid ItemConfigId;
     contract::ItemType ItemType = contract::ItemType::Undefined;
     BH_RECORD(PlayerItemDto, BH_F(IsSelected), BH_F(ItemConfigId), BH_F(ItemType));
 };
 
-struct SeasonDto {
+struct SeasonDto
+{
     std::int64_t Id = 0;
     std::string Name;
     std::string BannerUrl;
@@ -93,14 +99,16 @@ struct SeasonDto {
     BH_RECORD(SeasonDto, BH_F(Id), BH_F(Name), BH_F(BannerUrl), BH_F(StartedAt), BH_F(FinishAt));
 };
 
-struct RankingDto {
+struct RankingDto
+{
     std::int64_t Id = 0;
     RankingConfigDto RankingConfig;
     SeasonDto Season;
     BH_RECORD(RankingDto, BH_F(Id), BH_F(RankingConfig), BH_F(Season));
 };
 
-struct PlayerRankingDto {
+struct PlayerRankingDto
+{
     contract::RankingTierType RankingTierType = contract::RankingTierType::Undefined;
     std::int32_t TotalRankPoints = 0;
     std::int32_t DivisionNumber = 0; // the division within the tier
@@ -109,7 +117,8 @@ struct PlayerRankingDto {
 };
 
 // Value records, created from all members in order: AnotherPlayerInfoDTO{id, name, gender, ...}.
-struct AnotherPlayerInfoDTO {
+struct AnotherPlayerInfoDTO
+{
     Guid Id;
     std::string Name;
     contract::GenderType GenderType = contract::GenderType::Undefined;
@@ -121,7 +130,8 @@ struct AnotherPlayerInfoDTO {
               BH_F(TotalExp));
 };
 
-struct PlayerInfoDTO {
+struct PlayerInfoDTO
+{
     Guid Id;
     std::string Name;
     contract::PlayerType PlayerType = contract::PlayerType::Undefined;
@@ -137,7 +147,8 @@ struct PlayerInfoDTO {
               BH_F(LocaleCode), BH_F(Bio), BH_F(Level), BH_F(TotalExp), BH_F(CreatedOnUtc), BH_F(ModifiedOnUtc));
 };
 
-struct PlayerDeviceDTO {
+struct PlayerDeviceDTO
+{
     std::string DeviceId;
     std::string DeviceName;
     std::string DeviceOS;
@@ -145,8 +156,8 @@ struct PlayerDeviceDTO {
     DateTimeOffset CreatedOnUtc;
     std::optional<DateTimeOffset> ModifiedOnUtc;
     bool IsActiveSession = false;
-    BH_RECORD(PlayerDeviceDTO, BH_F(DeviceId), BH_F(DeviceName), BH_F(DeviceOS), BH_F(PlatformType),
-              BH_F(CreatedOnUtc), BH_F(ModifiedOnUtc), BH_F(IsActiveSession));
+    BH_RECORD(PlayerDeviceDTO, BH_F(DeviceId), BH_F(DeviceName), BH_F(DeviceOS), BH_F(PlatformType), BH_F(CreatedOnUtc),
+              BH_F(ModifiedOnUtc), BH_F(IsActiveSession));
 };
 
 } // namespace contract

@@ -24,7 +24,8 @@ BH_ENUM_NAMES(LeaderboardType, Undefined, Elo)
 enum class PlayerRewardType : std::int32_t { Undefined = 0, Login = 1, Ranking = 2 };
 BH_ENUM_NAMES(PlayerRewardType, Undefined, Login, Ranking)
 
-struct ServerMaintenanceDto {
+struct ServerMaintenanceDto
+{
     std::int64_t Id = 0;
     DateTime StartTime;
     std::optional<DateTime> EndTime;
@@ -33,17 +34,20 @@ struct ServerMaintenanceDto {
     BH_RECORD(ServerMaintenanceDto, BH_F(Id), BH_F(StartTime), BH_F(EndTime), BH_F(Description), BH_F(IsActive));
 };
 
-struct GetUpcomingServiceMaintenanceResponse : BaseResponse {
+struct GetUpcomingServiceMaintenanceResponse : BaseResponse
+{
     ServerMaintenanceDto ServerMaintenance;
     BH_RECORD_DERIVED(GetUpcomingServiceMaintenanceResponse, BaseResponse, BH_F(ServerMaintenance));
 };
 
-struct ClaimRewardRequest {
+struct ClaimRewardRequest
+{
     std::int64_t PlayerRewardId = 0;
     BH_RECORD(ClaimRewardRequest, BH_F(PlayerRewardId));
 };
 
-struct ChangeResourceAmountDto {
+struct ChangeResourceAmountDto
+{
     Guid ResourceConfigId;
     std::int64_t ResourceAmount = 0;
     MetaResourceType ResourceType = MetaResourceType::Undefined;
@@ -53,12 +57,14 @@ struct ChangeResourceAmountDto {
               BH_F(FactDiffAmount), BH_F(DiffAmount));
 };
 
-struct ClaimRewardResponse : BaseResponse {
+struct ClaimRewardResponse : BaseResponse
+{
     std::vector<ChangeResourceAmountDto> ChangeResources;
     BH_RECORD_DERIVED(ClaimRewardResponse, BaseResponse, BH_F(ChangeResources));
 };
 
-struct PlayerRewardDto {
+struct PlayerRewardDto
+{
     std::int64_t PlayerId = 0;
     std::int64_t PlayerRewardId = 0;
     contract::PlayerRewardType PlayerRewardType = contract::PlayerRewardType::Undefined;
@@ -68,63 +74,73 @@ struct PlayerRewardDto {
               BH_F(ResourceBundleConfigId), BH_F(CollectTime));
 };
 
-struct GetAvailableRewardsResponse : BaseResponse {
+struct GetAvailableRewardsResponse : BaseResponse
+{
     std::vector<PlayerRewardDto> PlayerRewards;
     BH_RECORD_DERIVED(GetAvailableRewardsResponse, BaseResponse, BH_F(PlayerRewards));
 };
 
-struct LeaderboardPlayerProfileDto {
+struct LeaderboardPlayerProfileDto
+{
     std::int64_t PlayerId = 0;
     std::string Name;
     std::int32_t GamesPlayed = 0;
     BH_RECORD(LeaderboardPlayerProfileDto, BH_F(PlayerId), BH_F(Name), BH_F(GamesPlayed));
 };
 
-template <class TObject>
-struct LeaderboardObjectPlaceDto {
+template <class TObject> struct LeaderboardObjectPlaceDto
+{
     std::int32_t PositionNumber = 0;
     std::int64_t TotalPointsScored = 0;
     TObject Object{};
     BH_RECORD(LeaderboardObjectPlaceDto, BH_F(PositionNumber), BH_F(TotalPointsScored), BH_F(Object));
 };
 
-struct LeaderboardPlayerPlaceDto : LeaderboardObjectPlaceDto<LeaderboardPlayerProfileDto> {
+struct LeaderboardPlayerPlaceDto : LeaderboardObjectPlaceDto<LeaderboardPlayerProfileDto>
+{
     BH_RECORD_DERIVED(LeaderboardPlayerPlaceDto, LeaderboardObjectPlaceDto<LeaderboardPlayerProfileDto>);
 };
 
-struct GetLeaderboardRequest : PaginationRequest {
+struct GetLeaderboardRequest : PaginationRequest
+{
     contract::LeaderboardType LeaderboardType = contract::LeaderboardType::Undefined;
     BH_RECORD_DERIVED(GetLeaderboardRequest, PaginationRequest, BH_F(LeaderboardType));
 };
 
-struct GetLeaderboardResponse : PaginationResponse<LeaderboardPlayerPlaceDto> {
+struct GetLeaderboardResponse : PaginationResponse<LeaderboardPlayerPlaceDto>
+{
     LeaderboardPlayerPlaceDto LeaderboardPlayerPlace;
     contract::LeaderboardType LeaderboardType = contract::LeaderboardType::Undefined;
     BH_RECORD_DERIVED(GetLeaderboardResponse, PaginationResponse<LeaderboardPlayerPlaceDto>,
                       BH_F(LeaderboardPlayerPlace), BH_F(LeaderboardType));
 };
 
-struct GetPlayerRankingResponse : BaseResponse {
+struct GetPlayerRankingResponse : BaseResponse
+{
     PlayerRankingDto PlayerRanking;
     BH_RECORD_DERIVED(GetPlayerRankingResponse, BaseResponse, BH_F(PlayerRanking));
 };
 
-struct GetPlayerInboxMessagesRequest : PaginationRequest {
+struct GetPlayerInboxMessagesRequest : PaginationRequest
+{
     BH_RECORD_DERIVED(GetPlayerInboxMessagesRequest, PaginationRequest);
 };
 
-struct GetPlayerInboxMessagesResponse : PaginationResponse<PlayerInboxMessageDto> {
+struct GetPlayerInboxMessagesResponse : PaginationResponse<PlayerInboxMessageDto>
+{
     BH_RECORD_DERIVED(GetPlayerInboxMessagesResponse, PaginationResponse<PlayerInboxMessageDto>);
 };
 
-struct RegisterDeviceRequest {
+struct RegisterDeviceRequest
+{
     std::string DeviceId;
     std::string DeviceToken; // the device's push token
     BH_RECORD(RegisterDeviceRequest, BH_F(DeviceId), BH_F(DeviceToken).secret());
 };
 
 // One byte array per realtime event (base64 on JSON); what the bytes encode is the back end's.
-struct LongPollingResponse : BaseResponse {
+struct LongPollingResponse : BaseResponse
+{
     std::vector<ByteArray> RealtimeEvents;
     BH_RECORD_DERIVED(LongPollingResponse, BaseResponse, BH_F(RealtimeEvents));
 };

@@ -12,7 +12,8 @@
 
 namespace contract {
 
-struct ByteArray {
+struct ByteArray
+{
     std::vector<std::uint8_t> Data;
 
     std::string ToBase64() const;
@@ -22,14 +23,14 @@ struct ByteArray {
     friend bool operator==(const ByteArray&, const ByteArray&) = default;
 };
 
-template <>
-struct JsonCodec<ByteArray> {
+template <> struct JsonCodec<ByteArray>
+{
     static void Write(Json& out, const ByteArray& v, JsonStyle) { out = v.ToBase64(); }
     static void Read(const Json& in, ByteArray& v);
 };
 
-template <>
-struct TextCodec<ByteArray> {
+template <> struct TextCodec<ByteArray>
+{
     static void Append(std::string& out, const ByteArray& v)
     {
         out += '[';

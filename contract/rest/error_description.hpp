@@ -9,7 +9,8 @@
 
 namespace contract {
 
-struct ErrorDescription {
+struct ErrorDescription
+{
     MetaErrorsType MetaErrorType = MetaErrorsType::Undefined;
     std::string ErrorMessage;
     std::string Payload;

@@ -57,11 +57,11 @@ enum class MetaErrorsType : std::int32_t {
 BH_ENUM_NAMES(MetaErrorsType, Undefined, TokenGenerationError, EmptyEmail, EmptyAccountId, InvalidEmail,
               EmptyLanguageCode, InvalidClientPlatformType, EmptyDeviceId, PlayerNotFound, AccountIdAndEmailMismatch,
               EmptyRefreshToken, PlayerSessionNotFound, TokenNotValid, ValidateTokenError, OperationFailed,
-              EmptyVerificationCode, VerificationCodeNotFound, VerificationCodeIsIncorrect, EmptyName,
-              CountryNotFound, EmptyCity, ColorNotFound, InvalidItemType, ItemNotFound, ItemIsNotAvailableToPlayer,
-              EmailAlreadyInUse, MapNotFound, ConfigNotFound, EmptyAccountToken, EmptyDeviceToken, RewardNotFound,
-              SeasonNotValid, RankingAlreadyExists, SeasonNotFound, RankingNotFound, VictoryPointsNotValid,
-              MaxPlayersNotValid, SizeXNotValid, SizeYNotValid, HexesNotValid, TokenExpired, EmptyClientVersion,
-              ClientVersionNotSupported, ServerInMaintenanceMode, EmailNotVerified)
+              EmptyVerificationCode, VerificationCodeNotFound, VerificationCodeIsIncorrect, EmptyName, CountryNotFound,
+              EmptyCity, ColorNotFound, InvalidItemType, ItemNotFound, ItemIsNotAvailableToPlayer, EmailAlreadyInUse,
+              MapNotFound, ConfigNotFound, EmptyAccountToken, EmptyDeviceToken, RewardNotFound, SeasonNotValid,
+              RankingAlreadyExists, SeasonNotFound, RankingNotFound, VictoryPointsNotValid, MaxPlayersNotValid,
+              SizeXNotValid, SizeYNotValid, HexesNotValid, TokenExpired, EmptyClientVersion, ClientVersionNotSupported,
+              ServerInMaintenanceMode, EmailNotVerified)
 
 } // namespace contract

@@ -8,14 +8,15 @@
 
 namespace contract {
 
-struct PaginationRequest {
+struct PaginationRequest
+{
     std::int32_t Page = 1;
     std::int32_t Limit = 30;
     BH_RECORD(PaginationRequest, BH_F(Page), BH_F(Limit));
 };
 
-template <class TItem>
-struct PaginationResponse : BaseResponse {
+template <class TItem> struct PaginationResponse : BaseResponse
+{
     std::vector<TItem> Items;
     std::int32_t CurrentPage = 0;
     std::int32_t PageSize = 0;

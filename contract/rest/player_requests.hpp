@@ -15,75 +15,89 @@
 
 namespace contract {
 
-struct GetAnotherPlayerProfileRequest {
+struct GetAnotherPlayerProfileRequest
+{
     std::int64_t PlayerId = 0; // the other player's numeric public id
     BH_RECORD(GetAnotherPlayerProfileRequest, BH_F(PlayerId));
 };
 
-struct UpdatePlayerNameRequest {
+struct UpdatePlayerNameRequest
+{
     std::string Name;
     BH_RECORD(UpdatePlayerNameRequest, BH_F(Name));
 };
 
-struct UpdatePlayerCityRequest {
+struct UpdatePlayerCityRequest
+{
     std::string City;
     BH_RECORD(UpdatePlayerCityRequest, BH_F(City));
 };
 
-struct UpdatePlayerColorRequest {
+struct UpdatePlayerColorRequest
+{
     Guid ColorCodeConfigId;
     BH_RECORD(UpdatePlayerColorRequest, BH_F(ColorCodeConfigId).named("СolorCodeConfigId"));
 };
 
-struct UpdatePlayerCountryRequest {
+struct UpdatePlayerCountryRequest
+{
     Guid CountryCodeConfigId;
     BH_RECORD(UpdatePlayerCountryRequest, BH_F(CountryCodeConfigId));
 };
 
-struct UpdatePlayerEmailRequest {
+struct UpdatePlayerEmailRequest
+{
     std::string Email;
     std::string VerificationCode;
     BH_RECORD(UpdatePlayerEmailRequest, BH_F(Email), BH_F(VerificationCode).secret());
 };
 
-struct GetPlayerItemsRequest {
+struct GetPlayerItemsRequest
+{
     std::vector<ItemType> ItemTypes;
     BH_RECORD(GetPlayerItemsRequest, BH_F(ItemTypes));
 };
 
-struct SelectPlayerItemRequest {
+struct SelectPlayerItemRequest
+{
     Guid ItemConfigId;
     BH_RECORD(SelectPlayerItemRequest, BH_F(ItemConfigId));
 };
 
 // Value records without a client caller. GetAnotherPlayerRequest names a player by GUID, unlike
 // GetAnotherPlayerProfileRequest's numeric id.
-struct GetAnotherPlayerRequest {
+struct GetAnotherPlayerRequest
+{
     Guid PlayerId;
     BH_RECORD(GetAnotherPlayerRequest, BH_F(PlayerId));
 };
 
-struct GetAnotherPlayerResponse {
+struct GetAnotherPlayerResponse
+{
     AnotherPlayerInfoDTO Player;
     BH_RECORD(GetAnotherPlayerResponse, BH_F(Player));
 };
 
-struct UpdatePlayerBioRequest {
+struct UpdatePlayerBioRequest
+{
     std::string Bio;
     BH_RECORD(UpdatePlayerBioRequest, BH_F(Bio));
 };
 
-struct UpdatePlayerGenderRequest {
+struct UpdatePlayerGenderRequest
+{
     GenderType Gender = GenderType::Undefined;
     BH_RECORD(UpdatePlayerGenderRequest, BH_F(Gender));
 };
 
-struct UpdatePlayerLocaleRequest {
+struct UpdatePlayerLocaleRequest
+{
     std::string Locale;
     BH_RECORD(UpdatePlayerLocaleRequest, BH_F(Locale));
 };
 
-struct UpdatePlayerLanguageRequest {
+struct UpdatePlayerLanguageRequest
+{
     std::string Language;
     BH_RECORD(UpdatePlayerLanguageRequest, BH_F(Language));
 };

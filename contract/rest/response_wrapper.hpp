@@ -12,23 +12,23 @@
 namespace contract {
 
 // ResponseWrapper<> is the envelope without a payload, the base of every ResponseWrapper<TResponse>.
-template <class TResponse = void>
-struct ResponseWrapper;
+template <class TResponse = void> struct ResponseWrapper;
 
-template <>
-struct ResponseWrapper<void> {
+template <> struct ResponseWrapper<void>
+{
     BH_RECORD(ResponseWrapper);
 };
 
-template <class TResponse>
-struct ResponseWrapper : ResponseWrapper<> {
+template <class TResponse> struct ResponseWrapper : ResponseWrapper<>
+{
     TResponse Response{};
     BH_RECORD_DERIVED(ResponseWrapper, ResponseWrapper<>, BH_F(Response));
 };
 
 // Base of most REST response records; it carries nothing, so a reply read as a bare BaseResponse ("Logout")
 // ignores its payload.
-struct BaseResponse {
+struct BaseResponse
+{
     BH_RECORD(BaseResponse);
 };
 

@@ -5,7 +5,8 @@
 
 namespace contract {
 
-struct RestAction {
+struct RestAction
+{
     std::string_view Controller;
     std::string_view Name;
 };

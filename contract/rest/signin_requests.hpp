@@ -10,7 +10,8 @@ namespace contract {
 
 // The part every login request shares. The client fills ClientPlatformType with Android and ClientVersion with
 // the application's version.
-struct BaseLoginRequest {
+struct BaseLoginRequest
+{
     std::string DeviceId;
     std::string LanguageCode; // ISO 639-1, two letters
     contract::ClientPlatformType ClientPlatformType = contract::ClientPlatformType::Undefined;
@@ -18,28 +19,33 @@ struct BaseLoginRequest {
     BH_RECORD(BaseLoginRequest, BH_F(DeviceId), BH_F(LanguageCode), BH_F(ClientPlatformType), BH_F(ClientVersion));
 };
 
-struct GuestLoginRequest : BaseLoginRequest {
+struct GuestLoginRequest : BaseLoginRequest
+{
     BH_RECORD_DERIVED(GuestLoginRequest, BaseLoginRequest);
 };
 
-struct LoginWithFirebaseRequest : BaseLoginRequest {
+struct LoginWithFirebaseRequest : BaseLoginRequest
+{
     std::string FirebaseToken;
     BH_RECORD_DERIVED(LoginWithFirebaseRequest, BaseLoginRequest, BH_F(FirebaseToken).secret());
 };
 
-struct LoginWithGoogleRequest : BaseLoginRequest {
+struct LoginWithGoogleRequest : BaseLoginRequest
+{
     std::string GoogleToken;
     BH_RECORD_DERIVED(LoginWithGoogleRequest, BaseLoginRequest, BH_F(GoogleToken).secret());
 };
 
 // Built only when the client holds a verification code.
-struct LoginWithEmailRequest : BaseLoginRequest {
+struct LoginWithEmailRequest : BaseLoginRequest
+{
     std::string Email;
     std::string VerificationCode;
     BH_RECORD_DERIVED(LoginWithEmailRequest, BaseLoginRequest, BH_F(Email), BH_F(VerificationCode).secret());
 };
 
-struct LoginWithAppleRequest : BaseLoginRequest {
+struct LoginWithAppleRequest : BaseLoginRequest
+{
     std::string AppleId;
     std::string AppleEmail;
     std::string AppleToken;
@@ -47,7 +53,8 @@ struct LoginWithAppleRequest : BaseLoginRequest {
                       BH_F(AppleToken).secret());
 };
 
-struct LoginWithFacebookRequest : BaseLoginRequest {
+struct LoginWithFacebookRequest : BaseLoginRequest
+{
     std::string FacebookId;
     std::string FacebookEmail;
     std::string FacebookToken;
@@ -56,17 +63,20 @@ struct LoginWithFacebookRequest : BaseLoginRequest {
 };
 
 // Asks the back end to send a verification code to this address.
-struct ConfirmEmailRequest {
+struct ConfirmEmailRequest
+{
     std::string Email;
     BH_RECORD(ConfirmEmailRequest, BH_F(Email));
 };
 
-struct RefreshTokenRequest {
+struct RefreshTokenRequest
+{
     std::string RefreshToken;
     BH_RECORD(RefreshTokenRequest, BH_F(RefreshToken).secret());
 };
 
-struct LogoutRequest {
+struct LogoutRequest
+{
     BH_RECORD(LogoutRequest);
 };
 

@@ -11,7 +11,8 @@
 
 namespace contract {
 
-struct BaseLoginResponse : BaseResponse {
+struct BaseLoginResponse : BaseResponse
+{
     PlayerLoginProfileDto PlayerLoginProfile;
     PlayerMainScreenOverviewDto PlayerMainScreenOverview;
     contract::AccountType AccountType = contract::AccountType::Undefined;
@@ -19,27 +20,34 @@ struct BaseLoginResponse : BaseResponse {
                       BH_F(AccountType));
 };
 
-struct GuestLoginResponse : BaseLoginResponse {
+struct GuestLoginResponse : BaseLoginResponse
+{
     BH_RECORD_DERIVED(GuestLoginResponse, BaseLoginResponse);
 };
-struct LoginWithAppleResponse : BaseLoginResponse {
+struct LoginWithAppleResponse : BaseLoginResponse
+{
     BH_RECORD_DERIVED(LoginWithAppleResponse, BaseLoginResponse);
 };
-struct LoginWithEmailResponse : BaseLoginResponse {
+struct LoginWithEmailResponse : BaseLoginResponse
+{
     BH_RECORD_DERIVED(LoginWithEmailResponse, BaseLoginResponse);
 };
-struct LoginWithFacebookResponse : BaseLoginResponse {
+struct LoginWithFacebookResponse : BaseLoginResponse
+{
     BH_RECORD_DERIVED(LoginWithFacebookResponse, BaseLoginResponse);
 };
-struct LoginWithFirebaseResponse : BaseLoginResponse {
+struct LoginWithFirebaseResponse : BaseLoginResponse
+{
     BH_RECORD_DERIVED(LoginWithFirebaseResponse, BaseLoginResponse);
 };
-struct LoginWithGoogleResponse : BaseLoginResponse {
+struct LoginWithGoogleResponse : BaseLoginResponse
+{
     BH_RECORD_DERIVED(LoginWithGoogleResponse, BaseLoginResponse);
 };
 
 // The address the code went to and when the code runs out (UTC); the e-mail screen counts down to it.
-struct ConfirmEmailResponse : BaseResponse {
+struct ConfirmEmailResponse : BaseResponse
+{
     std::string Email;
     DateTime Expires;
     BH_RECORD_DERIVED(ConfirmEmailResponse, BaseResponse, BH_F(Email), BH_F(Expires));
@@ -47,12 +55,14 @@ struct ConfirmEmailResponse : BaseResponse {
 
 // The "ConfirmEmail" reply nests the envelope twice: the payload of ResponseWrapper<ConfirmEmailResponseWrapper>
 // holds another "Response", so the body reads {"Response":{"Response":{"Email":...,"Expires":...}}}.
-struct ConfirmEmailResponseWrapper {
+struct ConfirmEmailResponseWrapper
+{
     ConfirmEmailResponse Response;
     BH_RECORD(ConfirmEmailResponseWrapper, BH_F(Response));
 };
 
-struct RefreshTokenResponse : BaseResponse {
+struct RefreshTokenResponse : BaseResponse
+{
     std::string AccessToken;
     std::string RefreshToken;
     BH_RECORD_DERIVED(RefreshTokenResponse, BaseResponse, BH_F(AccessToken).secret(), BH_F(RefreshToken).secret());

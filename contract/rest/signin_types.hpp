@@ -45,7 +45,7 @@ enum class SignupRequestValidationErrorCodes : std::int32_t {
     InvalidPayload = 13,
 };
 BH_ENUM_NAMES(SignupRequestValidationErrorCodes, EmptyId, EmptyName, EmptyEmail, EmptyClientDeviceId, EmptyLocaleCode,
-              EmptyLanguageCode, EmptyPayload, EmptyPayloadId, EmptyPayloadName, EmptyPayloadEmail,
-              InvalidLanguageCode, InvalidLoginProvider, InvalidPayloadEmail, InvalidPayload)
+              EmptyLanguageCode, EmptyPayload, EmptyPayloadId, EmptyPayloadName, EmptyPayloadEmail, InvalidLanguageCode,
+              InvalidLoginProvider, InvalidPayloadEmail, InvalidPayload)
 
 } // namespace contract

@@ -13,7 +13,8 @@
 
 namespace contract {
 
-struct SignupRequest {
+struct SignupRequest
+{
     std::string LocaleCode = "en";
     std::string ClientVersion;
     std::string LanguageCode = "en";
@@ -31,30 +32,34 @@ struct SignupRequest {
               BH_F(LoginProvider), BH_F(Payload).secret());
 };
 
-struct SignupResponse {
+struct SignupResponse
+{
     std::string UserId;
     PlayerInfoDTO Player;
     LoginResultType LoginResult = LoginResultType::Undefined;
     std::string ServerVersion;
     TokenDto Token;
     AccountType LoginProvider = AccountType::Undefined;
-    BH_RECORD(SignupResponse, BH_F(UserId), BH_F(Player), BH_F(LoginResult), BH_F(ServerVersion),
-              BH_F(Token).secret(), BH_F(LoginProvider));
+    BH_RECORD(SignupResponse, BH_F(UserId), BH_F(Player), BH_F(LoginResult), BH_F(ServerVersion), BH_F(Token).secret(),
+              BH_F(LoginProvider));
     BH_EXACT_TYPE_EQUALITY(SignupResponse);
 };
 
-struct ConvertGuestToSocialAccountRequest {
+struct ConvertGuestToSocialAccountRequest
+{
     AccountType LoginProvider = AccountType::Undefined;
     // The matching guest-to-social payload (GuestToGooglePayload, ...) as JSON text.
     std::string Payload;
     BH_RECORD(ConvertGuestToSocialAccountRequest, BH_F(LoginProvider), BH_F(Payload).secret());
 };
 
-struct ConvertGuestToSocialAccountResponse : SignupResponse {
+struct ConvertGuestToSocialAccountResponse : SignupResponse
+{
     BH_RECORD_DERIVED(ConvertGuestToSocialAccountResponse, SignupResponse);
 };
 
-struct SocialPayload {
+struct SocialPayload
+{
     std::string Id;
     std::string Name;
     std::string Email;
@@ -62,52 +67,61 @@ struct SocialPayload {
     BH_EXACT_TYPE_EQUALITY(SocialPayload);
 };
 
-struct GooglePayload : SocialPayload {
+struct GooglePayload : SocialPayload
+{
     BH_RECORD_DERIVED(GooglePayload, SocialPayload);
 };
 
-struct ApplePayload : SocialPayload {
+struct ApplePayload : SocialPayload
+{
     std::string AppleIdentityToken;
     std::string AppleAuthorizationCode;
     BH_RECORD_DERIVED(ApplePayload, SocialPayload, BH_F(AppleIdentityToken).secret(),
                       BH_F(AppleAuthorizationCode).secret());
 };
 
-struct FacebookPayload : SocialPayload {
+struct FacebookPayload : SocialPayload
+{
     std::string FacebookAccessToken;
     BH_RECORD_DERIVED(FacebookPayload, SocialPayload, BH_F(FacebookAccessToken).secret());
 };
 
-struct EmailPayload {
+struct EmailPayload
+{
     std::string Email;
     std::string Passcode;
     BH_RECORD(EmailPayload, BH_F(Email), BH_F(Passcode).secret());
 };
 
-struct GuestToSocialPayload {
+struct GuestToSocialPayload
+{
     std::string Id;
     std::string Email;
     BH_RECORD(GuestToSocialPayload, BH_F(Id), BH_F(Email));
     BH_EXACT_TYPE_EQUALITY(GuestToSocialPayload);
 };
 
-struct GuestToGooglePayload : GuestToSocialPayload {
+struct GuestToGooglePayload : GuestToSocialPayload
+{
     BH_RECORD_DERIVED(GuestToGooglePayload, GuestToSocialPayload);
 };
 
-struct GuestToApplePayload : GuestToSocialPayload {
+struct GuestToApplePayload : GuestToSocialPayload
+{
     std::string AppleIdentityToken;
     std::string AppleAuthorizationCode;
     BH_RECORD_DERIVED(GuestToApplePayload, GuestToSocialPayload, BH_F(AppleIdentityToken).secret(),
                       BH_F(AppleAuthorizationCode).secret());
 };
 
-struct GuestToFacebookPayload : GuestToSocialPayload {
+struct GuestToFacebookPayload : GuestToSocialPayload
+{
     std::string FacebookAccessToken;
     BH_RECORD_DERIVED(GuestToFacebookPayload, GuestToSocialPayload, BH_F(FacebookAccessToken).secret());
 };
 
-struct GuestToEmailPayload {
+struct GuestToEmailPayload
+{
     std::string Email;
     std::string Passcode;
     BH_RECORD(GuestToEmailPayload, BH_F(Email), BH_F(Passcode).secret());

@@ -8,7 +8,8 @@
 
 namespace contract {
 
-struct TokenDto {
+struct TokenDto
+{
     std::string AccessToken;
     std::string RefreshToken;
     std::int32_t ExpiresIn = 0;

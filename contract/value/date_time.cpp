@@ -20,7 +20,8 @@ constexpr std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-struct Civil {
+struct Civil
+{
     std::int64_t year;
     unsigned month;
     unsigned day;
@@ -40,7 +41,10 @@ constexpr Civil CivilFromDays(std::int64_t z)
     return {y + (m <= 2), m, d};
 }
 
-constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::string FormatTicks(std::int64_t ticks)
 {
@@ -93,14 +97,18 @@ bool Expect(std::string_view& text, char c)
     return true;
 }
 
-constexpr bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+constexpr bool IsLeap(int y)
+{
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 // Parses the clock part and the zone; `offsetMinutes` is nullopt when there was no zone.
 std::optional<std::int64_t> ParseClock(std::string_view& text, std::optional<int>& offsetMinutes)
 {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     if (!ReadDigits(text, 4, year) || !Expect(text, '-') || !ReadDigits(text, 2, month) || !Expect(text, '-') ||
-        !ReadDigits(text, 2, day) || text.empty() || (text.front() != 'T' && text.front() != 't' && text.front() != ' ')) {
+        !ReadDigits(text, 2, day) || text.empty() ||
+        (text.front() != 'T' && text.front() != 't' && text.front() != ' ')) {
         return std::nullopt;
     }
     text.remove_prefix(1);
@@ -151,8 +159,8 @@ std::optional<std::int64_t> ParseClock(std::string_view& text, std::optional<int
         return std::nullopt;
     }
     const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    return DateTime::kUnixEpochTicks + days * kTicksPerDay +
-           ((hour * 60 + minute) * 60 + second) * kTicksPerSecond + fraction;
+    return DateTime::kUnixEpochTicks + days * kTicksPerDay + ((hour * 60 + minute) * 60 + second) * kTicksPerSecond +
+           fraction;
 }
 
 } // namespace
@@ -179,7 +187,10 @@ std::chrono::system_clock::time_point DateTime::ToTimePoint() const
         std::chrono::duration_cast<std::chrono::system_clock::duration>(contract::Ticks(Ticks - kUnixEpochTicks)));
 }
 
-std::int64_t DateTime::UnixSeconds() const { return FloorDiv(Ticks - kUnixEpochTicks, kTicksPerSecond); }
+std::int64_t DateTime::UnixSeconds() const
+{
+    return FloorDiv(Ticks - kUnixEpochTicks, kTicksPerSecond);
+}
 
 std::uint32_t DateTime::SubSecondNanoseconds() const
 {
@@ -187,7 +198,10 @@ std::uint32_t DateTime::SubSecondNanoseconds() const
     return static_cast<std::uint32_t>((unixTicks - FloorDiv(unixTicks, kTicksPerSecond) * kTicksPerSecond) * 100);
 }
 
-std::string DateTime::ToString() const { return FormatTicks(Ticks) + "Z"; }
+std::string DateTime::ToString() const
+{
+    return FormatTicks(Ticks) + "Z";
+}
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text)
 {

@@ -13,7 +13,8 @@ namespace contract {
 
 using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
-struct DateTime {
+struct DateTime
+{
     static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
     static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999; // 9999-12-31T23:59:59.9999999
 
@@ -39,15 +40,15 @@ struct DateTime {
     friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
 };
 
-template <class Rep, class Period>
-DateTime operator+(DateTime time, std::chrono::duration<Rep, Period> span)
+template <class Rep, class Period> DateTime operator+(DateTime time, std::chrono::duration<Rep, Period> span)
 {
     return DateTime{time.Ticks + std::chrono::duration_cast<contract::Ticks>(span).count()};
 }
 
 // A clock reading together with its offset from UTC, as the back end's "date-time with offset".
-struct DateTimeOffset {
-    DateTime ClockTime;         // the local reading, held as if it were UTC
+struct DateTimeOffset
+{
+    DateTime ClockTime; // the local reading, held as if it were UTC
     std::int16_t OffsetMinutes = 0;
 
     DateTime UtcTime() const { return DateTime{ClockTime.Ticks - std::int64_t{OffsetMinutes} * 600'000'000}; }

@@ -19,7 +19,10 @@ int HexValue(char c)
     return -1;
 }
 
-constexpr bool IsHyphenAt(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+constexpr bool IsHyphenAt(std::size_t i)
+{
+    return i == 8 || i == 13 || i == 18 || i == 23;
+}
 
 } // namespace
 
@@ -65,8 +68,8 @@ Guid::Bytes Guid::ToMixedEndian() const
 
 Guid Guid::FromMixedEndian(const std::uint8_t* w)
 {
-    return Guid(Bytes{w[3], w[2], w[1], w[0], w[5], w[4], w[7], w[6], w[8], w[9], w[10], w[11], w[12], w[13], w[14],
-                      w[15]});
+    return Guid(
+        Bytes{w[3], w[2], w[1], w[0], w[5], w[4], w[7], w[6], w[8], w[9], w[10], w[11], w[12], w[13], w[14], w[15]});
 }
 
 std::string Guid::ToString() const

@@ -11,8 +11,9 @@
 
 namespace contract {
 
-class Guid {
-public:
+class Guid
+{
+  public:
     using Bytes = std::array<std::uint8_t, 16>;
 
     constexpr Guid() = default;
@@ -23,8 +24,7 @@ public:
     // As TryParse, throwing std::invalid_argument on bad text.
     static Guid Parse(std::string_view text);
     // A random (version 4) identifier drawn from the caller's generator.
-    template <class Generator>
-    static Guid Random(Generator& generator);
+    template <class Generator> static Guid Random(Generator& generator);
 
     // The wire layout: first group as a little-endian 32-bit number, second and third as little-endian 16-bit
     // numbers, the last eight bytes as written.
@@ -40,14 +40,16 @@ public:
     friend constexpr bool operator==(const Guid&, const Guid&) = default;
     friend constexpr auto operator<=>(const Guid&, const Guid&) = default;
 
-private:
+  private:
     Bytes bytes_{};
 };
 
-inline std::string to_string(const Guid& id) { return id.ToString(); }
+inline std::string to_string(const Guid& id)
+{
+    return id.ToString();
+}
 
-template <class Generator>
-Guid Guid::Random(Generator& generator)
+template <class Generator> Guid Guid::Random(Generator& generator)
 {
     Bytes bytes{};
     for (std::size_t i = 0; i < bytes.size(); i += 4) {
@@ -63,8 +65,8 @@ Guid Guid::Random(Generator& generator)
 
 } // namespace contract
 
-template <>
-struct std::hash<contract::Guid> {
+template <> struct std::hash<contract::Guid>
+{
     std::size_t operator()(const contract::Guid& id) const noexcept
     {
         std::uint64_t h = 1469598103934665603ull; // FNV-1a

@@ -3,7 +3,8 @@
 // counted as one element of the record that holds it.
 namespace contract {
 
-struct Vector2 {
+struct Vector2
+{
     float X = 0.0f;
     float Y = 0.0f;
 

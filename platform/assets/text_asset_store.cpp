@@ -23,15 +23,15 @@ fs::path Resolve(const fs::path& root, std::string_view address)
     return *path;
 }
 
-}  // namespace
+} // namespace
 
 std::string TextAssetStore::Read(std::string_view address) const
 {
     const fs::path path = Resolve(root_, address);
     std::error_code error;
     if (!fs::is_regular_file(path, error)) {
-        throw TextAssetError(std::string(address), "Text asset not found: " + std::string(address) + " (looked in " +
-                                                       root_.string() + ")");
+        throw TextAssetError(std::string(address),
+                             "Text asset not found: " + std::string(address) + " (looked in " + root_.string() + ")");
     }
     const auto size = fs::file_size(path, error);
     if (error || size > MaxTextAssetBytes) {
@@ -90,4 +90,4 @@ fs::path FindAssetsRoot(const std::optional<fs::path>& setting, const fs::path& 
     return beside;
 }
 
-}  // namespace platform::assets
+} // namespace platform::assets

@@ -15,20 +15,20 @@ namespace platform::assets {
 
 class TextAssetError : public std::runtime_error
 {
-public:
+  public:
     TextAssetError(std::string address, const std::string& message)
         : std::runtime_error(message), address_(std::move(address))
     {
     }
     const std::string& address() const { return address_; }
 
-private:
+  private:
     std::string address_;
 };
 
 class TextAssetStore
 {
-public:
+  public:
     // Larger files are refused rather than read whole.
     static constexpr std::size_t MaxTextAssetBytes = 16u * 1024u * 1024u;
 
@@ -45,7 +45,7 @@ public:
     // value; empty when the folder does not exist.
     std::vector<std::string> List(std::string_view folder, std::string_view extension = ".json") const;
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
@@ -55,4 +55,4 @@ private:
 std::filesystem::path FindAssetsRoot(const std::optional<std::filesystem::path>& setting,
                                      const std::filesystem::path& executableDir);
 
-}  // namespace platform::assets
+} // namespace platform::assets

@@ -14,19 +14,20 @@ namespace session {
 
 class IExternalErrorHandler
 {
-public:
+  public:
     virtual ~IExternalErrorHandler() = default;
     virtual void HandleError(contract::OperationErrorType error) = 0;
 };
 
 class IClientErrorService
 {
-public:
+  public:
     virtual ~IClientErrorService() = default;
     // Registers the service on the bus.
     virtual void Initialize() = 0;
     // Replaces any handler of the kind. The handler must stay alive until it is removed.
-    virtual void AddExternalHandler(contract::OperationErrorType operationErrorType, IExternalErrorHandler& handler) = 0;
+    virtual void AddExternalHandler(contract::OperationErrorType operationErrorType,
+                                    IExternalErrorHandler& handler) = 0;
     // Only when this very object is the kind's handler.
     virtual void RemoveExternalHandler(contract::OperationErrorType operationErrorType,
                                        IExternalErrorHandler& handler) = 0;
@@ -34,7 +35,7 @@ public:
 
 class ClientErrorService final : public IClientErrorService, public app::ICommandReceiver<app::OperationResultCmd>
 {
-public:
+  public:
     ClientErrorService(app::ICommandsProvider& commands, app::views::IViewService& views)
         : commands_(commands), views_(views)
     {
@@ -52,7 +53,7 @@ public:
     bool IsShowing() const { return isShowed_; }
     std::size_t QueuedCount() const { return queue_.size(); }
 
-private:
+  private:
     void ShowPopup(contract::OperationErrorType error);
     void OnPopupClosed();
 

@@ -52,7 +52,8 @@ std::vector<M::HexModel> GameMapService::GetHexes(const std::set<contract::Guid>
     return hexes;
 }
 
-std::optional<M::NodeModel> GameMapService::FindNodeWithHexNeighbors(const std::vector<contract::Guid>& hexNeighbors) const
+std::optional<M::NodeModel>
+GameMapService::FindNodeWithHexNeighbors(const std::vector<contract::Guid>& hexNeighbors) const
 {
     if (!nodes_) {
         return std::nullopt;

@@ -15,7 +15,7 @@ namespace session {
 
 class IGameMapService
 {
-public:
+  public:
     virtual ~IGameMapService() = default;
     virtual const std::shared_ptr<BrimholtGameplay::Models::MapModel>& MapModel() const = 0;
     virtual const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const = 0;
@@ -23,14 +23,14 @@ public:
     // The tiles with those ids, in the map's order; empty before the first map.
     virtual std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>& hexIds) const = 0;
     // The first corner whose tiles are exactly the given ones (in any order); absent when none is.
-    virtual std::optional<BrimholtGameplay::Models::NodeModel> FindNodeWithHexNeighbors(
-        const std::vector<contract::Guid>& hexNeighbors) const = 0;
+    virtual std::optional<BrimholtGameplay::Models::NodeModel>
+    FindNodeWithHexNeighbors(const std::vector<contract::Guid>& hexNeighbors) const = 0;
     virtual const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid& id) const = 0;
 };
 
 class GameMapService final : public IGameMapService, public app::ICommandReceiver<MapBuiltCmd>
 {
-public:
+  public:
     explicit GameMapService(app::ICommandsProvider& commands) : commands_(commands) {}
     ~GameMapService() override;
 
@@ -38,14 +38,14 @@ public:
     const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const override { return nodes_; }
     void Initialize() override;
     std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>& hexIds) const override;
-    std::optional<BrimholtGameplay::Models::NodeModel> FindNodeWithHexNeighbors(
-        const std::vector<contract::Guid>& hexNeighbors) const override;
+    std::optional<BrimholtGameplay::Models::NodeModel>
+    FindNodeWithHexNeighbors(const std::vector<contract::Guid>& hexNeighbors) const override;
     const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid& id) const override;
 
     void OnCommandReceived(const MapBuiltCmd& command) override;
     bool IsActiveToReceive() override { return true; }
 
-private:
+  private:
     app::ICommandsProvider& commands_;
     std::unique_ptr<BrimholtGameplay::Board::INodeFactory> nodeFactory_;
     std::shared_ptr<BrimholtGameplay::Models::MapModel> map_;

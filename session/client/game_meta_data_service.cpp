@@ -14,8 +14,9 @@ namespace session {
 namespace cfg = app::config;
 using contract::Guid;
 
-GameMetaDataService::GameMetaDataService(std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> gameConfigService,
-                                         std::shared_ptr<const cfg::MetaDataScriptable> metaData)
+GameMetaDataService::GameMetaDataService(
+    std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> gameConfigService,
+    std::shared_ptr<const cfg::MetaDataScriptable> metaData)
     : gameConfigService_(std::move(gameConfigService)), metaData_(std::move(metaData))
 {
 }
@@ -25,7 +26,10 @@ const std::vector<Guid>& GameMetaDataService::UIProductionChartTiles() const
     return metaData_->UIProductionChartConfig.Tiles;
 }
 
-const cfg::UiTradingConfig& GameMetaDataService::TradingConfig() const { return metaData_->UITradingConfig; }
+const cfg::UiTradingConfig& GameMetaDataService::TradingConfig() const
+{
+    return metaData_->UITradingConfig;
+}
 
 const cfg::TileTextColorsConfigScriptable& GameMetaDataService::TileTextColorsConfig() const
 {
@@ -47,9 +51,15 @@ const std::vector<cfg::BuildingConfig>& GameMetaDataService::Buildings() const
     return metaData_->BuildingsConfig.Configs;
 }
 
-const cfg::UIGameHudConfig& GameMetaDataService::UIGameHudConfig() const { return metaData_->UIGameHudConfig; }
+const cfg::UIGameHudConfig& GameMetaDataService::UIGameHudConfig() const
+{
+    return metaData_->UIGameHudConfig;
+}
 
-const cfg::CultureConfigScriptable& GameMetaDataService::CultureConfig() const { return metaData_->CultureConfig; }
+const cfg::CultureConfigScriptable& GameMetaDataService::CultureConfig() const
+{
+    return metaData_->CultureConfig;
+}
 
 const std::vector<cfg::ResourceConfigWithAmount>& GameMetaDataService::MilitaryUpgradeResources() const
 {
@@ -157,9 +167,9 @@ const UICultureModel& GameMetaDataService::GetUICultureModelByType(contract::Bri
     const auto it = uiCultureModels_.find(type);
     if (it == uiCultureModels_.end()) {
         const auto name = contract::enum_name(type);
-        throw std::out_of_range(fmt::format("The given key '{0}' was not present in the dictionary.",
-                                            name.empty() ? std::to_string(static_cast<std::int32_t>(type))
-                                                         : std::string(name)));
+        throw std::out_of_range(
+            fmt::format("The given key '{0}' was not present in the dictionary.",
+                        name.empty() ? std::to_string(static_cast<std::int32_t>(type)) : std::string(name)));
     }
     return it->second;
 }

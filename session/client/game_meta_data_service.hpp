@@ -20,13 +20,13 @@ namespace session {
 // The game data does not hold what was asked of it.
 class InvalidGameDataError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class IGameMetaDataService
 {
-public:
+  public:
     virtual ~IGameMetaDataService() = default;
 
     virtual const std::vector<contract::Guid>& UIProductionChartTiles() const = 0;
@@ -76,7 +76,7 @@ public:
 
 class GameMetaDataService final : public IGameMetaDataService
 {
-public:
+  public:
     // Stands for a colour left to chance.
     static constexpr platform::ui::Color RandomColor{0.0f, 0.0f, 0.0f, 0.0f};
 
@@ -111,7 +111,7 @@ public:
     const app::config::AvatarConfig* GetAvatarConfigById(const contract::Guid& id) const override;
     const app::config::AchievementConfig* GetAchievementConfigById(std::string_view id) const override;
 
-private:
+  private:
     std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> gameConfigService_;
     std::shared_ptr<const app::config::MetaDataScriptable> metaData_;
     std::map<contract::BrimholtCultureType, UICultureModel> uiCultureModels_;

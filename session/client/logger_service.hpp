@@ -9,14 +9,14 @@ namespace session {
 
 class ILoggerService
 {
-public:
+  public:
     virtual ~ILoggerService() = default;
     virtual void Initialize() = 0;
 };
 
 class LoggerService final : public ILoggerService, public app::ICommandReceiver<app::LogMessageCmd>
 {
-public:
+  public:
     LoggerService(app::ICommandsProvider& commands, IEngineConsole& console) : commands_(commands), console_(console) {}
     ~LoggerService() override;
 
@@ -24,7 +24,7 @@ public:
     void OnCommandReceived(const app::LogMessageCmd& command) override;
     bool IsActiveToReceive() override { return true; }
 
-private:
+  private:
     app::ICommandsProvider& commands_;
     IEngineConsole& console_;
     bool registered_ = false;

@@ -13,7 +13,7 @@ namespace session {
 
 class MetaDataInstaller final : public platform::di::IInstaller
 {
-public:
+  public:
     explicit MetaDataInstaller(std::shared_ptr<app::config::MetaDataScriptable> metaData)
         : metaData_(std::move(metaData))
     {
@@ -28,7 +28,7 @@ public:
         });
     }
 
-private:
+  private:
     std::shared_ptr<app::config::MetaDataScriptable> metaData_;
 };
 

@@ -3,8 +3,7 @@
 namespace session {
 
 namespace {
-template <typename T>
-const T& Present(const std::optional<T>& part, const char* name)
+template <typename T> const T& Present(const std::optional<T>& part, const char* name)
 {
     if (!part) {
         throw MissingConfigError(std::string("Rules configuration part not set: ") + name);
@@ -40,11 +39,26 @@ void BrimholtConfigService::SetTileProductionConfig(const contract::TileProducti
 {
     config_.TileProductionsConfig = config;
 }
-void BrimholtConfigService::SetTilesConfig(const contract::TilesConfigDto& configs) { config_.TilesConfig = configs; }
-void BrimholtConfigService::SetPlayerConfig(const contract::PlayerConfigDto& config) { config_.PlayerConfig = config; }
-void BrimholtConfigService::SetResources(const contract::ResourcesConfigDto& config) { config_.ResourcesConfig = config; }
-void BrimholtConfigService::SetCultureConfig(const contract::CultureConfigDto& config) { config_.CultureConfig = config; }
-void BrimholtConfigService::SetPortsConfig(const contract::PortsConfigDto& config) { config_.PortsConfig = config; }
+void BrimholtConfigService::SetTilesConfig(const contract::TilesConfigDto& configs)
+{
+    config_.TilesConfig = configs;
+}
+void BrimholtConfigService::SetPlayerConfig(const contract::PlayerConfigDto& config)
+{
+    config_.PlayerConfig = config;
+}
+void BrimholtConfigService::SetResources(const contract::ResourcesConfigDto& config)
+{
+    config_.ResourcesConfig = config;
+}
+void BrimholtConfigService::SetCultureConfig(const contract::CultureConfigDto& config)
+{
+    config_.CultureConfig = config;
+}
+void BrimholtConfigService::SetPortsConfig(const contract::PortsConfigDto& config)
+{
+    config_.PortsConfig = config;
+}
 void BrimholtConfigService::SetDevCardsConfig(const contract::DevCardsConfigDto& config)
 {
     config_.DevCardsConfig = config;

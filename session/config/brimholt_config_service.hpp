@@ -11,13 +11,13 @@ namespace session {
 
 class MissingConfigError : public std::logic_error
 {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class BrimholtConfigService final : public BrimholtGameplay::Core::IBrimholtConfigService
 {
-public:
+  public:
     // Reading a part that was never set fails with MissingConfigError naming the part.
     const contract::BuildingPlacingsConfigDto& BuildingPlacingConfig() const override;
     const contract::TileProductionsConfigDto& TileProductionConfig() const override;
@@ -40,7 +40,7 @@ public:
 
     void Initialize(BrimholtGameplay::Core::IBrimholtLogicProvider&) override {}
 
-private:
+  private:
     contract::BrimholtConfigDto config_;
 };
 

@@ -8,7 +8,7 @@ namespace session {
 
 class IEngineConsole
 {
-public:
+  public:
     virtual ~IEngineConsole() = default;
     virtual void Log(const std::string& line) = 0;
     virtual void LogWarning(const std::string& line) = 0;
@@ -17,14 +17,14 @@ public:
 
 class StreamEngineConsole final : public IEngineConsole
 {
-public:
+  public:
     StreamEngineConsole();
     StreamEngineConsole(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
     void Log(const std::string& line) override;
     void LogWarning(const std::string& line) override;
     void LogError(const std::string& line) override;
 
-private:
+  private:
     std::ostream& out_;
     std::ostream& err_;
 };

@@ -86,8 +86,8 @@ GameTask GameController::SetConnection(GameConnectionType connectionType, const 
         return server->InitializeGameAsync(game);
     }
     default:
-        return FailedTask(std::make_exception_ptr(std::out_of_range(
-            "connectionType: " + std::to_string(static_cast<std::int32_t>(connectionType)))));
+        return FailedTask(std::make_exception_ptr(
+            std::out_of_range("connectionType: " + std::to_string(static_cast<std::int32_t>(connectionType)))));
     }
 }
 
@@ -120,8 +120,7 @@ GameTask GameController::DisposeAsync()
     return task;
 }
 
-template <typename Call>
-GameTask GameController::WithService(Call&& call)
+template <typename Call> GameTask GameController::WithService(Call&& call)
 {
     if (!service_) {
         return CompletedTask();
@@ -146,9 +145,8 @@ GameTask GameController::LeavePlayerAsync()
 
 GameTask GameController::PlaceBuilding(const C::Guid& buildingConfigId, const M::NodeCoordinateModel& coordinate)
 {
-    return WithService([&](IGameService& s) {
-        return s.PlaceBuilding(buildingConfigId, Map<C::NodeCoordinateDto>(coordinate));
-    });
+    return WithService(
+        [&](IGameService& s) { return s.PlaceBuilding(buildingConfigId, Map<C::NodeCoordinateDto>(coordinate)); });
 }
 
 void GameController::PlaceRoad(const M::RoadCoordinateModel& coordinate)

@@ -29,7 +29,7 @@ struct ResourceDiscardsModel
 
 class IGameController
 {
-public:
+  public:
     virtual ~IGameController() = default;
 
     virtual GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) = 0;
@@ -53,8 +53,8 @@ public:
     virtual GameTask PublishCheat(contract::CheatType type, const std::string& payload) = 0;
     virtual GameTask GetPlayerRaidedPlaces() = 0;
     virtual GameTask RemoveRaidManually(const contract::Guid& hexId) = 0;
-    virtual GameTask GetAutoTradeData(
-        const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) = 0;
+    virtual GameTask
+    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) = 0;
     virtual GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) = 0;
     virtual GameTask GetInGameStats() = 0;
     virtual GameTask DisposeAsync() = 0;
@@ -72,13 +72,13 @@ struct LocalGameSetup
 
 class GameController final : public IGameController
 {
-public:
+  public:
     // The engine's scheduler in a local game: each requested trigger is handed back at the next fixed update,
     // whatever the delay, never inside the call that asked. It holds its service weakly, so a trigger that comes
     // due after the service was released is dropped.
     class InnerActionsLogic final : public BrimholtGameplay::Core::IInnerActionsLogic
     {
-    public:
+      public:
         explicit InnerActionsLogic(platform::async::Scheduler& scheduler) : scheduler_(scheduler) {}
         void SetGameService(std::weak_ptr<IGameService> service) { service_ = std::move(service); }
 
@@ -89,15 +89,15 @@ public:
         void InvokePlayerVictoryPointsUpdated(const contract::Guid&, std::int32_t) override {}
         void Initialize(BrimholtGameplay::Core::IBrimholtLogicProvider&) override {}
 
-    private:
+      private:
         platform::async::Scheduler& scheduler_;
         std::weak_ptr<IGameService> service_;
     };
 
     // The hub may be null where no online play is wired (headless runs); Server then fails.
-    GameController(app::ICommandsProvider& commands, std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config,
-                   IEngineConsole& console, platform::async::Scheduler& scheduler, IMultiplayerHub* hub,
-                   LocalGameSetup localSetup);
+    GameController(app::ICommandsProvider& commands,
+                   std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config, IEngineConsole& console,
+                   platform::async::Scheduler& scheduler, IMultiplayerHub* hub, LocalGameSetup localSetup);
     ~GameController() override;
 
     GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) override;
@@ -121,8 +121,8 @@ public:
     GameTask PublishCheat(contract::CheatType type, const std::string& payload) override;
     GameTask GetPlayerRaidedPlaces() override;
     GameTask RemoveRaidManually(const contract::Guid& hexId) override;
-    GameTask GetAutoTradeData(
-        const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
+    GameTask
+    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
     GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) override;
     GameTask GetInGameStats() override;
     GameTask DisposeAsync() override;
@@ -131,11 +131,10 @@ public:
     const EventHandlerTable& EventHandlers() const { return eventHandlers_; }
     std::shared_ptr<IGameService> CurrentService() const { return service_; }
 
-private:
+  private:
     void OnEventReceived(const contract::BaseEvent& event);
     // Calls the current service, or completes at once when there is none.
-    template <typename Call>
-    GameTask WithService(Call&& call);
+    template <typename Call> GameTask WithService(Call&& call);
 
     app::ICommandsProvider& commands_;
     std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config_;

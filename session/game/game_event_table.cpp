@@ -16,8 +16,7 @@ namespace M = BrimholtGameplay::Models;
 using BrimholtGameplay::Mapping::Map;
 
 // Registers a handler for one event record: an absent event or another record under the same kind does nothing.
-template <class Event, class Handler>
-void Row(EventHandlerTable& table, Handler handler)
+template <class Event, class Handler> void Row(EventHandlerTable& table, Handler handler)
 {
     table[C::EventTraits<Event>::kType] = [handler = std::move(handler)](const C::BaseEvent& event) {
         if (const Event* typed = event.get_if<Event>()) {
@@ -42,8 +41,8 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
     IEngineConsole& console = services.Console;
 
     Row<C::AvailableHousesEvent>(table, [&bus](const auto& e) {
-        bus.PublishCommand(AvailableHousesCmd(Map<std::vector<M::NodeCoordinateModel>>(e.AvailableHouses),
-                                              e.BuildingConfigId));
+        bus.PublishCommand(
+            AvailableHousesCmd(Map<std::vector<M::NodeCoordinateModel>>(e.AvailableHouses), e.BuildingConfigId));
     });
     Row<C::AvailableRoadsEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(AvailableRoadsCmd(Map<std::vector<M::RoadCoordinateModel>>(e.AvailableRoads)));
@@ -53,8 +52,8 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
         building->BuildingType = config.BuildingPlacingConfig().GetBuildingById(building->ConfigId).BuildingType;
         bus.PublishCommand(BuildingPlacedCmd(std::move(building)));
     });
-    Row<C::DiceThrowEvent>(table,
-                           [&bus](const auto& e) { bus.PublishCommand(DicesThrownCmd(Map<M::DiceThrowModel>(e.Data))); });
+    Row<C::DiceThrowEvent>(
+        table, [&bus](const auto& e) { bus.PublishCommand(DicesThrownCmd(Map<M::DiceThrowModel>(e.Data))); });
     Row<C::GameCompleteEvent>(table, [&bus](const auto& e) { bus.PublishCommand(app::GameCompleteCmd(e.Stats)); });
     Row<C::GameInitializeEvent>(table, [&bus](const auto&) { bus.PublishCommand(app::GameInitializeCmd{}); });
     Row<C::MapBuiltEvent>(table, [&bus](const auto& e) {
@@ -76,8 +75,9 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
     Row<C::RoadPlacedEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(RoadPlacedCmd(RoadOfType(e.PlacedRoad, M::Building::BuildingTypeRoad)));
     });
-    Row<C::UpgradeMilitaryEvent>(
-        table, [&bus](const auto& e) { bus.PublishCommand(app::PlayerUpgradeMilitaryCmd(e.PlayerId, e.MilitaryPower)); });
+    Row<C::UpgradeMilitaryEvent>(table, [&bus](const auto& e) {
+        bus.PublishCommand(app::PlayerUpgradeMilitaryCmd(e.PlayerId, e.MilitaryPower));
+    });
     Row<C::AvailableRaidPlacesEvent>(
         table, [&bus](const auto& e) { bus.PublishCommand(app::AvailableRaidPlacesCmd(e.AvailableHexes)); });
     Row<C::PlaceRaidEvent>(table,
@@ -107,14 +107,14 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
     Row<C::PlayerDevCardAddedEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(PlayerDevCardAddedCmd(e.PlayerId, Map<M::DevCardModel>(e.DevCard)));
     });
-    Row<C::PlayerPortAddedEvent>(table,
-                                 [&bus](const auto& e) { bus.PublishCommand(PlayerPortAddedCmd(Map<M::PortModel>(e.Port))); });
+    Row<C::PlayerPortAddedEvent>(
+        table, [&bus](const auto& e) { bus.PublishCommand(PlayerPortAddedCmd(Map<M::PortModel>(e.Port))); });
     Row<C::PortAuthorityChangedEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(
             app::PortAuthorityChangedCmd(e.PlayerId, e.VictoryPoints, e.PreviousPlayerId, e.PreviousVictoryPoints));
     });
-    Row<C::LogMessageEvent>(table,
-                            [&bus](const auto& e) { bus.PublishCommand(app::LogMessageCmd(e.Message, e.MessageType)); });
+    Row<C::LogMessageEvent>(
+        table, [&bus](const auto& e) { bus.PublishCommand(app::LogMessageCmd(e.Message, e.MessageType)); });
     Row<C::PrepareDiceThrowEvent>(table, [&bus](const auto&) { bus.PublishCommand(app::PrepareDiceThrowCmd{}); });
     Row<C::AvailableRoadsAndBridgesEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(AvailableRoadsAndBridgesCmd(Map<std::vector<M::RoadCoordinateModel>>(e.AvailableRoads),
@@ -177,8 +177,8 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
     Row<C::RoadRemovedEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(RoadRemovedCmd(RoadOfType(e.Road, M::Building::BuildingTypeRoad)));
     });
-    Row<C::PlayerStateAfkEvent>(table,
-                                [&bus](const auto& e) { bus.PublishCommand(app::PlayerStateAfkCmd(e.PlayerId, e.IsAfk)); });
+    Row<C::PlayerStateAfkEvent>(
+        table, [&bus](const auto& e) { bus.PublishCommand(app::PlayerStateAfkCmd(e.PlayerId, e.IsAfk)); });
 }
 
 std::span<const contract::EventType> DroppedEventTypes()

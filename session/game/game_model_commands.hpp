@@ -35,9 +35,7 @@ struct AvailableRoadsCmd : app::BaseCommand
 
 struct AvailableBridgesCmd : app::BaseCommand
 {
-    explicit AvailableBridgesCmd(std::vector<M::RoadCoordinateModel> bridges) : AvailableBridges(std::move(bridges))
-    {
-    }
+    explicit AvailableBridgesCmd(std::vector<M::RoadCoordinateModel> bridges) : AvailableBridges(std::move(bridges)) {}
     std::vector<M::RoadCoordinateModel> AvailableBridges;
 };
 

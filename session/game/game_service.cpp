@@ -20,8 +20,8 @@ void EventListeners::Raise(const contract::BaseEvent& event)
 {
     const auto snapshot = listeners_;
     for (const auto& [id, listener] : snapshot) {
-        const bool stillThere =
-            std::any_of(listeners_.begin(), listeners_.end(), [id = id](const auto& entry) { return entry.first == id; });
+        const bool stillThere = std::any_of(listeners_.begin(), listeners_.end(),
+                                            [id = id](const auto& entry) { return entry.first == id; });
         if (stillThere) {
             (*listener)(event);
         }

@@ -23,7 +23,7 @@ using ListenerId = std::uint64_t;
 
 class IGameService
 {
-public:
+  public:
     virtual ~IGameService() = default;
 
     // OnEventReceived: add returns the handle that removes the listener again.
@@ -52,8 +52,8 @@ public:
     virtual GameTask GetPlayerRaidedPlaces() = 0;
     virtual GameTask RemoveRaidManually(const contract::Guid& hexId) = 0;
     virtual GameTask ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) = 0;
-    virtual GameTask GetAutoTradeData(
-        const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) = 0;
+    virtual GameTask
+    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) = 0;
     virtual GameTask ResourceMultiTrade(const contract::ResourceMultiTradingDto& trade) = 0;
     virtual GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) = 0;
     virtual GameTask GetGameStats() = 0;
@@ -64,13 +64,13 @@ public:
 // being handed on is not called for it any more.
 class EventListeners
 {
-public:
+  public:
     ListenerId Add(EventListener listener);
     void Remove(ListenerId id);
     void Raise(const contract::BaseEvent& event);
     bool Empty() const { return listeners_.empty(); }
 
-private:
+  private:
     std::vector<std::pair<ListenerId, std::shared_ptr<EventListener>>> listeners_;
     ListenerId next_ = 1;
 };

@@ -6,8 +6,7 @@
 
 namespace session {
 
-enum class GameConnectionType : std::int32_t
-{
+enum class GameConnectionType : std::int32_t {
     None = 0,
     Local = 1,
     Server = 2,

@@ -27,8 +27,7 @@ inline GameTask FailedTask(std::exception_ptr error)
 }
 
 // Runs a synchronous step; its exception becomes the task's failure instead of unwinding the caller.
-template <typename Step>
-GameTask RunAsTask(Step&& step)
+template <typename Step> GameTask RunAsTask(Step&& step)
 {
     try {
         std::forward<Step>(step)();

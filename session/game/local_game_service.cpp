@@ -12,15 +12,14 @@ namespace {
 const std::string kLogGroup = app::ToString(app::LogGroupType::GameController);
 }
 
-LocalGameService::LocalGameService(std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine,
-                                   C::Guid myPlayerId, bool cheatsEnabled)
+LocalGameService::LocalGameService(std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine, C::Guid myPlayerId,
+                                   bool cheatsEnabled)
     : engine_(std::move(engine)), myPlayerId_(myPlayerId), cheatsEnabled_(cheatsEnabled)
 {
     engine_->SetCheatsEnabled(cheatsEnabled_);
 }
 
-template <typename Call>
-GameTask LocalGameService::Forward(Call&& call)
+template <typename Call> GameTask LocalGameService::Forward(Call&& call)
 {
     if (disposed_) {
         return CompletedTask();

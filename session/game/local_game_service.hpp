@@ -16,15 +16,14 @@ namespace session {
 
 class ILocalGameService : public IGameService
 {
-public:
+  public:
     // The player named by the last round event; empty before the first.
     virtual contract::Guid GetCurrentPlayerId() const = 0;
 };
 
-class LocalGameService final : public ILocalGameService,
-                               public BrimholtGameplay::Core::IEventBrimholtService
+class LocalGameService final : public ILocalGameService, public BrimholtGameplay::Core::IEventBrimholtService
 {
-public:
+  public:
     LocalGameService(std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine, contract::Guid myPlayerId,
                      bool cheatsEnabled);
 
@@ -41,7 +40,8 @@ public:
     GameTask InitializeGameAsync(const InitializedGame& game) override;
     GameTask JoinPlayerAsync(const contract::GamePlayerJoinDto& player) override;
     GameTask LeavePlayerAsync() override;
-    GameTask PlaceBuilding(const contract::Guid& buildingConfigId, const contract::NodeCoordinateDto& coordinate) override;
+    GameTask PlaceBuilding(const contract::Guid& buildingConfigId,
+                           const contract::NodeCoordinateDto& coordinate) override;
     GameTask PlaceRoad(const contract::RoadCoordinateDto& coordinate) override;
     GameTask PlaceBridge(const contract::RoadCoordinateDto& coordinate) override;
     GameTask ThrowDice() override;
@@ -59,8 +59,8 @@ public:
     GameTask GetPlayerRaidedPlaces() override;
     GameTask RemoveRaidManually(const contract::Guid& hexId) override;
     GameTask ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) override;
-    GameTask GetAutoTradeData(
-        const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
+    GameTask
+    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
     GameTask ResourceMultiTrade(const contract::ResourceMultiTradingDto& trade) override;
     GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) override;
     GameTask GetGameStats() override;
@@ -75,11 +75,10 @@ public:
                               contract::BrimholtRoomEventType brimholtRoomEventType) override;
     void Initialize(BrimholtGameplay::Core::IBrimholtLogicProvider&) override {}
 
-private:
+  private:
     void Deliver(const contract::BaseEvent& event);
     // Runs an engine call unless the service is disposed; the engine's failure becomes the task's failure.
-    template <typename Call>
-    GameTask Forward(Call&& call);
+    template <typename Call> GameTask Forward(Call&& call);
     bool IsMyRound(const char* operation) const;
 
     std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine_;

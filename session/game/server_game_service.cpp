@@ -24,7 +24,10 @@ GameTask ServerGameService::InitializeGameAsync(const InitializedGame&)
     return CompletedTask();
 }
 
-GameTask ServerGameService::LeavePlayerAsync() { return hub_.LeaveGameAsync(C::LeaveGameOperation{}); }
+GameTask ServerGameService::LeavePlayerAsync()
+{
+    return hub_.LeaveGameAsync(C::LeaveGameOperation{});
+}
 
 GameTask ServerGameService::PlaceBuilding(const C::Guid& buildingConfigId, const C::NodeCoordinateDto& coordinate)
 {
@@ -41,9 +44,15 @@ GameTask ServerGameService::PlaceBridge(const C::RoadCoordinateDto& coordinate)
     return hub_.PlaceBridgeAsync(C::PlaceBridgeOperation{coordinate});
 }
 
-GameTask ServerGameService::ThrowDice() { return hub_.ThrowDiceAsync(C::ThrowDiceOperation{}); }
+GameTask ServerGameService::ThrowDice()
+{
+    return hub_.ThrowDiceAsync(C::ThrowDiceOperation{});
+}
 
-GameTask ServerGameService::PlayerRoundComplete() { return hub_.RoundCompleteAsync(C::PlayerRoundCompleteOperation{}); }
+GameTask ServerGameService::PlayerRoundComplete()
+{
+    return hub_.RoundCompleteAsync(C::PlayerRoundCompleteOperation{});
+}
 
 GameTask ServerGameService::GetAvailableBuildingPlace(const C::Guid& buildingConfigId)
 {
@@ -55,7 +64,10 @@ GameTask ServerGameService::ResourceTrade(const C::ResourceTradingDto& trade)
     return hub_.ResourceTradeAsync(C::ResourceTradeOperation{trade});
 }
 
-GameTask ServerGameService::UpgradeMilitary() { return hub_.UpgradeMilitaryAsync(C::UpgradeMilitaryOperation{}); }
+GameTask ServerGameService::UpgradeMilitary()
+{
+    return hub_.UpgradeMilitaryAsync(C::UpgradeMilitaryOperation{});
+}
 
 GameTask ServerGameService::PlaceRaid(C::RaidDto raid)
 {
@@ -110,7 +122,10 @@ GameTask ServerGameService::UseDevCard(const C::Guid& devCardId, const std::stri
     return hub_.UseDevCardAsync(C::UseDevCardOperation{devCardId, payloadJson});
 }
 
-GameTask ServerGameService::GetGameStats() { return hub_.GetGameStatsAsync(C::GetGameStatsDataOperation{}); }
+GameTask ServerGameService::GetGameStats()
+{
+    return hub_.GetGameStatsAsync(C::GetGameStatsDataOperation{});
+}
 
 GameTask ServerGameService::DisposeAsync()
 {

@@ -9,7 +9,7 @@ namespace session {
 
 class ServerGameService final : public IGameService
 {
-public:
+  public:
     // Subscribes to the hub's event stream until DisposeAsync.
     ServerGameService(IMultiplayerHub& hub, IEngineConsole& console);
     ~ServerGameService() override;
@@ -21,7 +21,8 @@ public:
     GameTask InitializeGameAsync(const InitializedGame& game) override;
     GameTask JoinPlayerAsync(const contract::GamePlayerJoinDto&) override { return CompletedTask(); }
     GameTask LeavePlayerAsync() override;
-    GameTask PlaceBuilding(const contract::Guid& buildingConfigId, const contract::NodeCoordinateDto& coordinate) override;
+    GameTask PlaceBuilding(const contract::Guid& buildingConfigId,
+                           const contract::NodeCoordinateDto& coordinate) override;
     GameTask PlaceRoad(const contract::RoadCoordinateDto& coordinate) override;
     GameTask PlaceBridge(const contract::RoadCoordinateDto& coordinate) override;
     GameTask ThrowDice() override;
@@ -41,14 +42,14 @@ public:
     {
         return CompletedTask();
     }
-    GameTask GetAutoTradeData(
-        const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
+    GameTask
+    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
     GameTask ResourceMultiTrade(const contract::ResourceMultiTradingDto& trade) override;
     GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) override;
     GameTask GetGameStats() override;
     GameTask DisposeAsync() override;
 
-private:
+  private:
     void OnRealtimeEvent(const contract::RealtimeEventResponse& response);
 
     IMultiplayerHub& hub_;

@@ -25,7 +25,7 @@ class GameWatcher final : public app::ICommandReceiver<PlayerRoundCmd>,
                           public app::ICommandReceiver<app::PlayerVictoryPointsChangedCmd>,
                           public app::ICommandReceiver<app::GameCompleteCmd>
 {
-public:
+  public:
     GameWatcher(app::ICommandsProvider& commands, HeadlessGameResult& result, const HeadlessGameOptions& options)
         : commands_(commands), result_(result), options_(options)
     {
@@ -61,7 +61,7 @@ public:
     }
     bool IsActiveToReceive() override { return true; }
 
-private:
+  private:
     std::string Name(const C::Guid& player) const
     {
         if (player == result_.LocalPlayerId) {
@@ -117,8 +117,8 @@ HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, cons
     platform::async::Scheduler scheduler;
     platform::frame::FrameLoop loop;
     loop.AddUpdate([&](const platform::frame::FrameTime& time) {
-        scheduler.Tick(platform::async::FrameTime{static_cast<float>(time.deltaTime),
-                                                  static_cast<float>(time.unscaledDeltaTime)});
+        scheduler.Tick(
+            platform::async::FrameTime{static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime)});
     });
     loop.AddFixedUpdate(
         [&](const platform::frame::FrameTime& time) { scheduler.FixedTick(static_cast<float>(time.deltaTime)); });
@@ -129,18 +129,18 @@ HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, cons
     StreamEngineConsole console;
     const auto myId = result.LocalPlayerId;
     const LocalEngineOptions engineOptions{options.Seed, options.QuietEngineLog};
-    GameController controller(commands, holder, console, scheduler, nullptr,
-                              LocalGameSetup{[engineOptions] { return MakeLocalEngine(engineOptions); },
-                                             [myId] { return myId; }, false});
+    GameController controller(
+        commands, holder, console, scheduler, nullptr,
+        LocalGameSetup{[engineOptions] { return MakeLocalEngine(engineOptions); }, [myId] { return myId; }, false});
     GameWatcher watcher(commands, result, options);
 
     std::optional<ScriptedLocalPlayer> player;
     if (!options.ComputerOnBothSides) {
         const auto& buildings = holder->BuildingPlacingConfig();
-        player.emplace(commands, controller, myId,
-                       ScriptedPlayerConfig{buildings.GetBuildingByType(0).BuildingId,
-                                            buildings.GetBuildingByType(1).BuildingId},
-                       options.Seed);
+        player.emplace(
+            commands, controller, myId,
+            ScriptedPlayerConfig{buildings.GetBuildingByType(0).BuildingId, buildings.GetBuildingByType(1).BuildingId},
+            options.Seed);
     }
 
     Require(controller.SetConnection(GameConnectionType::Local, InitializedGame{C::Guid{}, map, gameOptions}),

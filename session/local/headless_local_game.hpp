@@ -43,6 +43,7 @@ contract::GameOptionsDto LocalGameOptions(const contract::GameMapDetailsDto& map
 
 HeadlessGameResult RunHeadlessLocalGame(const contract::BrimholtConfigDto& config,
                                         const contract::GameMapDetailsDto& map,
-                                        const contract::GameOptionsDto& gameOptions, const HeadlessGameOptions& options);
+                                        const contract::GameOptionsDto& gameOptions,
+                                        const HeadlessGameOptions& options);
 
 } // namespace session

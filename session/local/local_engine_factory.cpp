@@ -2,8 +2,8 @@
 
 #include "engine/bots/bot_catalogue.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
-#include "engine/core/services/cheat_logic.hpp"
 #include "engine/core/manager/brimholt_logic_manager.hpp"
+#include "engine/core/services/cheat_logic.hpp"
 #include "engine/rules/economy/random_logic.hpp"
 #include "engine/rules/rule_catalogue.hpp"
 
@@ -13,7 +13,7 @@ namespace {
 
 class QuietLogger final : public BrimholtGameplay::Core::IBrimholtLogger
 {
-public:
+  public:
     void LogError(const std::exception&, std::string_view, const BrimholtGameplay::Core::LogArgs&) override {}
     void LogError(std::string_view, const BrimholtGameplay::Core::LogArgs&) override {}
     void LogInfo(std::string_view, const BrimholtGameplay::Core::LogArgs&) override {}
@@ -25,7 +25,7 @@ public:
 // Cheats stay off in a local game; while no rules library serves the cheat key, the phases still need a row.
 class NoCheatLogic final : public BrimholtGameplay::ICheatLogic
 {
-public:
+  public:
     BrimholtGameplay::StatePtr HandleCheat(BrimholtGameplay::StatePtr state, contract::CheatType,
                                            const std::string&) override
     {

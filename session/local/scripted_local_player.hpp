@@ -34,7 +34,7 @@ class ScriptedLocalPlayer final : public app::ICommandReceiver<PlayerRoundCmd>,
                                   public app::ICommandReceiver<app::PlayerDiceSevenRollCmd>,
                                   public app::ICommandReceiver<app::GameCompleteCmd>
 {
-public:
+  public:
     ScriptedLocalPlayer(app::ICommandsProvider& commands, IGameController& controller, contract::Guid myPlayerId,
                         ScriptedPlayerConfig config, std::uint32_t seed);
     ~ScriptedLocalPlayer() override;
@@ -54,11 +54,10 @@ public:
     void OnCommandReceived(const app::GameCompleteCmd& command) override;
     bool IsActiveToReceive() override { return !gameComplete_; }
 
-private:
+  private:
     bool MyRound() const { return current_ == myPlayerId_; }
     void EndTurn();
-    template <class T>
-    const T& Pick(const std::vector<T>& options)
+    template <class T> const T& Pick(const std::vector<T>& options)
     {
         return options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(random_)];
     }

@@ -16,14 +16,17 @@ namespace {
 const Guid kWool = Guid::Parse("2a7c1a0e-55a4-4b0e-9a51-3f4e0c6d1b01");
 const Guid kMissing = Guid::Parse("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0");
 
-struct LookupFailure {
+struct LookupFailure
+{
     const char* name;
     std::function<void(const BrimholtConfigDto&)> call;
     bool outOfRange;
     std::string message;
 };
 
-class ConfigLookupFailure : public ::testing::TestWithParam<LookupFailure> {};
+class ConfigLookupFailure : public ::testing::TestWithParam<LookupFailure>
+{
+};
 
 TEST_P(ConfigLookupFailure, NamesTheMissingKeyWithItsErrorKind)
 {
@@ -48,22 +51,23 @@ TEST_P(ConfigLookupFailure, NamesTheMissingKeyWithItsErrorKind)
 
 INSTANTIATE_TEST_SUITE_P(
     AllSeven, ConfigLookupFailure,
-    ::testing::Values(
-        LookupFailure{"ResourceById", [](const auto& c) { c.ResourcesConfig->GetResourceById(kMissing); }, false,
-                      "Resource config not found with id: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"},
-        LookupFailure{"ResourceByType", [](const auto& c) { c.ResourcesConfig->GetResourceByType(9); }, false,
-                      "Resource config not found with type: 9"},
-        LookupFailure{"BuildingById", [](const auto& c) { c.BuildingPlacingsConfig->GetBuildingById(Guid{}); }, false,
-                      "Building config not found with id: 00000000-0000-0000-0000-000000000000"},
-        LookupFailure{"BuildingByType", [](const auto& c) { c.BuildingPlacingsConfig->GetBuildingByType(-3); },
-                      false, "Building config not found with type: -3"},
-        LookupFailure{"TileProductionById",
-                      [](const auto& c) { c.TileProductionsConfig->GetTileProductionById(kMissing); }, true,
-                      "Tile production not found for tile: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"},
-        LookupFailure{"PortById", [](const auto& c) { c.PortsConfig->GetPortById(kMissing); }, true,
-                      "Port config not found with id: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"},
-        LookupFailure{"DevCardById", [](const auto& c) { c.DevCardsConfig->GetDevCardById(kMissing); }, false,
-                      "Dev card config not found with id: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"}),
+    ::testing::Values(LookupFailure{"ResourceById", [](const auto& c) { c.ResourcesConfig->GetResourceById(kMissing); },
+                                    false, "Resource config not found with id: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"},
+                      LookupFailure{"ResourceByType", [](const auto& c) { c.ResourcesConfig->GetResourceByType(9); },
+                                    false, "Resource config not found with type: 9"},
+                      LookupFailure{"BuildingById",
+                                    [](const auto& c) { c.BuildingPlacingsConfig->GetBuildingById(Guid{}); }, false,
+                                    "Building config not found with id: 00000000-0000-0000-0000-000000000000"},
+                      LookupFailure{"BuildingByType",
+                                    [](const auto& c) { c.BuildingPlacingsConfig->GetBuildingByType(-3); }, false,
+                                    "Building config not found with type: -3"},
+                      LookupFailure{"TileProductionById",
+                                    [](const auto& c) { c.TileProductionsConfig->GetTileProductionById(kMissing); },
+                                    true, "Tile production not found for tile: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"},
+                      LookupFailure{"PortById", [](const auto& c) { c.PortsConfig->GetPortById(kMissing); }, true,
+                                    "Port config not found with id: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"},
+                      LookupFailure{"DevCardById", [](const auto& c) { c.DevCardsConfig->GetDevCardById(kMissing); },
+                                    false, "Dev card config not found with id: 0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ConfigLookup, FirstOfDuplicatesWinsAndTheEntryItselfIsReturned)
@@ -91,19 +95,19 @@ const Guid kForest = Guid::Parse("6eb05e42-99e8-4f42-be95-7d8242a25f05");
 BrimholtConfigDto SampleConfig()
 {
     BrimholtConfigDto config;
-    config.ResourcesConfig = ResourcesConfigDto{{{{kWool, false, false, 2}, {kOre, false, false, 4},
-                                                   {kPaper, true, false, 8}, {Guid{}, false, true, 1}}}};
+    config.ResourcesConfig = ResourcesConfigDto{
+        {{{kWool, false, false, 2}, {kOre, false, false, 4}, {kPaper, true, false, 8}, {Guid{}, false, true, 1}}}};
     config.TilesConfig = TilesConfigDto{{{{kForest, "Forest", true}, {Guid{}, std::nullopt, false}}}};
     config.BuildingPlacingsConfig =
         BuildingPlacingsConfigDto{{{{kCity, 1, {{{kOre, 3}, {kWool, 2}}}}, {Guid{}, 3, std::nullopt}}}};
-    config.TileProductionsConfig = TileProductionsConfigDto{
-        {{{kForest, false, {{{0, {{{kWool, 1}}}}, {1, {{{kWool, 1}, {kPaper, 1}}}}}}}}}};
+    config.TileProductionsConfig =
+        TileProductionsConfigDto{{{{kForest, false, {{{0, {{{kWool, 1}}}}, {1, {{{kWool, 1}, {kPaper, 1}}}}}}}}}};
     config.PlayerConfig = PlayerConfigDto{{{{kWool, "#ff0000"}}}};
     config.CultureConfig = CultureConfigDto{kPaper, kOre, kWool, {{{kOre, 1}}}};
     config.PortsConfig = PortsConfigDto{{{{Guid::Parse(PortConfigDto::kRandomPortId), Guid{}}, {kOre, kOre}}}};
-    config.DevCardsConfig = DevCardsConfigDto{
-        {{{kCity, DevCardActionType::Traitor, BrimholtCultureType::Politics, 2},
-          {kForest, DevCardActionType::CommercialHarbor, BrimholtCultureType::Commerce, 1}}}};
+    config.DevCardsConfig =
+        DevCardsConfigDto{{{{kCity, DevCardActionType::Traitor, BrimholtCultureType::Politics, 2},
+                            {kForest, DevCardActionType::CommercialHarbor, BrimholtCultureType::Commerce, 1}}}};
     return config; // ExperienceConfig stays absent, as the client's host leaves it
 }
 
@@ -138,13 +142,14 @@ TEST(ConfigMsgpack, BuildingCostLayout)
     const Bytes id = write_msgpack(kCity);
     Bytes expected = {0x93};
     expected.insert(expected.end(), id.begin(), id.end());
-    for (const Bytes& part : {Bytes{0x05, 0x92, 0x92}, write_msgpack(kOre), Bytes{0x02, 0x92}, write_msgpack(kPaper),
-                              Bytes{0x01}}) {
+    for (const Bytes& part :
+         {Bytes{0x05, 0x92, 0x92}, write_msgpack(kOre), Bytes{0x02, 0x92}, write_msgpack(kPaper), Bytes{0x01}}) {
         expected.insert(expected.end(), part.begin(), part.end());
     }
     EXPECT_EQ(write_msgpack(metropolis), expected);
 
-    const Bytes card = write_msgpack(DevCardConfigDto{kCity, DevCardActionType::Traitor, BrimholtCultureType::Science, 1});
+    const Bytes card =
+        write_msgpack(DevCardConfigDto{kCity, DevCardActionType::Traitor, BrimholtCultureType::Science, 1});
     EXPECT_EQ(card[0], 0x94);
     EXPECT_EQ(card[1 + id.size()], 0x1e);
 }

@@ -20,7 +20,8 @@ BH_ENUM_NAMES(Corner, Top, TopLeft, BottomRight)
 const Guid kId = Guid::Parse("aabbccdd-eeff-0011-2233-445566778899");
 
 // "PreferredСolorCodeConfigId" below holds a Cyrillic capital Es; its Latin twin is a different member.
-struct Profile {
+struct Profile
+{
     std::int32_t LatinColor = 0;
     std::int32_t CyrillicColor = 0;
     std::optional<std::string> Name;
@@ -29,14 +30,16 @@ struct Profile {
               BH_F(CyrillicColor).named("PreferredСolorCodeConfigId"), BH_F(Name), BH_F(Friends));
 };
 
-struct Corners {
+struct Corners
+{
     std::map<Corner, Guid> AttachedHexes;
     std::map<std::string, std::int32_t> Counts;
     std::map<std::int32_t, std::int32_t> DiceThrowsStats;
     BH_RECORD(Corners, BH_F(AttachedHexes), BH_F(Counts), BH_F(DiceThrowsStats));
 };
 
-struct Times {
+struct Times
+{
     DateTime At;
     DateTimeOffset Local;
     float Ratio = 0;
@@ -44,7 +47,8 @@ struct Times {
     BH_RECORD(Times, BH_F(At), BH_F(Local), BH_F(Ratio), BH_F(Position));
 };
 
-struct Game {
+struct Game
+{
     std::vector<Profile> Players;
     BH_RECORD(Game, BH_F(Players));
 };
@@ -157,7 +161,8 @@ TEST(Json, DictionaryKeyErrorsAndRepeatsFail)
 
 // ---- text form -----------------------------------------------------------------------------------------------------
 
-struct Flagged {
+struct Flagged
+{
     bool On = true;
     Corner Where = Corner::BottomRight;
     std::optional<std::int32_t> Missing;
@@ -165,7 +170,8 @@ struct Flagged {
     BH_RECORD(Flagged, BH_F(On), BH_F(Where), BH_F(Missing), BH_F(Inner));
 };
 
-struct Nothing {
+struct Nothing
+{
     std::string Token;
     BH_RECORD(Nothing, BH_F(Token).secret());
 };

@@ -22,7 +22,8 @@ using Bytes = std::vector<std::uint8_t>;
 // header.
 using Tile = HexDto;
 
-struct Board {
+struct Board
+{
     std::vector<Tile> Tiles;
     std::int32_t SizeX = 0;
     std::optional<std::string> Name;
@@ -47,8 +48,7 @@ Tile SampleTile()
 const Bytes kTileWire = Concat({Hex("9e"), kIdWire, Hex("ca 3f c0 00 00 ca c0 00 00 00 90 c3"), kEmptyIdWire,
                                 Hex("08 c2 c2 c2 c2 c3"), kEmptyIdWire, kEmptyIdWire, Hex("c2")});
 
-template <class T>
-std::string DecodeFailure(const Bytes& bytes)
+template <class T> std::string DecodeFailure(const Bytes& bytes)
 {
     try {
         read_msgpack<T>(bytes);
@@ -77,8 +77,8 @@ TEST(MsgpackRecords, ShortArraysKeepDefaultsAndLongOnesAreSkipped)
     Board board;
     board.SizeX = 3;
     // Two extra positions from a newer sender, one of them nested, inside and after the tile.
-    const Bytes tileWithExtras = Concat({Hex("dc 00 10"), Bytes(kTileWire.begin() + 1, kTileWire.end()),
-                                         Hex("92 01 91 02 a1 78")});
+    const Bytes tileWithExtras =
+        Concat({Hex("dc 00 10"), Bytes(kTileWire.begin() + 1, kTileWire.end()), Hex("92 01 91 02 a1 78")});
     const Bytes longer = Concat({Hex("94 91"), tileWithExtras, Hex("03 c0 c3")});
     const Board read = read_msgpack<Board>(longer);
     ASSERT_EQ(read.Tiles.size(), 1u);
@@ -93,36 +93,44 @@ TEST(MsgpackRecords, ShortArraysKeepDefaultsAndLongOnesAreSkipped)
     EXPECT_EQ(read_msgpack<std::optional<Board>>(Hex("c0")), std::nullopt);
 }
 
-struct PlacedPiece {
+struct PlacedPiece
+{
     Guid Id;
     Guid ConfigId;
     Guid OwnerId;
     BH_RECORD(PlacedPiece, BH_F(Id), BH_F(ConfigId), BH_F(OwnerId));
 };
 
-struct Village : PlacedPiece {
+struct Village : PlacedPiece
+{
     std::int32_t Corner = 0;
     BH_RECORD_DERIVED(Village, PlacedPiece, BH_GAP(), BH_F(Corner));
 };
 
-struct Road : PlacedPiece {
+struct Road : PlacedPiece
+{
     std::int32_t Edge = 0;
     BH_RECORD_DERIVED(Road, PlacedPiece, BH_F(Edge).at(4));
 };
 
-struct Empty {
+struct Empty
+{
     BH_RECORD(Empty);
 };
 
 using Piece = Union<"Test.Piece", UnionCase<0, Village>, UnionCase<1, Road>>;
 
-struct Holder {
+struct Holder
+{
     Piece Held;
     std::int32_t After = 0;
     BH_RECORD(Holder, BH_F(Held), BH_F(After));
 };
 
-Bytes PieceIds() { return Concat({kIdWire, kIdWire, kEmptyIdWire}); }
+Bytes PieceIds()
+{
+    return Concat({kIdWire, kIdWire, kEmptyIdWire});
+}
 
 TEST(MsgpackRecords, GapsAndExplicitPositionsWriteNilAndSkipWhatIsThere)
 {
@@ -159,7 +167,9 @@ TEST(MsgpackRecords, UnionIsTagInFiveBytesThenBody)
 }
 
 // Only the closed set can be held, so only the set can be written: not a type derived from a case, nor another.
-struct LongRoad : Road {};
+struct LongRoad : Road
+{
+};
 static_assert(std::is_constructible_v<Piece, Road> && std::is_constructible_v<Piece, const Village&>);
 static_assert(!std::is_constructible_v<Piece, LongRoad> && !std::is_constructible_v<Piece, PlacedPiece> &&
               !std::is_constructible_v<Piece, Empty>);
@@ -174,7 +184,8 @@ TEST(MsgpackRecords, UnknownUnionTagIsAbsentAndTheRestIsRead)
 
 TEST(MsgpackRecords, UnionThatIsNotAPairFailsTheWholeMessage)
 {
-    EXPECT_EQ(DecodeFailure<Holder>(Hex("92 93 00 90 00 05")), "Invalid Union data was detected. Type:global::Test.Piece");
+    EXPECT_EQ(DecodeFailure<Holder>(Hex("92 93 00 90 00 05")),
+              "Invalid Union data was detected. Type:global::Test.Piece");
     EXPECT_EQ(DecodeFailure<Holder>(Hex("92 91 00 05")), "Invalid Union data was detected. Type:global::Test.Piece");
     EXPECT_EQ(DecodeFailure<Holder>(Hex("92 01 05")), "Invalid Union data was detected. Type:global::Test.Piece");
 }
@@ -196,10 +207,10 @@ TEST(MsgpackMalformed, EveryTruncationFailsCleanly)
 TEST(MsgpackMalformed, DeclaredLengthBeyondTheBytesLeftFails)
 {
     for (const char* wire : {
-             "dd ff ff ff ff",       // array of four billion, before any allocation
-             "93 90 05",             // array of three with two values
-             "92 dc ff ff 05",       // a list longer than the message
-             "93 90 05 db 7f ff ff ff 61", // text longer than the message
+             "dd ff ff ff ff",                // array of four billion, before any allocation
+             "93 90 05",                      // array of three with two values
+             "92 dc ff ff 05",                // a list longer than the message
+             "93 90 05 db 7f ff ff ff 61",    // text longer than the message
              "94 90 05 c0 df 00 00 00 02 01", // a map at a position being skipped
              "94 90 05 c0 c6 00 01 00 00",    // binary
              "94 90 05 c0 c9 00 00 01 00 01", // extension
@@ -231,8 +242,12 @@ TEST(MsgpackMalformed, NilsCannotStandForMoreMemoryThanTheDecodeLimit)
 {
     // Each one-byte nil would become a default tile: a message of nils must not decode into gigabytes.
     const std::uint32_t count = MsgpackReader::kMaxDecodedBytes / sizeof(Tile) + 1;
-    Bytes wire = {0x91, 0xdd, static_cast<std::uint8_t>(count >> 24), static_cast<std::uint8_t>(count >> 16),
-                  static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
+    Bytes wire = {0x91,
+                  0xdd,
+                  static_cast<std::uint8_t>(count >> 24),
+                  static_cast<std::uint8_t>(count >> 16),
+                  static_cast<std::uint8_t>(count >> 8),
+                  static_cast<std::uint8_t>(count)};
     wire.resize(wire.size() + count, 0xc0);
     ASSERT_LE(wire.size(), MsgpackReader::kMaxMessageBytes);
     EXPECT_THROW(read_msgpack<Board>(wire), DecodeError);

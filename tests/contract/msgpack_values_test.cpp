@@ -18,8 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 const Guid kId = Guid::Parse("aabbccdd-eeff-0011-2233-445566778899");
 
-template <class T>
-std::string DecodeFailure(const Bytes& bytes)
+template <class T> std::string DecodeFailure(const Bytes& bytes)
 {
     try {
         read_msgpack<T>(bytes);
@@ -58,14 +57,17 @@ TEST(MsgpackValues, VectorIsTwoBareFloat32)
     EXPECT_EQ(read_msgpack<Vector2>(Hex("cb 3f f8 00 00 00 00 00 00 fe")), (Vector2{1.5f, -2.0f}));
 }
 
-struct TimestampCase {
+struct TimestampCase
+{
     const char* name;
     std::int64_t unixSeconds;
     std::uint32_t nanoseconds;
     const char* wire;
 };
 
-class MsgpackTimestamp : public ::testing::TestWithParam<TimestampCase> {};
+class MsgpackTimestamp : public ::testing::TestWithParam<TimestampCase>
+{
+};
 
 TEST_P(MsgpackTimestamp, WritesTheShortestFormAndReadsItBack)
 {
@@ -77,26 +79,26 @@ TEST_P(MsgpackTimestamp, WritesTheShortestFormAndReadsItBack)
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeForms, MsgpackTimestamp,
-    ::testing::Values(
-        TimestampCase{"Epoch32", 0, 0, "d6 ff 00 00 00 00"},
-        TimestampCase{"Seconds32", 1'700'000'000, 0, "d6 ff 65 53 f1 00"},
-        TimestampCase{"Max32", 0xFFFFFFFF, 0, "d6 ff ff ff ff ff"},
-        // 64: nanoseconds in the upper 30 bits, seconds in the lower 34.
-        TimestampCase{"Fraction64", 1'700'000'000, 500'000'000, "d7 ff 77 35 94 00 65 53 f1 00"},
-        TimestampCase{"Beyond32Bits64", 0x100000000, 0, "d7 ff 00 00 00 01 00 00 00 00"},
-        // 96: nanoseconds then signed seconds; before the epoch and beyond 34 bits.
-        TimestampCase{"BeforeEpoch96", -1, 0, "c7 0c ff 00 00 00 00 ff ff ff ff ff ff ff ff"},
-        TimestampCase{"Year9999_96", 253'402'300'799, 100, "c7 0c ff 00 00 00 64 00 00 00 3a ff f4 41 7f"}),
+    ::testing::Values(TimestampCase{"Epoch32", 0, 0, "d6 ff 00 00 00 00"},
+                      TimestampCase{"Seconds32", 1'700'000'000, 0, "d6 ff 65 53 f1 00"},
+                      TimestampCase{"Max32", 0xFFFFFFFF, 0, "d6 ff ff ff ff ff"},
+                      // 64: nanoseconds in the upper 30 bits, seconds in the lower 34.
+                      TimestampCase{"Fraction64", 1'700'000'000, 500'000'000, "d7 ff 77 35 94 00 65 53 f1 00"},
+                      TimestampCase{"Beyond32Bits64", 0x100000000, 0, "d7 ff 00 00 00 01 00 00 00 00"},
+                      // 96: nanoseconds then signed seconds; before the epoch and beyond 34 bits.
+                      TimestampCase{"BeforeEpoch96", -1, 0, "c7 0c ff 00 00 00 00 ff ff ff ff ff ff ff ff"},
+                      TimestampCase{"Year9999_96", 253'402'300'799, 100,
+                                    "c7 0c ff 00 00 00 64 00 00 00 3a ff f4 41 7f"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(MsgpackValues, TimestampOutsideTheRangeOrMalformedFails)
 {
     for (const char* wire : {
              "c7 0c ff 00 00 00 00 00 00 00 3b ff f4 41 80", // year 10000
-             "d7 ff ff ff ff ff 00 00 00 00",                 // nanoseconds beyond a second
-             "d5 ff 00 00",                                   // two bytes is not a timestamp form
-             "d6 01 00 00 00 00",                             // another extension type
-             "ce 00 00 00 01",                                // a number is not a time
+             "d7 ff ff ff ff ff 00 00 00 00",                // nanoseconds beyond a second
+             "d5 ff 00 00",                                  // two bytes is not a timestamp form
+             "d6 01 00 00 00 00",                            // another extension type
+             "ce 00 00 00 01",                               // a number is not a time
          }) {
         EXPECT_NE(DecodeFailure<DateTime>(Hex(wire)), "no error") << wire;
     }
@@ -131,7 +133,8 @@ TEST(MsgpackValues, EnumerationsAreTheirNumbersInShortestForm)
     EXPECT_EQ(static_cast<int>(read_msgpack<Mode>(Hex("d2 ff ff ff fe"))), -2);
 }
 
-struct IntegerCase {
+struct IntegerCase
+{
     const char* wire;
     std::int64_t value;
 };
@@ -154,8 +157,8 @@ TEST(MsgpackValues, IntegersWriteShortestAndReadAnyForm)
 
 TEST(MsgpackValues, WrongKindOrOutOfRangeFails)
 {
-    EXPECT_NE(DecodeFailure<std::int8_t>(Hex("cc c8")), "no error");        // 200
-    EXPECT_NE(DecodeFailure<std::uint32_t>(Hex("ff")), "no error");         // -1
+    EXPECT_NE(DecodeFailure<std::int8_t>(Hex("cc c8")), "no error"); // 200
+    EXPECT_NE(DecodeFailure<std::uint32_t>(Hex("ff")), "no error");  // -1
     EXPECT_NE(DecodeFailure<std::int32_t>(Hex("ce 80 00 00 00")), "no error");
     EXPECT_NE(DecodeFailure<std::int64_t>(Hex("cf 80 00 00 00 00 00 00 00")), "no error");
     EXPECT_NE(DecodeFailure<std::int32_t>(Hex("ca 3f c0 00 00")), "no error"); // a float is not an integer

@@ -19,26 +19,30 @@ using Bytes = std::vector<std::uint8_t>;
 enum class Corner : std::int32_t { Top = 0, TopLeft = 1, Bottom = 3 };
 BH_ENUM_NAMES(Corner, Top, TopLeft, Bottom)
 
-struct PieceBase {
+struct PieceBase
+{
     Guid Id;
     std::int32_t OwnerOrder = 0;
     BH_RECORD(PieceBase, BH_F(Id), BH_F(OwnerOrder));
 };
 
-struct Tower : PieceBase {
+struct Tower : PieceBase
+{
     std::map<Corner, Guid> Attached;
     std::optional<std::string> Label;
     BH_RECORD_DERIVED(Tower, PieceBase, BH_GAP(), BH_F(Attached), BH_F(Label));
 };
 
-struct Login {
+struct Login
+{
     std::string Email;
     std::string Passcode;
     std::int32_t ColorIndex = 0;
     BH_RECORD(Login, BH_F(Email), BH_F(Passcode).secret(), BH_F(ColorIndex).named("PreferredСolorIndex"));
 };
 
-struct Failure {
+struct Failure
+{
     Corner Kind = Corner::Top;
     std::string Message;
     std::string KindName() const
@@ -59,10 +63,10 @@ TEST(RecordCodec, DerivedRecordWritesBaseFirstAndNilAtTheGap)
     tower.Attached[Corner::Bottom] = kId;
     const Bytes bytes = write_msgpack(tower);
 
-    Bytes expected = {0x95, 0xc4, 0x10, 0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66,
-                      0x88, 0x99, 0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff, 0x02, 0xc0, 0x81, 0x03, 0xc4, 0x10};
+    Bytes expected = {0x95, 0xc4, 0x10, 0x33, 0x22, 0x11, 0x00, 0x55, 0x44, 0x77, 0x66, 0x88, 0x99,
+                      0xaa, 0xbb, 0xcc, 0xdd, 0xee, 0xff, 0x02, 0xc0, 0x81, 0x03, 0xc4, 0x10};
     expected.insert(expected.end(), bytes.begin() + 3, bytes.begin() + 19); // the same identifier again
-    expected.push_back(0xc0);                                              // absent label
+    expected.push_back(0xc0);                                               // absent label
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(read_msgpack<Tower>(bytes), tower);
 }
@@ -71,7 +75,8 @@ TEST(RecordCodec, JsonUsesDeclaredOrOverriddenNamesInBothStyles)
 {
     const Login login{"a@b.c", "123456", 4};
     EXPECT_EQ(write_json(login), R"({"Email":"a@b.c","Passcode":"123456","PreferredСolorIndex":4})");
-    EXPECT_EQ(write_json(login, JsonStyle::CamelCase), R"({"email":"a@b.c","passcode":"123456","preferredСolorIndex":4})");
+    EXPECT_EQ(write_json(login, JsonStyle::CamelCase),
+              R"({"email":"a@b.c","passcode":"123456","preferredСolorIndex":4})");
     EXPECT_EQ(read_json<Login>(write_json(login, JsonStyle::CamelCase)), login);
 }
 
@@ -98,22 +103,24 @@ namespace contract {
 namespace {
 
 // A member type with a MessagePack codec only: off the JSON form, the record's JSON still compiles and skips it.
-struct WireOnly {
+struct WireOnly
+{
     std::int32_t Raw = 0;
     friend bool operator==(const WireOnly&, const WireOnly&) = default;
 };
 
 } // namespace
 
-template <>
-struct MsgpackCodec<WireOnly> {
+template <> struct MsgpackCodec<WireOnly>
+{
     static void Write(MsgpackWriter& w, const WireOnly& v) { w.Int(v.Raw); }
     static void Read(MsgpackReader& r, WireOnly& v) { MsgpackCodec<std::int32_t>::Read(r, v.Raw); }
 };
 
 namespace {
 
-struct Mixed {
+struct Mixed
+{
     WireOnly Flag;
     std::int32_t JsonOnly = 0;
     std::int32_t Both = 0;

@@ -15,7 +15,8 @@ namespace {
 
 using namespace contract;
 
-struct Sample {
+struct Sample
+{
     std::map<BrimholtCultureType, Guid> ByTrack;
     std::map<std::int32_t, std::int64_t> Stats;
     std::optional<DateTime> At;
@@ -26,8 +27,7 @@ struct Sample {
     BH_RECORD(Sample, BH_F(ByTrack), BH_F(Stats), BH_F(At), BH_F(Local), BH_F(Positions), BH_F(Count), BH_F(Name));
 };
 
-template <class T>
-void RoundTrip(std::string_view text)
+template <class T> void RoundTrip(std::string_view text)
 {
     std::string once;
     try {

@@ -18,7 +18,8 @@ using namespace contract;
 
 enum class Direction : std::int32_t { Top = 0, Bottom = 3 };
 
-struct Tile {
+struct Tile
+{
     Guid Id;
     Vector2 Position;
     std::optional<std::vector<Guid>> Neighbors;
@@ -27,20 +28,23 @@ struct Tile {
     BH_RECORD(Tile, BH_F(Id), BH_F(Position), BH_F(Neighbors), BH_F(IsWater), BH_F(Dice));
 };
 
-struct Piece {
+struct Piece
+{
     Guid Id;
     std::map<Direction, Guid> Corner;
     BH_RECORD(Piece, BH_F(Id), BH_GAP(), BH_F(Corner));
 };
 
-struct Road : Piece {
+struct Road : Piece
+{
     std::uint32_t Length = 0;
     BH_RECORD_DERIVED(Road, Piece, BH_F(Length).at(5));
 };
 
 using AnyPiece = Union<"Fuzz.AnyPiece", UnionCase<0, Piece>, UnionCase<1, Road>>;
 
-struct Envelope {
+struct Envelope
+{
     AnyPiece Data;
     DateTime SentAt;
     std::optional<DateTimeOffset> Local;
@@ -51,8 +55,7 @@ struct Envelope {
     BH_RECORD(Envelope, BH_F(Data), BH_F(SentAt), BH_F(Local), BH_F(Tiles), BH_F(Note), BH_F(Stats), BH_F(Ratio));
 };
 
-template <class T>
-void RoundTrip(std::span<const std::uint8_t> input)
+template <class T> void RoundTrip(std::span<const std::uint8_t> input)
 {
     std::vector<std::uint8_t> once;
     try {

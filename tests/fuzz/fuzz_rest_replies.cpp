@@ -15,8 +15,7 @@
 
 namespace {
 
-template <class T>
-void Probe(std::string_view text)
+template <class T> void Probe(std::string_view text)
 {
     T value;
     try {

@@ -71,7 +71,7 @@ TEST(IncludeEdges, EveryIncludePointsDown)
             }
             const std::string rel = fs::relative(entry.path(), root).generic_string();
             if (FolderOf(rel) != folder) {
-                continue;  // a nested folder with rules of its own
+                continue; // a nested folder with rules of its own
             }
             std::ifstream in(entry.path());
             std::string line;
@@ -90,9 +90,10 @@ TEST(IncludeEdges, EveryIncludePointsDown)
     }
     EXPECT_TRUE(violations.empty()) << [&] {
         std::string all;
-        for (const auto& v : violations) all += v + "\n";
+        for (const auto& v : violations)
+            all += v + "\n";
         return all;
     }();
 }
 
-}  // namespace
+} // namespace

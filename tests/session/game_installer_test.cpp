@@ -33,7 +33,7 @@ const C::Guid kComputer = C::Guid::Parse("0b0b0b0b-0000-4000-8000-000000000002")
 
 class SignedInMe final : public ISignedInUserSource
 {
-public:
+  public:
     SignedInMe()
     {
         auto user = std::make_shared<app::UserProfileModel>();
@@ -42,14 +42,14 @@ public:
     }
     std::shared_ptr<const app::UserProfileModel> GetUser() const override { return user_; }
 
-private:
+  private:
     std::shared_ptr<const app::UserProfileModel> user_;
 };
 
 // What the other installers bind in the application, and the game layer on top.
 class GameInstallerTest : public ::testing::Test
 {
-protected:
+  protected:
     GameInstallerTest()
     {
         context_.Install(std::make_unique<app::CommandsInstaller>());
@@ -60,8 +60,11 @@ protected:
         root.BindInstance<ISignedInUserSource>(std::make_shared<SignedInMe>());
         context_.Install(std::make_unique<MetaDataInstaller>(std::make_shared<app::config::MetaDataScriptable>(
             app::config::LoadMetaData(platform::assets::TextAssetStore(bh_test::AssetsDir())))));
-        context_.Install(std::make_unique<GameInstaller>(
-            LocalGameSetup{[] { return MakeLocalEngine(LocalEngineOptions{7, true}); }, [] { return kMe; }, false}));
+        context_.Install(
+            std::make_unique<GameInstaller>(LocalGameSetup{[] {
+                                                               return MakeLocalEngine(LocalEngineOptions{7, true});
+                                                           },
+                                                           [] { return kMe; }, false}));
     }
 
     Container& Root() { return context_.Root(); }
@@ -71,8 +74,7 @@ protected:
     platform::di::Context context_;
 };
 
-template <class Interface, class Implementation>
-void ExpectOneObject(Container& container)
+template <class Interface, class Implementation> void ExpectOneObject(Container& container)
 {
     const auto first = container.Resolve<Interface>();
     const auto second = container.Resolve<Interface>();

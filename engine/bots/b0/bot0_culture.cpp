@@ -68,7 +68,8 @@ bool Bot0Logic::CanTradeResource(StatePtr state, const Guid& playerId, const Gui
 bool Bot0Logic::AnyUpgradeAvailable(StatePtr state, const Guid& playerId)
 {
     auto& player = state->GetPlayerById(playerId);
-    for (const auto track : {BrimholtCultureType::Commerce, BrimholtCultureType::Politics, BrimholtCultureType::Science}) {
+    for (const auto track :
+         {BrimholtCultureType::Commerce, BrimholtCultureType::Politics, BrimholtCultureType::Science}) {
         if (culture_->AvailableUpgradeCulture(state, player, track)) {
             return true;
         }
@@ -132,16 +133,16 @@ bool Bot0Logic::AvailableMilitary(StatePtr state, const Guid& playerId)
     if (barbarians_->GetBarbariansStrength(state) < realm) {
         return false;
     }
-    const auto lowest = std::min_element(state->Players.begin(), state->Players.end(), [](const auto& a, const auto& b) {
-                            return a.MilitaryPower < b.MilitaryPower;
-                        })->MilitaryPower;
+    const auto lowest =
+        std::min_element(state->Players.begin(), state->Players.end(), [](const auto& a, const auto& b) {
+            return a.MilitaryPower < b.MilitaryPower;
+        })->MilitaryPower;
     if (players_->AvailableUpgradeMilitary(state, playerId)) {
         return true;
     }
     if (player.MilitaryPower == lowest) {
-        return trading_->CheckTradingPossibility(state, playerId,
-                                                 Bot1TradeLogic::ResourcesListFromDto(config_->MilitaryUpgradeResources()),
-                                                 true);
+        return trading_->CheckTradingPossibility(
+            state, playerId, Bot1TradeLogic::ResourcesListFromDto(config_->MilitaryUpgradeResources()), true);
     }
     return false;
 }

@@ -143,9 +143,9 @@ StatePtr Bot0Logic::ProcessPlayableActions(StatePtr state, const Guid& playerId)
 std::vector<Bot0ActionType> Bot0Logic::GetPlayableActions(StatePtr state, const Guid& playerId)
 {
     std::vector<Bot0ActionType> playable;
-    for (const auto type : {Bot0ActionType::Military, Bot0ActionType::Building, Bot0ActionType::Culture,
-                            Bot0ActionType::Raid, Bot0ActionType::ResourceCheck, Bot0ActionType::DevCard,
-                            Bot0ActionType::DiscardDevCard}) {
+    for (const auto type :
+         {Bot0ActionType::Military, Bot0ActionType::Building, Bot0ActionType::Culture, Bot0ActionType::Raid,
+          Bot0ActionType::ResourceCheck, Bot0ActionType::DevCard, Bot0ActionType::DiscardDevCard}) {
         if (IsActionAvailable(state, playerId, type)) {
             playable.push_back(type);
         }

@@ -25,8 +25,7 @@
 
 namespace BrimholtGameplay {
 
-enum class Bot0ActionType : std::int32_t
-{
+enum class Bot0ActionType : std::int32_t {
     Building = 0,
     Culture = 1,
     DevCard = 2,
@@ -43,7 +42,7 @@ std::string_view ToString(Bot0ActionType type) noexcept;
 // game on (the set-up completion or the end of its turn), so the phases need not know which player is bound.
 class Bot0Logic : public IBotLogic
 {
-public:
+  public:
     static constexpr int MaxPasses = 3;
 
     Bot0Logic();
@@ -71,8 +70,8 @@ public:
     StatePtr PlaceCityAction(StatePtr state, const Guid& playerId);
     NodeCoordinatePtr PlaceBuildingAtBestLocation(StatePtr state, const Guid& playerId, std::int32_t buildingType,
                                                   bool free);
-    StatePtr PlayRoadAction(StatePtr state, const Guid& playerId, const Models::Coordinates::NodeCoordinateModel* corner,
-                            bool free);
+    StatePtr PlayRoadAction(StatePtr state, const Guid& playerId,
+                            const Models::Coordinates::NodeCoordinateModel* corner, bool free);
 
     // Culture, military and raids.
     bool AvailableCulture(StatePtr state, const Guid& playerId);
@@ -87,7 +86,7 @@ public:
     bool AvailableRaid(StatePtr state, const Guid& playerId);
     StatePtr PlayRaidAction(StatePtr state, const Guid& playerId);
 
-private:
+  private:
     StatePtr PlaySetup(StatePtr state, const Guid& playerId, std::int32_t buildingType);
     StatePtr PlayRound(StatePtr state, const Guid& playerId);
     StatePtr ProcessPlayableActions(StatePtr state, const Guid& playerId);

@@ -9,21 +9,21 @@ namespace BrimholtGameplay {
 // that only counts, so nothing sleeps.
 class IBotClock
 {
-public:
+  public:
     virtual ~IBotClock() = default;
     virtual void Wait(std::chrono::milliseconds duration) = 0;
 };
 
 class SteadyBotClock final : public IBotClock
 {
-public:
+  public:
     void Wait(std::chrono::milliseconds duration) override;
 };
 
 // Adds up what it was asked to wait.
 class VirtualBotClock final : public IBotClock
 {
-public:
+  public:
     void Wait(std::chrono::milliseconds duration) override { waited += duration; }
     std::chrono::milliseconds waited{0};
 };

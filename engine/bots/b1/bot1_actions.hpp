@@ -14,8 +14,7 @@
 
 namespace BrimholtGameplay {
 
-enum class Bot1ActionType : std::int32_t
-{
+enum class Bot1ActionType : std::int32_t {
     Building = 0,
     Culture = 1,
     DevCard = 2,
@@ -29,12 +28,12 @@ enum class Bot1ActionType : std::int32_t
 
 class IBot1Action
 {
-public:
+  public:
     virtual ~IBot1Action() = default;
     virtual Bot1ActionType ActionType() const = 0;
     std::int32_t PointsWon = 0;
 
-protected:
+  protected:
     IBot1Action() = default;
     IBot1Action(const IBot1Action&) = default;
     IBot1Action& operator=(const IBot1Action&) = default;
@@ -110,7 +109,7 @@ struct Bot1ActionPriority
     virtual ~Bot1ActionPriority() = default;
     Bot1ActionType type;
 
-protected:
+  protected:
     Bot1ActionPriority(const Bot1ActionPriority&) = default;
     Bot1ActionPriority& operator=(const Bot1ActionPriority&) = default;
 };

@@ -24,8 +24,7 @@ bool Contains(const NodeCoordinateList& corners, const NodeCoordinateModel* corn
     return false;
 }
 
-std::shared_ptr<Bot1BuildAction> MakeBuild(std::shared_ptr<NodeCoordinateModel> position, std::int32_t type,
-                                           bool free)
+std::shared_ptr<Bot1BuildAction> MakeBuild(std::shared_ptr<NodeCoordinateModel> position, std::int32_t type, bool free)
 {
     auto action = std::make_shared<Bot1BuildAction>();
     action->Position = std::move(position);

@@ -15,7 +15,7 @@ namespace BrimholtGameplay {
 // allowed corner wins; on equal weights the earlier corner of the board stays.
 class Bot1BuildingLogic
 {
-public:
+  public:
     Bot1BuildingLogic(std::shared_ptr<IBuildingLogic> building, std::shared_ptr<Core::IBrimholtConfigService> config,
                       std::shared_ptr<ITradingLogic> trading);
 
@@ -33,10 +33,10 @@ public:
     bool VillageTradeAvailable(StatePtr state, const Guid& playerId);
     bool CityTradeAvailable(StatePtr state, const Guid& playerId);
     Bot1OrderedActions BestBuildCityActions(StatePtr state, const Guid& playerId, bool free);
-    Bot1OrderedActions ActionForBuildingAtBestLocation(StatePtr state, const Guid& playerId,
-                                                       std::int32_t buildingType, bool free);
+    Bot1OrderedActions ActionForBuildingAtBestLocation(StatePtr state, const Guid& playerId, std::int32_t buildingType,
+                                                       bool free);
 
-private:
+  private:
     bool TradeAvailable(StatePtr state, const Guid& playerId, std::int32_t buildingType);
     ResourceAmountList CostOf(std::int32_t buildingType) const;
 

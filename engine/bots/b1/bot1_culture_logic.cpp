@@ -16,7 +16,8 @@ Bot1CultureLogic::Bot1CultureLogic(std::shared_ptr<Core::IBrimholtConfigService>
 {
 }
 
-std::vector<Bot1CultureLogic::CultureTier> Bot1CultureLogic::CreateCultureTiersList(const Models::GamePlayerModel& player)
+std::vector<Bot1CultureLogic::CultureTier>
+Bot1CultureLogic::CreateCultureTiersList(const Models::GamePlayerModel& player)
 {
     std::vector<CultureTier> tiers{{player.CulturePolitics, BrimholtCultureType::Politics},
                                    {player.CultureCommerce, BrimholtCultureType::Commerce},
@@ -44,7 +45,7 @@ Guid Bot1CultureLogic::GetUpgradeResource(BrimholtCultureType track) const
 }
 
 Models::Resources::ResourcesWithAmountModel Bot1CultureLogic::GetUpgradeResourceWithAmount(BrimholtCultureType track,
-                                                                                          std::int32_t level) const
+                                                                                           std::int32_t level) const
 {
     Models::Resources::ResourcesWithAmountModel cost;
     cost.Resources.push_back({GetUpgradeResource(track), level + 1});

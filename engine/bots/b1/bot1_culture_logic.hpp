@@ -17,7 +17,7 @@ namespace BrimholtGameplay {
 // The bot's culture upgrades: one candidate per track it may raise now, highest track first.
 class Bot1CultureLogic
 {
-public:
+  public:
     using CultureTier = std::pair<std::int32_t, BrimholtCultureType>;
 
     Bot1CultureLogic(std::shared_ptr<Core::IBrimholtConfigService> config, std::shared_ptr<IResourcesLogic> resources,
@@ -33,9 +33,9 @@ public:
     Guid GetUpgradeResource(BrimholtCultureType track) const;
     // The estimate of raising a track from the level: level + 1 units of its commodity.
     Models::Resources::ResourcesWithAmountModel GetUpgradeResourceWithAmount(BrimholtCultureType track,
-                                                                            std::int32_t level) const;
+                                                                             std::int32_t level) const;
 
-private:
+  private:
     std::shared_ptr<Core::IBrimholtConfigService> config_;
     std::shared_ptr<IResourcesLogic> resources_;
     std::shared_ptr<ITradingLogic> trading_;

@@ -160,7 +160,7 @@ StatePtr Bot1Logic::PlayDiceAction(StatePtr state, const Guid& playerId)
 }
 
 StatePtr Bot1Logic::ProcessPlayableActionsBasedOnPriority(StatePtr state, const Guid& playerId,
-                                                         std::int32_t processedCount)
+                                                          std::int32_t processedCount)
 {
     logger_->LogDebug("Calculating bot playable actions for player {playerId}", {playerId.ToString()});
     const std::int32_t count = processedCount + 1;
@@ -226,8 +226,7 @@ StatePtr Bot1Logic::PlayAction(StatePtr state, const IBot1Action& action, const 
         return buildingChoice_->PlayBuildAction(state, playerId, dynamic_cast<const Bot1BuildAction&>(action));
     case Bot1ActionType::Culture: {
         // A refused upgrade still counts as played.
-        auto operation =
-            culture_->PlayCultureAction(state, playerId, dynamic_cast<const Bot1CultureAction&>(action));
+        auto operation = culture_->PlayCultureAction(state, playerId, dynamic_cast<const Bot1CultureAction&>(action));
         (void)operation;
         return state;
     }

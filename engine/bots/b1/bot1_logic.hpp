@@ -28,7 +28,7 @@ namespace BrimholtGameplay {
 // A step that fails is logged and ends the turn (or the set-up step), so the game never waits on a bot.
 class Bot1Logic : public IBotLogic
 {
-public:
+  public:
     static constexpr std::int32_t MaxPassesPerTurn = 10;
 
     void Initialize(Core::IBrimholtLogicProvider& logicProvider) override;
@@ -46,7 +46,7 @@ public:
     StatePtr PlayAction(StatePtr state, const IBot1Action& action, const Guid& playerId);
     virtual bool AvailableDevCard(StatePtr state, const Guid& playerId);
 
-private:
+  private:
     StatePtr ProcessSetup(StatePtr state, const Guid& playerId, bool isVillage);
     StatePtr ProcessBestAvailableFreeRoadAction(StatePtr state,
                                                 const Triggers::Delay::Bot::B1::Bot1InitialRoadSetupTrigger& trigger);

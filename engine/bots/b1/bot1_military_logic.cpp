@@ -23,8 +23,7 @@ bool IsAmong(const std::vector<const Models::GamePlayerModel*>& players, const G
 } // namespace
 
 Bot1MilitaryLogic::Bot1MilitaryLogic(std::shared_ptr<IBarbariansLogic> barbarians,
-                                     std::shared_ptr<IPlayersLogic> players,
-                                     std::shared_ptr<IResourcesLogic> resources,
+                                     std::shared_ptr<IPlayersLogic> players, std::shared_ptr<IResourcesLogic> resources,
                                      std::shared_ptr<Core::IBrimholtConfigService> config,
                                      std::shared_ptr<ITradingLogic> trading)
     : barbarians_(std::move(barbarians)), players_(std::move(players)), resources_(std::move(resources)),
@@ -48,7 +47,8 @@ bool Bot1MilitaryLogic::IsBarbarianClose(const Models::BrimholtStateModel& state
     return state.BarbarianStep >= 8 - static_cast<std::int32_t>(state.Players.size());
 }
 
-std::vector<const Models::GamePlayerModel*> Bot1MilitaryLogic::GetWeakestPlayers(const Models::BrimholtStateModel& state)
+std::vector<const Models::GamePlayerModel*>
+Bot1MilitaryLogic::GetWeakestPlayers(const Models::BrimholtStateModel& state)
 {
     std::vector<const Models::GamePlayerModel*> owners;
     for (const auto& player : state.Players) {
@@ -66,7 +66,8 @@ std::vector<const Models::GamePlayerModel*> Bot1MilitaryLogic::GetWeakestPlayers
     return owners;
 }
 
-std::vector<const Models::GamePlayerModel*> Bot1MilitaryLogic::GetStrongestPlayers(const Models::BrimholtStateModel& state)
+std::vector<const Models::GamePlayerModel*>
+Bot1MilitaryLogic::GetStrongestPlayers(const Models::BrimholtStateModel& state)
 {
     std::vector<const Models::GamePlayerModel*> active;
     for (const auto& player : state.Players) {

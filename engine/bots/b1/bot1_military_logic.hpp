@@ -17,7 +17,7 @@ namespace BrimholtGameplay {
 // players, and the upgrade as a candidate.
 class Bot1MilitaryLogic
 {
-public:
+  public:
     static constexpr std::int32_t LOW_MAX_MILITARY = 3;
     static constexpr std::int32_t HIGH_MAX_MILITARY = 99;
 
@@ -36,7 +36,7 @@ public:
     static std::vector<const Models::GamePlayerModel*> GetWeakestPlayers(const Models::BrimholtStateModel& state);
     static std::vector<const Models::GamePlayerModel*> GetStrongestPlayers(const Models::BrimholtStateModel& state);
 
-private:
+  private:
     Models::Resources::ResourcesWithAmountModel GetUpgradeResourceWithAmount() const;
 
     std::shared_ptr<IBarbariansLogic> barbarians_;

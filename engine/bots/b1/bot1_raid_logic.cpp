@@ -31,8 +31,8 @@ bool Touches(const Models::Building::BuildingModel& piece, const Guid& hexId)
 
 } // namespace
 
-const std::map<std::int32_t, std::int32_t> Bot1RaidLogic::TileStuds{{2, 1}, {12, 1}, {3, 2}, {11, 2}, {4, 3},
-                                                                     {10, 3}, {5, 4}, {9, 4}, {6, 5}, {8, 5}};
+const std::map<std::int32_t, std::int32_t> Bot1RaidLogic::TileStuds{{2, 1},  {12, 1}, {3, 2}, {11, 2}, {4, 3},
+                                                                    {10, 3}, {5, 4},  {9, 4}, {6, 5},  {8, 5}};
 
 Bot1RaidLogic::Bot1RaidLogic(std::shared_ptr<IRaidLogic> raids, std::shared_ptr<IBarbariansLogic> barbarians,
                              std::shared_ptr<Core::IBrimholtLogger> logger, std::shared_ptr<IRandomLogic> random)

@@ -18,7 +18,7 @@ namespace BrimholtGameplay {
 // valued targets, the draw coming from the game's random source so a seeded game replays.
 class Bot1RaidLogic
 {
-public:
+  public:
     // Pips of a dice number; no entry for 7 or for numbers outside 2..12.
     static const std::map<std::int32_t, std::int32_t> TileStuds;
     static constexpr std::int32_t NoTarget = -1;
@@ -42,7 +42,7 @@ public:
     static Models::RaidModel CreateRaidModel(const Guid& senderId, const Guid& hexId,
                                              const std::vector<const Models::GamePlayerModel*>& playersAtTile);
 
-private:
+  private:
     std::shared_ptr<IRaidLogic> raids_;
     std::shared_ptr<IBarbariansLogic> barbarians_;
     std::shared_ptr<Core::IBrimholtLogger> logger_;

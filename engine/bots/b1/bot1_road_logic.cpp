@@ -96,8 +96,8 @@ const Models::Map::HexModel* Bot1BestRoadLogic::Search::Tile(const Guid& tileId)
 Bot1BestRoadLogic::Bot1BestRoadLogic(std::shared_ptr<IBuildingLogic> building) : building_(std::move(building)) {}
 
 double Bot1BestRoadLogic::GetRoadCoordinateImportanceFactor(StatePtr state, const RoadCoordinateModel& edge,
-                                                            const Models::GamePlayerModel& player,
-                                                            bool sailingAllowed, std::int32_t recursionLevel,
+                                                            const Models::GamePlayerModel& player, bool sailingAllowed,
+                                                            std::int32_t recursionLevel,
                                                             const NodeCoordinateModel* cameFrom)
 {
     auto search = StartSearch(std::move(state));
@@ -105,8 +105,8 @@ double Bot1BestRoadLogic::GetRoadCoordinateImportanceFactor(StatePtr state, cons
 }
 
 double Bot1BestRoadLogic::GetRoadCoordinateImportanceFactor(Search& search, const RoadCoordinateModel& edge,
-                                                            const Models::GamePlayerModel& player,
-                                                            bool sailingAllowed, std::int32_t recursionLevel,
+                                                            const Models::GamePlayerModel& player, bool sailingAllowed,
+                                                            std::int32_t recursionLevel,
                                                             const NodeCoordinateModel* cameFrom)
 {
     if (search.Built(edge)) {
@@ -137,10 +137,9 @@ double Bot1BestRoadLogic::GetRoadCoordinateImportanceFactor(Search& search, cons
         }
         const auto next = Models::Coordinates::DistinctEdges(search.EmptyRoadsAt(*end));
         for (const auto& further : next) {
-            const double value =
-                GetRoadCoordinateImportanceFactor(search, *further, player, sailingAllowed, recursionLevel + 1,
-                                                  end.get()) *
-                scale;
+            const double value = GetRoadCoordinateImportanceFactor(search, *further, player, sailingAllowed,
+                                                                   recursionLevel + 1, end.get()) *
+                                 scale;
             if (!recorded || value > best) {
                 best = value;
                 recorded = true;

@@ -21,7 +21,7 @@ namespace BrimholtGameplay {
 // that corner's production weight. A short recursive search over the empty road places.
 class Bot1BestRoadLogic
 {
-public:
+  public:
     static constexpr std::int32_t MAX_ROAD_SEARCH_LENGTH = 2;
     static constexpr std::int32_t NAX_BRIDGE_SEARCH_LENGTH = 6;
     static constexpr double RECURSION_ADJUSTMENT_FACTOR = 0.4;
@@ -30,7 +30,7 @@ public:
     // the bot weighs its places, so each corner is asked about once however many paths reach it.
     class Search
     {
-    public:
+      public:
         Search(StatePtr state, IBuildingLogic& building);
 
         const StatePtr& State() const noexcept { return state_; }
@@ -44,7 +44,7 @@ public:
         bool Built(const Models::Coordinates::RoadCoordinateModel& edge);
         const Models::Map::HexModel* Tile(const Guid& tileId) const;
 
-    private:
+      private:
         StatePtr state_;
         IBuildingLogic& building_;
         std::optional<BoardIndex> index_;
@@ -67,7 +67,7 @@ public:
                                              const Models::Coordinates::NodeCoordinateModel* cameFrom);
     Search StartSearch(StatePtr state) { return Search(std::move(state), *building_); }
 
-private:
+  private:
     std::shared_ptr<IBuildingLogic> building_;
 };
 
@@ -75,7 +75,7 @@ private:
 // aim is a road.
 class Bot1RoadLogic
 {
-public:
+  public:
     static constexpr double EXPLORATION_BONUS_FACTOR = 0.001;
 
     Bot1RoadLogic(std::shared_ptr<IBuildingLogic> building, std::shared_ptr<ITradingLogic> trading,
@@ -86,13 +86,14 @@ public:
                                                               const Models::Coordinates::NodeCoordinateModel* corner,
                                                               bool free);
     // None when there is no road place beside the corner.
-    std::shared_ptr<Bot1RoadAction> GetBestAvailableFreeRoadAction(StatePtr state, const Guid& playerId,
-                                                                   const Models::Coordinates::NodeCoordinateModel& corner);
+    std::shared_ptr<Bot1RoadAction>
+    GetBestAvailableFreeRoadAction(StatePtr state, const Guid& playerId,
+                                   const Models::Coordinates::NodeCoordinateModel& corner);
     StatePtr PlayRoadAction(StatePtr state, const Guid& playerId, const Bot1RoadAction& action);
     double NodeFactorAwardForExplorationBonus(const Bot1BestRoadLogic::Search& search,
                                               const Models::Coordinates::RoadCoordinateModel& edge) const;
 
-private:
+  private:
     std::shared_ptr<IBuildingLogic> building_;
     std::shared_ptr<ITradingLogic> trading_;
     std::shared_ptr<Bot1TradeLogic> tradeLogic_;

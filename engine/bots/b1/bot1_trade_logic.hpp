@@ -17,7 +17,7 @@ namespace BrimholtGameplay {
 // of the list they are given.
 class Bot1TradeLogic
 {
-public:
+  public:
     // The statistics, the event service and the provider let a bot trade be counted, stored and announced
     // as a human trade is.
     Bot1TradeLogic(std::shared_ptr<Core::IBrimholtConfigService> config, std::shared_ptr<ITradingLogic> trading,
@@ -33,7 +33,7 @@ public:
                                                   const Bot1ActionPriority& priority, bool tradeCultureResources);
     StatePtr PlayTradeAction(StatePtr state, const Guid& playerId, const Bot1TradeAction& action);
 
-private:
+  private:
     std::shared_ptr<Core::IBrimholtConfigService> config_;
     std::shared_ptr<ITradingLogic> trading_;
     std::shared_ptr<IStatsLogic> stats_;

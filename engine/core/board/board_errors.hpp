@@ -14,15 +14,14 @@ namespace BrimholtGameplay::Board {
 // A map from outside that the engine refuses: "Invalid map: {reason}".
 class InvalidMapError : public std::runtime_error
 {
-public:
+  public:
     explicit InvalidMapError(const std::string& reason) : std::runtime_error("Invalid map: " + reason) {}
 };
 
 // Receives the error lines of the corner build and the terrain draw (exception, message with
 // its named placeholder, the placeholder's value). Hosts bind it to the engine logger's
 // LogError; an empty sink drops the line and the failure still reaches the caller.
-using BoardErrorLog =
-    std::function<void(const std::exception& error, std::string_view message,
-                       const std::vector<std::optional<std::string>>& args)>;
+using BoardErrorLog = std::function<void(const std::exception& error, std::string_view message,
+                                         const std::vector<std::optional<std::string>>& args)>;
 
 } // namespace BrimholtGameplay::Board

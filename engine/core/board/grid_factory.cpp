@@ -81,8 +81,8 @@ MapModel GridFactory::Generate(GridGenerationSettings& settings)
     ValidateSettings(settings);
     if (settings.WorldWidth > MaxGridSide || settings.WorldHeight > MaxGridSide) {
         throw InvalidMapError("grid of " + std::to_string(settings.WorldWidth) + " x " +
-                              std::to_string(settings.WorldHeight) + " is larger than " +
-                              std::to_string(MaxGridSide) + " x " + std::to_string(MaxGridSide));
+                              std::to_string(settings.WorldHeight) + " is larger than " + std::to_string(MaxGridSide) +
+                              " x " + std::to_string(MaxGridSide));
     }
     MapModel map = CreateGrid(settings);
     HexCreationExtension::LinkNeighbors(map.Hexes);

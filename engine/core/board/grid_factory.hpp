@@ -13,7 +13,7 @@ inline constexpr std::int32_t MaxGridSide = 64;
 
 class IGridFactory
 {
-public:
+  public:
     virtual ~IGridFactory() = default;
     // Corrects the settings in place (each side at least 1); a side over MaxGridSide is
     // refused with InvalidMapError.
@@ -22,7 +22,7 @@ public:
 
 class GridFactory final : public IGridFactory
 {
-public:
+  public:
     Models::Map::MapModel Generate(GridGenerationSettings& settings) override;
 
     static void ValidateSettings(GridGenerationSettings& settings) noexcept;

@@ -10,7 +10,10 @@ using Models::Map::HexModel;
 
 namespace {
 
-bool IsEvenRow(float row) noexcept { return std::fmod(row, 2.0f) == 0.0f; }
+bool IsEvenRow(float row) noexcept
+{
+    return std::fmod(row, 2.0f) == 0.0f;
+}
 
 std::size_t Index(HexDirection direction)
 {
@@ -22,7 +25,10 @@ std::size_t Index(HexDirection direction)
 }
 
 // Floor division, for the axial shift of negative rows.
-std::int32_t FloorHalf(std::int32_t value) noexcept { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
+std::int32_t FloorHalf(std::int32_t value) noexcept
+{
+    return value >= 0 ? value / 2 : -((-value + 1) / 2);
+}
 
 } // namespace
 
@@ -67,7 +73,10 @@ void HexCreationExtension::LinkNeighbors(std::span<HexModel> hexes, std::int32_t
     }
 }
 
-Vector2 HexCreationExtension::CalcHexScreenPos(const HexModel& hex) noexcept { return CalcHexScreenPos(hex.Position); }
+Vector2 HexCreationExtension::CalcHexScreenPos(const HexModel& hex) noexcept
+{
+    return CalcHexScreenPos(hex.Position);
+}
 
 Vector2 HexCreationExtension::CalcHexScreenPos(const Vector2& position) noexcept
 {
@@ -158,16 +167,25 @@ CubeCoordinates HexCreationExtension::AxialToCube(const AxialCoordinates& axial)
     return AxialToCube(axial.Q, axial.R);
 }
 
-CubeCoordinates HexCreationExtension::AxialToCube(std::int32_t q, std::int32_t r) noexcept { return {q, -q - r, r}; }
+CubeCoordinates HexCreationExtension::AxialToCube(std::int32_t q, std::int32_t r) noexcept
+{
+    return {q, -q - r, r};
+}
 
-AxialCoordinates HexCreationExtension::CubeToAxial(const CubeCoordinates& cube) noexcept { return {cube.X, cube.Z}; }
+AxialCoordinates HexCreationExtension::CubeToAxial(const CubeCoordinates& cube) noexcept
+{
+    return {cube.X, cube.Z};
+}
 
 AxialCoordinates HexCreationExtension::CubeToAxial(std::int32_t x, std::int32_t, std::int32_t z) noexcept
 {
     return {x, z};
 }
 
-AxialCoordinates HexCreationExtension::CubeToAxial(std::int32_t x, std::int32_t z) noexcept { return {x, z}; }
+AxialCoordinates HexCreationExtension::CubeToAxial(std::int32_t x, std::int32_t z) noexcept
+{
+    return {x, z};
+}
 
 CubeCoordinates HexCreationExtension::CubeRound(float x, float y, float z) noexcept
 {

@@ -70,7 +70,10 @@ void HexModelExtension::SetFogOfWar(HexModel& hex)
     }
 }
 
-void HexModelExtension::SwitchDisable(HexModel& hex) { hex.IsDisabledOnInitial = !hex.IsDisabledOnInitial; }
+void HexModelExtension::SwitchDisable(HexModel& hex)
+{
+    hex.IsDisabledOnInitial = !hex.IsDisabledOnInitial;
+}
 
 bool HexModelExtension::IsLandTile(const HexModel& hex) noexcept
 {

@@ -132,6 +132,9 @@ std::int32_t MapModelExtension::GetNodeWeight(const MapModel& map, const Models:
     return weight;
 }
 
-std::int32_t MapModelExtension::RandomValue(IRandomSource& random) { return random.Next(1, 7) + random.Next(1, 7); }
+std::int32_t MapModelExtension::RandomValue(IRandomSource& random)
+{
+    return random.Next(1, 7) + random.Next(1, 7);
+}
 
 } // namespace BrimholtGameplay::Board

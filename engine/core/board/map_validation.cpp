@@ -13,7 +13,10 @@ using Models::Map::HexModel;
 
 namespace {
 
-std::string TileName(const HexModel& hex) { return "tile " + ToString(hex.Id); }
+std::string TileName(const HexModel& hex)
+{
+    return "tile " + ToString(hex.Id);
+}
 
 } // namespace
 

@@ -25,7 +25,10 @@ struct TileRef
     H neighbor;
 };
 constexpr TileRef Self{true, H::TopRight};
-constexpr TileRef Nb(H direction) { return {false, direction}; }
+constexpr TileRef Nb(H direction)
+{
+    return {false, direction};
+}
 
 struct Pair
 {
@@ -102,7 +105,10 @@ const Guid& TileId(const HexModel& tile, const TileRef& ref)
     return ref.self ? tile.Id : tile.Neighbors[static_cast<std::size_t>(ref.neighbor)];
 }
 
-std::size_t DirectionIndex(D direction) { return static_cast<std::size_t>(direction); }
+std::size_t DirectionIndex(D direction)
+{
+    return static_cast<std::size_t>(direction);
+}
 
 // A key for one (direction, tile id) entry.
 struct EntryKey
@@ -135,7 +141,7 @@ struct CornerKeyHash
     {
         std::size_t hash = 0;
         for (const auto& entry : key.entries) {
-            hash = hash * 1000003u ^ EntryKeyHash{}(entry);
+            hash = hash * 1000003u ^ EntryKeyHash {}(entry);
         }
         return hash;
     }

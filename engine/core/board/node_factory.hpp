@@ -19,7 +19,7 @@ struct NodeEqualityComparer
 
 class INodeFactory
 {
-public:
+  public:
     virtual ~INodeFactory() = default;
     // A new runtime board whose Nodes are the map's corners; its other members are left to the caller.
     virtual Models::Map::GameMapModel GenerateRuntimeModel(const Models::Map::MapModel& mapModel) = 0;
@@ -27,7 +27,7 @@ public:
 
 class NodeFactory final : public INodeFactory
 {
-public:
+  public:
     explicit NodeFactory(BoardErrorLog errorLog = {});
 
     Models::Map::GameMapModel GenerateRuntimeModel(const Models::Map::MapModel& mapModel) override;
@@ -36,7 +36,7 @@ public:
     // lists its adjacent corners once; weights are 0.
     std::vector<Models::Map::NodeModel> CreateNodes(const Models::Map::MapModel& map) const;
 
-private:
+  private:
     BoardErrorLog errorLog_;
 };
 

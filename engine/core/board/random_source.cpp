@@ -20,7 +20,10 @@ std::mt19937 MakeGenerator(std::optional<std::uint32_t> seed)
 
 DefaultRandomSource::DefaultRandomSource(std::optional<std::uint32_t> seed) : generator_(MakeGenerator(seed)) {}
 
-int DefaultRandomSource::Next(int max) { return Next(0, max); }
+int DefaultRandomSource::Next(int max)
+{
+    return Next(0, max);
+}
 
 int DefaultRandomSource::Next(int min, int max)
 {

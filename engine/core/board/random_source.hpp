@@ -9,7 +9,7 @@ namespace BrimholtGameplay::Board {
 
 class IRandomSource
 {
-public:
+  public:
     virtual ~IRandomSource() = default;
     // Uniform in [0, max); max must be above 0.
     virtual int Next(int max) = 0;
@@ -20,27 +20,26 @@ public:
 // Mersenne twister seeded from std::random_device, or from a given seed for repeatable runs.
 class DefaultRandomSource final : public IRandomSource
 {
-public:
+  public:
     explicit DefaultRandomSource(std::optional<std::uint32_t> seed = std::nullopt);
 
     int Next(int max) override;
     int Next(int min, int max) override;
 
-private:
+  private:
     std::mt19937 generator_;
 };
 
 // Lets any object with Next(max) and Next(min, max) (such as the game's random service) serve
 // where the board asks for an IRandomSource.
-template <class Source>
-class RandomSourceAdapter final : public IRandomSource
+template <class Source> class RandomSourceAdapter final : public IRandomSource
 {
-public:
+  public:
     explicit RandomSourceAdapter(Source& source) : source_(source) {}
     int Next(int max) override { return source_.Next(max); }
     int Next(int min, int max) override { return source_.Next(min, max); }
 
-private:
+  private:
     Source& source_;
 };
 

@@ -16,7 +16,7 @@ namespace BrimholtGameplay::Board {
 
 class TileSetup
 {
-public:
+  public:
     // 08401ad3-f93a-40f2-ae1d-acfd40a075de: the terrain id that marks a tile to draw.
     static const Guid RandomTileGuid;
 
@@ -37,7 +37,7 @@ public:
     // One terrain name, drawn by weight.
     const std::string& WeightedRandomSelector();
 
-private:
+  private:
     void LogTileError(const std::exception& error, const Models::Map::HexModel& hex) const;
 
     std::vector<std::pair<std::string, std::int32_t>> terrainProbabilityMap_;

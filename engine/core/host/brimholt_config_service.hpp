@@ -23,7 +23,7 @@ namespace BrimholtGameplay::Core {
 // read it in their Initialize and some keep what they read.
 class IBrimholtConfigService : public ILogic
 {
-public:
+  public:
     // The building placings, tile productions and military upgrade cost of the record GetConfig yields.
     virtual const contract::BuildingPlacingsConfigDto& BuildingPlacingConfig() const = 0;
     virtual const contract::TileProductionsConfigDto& TileProductionConfig() const = 0;

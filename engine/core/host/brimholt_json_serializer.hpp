@@ -13,31 +13,29 @@ namespace BrimholtGameplay::Core {
 // them back, so both sides agree on the form.
 class IBrimholtJsonSerializer : public ILogic
 {
-public:
-    template <class T>
-    std::string SerializeToString(const T& value) const
+  public:
+    template <class T> std::string SerializeToString(const T& value) const
     {
         return WriteText(contract::write_json_value(value));
     }
 
     // Throws contract::DecodeError when the text is not JSON or not a T.
-    template <class T>
-    T DeserializeFromString(std::string_view source) const
+    template <class T> T DeserializeFromString(std::string_view source) const
     {
         return contract::read_json_value<T>(ReadText(source));
     }
 
-protected:
+  protected:
     virtual std::string WriteText(const contract::Json& json) const = 0;
     virtual contract::Json ReadText(std::string_view text) const = 0;
 };
 
 class BrimholtJsonSerializer final : public IBrimholtJsonSerializer
 {
-public:
+  public:
     void Initialize(IBrimholtLogicProvider&) override {}
 
-protected:
+  protected:
     std::string WriteText(const contract::Json& json) const override;
     contract::Json ReadText(std::string_view text) const override;
 };

@@ -18,7 +18,7 @@ using LogArgs = std::vector<LogArg>;
 // arguments, in the order of the placeholders.
 class IBrimholtLogger : public ILogic
 {
-public:
+  public:
     virtual void LogError(const std::exception& ex, std::string_view message, const LogArgs& args = {}) = 0;
     virtual void LogError(std::string_view message, const LogArgs& args = {}) = 0;
     virtual void LogInfo(std::string_view message, const LogArgs& args = {}) = 0;

@@ -13,7 +13,7 @@ namespace BrimholtGameplay::Core {
 // event is a new record made for that one send; an event record converts to the union by itself.
 class IEventBrimholtService : public ILogic
 {
-public:
+  public:
     virtual void SendEventToRoomAsync(const contract::Guid& guidRoomId, const contract::BaseEvent& event,
                                       contract::BrimholtRoomEventType brimholtRoomEventType,
                                       const std::vector<std::string>& excludedConnectionIds) = 0;

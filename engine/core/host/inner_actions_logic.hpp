@@ -24,7 +24,7 @@ namespace BrimholtGameplay::Core {
 // The host's scheduler and the reports the engine gives it.
 class IInnerActionsLogic : public ILogic
 {
-public:
+  public:
     // Asks the host to hand the trigger back through ProcessCommand once the time has passed. The host must
     // never deliver it inside this call.
     virtual void InvokeScheduleCommand(std::shared_ptr<Triggers::Delay::Bot::BaseBotDelayTrigger> trigger,

@@ -10,7 +10,7 @@ namespace BrimholtGameplay::Core {
 // The default engine logger: one line per call, errors on the error stream, the rest on the output stream.
 class SimpleConsoleLogger final : public IBrimholtLogger
 {
-public:
+  public:
     SimpleConsoleLogger();
     // Streams other than the process's own, for hosts and tests that capture the lines.
     SimpleConsoleLogger(std::ostream& out, std::ostream& err);
@@ -25,7 +25,7 @@ public:
     // "[LEVEL] message | Arguments: arg1=..., arg2=..."
     static std::string FormatLine(std::string_view level, std::string_view message, const LogArgs& args);
 
-private:
+  private:
     std::ostream& _out;
     std::ostream& _err;
 };

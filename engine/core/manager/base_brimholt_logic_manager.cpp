@@ -17,7 +17,7 @@ namespace {
 // so the host hears of the end once.
 class GameFinishedWatch final : public IInnerActionsLogic
 {
-public:
+  public:
     GameFinishedWatch(std::shared_ptr<IInnerActionsLogic> inner, std::function<bool()> markFinished)
         : _inner(std::move(inner)), _markFinished(std::move(markFinished))
     {
@@ -48,7 +48,7 @@ public:
 
     void Initialize(IBrimholtLogicProvider&) override {}
 
-private:
+  private:
     std::shared_ptr<IInnerActionsLogic> _inner;
     std::function<bool()> _markFinished;
 };

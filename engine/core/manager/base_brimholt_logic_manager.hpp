@@ -20,7 +20,7 @@ namespace BrimholtGameplay::Core {
 // thread; the record lock is held only for a copy and for a store.
 class BaseBrimholtLogicManager : public IBrimholtLogicProvider
 {
-public:
+  public:
     BaseBrimholtLogicManager(LogicCatalogue logics, StateCatalogue states);
     ~BaseBrimholtLogicManager() override;
     BaseBrimholtLogicManager(const BaseBrimholtLogicManager&) = delete;
@@ -42,12 +42,8 @@ public:
     // every request but the statistics one.
     bool IsGameCompleted() const { return _gameCompleted; }
 
-protected:
-    template <class TState>
-    void EnterAsync()
-    {
-        EnterAsync(typeid(TState));
-    }
+  protected:
+    template <class TState> void EnterAsync() { EnterAsync(typeid(TState)); }
     void EnterAsync(std::type_index stateType);
     void EnterSilentAsync(States::BrimholtStateType stateType);
     // Fails with the out-of-range error naming "stateType" for a value outside 0 to 6.
@@ -56,7 +52,7 @@ protected:
     void LogAsync(std::string_view logMessage, const std::exception* ex = nullptr);
     void SetCheatsEnabledFlag(bool enabled) { _cheatsEnabled = enabled; }
 
-private:
+  private:
     States::IState& GetOrCreateState(std::type_index stateType);
     void ChangeState(States::IState& state, std::type_index stateType);
     void UpdateStateAsync(States::IState& state);

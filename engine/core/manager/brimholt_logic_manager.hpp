@@ -13,7 +13,7 @@ namespace BrimholtGameplay {
 // completed and then runs, in the order made.
 class BrimholtLogicManager final : public Core::BaseBrimholtLogicManager, public IBrimholtLogicManager
 {
-public:
+  public:
     explicit BrimholtLogicManager(Core::LogicCatalogue logics = Core::LogicCatalogue::CoreDefaults(),
                                   Core::StateCatalogue states = Core::StateCatalogue::Defaults());
 
@@ -56,13 +56,12 @@ public:
     void GetGameStats(const Guid& playerId) override;
     void SetCheatsEnabled(bool enabled) override;
 
-private:
+  private:
     // Runs the call now, or after the call in progress when one is running.
     void RunExclusive(std::function<void()> call);
     // Delivers a trigger the facade made, unless the game is over.
     void Deliver(const Triggers::BaseTrigger& trigger);
-    template <class TTrigger, class... Args>
-    void DeliverNew(Args&&... args)
+    template <class TTrigger, class... Args> void DeliverNew(Args&&... args)
     {
         RunExclusive([this, trigger = TTrigger(std::forward<Args>(args)...)] { Deliver(trigger); });
     }

@@ -21,7 +21,7 @@ namespace BrimholtGameplay {
 // does not handle is dropped. Each call runs its trigger chain to the end before it returns.
 class IBrimholtLogicManager
 {
-public:
+  public:
     virtual ~IBrimholtLogicManager() = default;
 
     virtual StatePtr GetBrimholtStateAsync() = 0;
@@ -66,8 +66,7 @@ public:
     // Testers' cheats act only when the host has switched them on (off by default).
     virtual void SetCheatsEnabled(bool enabled) = 0;
 
-    template <class Key>
-    void AddLogic(std::shared_ptr<Key> instance)
+    template <class Key> void AddLogic(std::shared_ptr<Key> instance)
     {
         AddLogic(typeid(Key), std::static_pointer_cast<Core::ILogic>(std::move(instance)));
     }

@@ -13,12 +13,11 @@ namespace BrimholtGameplay::Core {
 // registry. Each row makes a new, uninitialised instance; the manager caches it per key.
 class LogicCatalogue
 {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<ILogic>()>;
 
     // A row for Key served by a default-constructed Impl; a later row for the same key replaces it.
-    template <class Key, class Impl>
-    void Register()
+    template <class Key, class Impl> void Register()
     {
         Register(typeid(Key), [] { return std::static_pointer_cast<ILogic>(std::make_shared<Impl>()); });
     }
@@ -31,7 +30,7 @@ public:
     // The rows the engine core serves itself (the logger); the rules and bots libraries add theirs.
     static LogicCatalogue CoreDefaults();
 
-private:
+  private:
     std::unordered_map<std::type_index, Factory> _rows;
 };
 

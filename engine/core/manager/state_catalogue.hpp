@@ -17,7 +17,7 @@ namespace BrimholtGameplay::Core {
 // takes them, and the phase class of each phase value.
 class StateCatalogue
 {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<States::IState>(IBrimholtLogicProvider&)>;
 
     struct Row
@@ -43,7 +43,7 @@ public:
         Register(typeid(TState), std::move(name), value, Factory(std::move(factory)));
     }
 
-private:
+  private:
     std::unordered_map<std::type_index, Row> _rows;
     std::unordered_map<int, std::type_index> _classes;
 };

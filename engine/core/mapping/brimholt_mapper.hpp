@@ -8,10 +8,9 @@ namespace BrimholtGameplay::Mapping {
 
 class IBrimholtMapper : public Core::ILogic
 {
-public:
+  public:
     // Converts by the pair of the source's type and Target (lists as lists).
-    template <class Target, class Source>
-    Target Map(const Source& source) const
+    template <class Target, class Source> Target Map(const Source& source) const
     {
         return Mapping::Map<Target>(source);
     }
@@ -20,7 +19,7 @@ public:
 // Holds nothing: the pairs are fixed, so one instance serves every game.
 class BrimholtMapper final : public IBrimholtMapper
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 };
 

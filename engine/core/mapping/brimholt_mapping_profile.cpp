@@ -13,12 +13,17 @@ namespace {
 
 // The pairs of the header, and the tile position's, which only the tile pair needs.
 using Mapping::Convert;
-void Convert(const Vector2& source, C::Vector2& target) { target = {source.x, source.y}; }
-void Convert(const C::Vector2& source, Vector2& target) { target = {source.X, source.Y}; }
+void Convert(const Vector2& source, C::Vector2& target)
+{
+    target = {source.x, source.y};
+}
+void Convert(const C::Vector2& source, Vector2& target)
+{
+    target = {source.X, source.Y};
+}
 
 // A member of one type on both sides is copied; one of two types converts by their pair.
-template <class Source, class Target>
-void Assign(const Source& source, Target& target)
+template <class Source, class Target> void Assign(const Source& source, Target& target)
 {
     if constexpr (std::is_same_v<Source, Target>) {
         target = source;
@@ -207,8 +212,14 @@ void Members(OneOf<M::PlayerGameItemModel> auto& m, OneOf<C::PlayerGameItemDto> 
 
 // The pairs with nothing to check on the way in convert by their member list alone.
 #define BH_BOTH_WAYS(Model, Record)                                                                                    \
-    void Convert(const Model& source, Record& target) { Members(source, target, ToRecord{}); }                         \
-    void Convert(const Record& source, Model& target) { Members(target, source, ToModel{}); }
+    void Convert(const Model& source, Record& target)                                                                  \
+    {                                                                                                                  \
+        Members(source, target, ToRecord{});                                                                           \
+    }                                                                                                                  \
+    void Convert(const Record& source, Model& target)                                                                  \
+    {                                                                                                                  \
+        Members(target, source, ToModel{});                                                                            \
+    }
 
 BH_BOTH_WAYS(M::ResourceWithAmountModel, C::ResourceWithAmountConfigDto)
 BH_BOTH_WAYS(M::BuildingModel, C::BuildingDto)
@@ -229,13 +240,19 @@ BH_BOTH_WAYS(M::PlayerGameItemModel, C::PlayerGameItemDto)
 #undef BH_BOTH_WAYS
 
 // A map from outside is checked once it is whole.
-void Convert(const M::MapModel& source, C::MapDto& target) { Members(source, target, ToRecord{}); }
+void Convert(const M::MapModel& source, C::MapDto& target)
+{
+    Members(source, target, ToRecord{});
+}
 void Convert(const C::MapDto& source, M::MapModel& target)
 {
     Members(target, source, ToModel{});
     Board::ValidateMap(target);
 }
-void Convert(const M::MapModel& source, C::GameMapDetailsDto& target) { Members(source, target, ToRecord{}); }
+void Convert(const M::MapModel& source, C::GameMapDetailsDto& target)
+{
+    Members(source, target, ToRecord{});
+}
 void Convert(const C::GameMapDetailsDto& source, M::MapModel& target)
 {
     Members(target, source, ToModel{});
@@ -244,15 +261,13 @@ void Convert(const C::GameMapDetailsDto& source, M::MapModel& target)
 
 namespace {
 
-template <class Record>
-void HexToRecord(const M::HexModel& source, Record& target)
+template <class Record> void HexToRecord(const M::HexModel& source, Record& target)
 {
     Members(source, target, ToRecord{});
     target.Neighbors.assign(source.Neighbors.begin(), source.Neighbors.end());
 }
 
-template <class Record>
-void HexFromRecord(const Record& source, M::HexModel& target)
+template <class Record> void HexFromRecord(const Record& source, M::HexModel& target)
 {
     Members(target, source, ToModel{});
     if (source.Neighbors.size() != target.Neighbors.size()) {
@@ -264,10 +279,22 @@ void HexFromRecord(const Record& source, M::HexModel& target)
 
 } // namespace
 
-void Convert(const M::HexModel& source, C::HexDto& target) { HexToRecord(source, target); }
-void Convert(const C::HexDto& source, M::HexModel& target) { HexFromRecord(source, target); }
-void Convert(const M::HexModel& source, C::HexConfigDto& target) { HexToRecord(source, target); }
-void Convert(const C::HexConfigDto& source, M::HexModel& target) { HexFromRecord(source, target); }
+void Convert(const M::HexModel& source, C::HexDto& target)
+{
+    HexToRecord(source, target);
+}
+void Convert(const C::HexDto& source, M::HexModel& target)
+{
+    HexFromRecord(source, target);
+}
+void Convert(const M::HexModel& source, C::HexConfigDto& target)
+{
+    HexToRecord(source, target);
+}
+void Convert(const C::HexConfigDto& source, M::HexModel& target)
+{
+    HexFromRecord(source, target);
+}
 
 // A corner record holds a plain map; the model's holds at most six tiles.
 void Convert(const M::NodeCoordinateModel& source, C::NodeCoordinateDto& target)

@@ -68,32 +68,25 @@ void Convert(const M::PlayerGameItemModel& source, C::PlayerGameItemDto& target)
 void Convert(const C::PlayerGameItemDto& source, M::PlayerGameItemModel& target);
 
 // Held models: a null source leaves the target as created; a shared target is a new object.
-template <class Source, class Target>
-void Convert(const std::shared_ptr<Source>& source, Target& target);
-template <class Source, class Target>
-void Convert(const Source& source, std::shared_ptr<Target>& target);
-template <class Source, class Target>
-void Convert(const std::optional<Source>& source, std::optional<Target>& target);
-template <class Source, class Target>
-void Convert(const std::vector<Source>& source, std::vector<Target>& target);
+template <class Source, class Target> void Convert(const std::shared_ptr<Source>& source, Target& target);
+template <class Source, class Target> void Convert(const Source& source, std::shared_ptr<Target>& target);
+template <class Source, class Target> void Convert(const std::optional<Source>& source, std::optional<Target>& target);
+template <class Source, class Target> void Convert(const std::vector<Source>& source, std::vector<Target>& target);
 
-template <class Source, class Target>
-void Convert(const std::shared_ptr<Source>& source, Target& target)
+template <class Source, class Target> void Convert(const std::shared_ptr<Source>& source, Target& target)
 {
     if (source) {
         Convert(*source, target);
     }
 }
 
-template <class Source, class Target>
-void Convert(const Source& source, std::shared_ptr<Target>& target)
+template <class Source, class Target> void Convert(const Source& source, std::shared_ptr<Target>& target)
 {
     target = std::make_shared<Target>();
     Convert(source, *target);
 }
 
-template <class Source, class Target>
-void Convert(const std::optional<Source>& source, std::optional<Target>& target)
+template <class Source, class Target> void Convert(const std::optional<Source>& source, std::optional<Target>& target)
 {
     if (!source) {
         target.reset();
@@ -103,8 +96,7 @@ void Convert(const std::optional<Source>& source, std::optional<Target>& target)
     Convert(*source, *target);
 }
 
-template <class Source, class Target>
-void Convert(const std::vector<Source>& source, std::vector<Target>& target)
+template <class Source, class Target> void Convert(const std::vector<Source>& source, std::vector<Target>& target)
 {
     target.clear();
     target.reserve(source.size());
@@ -114,8 +106,7 @@ void Convert(const std::vector<Source>& source, std::vector<Target>& target)
 }
 
 // A new Target made by its no-argument creation, then filled from the source by their pair.
-template <class Target, class Source>
-Target Map(const Source& source)
+template <class Target, class Source> Target Map(const Source& source)
 {
     Target target{};
     Convert(source, target);

@@ -21,7 +21,7 @@ namespace BrimholtGameplay::Models {
 // made with DeepCopy (engine/core/models/state_copy.hpp), which keeps sharing inside the copy.
 struct BrimholtStateModel
 {
-public:
+  public:
     Guid RoomId{};
     std::int64_t MatchId = 0;
     std::int32_t CurrentRound = 0;
@@ -66,13 +66,13 @@ public:
 // The result of an operation that may refuse: the record and whether it took place.
 struct BrimholtStateOperation
 {
-public:
+  public:
     BrimholtStateOperation(BrimholtStateModel& state, bool success) : state_(&state), success_(success) {}
 
     BrimholtStateModel& State() const noexcept { return *state_; }
     bool Success() const noexcept { return success_; }
 
-private:
+  private:
     BrimholtStateModel* state_;
     bool success_;
 };

@@ -9,7 +9,7 @@ namespace BrimholtGameplay {
 // A record does not hold data it was asked for (an unknown player).
 class DataError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -154,11 +154,11 @@ struct RoundModel
 
 class PlayerDiscardCardsModel
 {
-public:
+  public:
     explicit PlayerDiscardCardsModel(const Guid& playerId) : playerId_(playerId) {}
     const Guid& PlayerId() const noexcept { return playerId_; }
 
-private:
+  private:
     Guid playerId_;
 };
 

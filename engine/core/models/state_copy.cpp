@@ -18,7 +18,8 @@ CopyMemo::Slot& CopyMemo::Find(const void* key)
     const std::size_t mask = slots_.size() - 1;
     // Fibonacci hashing: the product's high bits mix every bit of the address.
     const auto shift = static_cast<unsigned>(64 - std::countr_zero(slots_.size()));
-    std::size_t index = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ULL) >> shift);
+    std::size_t index =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ULL) >> shift);
     while (slots_[index].key != nullptr && slots_[index].key != key) {
         index = (index + 1) & mask;
     }
@@ -94,8 +95,7 @@ std::shared_ptr<DevCards::DevCardModifier> CopyModifier(const std::shared_ptr<De
 }
 
 template <class T, class CopyOne>
-std::vector<std::shared_ptr<T>> CopyList(const std::vector<std::shared_ptr<T>>& list, CopyOne&& copyOne,
-                                         CopyMemo& memo)
+std::vector<std::shared_ptr<T>> CopyList(const std::vector<std::shared_ptr<T>>& list, CopyOne&& copyOne, CopyMemo& memo)
 {
     std::vector<std::shared_ptr<T>> copy;
     copy.reserve(list.size());

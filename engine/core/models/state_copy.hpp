@@ -15,11 +15,10 @@ namespace BrimholtGameplay::Models {
 // a record holds several hundred shared objects and the memo should not allocate per entry.
 class CopyMemo
 {
-public:
+  public:
     explicit CopyMemo(std::size_t expected = 512);
 
-    template <class T, class MakeCopy>
-    std::shared_ptr<T> Share(const std::shared_ptr<T>& original, MakeCopy&& makeCopy)
+    template <class T, class MakeCopy> std::shared_ptr<T> Share(const std::shared_ptr<T>& original, MakeCopy&& makeCopy)
     {
         if (!original) {
             return nullptr;
@@ -33,7 +32,7 @@ public:
         return copy;
     }
 
-private:
+  private:
     struct Slot
     {
         const void* key = nullptr;

@@ -27,13 +27,22 @@ using UtcDateTime = std::chrono::sys_time<std::chrono::microseconds>;
 inline constexpr UtcDateTime MinUtcDateTime =
     UtcDateTime{std::chrono::sys_days{std::chrono::year{1} / std::chrono::January / 1}};
 
-inline bool IsEmpty(const Guid& id) noexcept { return id.IsEmpty(); }
+inline bool IsEmpty(const Guid& id) noexcept
+{
+    return id.IsEmpty();
+}
 
 // The usual 36-character hyphenated lower-case form.
-inline std::string ToString(const Guid& id) { return id.ToString(); }
+inline std::string ToString(const Guid& id)
+{
+    return id.ToString();
+}
 
 // Accepts the 36-character form (either letter case); throws std::invalid_argument otherwise.
-inline Guid ParseGuid(std::string_view text) { return Guid::Parse(text); }
+inline Guid ParseGuid(std::string_view text)
+{
+    return Guid::Parse(text);
+}
 
 // A new random (version 4) identifier. Identifiers come from their own source, apart from the
 // game's random source, so drawing ids never shifts the game's random sequence.

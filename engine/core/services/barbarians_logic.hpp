@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // The barbarian track and its attacks.
 class IBarbariansLogic : public Core::ILogic
 {
-public:
+  public:
     virtual StatePtr Reset(StatePtr stateModel) = 0;
     virtual StatePtr ThrownDices(StatePtr state, const Models::Dice::DiceThrowModel& diceThrowModel) = 0;
     // Announces the track and both strengths.

@@ -18,7 +18,7 @@ namespace BrimholtGameplay {
 // delay trigger 1.2 seconds later.
 class IBotLogic : public Core::ILogic
 {
-public:
+  public:
     // Places the set-up village (city) on the best free corner, free of charge, and schedules its road.
     virtual StatePtr ProcessVillageSetup(StatePtr state, const contract::Guid& playerId) = 0;
     virtual StatePtr ProcessCitySetup(StatePtr state, const contract::Guid& playerId) = 0;

@@ -10,7 +10,7 @@ namespace BrimholtGameplay {
 // a place of the player's current candidate list.
 class IBuildingLogic : public Core::ILogic
 {
-public:
+  public:
     // Placing, upgrading and razing corner pieces. PlaceBuilding fails with "Node not found" for a corner
     // that is not on the board.
     virtual StatePtr PlaceBuilding(StatePtr state, const Guid& playerId, const Guid& buildingConfigId,

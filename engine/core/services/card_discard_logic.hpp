@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // The discards of hands above their safe hand after a seven.
 class ICardDiscardLogic : public Core::ILogic
 {
-public:
+  public:
     // playerId: the player who rolled the seven.
     virtual StatePtr TryDiscardRandomResources(StatePtr state, const Guid& playerId) = 0;
     // The roller's chosen discard while it is awaited.

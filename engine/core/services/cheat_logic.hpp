@@ -15,7 +15,7 @@ namespace BrimholtGameplay {
 // The testers' cheat commands.
 class ICheatLogic : public Core::ILogic
 {
-public:
+  public:
     // Runs the handler of the cheat kind with the JSON payload; a kind without a handler returns the state
     // unchanged.
     virtual StatePtr HandleCheat(StatePtr state, contract::CheatType cheatType, const std::string& payload) = 0;

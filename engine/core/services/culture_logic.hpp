@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // The three culture tracks, their development-card draws on a throw, and the metropolises.
 class ICultureLogic : public Core::ILogic
 {
-public:
+  public:
     virtual bool AvailableUpgradeCulture(StatePtr state, Models::GamePlayerModel& player,
                                          BrimholtCultureType cultureType) = 0;
     virtual Models::BrimholtStateOperation UpgradeCulture(StatePtr state, Models::GamePlayerModel& player,

@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // The play of one card kind. A card that answers "not used" stays in the hand and nothing is stored.
 class IDevCardAction : public Core::ILogic
 {
-public:
+  public:
     virtual StateUsed Use(StatePtr state, Models::GamePlayerModel& player, DevCardActionType actionType,
                           const Payload& payload) = 0;
     virtual bool CanBeUsed() { return true; }

@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // The development-card decks, drawing, playing, and the hooks that cards leave on building.
 class IDevCardLogic : public Core::ILogic
 {
-public:
+  public:
     virtual StatePtr UseDevCard(StatePtr state, const Guid& playerId, const Guid& devCardId,
                                 const Payload& payload) = 0;
     virtual StatePtr AddRandomCardToPlayer(StatePtr state, Models::GamePlayerModel& player) = 0;

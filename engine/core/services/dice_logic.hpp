@@ -9,7 +9,7 @@ namespace BrimholtGameplay {
 // order, before the throw is stored and announced.
 class IDiceLogic : public Core::ILogic
 {
-public:
+  public:
     virtual StatePtr ThrowDice(StatePtr state, const Guid& playerId) = 0;
     // The Alchemist's chosen number dice; the event die is thrown as usual.
     virtual StatePtr ThrowDiceFromAlchemist(StatePtr state, const Guid& playerId, int value1, int value2) = 0;

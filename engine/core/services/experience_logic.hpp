@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // requested by the engine.
 class IExperienceLogic
 {
-public:
+  public:
     virtual ~IExperienceLogic() = default;
     virtual StatePtr UpdatePoints(StatePtr stateModel) = 0;
 };

@@ -8,7 +8,7 @@ class IBrimholtLogicProvider;
 // service the host registered.
 class ILogic
 {
-public:
+  public:
     virtual ~ILogic() = default;
     virtual void Initialize(IBrimholtLogicProvider& logicProvider) = 0;
 };

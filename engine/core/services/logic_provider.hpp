@@ -18,7 +18,7 @@ namespace BrimholtGameplay::Core {
 // current phase. Every call runs to its end before it returns.
 class IBrimholtLogicProvider
 {
-public:
+  public:
     virtual ~IBrimholtLogicProvider() = default;
 
     // The service registered or created under the key, created and initialised on its first request.
@@ -28,15 +28,10 @@ public:
     virtual void TriggerAsync(const Triggers::BaseTrigger& trigger) = 0;
 
     // The service for T, looked up under T itself.
-    template <class T>
-    std::shared_ptr<T> GetLogic()
-    {
-        return GetLogicAs<T>(typeid(T));
-    }
+    template <class T> std::shared_ptr<T> GetLogic() { return GetLogicAs<T>(typeid(T)); }
 
     // The service registered under another key (a class key) seen as T.
-    template <class T>
-    std::shared_ptr<T> GetLogicAs(std::type_index key)
+    template <class T> std::shared_ptr<T> GetLogicAs(std::type_index key)
     {
         auto logic = GetLogicByKey(key);
         auto typed = std::dynamic_pointer_cast<T>(logic);

@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // Turns the game's map into the runtime board and rewards the first building on an island.
 class IMapLogic : public Core::ILogic
 {
-public:
+  public:
     // Builds GameMap from a prepared copy of MapModel and clears MapModel. Stores and sends nothing.
     virtual StatePtr PrepareMap(StatePtr stateModel) = 0;
     // MapBuiltEvent to the room.

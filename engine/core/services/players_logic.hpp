@@ -11,9 +11,9 @@ namespace BrimholtGameplay {
 // Player records and turn order; military, safe hand, victory points and the end of the game.
 class IPlayersLogic : public Core::ILogic
 {
-public:
-    virtual StatePtr CreatePlayerAsync(StatePtr state, const Guid& playerId, bool isBot, const std::string& connectionId,
-                                       const std::string& playerName,
+  public:
+    virtual StatePtr CreatePlayerAsync(StatePtr state, const Guid& playerId, bool isBot,
+                                       const std::string& connectionId, const std::string& playerName,
                                        const std::vector<Models::PlayerGameItemModel>& items) = 0;
     virtual StatePtr RemovePlayerAsync(StatePtr state, const Guid& playerId) = 0;
     virtual StatePtr SetupPlayersOrderAsync(StatePtr state) = 0;

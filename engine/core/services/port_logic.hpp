@@ -8,7 +8,7 @@ namespace BrimholtGameplay {
 // Random ports at map preparation; a builder's port and the Port Authority.
 class IPortLogic : public Core::ILogic
 {
-public:
+  public:
     // Replaces every random port of the map by a configured one; done when it returns.
     virtual void PrepareMap(Models::Map::MapModel& mapModel) = 0;
     // Gives the owner of a just placed village or city the port of its corner, then settles the Port

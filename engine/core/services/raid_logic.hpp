@@ -10,7 +10,7 @@ namespace BrimholtGameplay {
 // Raids on other players' tiles.
 class IRaidLogic : public Core::ILogic
 {
-public:
+  public:
     // Sends the current move player his raid places.
     virtual void GetAvailableRaidPlaces(StatePtr state) = 0;
     virtual bool AvailableSetRaid(StatePtr state, const Guid& playerId) = 0;

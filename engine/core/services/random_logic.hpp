@@ -12,15 +12,14 @@ namespace BrimholtGameplay {
 // sequence.
 class IRandomLogic : public Core::ILogic
 {
-public:
+  public:
     // Uniform in [0, max); max must be above 0.
     virtual int Next(int max) = 0;
     // Uniform in [min, max), max excluded; max must be above min.
     virtual int Next(int min, int max) = 0;
 
     // In place, from the back: k = Next(n), n = n - 1, swap n and k. Lists of 0 or 1 item draw nothing.
-    template <class T>
-    void Shuffle(std::vector<T>& list)
+    template <class T> void Shuffle(std::vector<T>& list)
     {
         int n = static_cast<int>(list.size());
         while (n > 1) {

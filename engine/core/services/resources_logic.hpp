@@ -9,7 +9,7 @@ namespace BrimholtGameplay {
 // throw. Deductions stop at 0; whether a player can pay is asked beforehand.
 class IResourcesLogic : public Core::ILogic
 {
-public:
+  public:
     // The cost is the development-card override for the building type, else the configured one.
     virtual bool EnoughForBuilding(StatePtr state, const Guid& playerId, const Guid& buildingConfigId) = 0;
     // Stores, then takes the cost (floored at 0) and sends the hand.
@@ -33,8 +33,8 @@ public:
     // One unit of a kind drawn among the kinds held; the empty id when nothing is held. Stores nothing.
     virtual Guid RemoveRandomResourceFromPlayer(StatePtr state, Models::GamePlayerModel& player) = 0;
     // multiplier x the number of the player's corner tiles whose terrain yields that resource type.
-    virtual StatePtr AddResourcesByTilesCountToPlayer(StatePtr state, Models::GamePlayerModel& player,
-                                                      int resourceType, int multiplier) = 0;
+    virtual StatePtr AddResourcesByTilesCountToPlayer(StatePtr state, Models::GamePlayerModel& player, int resourceType,
+                                                      int multiplier) = 0;
     // Adds, counts as collected and stores; sends the hand when needEvent is set.
     virtual StatePtr AddResourcesToPlayer(StatePtr state, Models::GamePlayerModel& player,
                                           const ResourceConfigAmountList& resources, bool needEvent) = 0;

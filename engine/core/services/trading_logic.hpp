@@ -9,7 +9,7 @@ namespace BrimholtGameplay {
 // a resource, and the planning of automatic trades. Nothing here stores or sends.
 class ITradingLogic : public Core::ILogic
 {
-public:
+  public:
     // Can surplus cards (or enough development cards) cover missingResourcesCount resources?
     virtual bool CheckTradingAbility(Models::GamePlayerModel& player,
                                      const Models::Resources::ResourceWithAmountEnumerable& neededResources,
@@ -22,8 +22,8 @@ public:
                                      const ResourceAmountList& purchaseResources) = 0;
 
     // Computer players, always 3 for 1: could trades of surplus cover the need?
-    virtual bool CheckTradingPossibility(StatePtr state, const Guid& playerId, const ResourceAmountList& neededResources,
-                                         bool tradeCultureResources) = 0;
+    virtual bool CheckTradingPossibility(StatePtr state, const Guid& playerId,
+                                         const ResourceAmountList& neededResources, bool tradeCultureResources) = 0;
     // Computer players: trades surplus into the hand; each needed entry keeps what was not traded for.
     virtual StatePtr SmartTrade(StatePtr state, const Guid& playerId, ResourceAmountList& neededResources) = 0;
     // Human players, at their own ratios: does the hand's surplus cover what the cost lacks?

@@ -18,7 +18,7 @@ namespace BrimholtGameplay::States {
 // Collects the players: each join and leave, then the start.
 class AwaitingPlayersState final : public BaseState
 {
-public:
+  public:
     AwaitingPlayersState(std::shared_ptr<IPlayersLogic> playersLogic,
                          std::shared_ptr<Core::IEventBrimholtService> eventBrimholtService,
                          std::shared_ptr<Core::IBrimholtLogger> logger);
@@ -27,10 +27,10 @@ public:
     std::vector<std::type_index> AllowedTransitions() const override;
     void OnEnter(const StatePtr& stateModel) override;
 
-protected:
+  protected:
     void ConfigureTriggers() override;
 
-private:
+  private:
     void PlayerJoined(const Triggers::PlayerJoinedTrigger& trigger);
     void PlayerLeft(const Triggers::PlayerLeftTrigger& trigger);
     void StartGame(const Triggers::StartGameTrigger& trigger);

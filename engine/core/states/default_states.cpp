@@ -78,15 +78,16 @@ StateCatalogue StateCatalogue::Defaults()
     states.Register<PlayerRoundState>(
         "PlayerRoundState", BrimholtStateType::PlayerRound,
         [](IBrimholtLogicProvider& p) { return std::make_unique<PlayerRoundState>(ResolveRoundServices(p)); });
-    states.Register<PrepairGameState>("PrepairGameState", BrimholtStateType::PrepairGame, [](IBrimholtLogicProvider& p) {
-        auto map = p.GetLogic<IMapLogic>();
-        auto players = p.GetLogic<IPlayersLogic>();
-        auto barbarians = p.GetLogic<IBarbariansLogic>();
-        auto culture = p.GetLogic<ICultureLogic>();
-        auto events = p.GetLogic<IEventBrimholtService>();
-        return std::make_unique<PrepairGameState>(std::move(map), std::move(players), std::move(barbarians),
-                                                  std::move(culture), std::move(events));
-    });
+    states.Register<PrepairGameState>(
+        "PrepairGameState", BrimholtStateType::PrepairGame, [](IBrimholtLogicProvider& p) {
+            auto map = p.GetLogic<IMapLogic>();
+            auto players = p.GetLogic<IPlayersLogic>();
+            auto barbarians = p.GetLogic<IBarbariansLogic>();
+            auto culture = p.GetLogic<ICultureLogic>();
+            auto events = p.GetLogic<IEventBrimholtService>();
+            return std::make_unique<PrepairGameState>(std::move(map), std::move(players), std::move(barbarians),
+                                                      std::move(culture), std::move(events));
+        });
     return states;
 }
 

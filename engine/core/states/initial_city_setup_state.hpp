@@ -12,20 +12,20 @@ namespace BrimholtGameplay::States {
 // rounds begin.
 class InitialCitySetupState final : public InitialSetupState
 {
-public:
+  public:
     explicit InitialCitySetupState(SetupServices services);
 
     BrimholtStateType StateType() const override { return BrimholtStateType::InitialCityBuilding; }
     std::vector<std::type_index> AllowedTransitions() const override;
 
-protected:
+  protected:
     void ConfigureBotTriggers() override;
     void SendAvailableSetupBuilding(const StatePtr& state) override;
     BuildingPtr SetupBuildingOf(const StatePtr& state, Models::GamePlayerModel& player) override;
     void ScheduleBotSetup(const Guid& playerId) override;
     void FinishSetup(const StatePtr& state) override;
 
-private:
+  private:
     void ProcessCitySetup(const Triggers::Delay::Bot::B1::Bot1ProcessCitySetupTrigger& trigger);
 };
 

@@ -12,9 +12,7 @@ namespace BrimholtGameplay::States {
 using contract::BrimholtRoomEventType;
 using contract::RoundType;
 
-InitialSetupState::InitialSetupState(SetupServices services, Kind kind) : _services(std::move(services)), _kind(kind)
-{
-}
+InitialSetupState::InitialSetupState(SetupServices services, Kind kind) : _services(std::move(services)), _kind(kind) {}
 
 void InitialSetupState::ConfigureTriggers()
 {
@@ -116,7 +114,8 @@ void InitialSetupState::PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger
     state->EndTurnTimeUtc = deadline;
     UpdateStateAsync(state);
     _services.eventBrimholtService->SendEventToRoomAsync(
-        state->RoomId, contract::PlayerRoundEvent{ToPlayerGameDto(*placedBy), ToDateTime(deadline), RoundType::RoadPlacing},
+        state->RoomId,
+        contract::PlayerRoundEvent{ToPlayerGameDto(*placedBy), ToDateTime(deadline), RoundType::RoadPlacing},
         BrimholtRoomEventType::PlayerRound, {});
     _services.buildingLogic->SendAvailableRoadsAndBridges(state, *corner, _kind.backward);
 }
@@ -143,8 +142,9 @@ void InitialSetupState::PlaceRoadOrBridge(const Guid& playerId, const contract::
     // The road comes after the building and starts at it.
     const auto building = SetupBuildingOf(state, *current);
     const auto edge = ToRoadCoordinate(coordinate);
-    const bool fromBuilding = building != nullptr && (Models::Coordinates::SameCorner(edge->Node1, building->NodeCoordinate) ||
-                                                      Models::Coordinates::SameCorner(edge->Node2, building->NodeCoordinate));
+    const bool fromBuilding =
+        building != nullptr && (Models::Coordinates::SameCorner(edge->Node1, building->NodeCoordinate) ||
+                                Models::Coordinates::SameCorner(edge->Node2, building->NodeCoordinate));
     if (!fromBuilding) {
         _services.logger->LogWarning(kSetupRefused);
         return;
@@ -225,7 +225,7 @@ void InitialSetupState::ReconnectPlayer(const Triggers::ReconnectPlayerTrigger& 
     _services.playersLogic->SendPlayersToUser(state, trigger.PlayerId);
     _services.mapLogic->SendMapToPlayer(state, trigger.PlayerId);
     _services.eventBrimholtService->SendEventToUserAsync(trigger.ConnectionId, contract::GameStartedEvent{},
-                                                        BrimholtRoomEventType::GameStarted);
+                                                         BrimholtRoomEventType::GameStarted);
     _services.buildingLogic->SendAllBuildingsToPlayer(state, trigger.PlayerId);
 
     auto* current = CurrentPlayer(state);
@@ -248,9 +248,9 @@ void InitialSetupState::ReconnectPlayer(const Triggers::ReconnectPlayerTrigger& 
         _services.buildingLogic->SendAvailableRoadsAndBridges(state, *building->NodeCoordinate, _kind.backward);
         return;
     }
-    _services.eventBrimholtService->SendEventToUserAsync(
-        trigger.ConnectionId, contract::PlayerRoundEvent{dto, deadline, _kind.placingRound},
-        BrimholtRoomEventType::PlayerRound);
+    _services.eventBrimholtService->SendEventToUserAsync(trigger.ConnectionId,
+                                                         contract::PlayerRoundEvent{dto, deadline, _kind.placingRound},
+                                                         BrimholtRoomEventType::PlayerRound);
     SendAvailableSetupBuilding(state);
 }
 

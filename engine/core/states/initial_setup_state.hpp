@@ -51,7 +51,7 @@ struct SetupServices
 // of turns, the kind of building, and where the set-up leads.
 class InitialSetupState : public BaseState
 {
-protected:
+  protected:
     struct Kind
     {
         bool backward;
@@ -87,7 +87,7 @@ protected:
 
     SetupServices _services;
 
-private:
+  private:
     void PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger& trigger);
     void PlayerPlaceRoad(const Triggers::PlaceRoadTrigger& trigger);
     void PlayerPlaceBridge(const Triggers::PlaceBridgeTrigger& trigger);

@@ -12,20 +12,20 @@ namespace BrimholtGameplay::States {
 // set-up follows.
 class InitialVillageSetupState final : public InitialSetupState
 {
-public:
+  public:
     explicit InitialVillageSetupState(SetupServices services);
 
     BrimholtStateType StateType() const override { return BrimholtStateType::InitialVillageBuilding; }
     std::vector<std::type_index> AllowedTransitions() const override;
 
-protected:
+  protected:
     void ConfigureBotTriggers() override;
     void SendAvailableSetupBuilding(const StatePtr& state) override;
     BuildingPtr SetupBuildingOf(const StatePtr& state, Models::GamePlayerModel& player) override;
     void ScheduleBotSetup(const Guid& playerId) override;
     void FinishSetup(const StatePtr& state) override;
 
-private:
+  private:
     void ProcessVillageSetup(const Triggers::Delay::Bot::B1::Bot1ProcessVillageSetupTrigger& trigger);
 };
 

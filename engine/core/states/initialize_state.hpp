@@ -15,7 +15,7 @@ namespace BrimholtGameplay::States {
 // Receives the game's room, map and options, announces the game and waits for players.
 class InitializeState final : public BaseState
 {
-public:
+  public:
     InitializeState(std::shared_ptr<IPlayersLogic> playersLogic,
                     std::shared_ptr<Core::IEventBrimholtService> eventBrimholtService);
 
@@ -23,10 +23,10 @@ public:
     std::vector<std::type_index> AllowedTransitions() const override;
     void OnEnter(const StatePtr& stateModel) override;
 
-protected:
+  protected:
     void ConfigureTriggers() override;
 
-private:
+  private:
     void OnInitializeGameTrigger(const Triggers::InitializeGameTrigger& trigger);
 
     // Taken with the phase's other services; this phase does not call it.

@@ -79,8 +79,8 @@ void AwaitingPlayersState::PlayerJoined(const Triggers::PlayerJoinedTrigger& tri
         return;
     }
     const auto items = ToItemModels(join.Items);
-    state = _playersLogic->CreatePlayerAsync(state, join.PlayerId, join.IsBot, join.ConnectionId, join.PlayerName,
-                                             items);
+    state =
+        _playersLogic->CreatePlayerAsync(state, join.PlayerId, join.IsBot, join.ConnectionId, join.PlayerName, items);
     UpdateStateAsync(state);
     if (const auto* player = FindPlayer(*state, join.PlayerId)) {
         _eventBrimholtService->SendEventToRoomAsync(state->RoomId,

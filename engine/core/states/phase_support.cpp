@@ -17,8 +17,7 @@ UtcDateTime NextDeadline(const Models::BrimholtStateModel& state)
 
 contract::DateTime ToDateTime(UtcDateTime time)
 {
-    return contract::DateTime::FromTimePoint(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
+    return contract::DateTime::FromTimePoint(std::chrono::time_point_cast<std::chrono::system_clock::duration>(time));
 }
 
 contract::PlayerGameDto ToPlayerGameDto(const GamePlayerModel& player)

@@ -112,7 +112,8 @@ void PlayerRoundState::HandlePlayer(const StatePtr& state)
     state->EndTurnTimeUtc = deadline;
     UpdateStateAsync(state);
     _services.eventBrimholtService->SendEventToRoomAsync(
-        state->RoomId, contract::PlayerRoundEvent{ToPlayerGameDto(*player), ToDateTime(deadline), contract::RoundType::Move},
+        state->RoomId,
+        contract::PlayerRoundEvent{ToPlayerGameDto(*player), ToDateTime(deadline), contract::RoundType::Move},
         BrimholtRoomEventType::PlayerRound, {});
     if (player->IsBot) {
         _services.botLogic->ProcessRound(state, player->PlayerId);
@@ -191,17 +192,18 @@ void PlayerRoundState::ReconnectPlayer(const ReconnectPlayerTrigger& trigger)
     _services.playersLogic->SendPlayersToUser(state, trigger.PlayerId);
     _services.mapLogic->SendMapToPlayer(state, trigger.PlayerId);
     _services.eventBrimholtService->SendEventToUserAsync(trigger.ConnectionId, contract::GameStartedEvent{},
-                                                        BrimholtRoomEventType::GameStarted);
+                                                         BrimholtRoomEventType::GameStarted);
     _services.buildingLogic->SendAllBuildingsToPlayer(state, trigger.PlayerId);
     const auto* current = CurrentPlayer(state);
     if (current == nullptr) {
         return;
     }
     // The turn in progress goes on with its own deadline; a returning current player is only told of it.
-    _services.eventBrimholtService->SendEventToUserAsync(
-        trigger.ConnectionId,
-        contract::PlayerRoundEvent{ToPlayerGameDto(*current), ToDateTime(state->EndTurnTimeUtc), contract::RoundType::Move},
-        BrimholtRoomEventType::PlayerRound);
+    _services.eventBrimholtService->SendEventToUserAsync(trigger.ConnectionId,
+                                                         contract::PlayerRoundEvent{ToPlayerGameDto(*current),
+                                                                                    ToDateTime(state->EndTurnTimeUtc),
+                                                                                    contract::RoundType::Move},
+                                                         BrimholtRoomEventType::PlayerRound);
 }
 
 void PlayerRoundState::SetPlayerOnline(const SetPlayerOnlineTrigger& trigger)

@@ -82,17 +82,17 @@ struct RoundServices
 // closed by the player, the computer player or the host, and the phase is entered again for the next.
 class PlayerRoundState final : public BaseState
 {
-public:
+  public:
     explicit PlayerRoundState(RoundServices services);
 
     BrimholtStateType StateType() const override { return BrimholtStateType::PlayerRound; }
     std::vector<std::type_index> AllowedTransitions() const override;
     void OnEnter(const StatePtr& stateModel) override;
 
-protected:
+  protected:
     void ConfigureTriggers() override;
 
-private:
+  private:
     // The handler pattern: the current player, or none with a warning.
     Models::GamePlayerModel* CurrentPlayer(const StatePtr& state);
     // The requester check: the current player asked, or a warning and no.

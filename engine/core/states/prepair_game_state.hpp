@@ -15,7 +15,7 @@ namespace BrimholtGameplay::States {
 // barbarians, tells the room, and hands over to the village set-up. It accepts no request of its own.
 class PrepairGameState final : public BaseState
 {
-public:
+  public:
     PrepairGameState(std::shared_ptr<IMapLogic> mapLogic, std::shared_ptr<IPlayersLogic> playersLogic,
                      std::shared_ptr<IBarbariansLogic> barbariansLogic, std::shared_ptr<ICultureLogic> cultureLogic,
                      std::shared_ptr<Core::IEventBrimholtService> eventBrimholtService);
@@ -24,10 +24,10 @@ public:
     std::vector<std::type_index> AllowedTransitions() const override;
     void OnEnter(const StatePtr& stateModel) override;
 
-protected:
+  protected:
     void ConfigureTriggers() override {}
 
-private:
+  private:
     std::shared_ptr<IMapLogic> _mapLogic;
     std::shared_ptr<IPlayersLogic> _playersLogic;
     std::shared_ptr<IBarbariansLogic> _barbariansLogic;

@@ -27,7 +27,7 @@ struct StateCallbacks
 // A phase of the game.
 class IState
 {
-public:
+  public:
     virtual ~IState() = default;
     virtual void Setup(StateCallbacks callbacks) = 0;
     virtual void OnEnter(const StatePtr& stateModel) = 0;
@@ -38,7 +38,7 @@ public:
 // An optional hook a phase runs when another phase replaces it.
 class IExit
 {
-public:
+  public:
     virtual ~IExit() = default;
     virtual void OnExit() = 0;
 };

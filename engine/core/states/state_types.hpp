@@ -8,8 +8,8 @@
 
 namespace BrimholtGameplay::States {
 
-using Models::BrimholtStateType;
 using BrimholtGameplay::StatePtr;
+using Models::BrimholtStateType;
 
 // A deep copy of the record that keeps its sharing inside the copy.
 inline StatePtr CopyState(const Models::BrimholtStateModel& state)

@@ -6,10 +6,10 @@ namespace BrimholtGameplay::Triggers {
 // so a class derived from a handled one is a different trigger.
 class BaseTrigger
 {
-public:
+  public:
     virtual ~BaseTrigger() = default;
 
-protected:
+  protected:
     BaseTrigger() = default;
     BaseTrigger(const BaseTrigger&) = default;
     BaseTrigger& operator=(const BaseTrigger&) = default;

@@ -18,7 +18,7 @@ inline constexpr std::chrono::milliseconds BotStepDelay{1200};
 
 class BaseBotDelayTrigger : public BaseTrigger
 {
-public:
+  public:
     explicit BaseBotDelayTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
@@ -26,7 +26,7 @@ public:
 // Ends the computer player's turn.
 class BotCompleteRound final : public BaseBotDelayTrigger
 {
-public:
+  public:
     using BaseBotDelayTrigger::BaseBotDelayTrigger;
 };
 
@@ -36,7 +36,7 @@ namespace BrimholtGameplay::Triggers::Delay::Bot::B1 {
 
 class Bot1ActionTrigger final : public BaseBotDelayTrigger
 {
-public:
+  public:
     Bot1ActionTrigger(Guid playerId, std::shared_ptr<const Bot1OrderedActions> bestAction, std::int32_t processedTimes)
         : BaseBotDelayTrigger(playerId), BestAction(std::move(bestAction)), ProcessedTimes(processedTimes)
     {
@@ -47,7 +47,7 @@ public:
 
 class Bot1ProcessPlayableActionsBasedOnPriorityTrigger final : public BaseBotDelayTrigger
 {
-public:
+  public:
     Bot1ProcessPlayableActionsBasedOnPriorityTrigger(Guid playerId, std::int32_t processedCount)
         : BaseBotDelayTrigger(playerId), ProcessedCount(processedCount)
     {
@@ -57,20 +57,20 @@ public:
 
 class Bot1ProcessVillageSetupTrigger final : public BaseBotDelayTrigger
 {
-public:
+  public:
     using BaseBotDelayTrigger::BaseBotDelayTrigger;
 };
 
 class Bot1ProcessCitySetupTrigger final : public BaseBotDelayTrigger
 {
-public:
+  public:
     using BaseBotDelayTrigger::BaseBotDelayTrigger;
 };
 
 // The set-up road next to the corner just built on; IsVillage tells which set-up made it.
 class Bot1InitialRoadSetupTrigger final : public BaseBotDelayTrigger
 {
-public:
+  public:
     Bot1InitialRoadSetupTrigger(Guid playerId, std::shared_ptr<NodeCoordinateModel> position, bool isVillage)
         : BaseBotDelayTrigger(playerId), Position(std::move(position)), IsVillage(isVillage)
     {
@@ -81,13 +81,13 @@ public:
 
 class Bot1CompleteVillageSetupTrigger final : public BaseBotDelayTrigger
 {
-public:
+  public:
     using BaseBotDelayTrigger::BaseBotDelayTrigger;
 };
 
 class Bot1CompletePlayerCitySetupTrigger final : public BaseBotDelayTrigger
 {
-public:
+  public:
     using BaseBotDelayTrigger::BaseBotDelayTrigger;
 };
 

@@ -11,14 +11,14 @@ namespace BrimholtGameplay::Triggers {
 
 class DisablePlayerTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit DisablePlayerTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
 
 class ReconnectPlayerTrigger final : public BaseTrigger
 {
-public:
+  public:
     ReconnectPlayerTrigger(Guid playerId, std::string connectionId)
         : PlayerId(playerId), ConnectionId(std::move(connectionId))
     {
@@ -29,7 +29,7 @@ public:
 
 class SetPlayerOnlineTrigger final : public BaseTrigger
 {
-public:
+  public:
     SetPlayerOnlineTrigger(Guid playerId, bool online) : PlayerId(playerId), Online(online) {}
     Guid PlayerId;
     bool Online;
@@ -38,7 +38,7 @@ public:
 // Ends the player's turn on his behalf, throwing the dice first when he has not thrown.
 class ForceMovePlayerTrigger final : public BaseTrigger
 {
-public:
+  public:
     ForceMovePlayerTrigger(Guid playerId, bool isAfk) : PlayerId(playerId), IsAfk(isAfk) {}
     Guid PlayerId;
     bool IsAfk;

@@ -12,7 +12,7 @@ namespace BrimholtGameplay::Triggers {
 
 class PlaceBuildingTrigger final : public BaseTrigger
 {
-public:
+  public:
     PlaceBuildingTrigger(Guid playerId, Guid buildingConfigId, NodeCoordinateDto coordinate)
         : PlayerId(playerId), BuildingConfigId(buildingConfigId), Coordinate(std::move(coordinate))
     {
@@ -24,7 +24,7 @@ public:
 
 class PlaceRoadTrigger final : public BaseTrigger
 {
-public:
+  public:
     PlaceRoadTrigger(Guid playerId, RoadCoordinateDto roadCoordinate)
         : PlayerId(playerId), RoadCoordinate(std::move(roadCoordinate))
     {
@@ -35,7 +35,7 @@ public:
 
 class PlaceBridgeTrigger final : public BaseTrigger
 {
-public:
+  public:
     PlaceBridgeTrigger(Guid playerId, RoadCoordinateDto roadCoordinate)
         : PlayerId(playerId), RoadCoordinate(std::move(roadCoordinate))
     {
@@ -46,7 +46,7 @@ public:
 
 class DiceThrowTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit DiceThrowTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
@@ -58,7 +58,7 @@ class PlayerMoveCompleteTrigger final : public BaseTrigger
 
 class UpgradeCultureTrigger final : public BaseTrigger
 {
-public:
+  public:
     UpgradeCultureTrigger(Guid playerId, BrimholtCultureType cultureType) : PlayerId(playerId), CultureType(cultureType)
     {
     }
@@ -68,14 +68,14 @@ public:
 
 class UpgradeMilitaryTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit UpgradeMilitaryTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
 
 class ResourceTradeTrigger final : public BaseTrigger
 {
-public:
+  public:
     ResourceTradeTrigger(Guid playerId, ResourceTradingDto resourceTrading)
         : PlayerId(playerId), ResourceTrading(std::move(resourceTrading))
     {
@@ -86,7 +86,7 @@ public:
 
 class ResourceMultiTradeTrigger final : public BaseTrigger
 {
-public:
+  public:
     ResourceMultiTradeTrigger(Guid playerId, ResourceMultiTradingDto resourceTrading)
         : PlayerId(playerId), ResourceTrading(std::move(resourceTrading))
     {
@@ -97,7 +97,7 @@ public:
 
 class ResourceDiscardTrigger final : public BaseTrigger
 {
-public:
+  public:
     ResourceDiscardTrigger(Guid playerId, std::vector<ResourceWithAmountConfigDto> resourceDiscard)
         : PlayerId(playerId), ResourceDiscard(std::move(resourceDiscard))
     {
@@ -109,7 +109,7 @@ public:
 // The raiding player is the model's sender.
 class PlaceRaidTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit PlaceRaidTrigger(RaidModel model) : Model(std::move(model)) {}
     RaidModel Model;
 };
@@ -117,7 +117,7 @@ public:
 // Takes the tile first and the player second.
 class RemoveRaidManuallyTrigger final : public BaseTrigger
 {
-public:
+  public:
     RemoveRaidManuallyTrigger(Guid hexId, Guid playerId) : HexId(hexId), PlayerId(playerId) {}
     Guid HexId;
     Guid PlayerId;
@@ -125,7 +125,7 @@ public:
 
 class UseDevCardTrigger final : public BaseTrigger
 {
-public:
+  public:
     UseDevCardTrigger(Guid playerId, Guid devCardId, std::string payloadJson)
         : PlayerId(playerId), DevCardId(devCardId), PayloadJson(std::move(payloadJson))
     {
@@ -137,7 +137,7 @@ public:
 
 class CheatTrigger final : public BaseTrigger
 {
-public:
+  public:
     CheatTrigger(BrimholtGameplay::CheatType cheatType, std::string payload)
         : CheatType(cheatType), Payload(std::move(payload))
     {

@@ -11,7 +11,7 @@ namespace BrimholtGameplay::Triggers {
 
 class GetAvailableBuildingPlaceTrigger final : public BaseTrigger
 {
-public:
+  public:
     GetAvailableBuildingPlaceTrigger(Guid playerId, Guid buildingConfigId)
         : PlayerId(playerId), BuildingConfigId(buildingConfigId)
     {
@@ -22,28 +22,28 @@ public:
 
 class GetAllAvailableBuildingsPlaceTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit GetAllAvailableBuildingsPlaceTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
 
 class GetAvailableRaidPlacesTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit GetAvailableRaidPlacesTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
 
 class GetPlayerRaidedPlacesTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit GetPlayerRaidedPlacesTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
 
 class GetInGameStatsTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit GetInGameStatsTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };
@@ -51,7 +51,7 @@ public:
 // Names no player: the phase answers for the player whose turn it is.
 class GetAutoTradeDataTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit GetAutoTradeDataTrigger(std::vector<ResourceWithAmountModel> requiredResources)
         : RequiredResources(std::move(requiredResources))
     {

@@ -12,7 +12,7 @@ namespace BrimholtGameplay::Triggers {
 // Created empty and filled member by member.
 class InitializeGameTrigger final : public BaseTrigger
 {
-public:
+  public:
     Guid RoomId{};
     std::int64_t MatchId = 0;
     GameMapDetailsDto Map{};
@@ -21,14 +21,14 @@ public:
 
 class PlayerJoinedTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit PlayerJoinedTrigger(GamePlayerJoinDto playerJoinDto) : PlayerJoinDto(std::move(playerJoinDto)) {}
     GamePlayerJoinDto PlayerJoinDto;
 };
 
 class PlayerLeftTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit PlayerLeftTrigger(Guid playerId) : PlayerId(playerId) {}
     Guid PlayerId;
 };

@@ -8,7 +8,7 @@ namespace BrimholtGameplay::Triggers {
 // A changed game record to be stored as the current one; every phase handles it.
 class StateUpdatedTrigger final : public BaseTrigger
 {
-public:
+  public:
     explicit StateUpdatedTrigger(StatePtr state) : State(std::move(state)) {}
     StatePtr State;
 };

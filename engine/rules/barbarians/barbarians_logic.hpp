@@ -23,7 +23,7 @@ class IPlayersLogic;
 // The barbarian track: one step per barbarian face of the event die, an attack at step 7.
 class BarbariansLogic final : public IBarbariansLogic
 {
-public:
+  public:
     static constexpr int BarbarianMaxSteps = 7;
 
     void Initialize(Core::IBrimholtLogicProvider& provider) override;
@@ -35,7 +35,7 @@ public:
     int GetRealmStrength(StatePtr state) override;
     StatePtr IncreaseBarbarianStep(StatePtr state, int stepsCount) override;
 
-private:
+  private:
     StatePtr BarbariansWin(StatePtr state, int barbariansStrength, int realmStrength);
     StatePtr BarbariansLose(StatePtr state, int barbariansStrength, int realmStrength);
     std::vector<contract::PlayerMilitaryDto> RemovePlayerMilitary(Models::BrimholtStateModel& state);

@@ -22,16 +22,15 @@ Models::Map::GameMapModel& RequireBoard(Models::BrimholtStateModel& state)
 
 // Sorts by key and keeps the first entry of every key, as a scan of the list would find it. The values point
 // into one list in its order, so sorting by key and then value is a stable sort by key, without its buffer.
-template <class Key, class Value>
-void SortKeepingFirst(std::vector<std::pair<Key, Value>>& entries)
+template <class Key, class Value> void SortKeepingFirst(std::vector<std::pair<Key, Value>>& entries)
 {
     std::sort(entries.begin(), entries.end());
-    entries.erase(std::unique(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
-                  entries.end());
+    entries.erase(
+        std::unique(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+        entries.end());
 }
 
-template <class Key, class Value>
-Value Lookup(const std::vector<std::pair<Key, Value>>& entries, const Key& key)
+template <class Key, class Value> Value Lookup(const std::vector<std::pair<Key, Value>>& entries, const Key& key)
 {
     auto it = std::lower_bound(entries.begin(), entries.end(), key,
                                [](const auto& entry, const Key& wanted) { return entry.first < wanted; });

@@ -18,7 +18,7 @@ namespace BrimholtGameplay {
 // corner equality, the board's corner on the left.
 class BoardIndex
 {
-public:
+  public:
     using Corner = Models::Coordinates::NodeCoordinateModel;
 
     explicit BoardIndex(Models::BrimholtStateModel& state);
@@ -46,7 +46,7 @@ public:
         return Place(board_->Bridges, bridgePlaces_, a, b);
     }
 
-private:
+  private:
     // Up to three places of each kind end at a corner; slot k of a corner lists them by the far corner.
     static constexpr std::size_t SlotsPerCorner = 6;
     struct PlaceSlot

@@ -9,8 +9,14 @@ namespace BrimholtGameplay::BoardPreparation {
 // Steps of map preparation that work on the runtime board alone.
 
 // A tile is open when it has no terrain: water and port tiles.
-inline bool IsOpen(const Models::Map::HexModel& tile) { return tile.TileConfigId == Guid{}; }
-inline bool IsLand(const Models::Map::HexModel& tile) { return tile.RandomTile || tile.TileConfigId != Guid{}; }
+inline bool IsOpen(const Models::Map::HexModel& tile)
+{
+    return tile.TileConfigId == Guid{};
+}
+inline bool IsLand(const Models::Map::HexModel& tile)
+{
+    return tile.RandomTile || tile.TileConfigId != Guid{};
+}
 
 // (bridge place, road place) for an edge: a rim edge is always a road place and also a bridge place when
 // its tile is open; between two tiles it is a bridge place when one is open and a road place when one is

@@ -48,8 +48,8 @@ const contract::BuildingPlacingsConfigDto& BuildingLogic::Placings() const
 
 // ---- candidate places ------------------------------------------------------------------------------------------
 
-bool BuildingLogic::AvailableForBuildNode(StatePtr state, const Models::Coordinates::NodeCoordinateModel& coordinateModel,
-                                          bool anywere)
+bool BuildingLogic::AvailableForBuildNode(StatePtr state,
+                                          const Models::Coordinates::NodeCoordinateModel& coordinateModel, bool anywere)
 {
     BoardIndex index(*state);
     return Placement::AvailableForBuildNode(index, coordinateModel, anywere);
@@ -76,10 +76,8 @@ RoadCoordinateList BuildingLogic::GetCoordinatesToPlaceBridge(StatePtr state, Ga
     return Placement::CandidateBridges(*state, index, player);
 }
 
-std::pair<RoadCoordinateList, RoadCoordinateList>
-BuildingLogic::GetCoordinatesToPlaceBridgeAndRoad(StatePtr state,
-                                                  const Models::Coordinates::NodeCoordinateModel& coordinateModel,
-                                                  GamePlayerModel& player)
+std::pair<RoadCoordinateList, RoadCoordinateList> BuildingLogic::GetCoordinatesToPlaceBridgeAndRoad(
+    StatePtr state, const Models::Coordinates::NodeCoordinateModel& coordinateModel, GamePlayerModel& player)
 {
     BoardIndex index(*state);
     return Placement::SetupEdges(index, coordinateModel, player);
@@ -118,7 +116,7 @@ bool BuildingLogic::HasResourceBuilding(StatePtr state, const contract::Brimholt
         const GamePlayerModel& player = state->GetPlayerById(playerId);
         BoardIndex index(*state);
         const auto& productions = config.TileProductionsConfig ? Items(config.TileProductionsConfig->Productions)
-                                                                : Items<contract::TileProductionConfigDto>(std::nullopt);
+                                                               : Items<contract::TileProductionConfigDto>(std::nullopt);
         for (const auto& building : player.Buildings) {
             for (const auto& [direction, tileId] : building->NodeCoordinate->AttachedHexes) {
                 const Models::Map::HexModel* tile = index.Tile(tileId);

@@ -31,13 +31,13 @@ class BoardIndex;
 // set-up); any other request changes nothing, as a refused payment does.
 class BuildingLogic final : public IBuildingLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider& provider) override;
 
     StatePtr PlaceBuilding(StatePtr state, const Guid& playerId, const Guid& buildingConfigId,
                            const Models::Coordinates::NodeCoordinateModel& nodeCoordinate, bool isFree) override;
-    StatePtr PlaceRoad(StatePtr state, const Guid& playerId, const Models::Coordinates::RoadCoordinateModel& roadCoordinate,
-                       bool isFree) override;
+    StatePtr PlaceRoad(StatePtr state, const Guid& playerId,
+                       const Models::Coordinates::RoadCoordinateModel& roadCoordinate, bool isFree) override;
     StatePtr RemoveRoad(StatePtr state, const Models::Building::RoadModel& roadModel) override;
     StatePtr PlaceBridge(StatePtr state, const Guid& playerId,
                          const Models::Coordinates::RoadCoordinateModel& roadCoordinate, bool isFree) override;
@@ -86,7 +86,7 @@ public:
     int CalculateLongestRoute(StatePtr state, const Guid& playerId);
     StatePtr UpdateLongestPathPoints(StatePtr state, const Guid& playerId, int routeLength);
 
-private:
+  private:
     const contract::BuildingPlacingsConfigDto& Placings() const;
     bool IsBuildingAvailableToBuild(StatePtr state, const Guid& playerId, int buildingType);
     Models::GamePlayerModel& ReportedPlayer(StatePtr state, bool backward);
@@ -107,7 +107,8 @@ private:
                         const contract::BuildingPlacingConfigDto& config);
     BuildingPtr AddCityWall(StatePtr state, Models::GamePlayerModel& player, const Models::Map::NodeModel& node,
                             const contract::BuildingPlacingConfigDto& config);
-    BuildingPtr UpgradeVillageToCity(StatePtr state, Models::GamePlayerModel& player, const Models::Map::NodeModel& node,
+    BuildingPtr UpgradeVillageToCity(StatePtr state, Models::GamePlayerModel& player,
+                                     const Models::Map::NodeModel& node,
                                      const contract::BuildingPlacingConfigDto& config);
     BuildingPtr UpgradeCityToMetropolis(StatePtr state, Models::GamePlayerModel& player,
                                         const Models::Map::NodeModel& node,

@@ -52,13 +52,13 @@ bool BuildingLogic::OnCandidateCorner(const Models::BrimholtStateModel& state, c
     const bool setup = InSetup(state);
     switch (config.BuildingType) {
     case BT::BuildingTypeVillage:
-        return Placement::ContainsCorner(Placement::CandidateCorners(index, player, setup, [] { return false; }),
-                                         index, node);
+        return Placement::ContainsCorner(Placement::CandidateCorners(index, player, setup, [] { return false; }), index,
+                                         node);
     case BT::BuildingTypeCity:
         // A free city is a new piece on an empty corner (the set-up city); a paid one upgrades a village.
         return isFree ? Placement::ContainsCorner(Placement::EveryAvailableCorner(index, setup), index, node)
-                      : Placement::ContainsCorner(Placement::CandidateCorners(index, player, false, [] { return true; }),
-                                                  index, node);
+                      : Placement::ContainsCorner(
+                            Placement::CandidateCorners(index, player, false, [] { return true; }), index, node);
     case BT::BuildingTypeCityWall: {
         NodeCoordinateList corners;
         for (const auto& city : Placement::AvailableWalls(player)) {
@@ -225,8 +225,8 @@ BuildingPtr BuildingLogic::UpgradeCityToMetropolis(StatePtr state, GamePlayerMod
     piece->BuildingType = BT::BuildingTypeMetropolis;
     RuleSupport::Store(*provider_, state);
     AnnouncePiece(*events_, *state, *piece);
-    state->GetPlayerById(playerId).VictoryPoints += BuildingProvider::MetropolisVictoryPoints -
-                                                    BuildingProvider::CityVictoryPoints;
+    state->GetPlayerById(playerId).VictoryPoints +=
+        BuildingProvider::MetropolisVictoryPoints - BuildingProvider::CityVictoryPoints;
     state = players_->UpdateVictoryPoints(state, playerId);
     return piece;
 }

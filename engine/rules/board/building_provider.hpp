@@ -14,7 +14,7 @@ namespace BrimholtGameplay {
 // Building types, the victory points of corner pieces, and what a tile gives a building type.
 class BuildingProvider
 {
-public:
+  public:
     static constexpr std::int32_t BuildingTypeVillage = Models::Building::BuildingTypeVillage;
     static constexpr std::int32_t BuildingTypeCity = Models::Building::BuildingTypeCity;
     static constexpr std::int32_t BuildingTypeCityWall = Models::Building::BuildingTypeCityWall;

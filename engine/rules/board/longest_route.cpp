@@ -14,7 +14,7 @@ namespace {
 // The player's network as a small graph: corners numbered in order of first appearance, pieces as edges.
 class Network
 {
-public:
+  public:
     int CornerOf(const NodeCoordinateModel* corner)
     {
         for (std::size_t k = 0; k < corners_.size(); ++k) {
@@ -61,7 +61,7 @@ public:
         return best;
     }
 
-private:
+  private:
     // The longest trail continuing from the corner over unused pieces.
     int Walk(int corner, bool isStart)
     {

@@ -22,7 +22,6 @@ namespace BrimholtGameplay {
 
 using RoomEvent = contract::BrimholtRoomEventType;
 
-
 void MapLogic::Initialize(Core::IBrimholtLogicProvider& provider)
 {
     provider_ = &provider;

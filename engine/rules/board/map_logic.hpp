@@ -19,7 +19,7 @@ class IRandomLogic;
 // Turns the game's map into the runtime board and rewards a player's first building on an island.
 class MapLogic final : public IMapLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider& provider) override;
 
     StatePtr PrepareMap(StatePtr stateModel) override;
@@ -29,7 +29,7 @@ public:
                           const Models::Coordinates::NodeCoordinateModel& nodeCoordinate,
                           Models::BrimholtStateType stateType) override;
 
-private:
+  private:
     Core::IBrimholtLogicProvider* provider_ = nullptr;
     std::shared_ptr<Core::IEventBrimholtService> events_;
     std::shared_ptr<Core::IBrimholtConfigService> config_;

@@ -27,7 +27,10 @@ struct EdgeKeyHash
     }
 };
 
-EdgeKey KeyOf(const NodeModel* a, const NodeModel* b) { return a < b ? EdgeKey{a, b} : EdgeKey{b, a}; }
+EdgeKey KeyOf(const NodeModel* a, const NodeModel* b)
+{
+    return a < b ? EdgeKey{a, b} : EdgeKey{b, a};
+}
 
 EdgeKey KeyOf(const BoardIndex& index, const RoadCoordinateModel& edge)
 {

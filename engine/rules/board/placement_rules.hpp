@@ -38,9 +38,9 @@ RoadCoordinateList CandidateBridges(const Models::BrimholtStateModel& state, con
                                     const Models::GamePlayerModel& player);
 
 // The empty road and bridge places at the corner of the player's building on that corner: (roads, bridges).
-std::pair<RoadCoordinateList, RoadCoordinateList>
-SetupEdges(const BoardIndex& index, const Models::Coordinates::NodeCoordinateModel& corner,
-           const Models::GamePlayerModel& player);
+std::pair<RoadCoordinateList, RoadCoordinateList> SetupEdges(const BoardIndex& index,
+                                                             const Models::Coordinates::NodeCoordinateModel& corner,
+                                                             const Models::GamePlayerModel& player);
 
 // The same over every building of the player: what a set-up road or bridge may take.
 std::pair<RoadCoordinateList, RoadCoordinateList> SetupEdgesOfPlayer(const BoardIndex& index,
@@ -50,8 +50,7 @@ bool BuildingHasWall(const Models::Building::BuildingModel& building, const Mode
 // The player's cities and metropolises without a wall.
 BuildingList AvailableWalls(const Models::GamePlayerModel& player);
 
-bool ContainsCorner(const NodeCoordinateList& corners, const BoardIndex& index,
-                    const Models::Map::NodeModel& node);
+bool ContainsCorner(const NodeCoordinateList& corners, const BoardIndex& index, const Models::Map::NodeModel& node);
 bool ContainsEdge(const RoadCoordinateList& edges, const BoardIndex& index,
                   const Models::Coordinates::RoadCoordinateModel& edge);
 

@@ -18,7 +18,7 @@ class IPlayersLogic;
 // with the most ports (at least three), a challenger needing strictly more than the holder.
 class PortLogic final : public IPortLogic
 {
-public:
+  public:
     static const Guid RandomPortGuid;
     static constexpr int PortAuthorityMinCount = 3;
     static constexpr int PortAuthorityVictoryPoints = 2;
@@ -27,7 +27,7 @@ public:
     void PrepareMap(Models::Map::MapModel& mapModel) override;
     StatePtr BuildingPlaced(StatePtr state, const Models::Building::BuildingModel& building) override;
 
-private:
+  private:
     Core::IBrimholtLogicProvider* provider_ = nullptr;
     std::shared_ptr<Core::IBrimholtConfigService> config_;
     std::shared_ptr<Core::IEventBrimholtService> events_;

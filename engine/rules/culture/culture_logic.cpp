@@ -25,8 +25,9 @@ namespace {
 
 [[noreturn]] void BadTrack(BrimholtCultureType type)
 {
-    throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'type') Actual value was " +
-                            std::to_string(static_cast<int>(type)) + ".");
+    throw std::out_of_range(
+        "Specified argument was out of the range of valid values. (Parameter 'type') Actual value was " +
+        std::to_string(static_cast<int>(type)) + ".");
 }
 
 } // namespace
@@ -46,9 +47,12 @@ void CultureLogic::Initialize(Core::IBrimholtLogicProvider& provider)
 int CultureLogic::GetCultureForPlayer(const GamePlayerModel& player, BrimholtCultureType type)
 {
     switch (type) {
-    case BrimholtCultureType::Science: return player.CultureScience;
-    case BrimholtCultureType::Commerce: return player.CultureCommerce;
-    case BrimholtCultureType::Politics: return player.CulturePolitics;
+    case BrimholtCultureType::Science:
+        return player.CultureScience;
+    case BrimholtCultureType::Commerce:
+        return player.CultureCommerce;
+    case BrimholtCultureType::Politics:
+        return player.CulturePolitics;
     }
     BadTrack(type);
 }
@@ -56,9 +60,12 @@ int CultureLogic::GetCultureForPlayer(const GamePlayerModel& player, BrimholtCul
 Guid CultureLogic::GetCultureUpgradeResource(BrimholtCultureType type)
 {
     switch (type) {
-    case BrimholtCultureType::Science: return config_->ScienceUpgradeResource;
-    case BrimholtCultureType::Commerce: return config_->CommerceUpgradeResource;
-    case BrimholtCultureType::Politics: return config_->PoliticsUpgradeResource;
+    case BrimholtCultureType::Science:
+        return config_->ScienceUpgradeResource;
+    case BrimholtCultureType::Commerce:
+        return config_->CommerceUpgradeResource;
+    case BrimholtCultureType::Politics:
+        return config_->PoliticsUpgradeResource;
     }
     BadTrack(type);
 }
@@ -66,9 +73,12 @@ Guid CultureLogic::GetCultureUpgradeResource(BrimholtCultureType type)
 int CultureLogic::UpgradeCultureForPlayer(GamePlayerModel& player, BrimholtCultureType type)
 {
     switch (type) {
-    case BrimholtCultureType::Science: return ++player.CultureScience;
-    case BrimholtCultureType::Commerce: return ++player.CultureCommerce;
-    case BrimholtCultureType::Politics: return ++player.CulturePolitics;
+    case BrimholtCultureType::Science:
+        return ++player.CultureScience;
+    case BrimholtCultureType::Commerce:
+        return ++player.CultureCommerce;
+    case BrimholtCultureType::Politics:
+        return ++player.CulturePolitics;
     }
     BadTrack(type);
 }
@@ -105,7 +115,8 @@ bool CultureLogic::CultureUpgradeRulesSatisfied(StatePtr state, GamePlayerModel&
         return false;
     }
     if (upgradedCultureLevel < CultureProvider::FirstMetropolisLevel) {
-        return building_->PlayerHasCity(state, player.PlayerId) || building_->PlayerHasMetropolis(state, player.PlayerId);
+        return building_->PlayerHasCity(state, player.PlayerId) ||
+               building_->PlayerHasMetropolis(state, player.PlayerId);
     }
     if (const auto entry = state->Metropolises.find(cultureType); entry != state->Metropolises.end()) {
         if (entry->second.PlayerId == player.PlayerId) {

@@ -31,7 +31,7 @@ struct CultureProvider
 // the cards a culture face of the event die deals.
 class CultureLogic final : public ICultureLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider& provider) override;
 
     bool AvailableUpgradeCulture(StatePtr state, Models::GamePlayerModel& player,
@@ -45,11 +45,11 @@ public:
     int GetCultureForPlayer(const Models::GamePlayerModel& player, BrimholtCultureType type) override;
     int GetMetroAchievementLevel(StatePtr state, const Guid& playerModelPlayerId,
                                  BrimholtCultureType cultureType) override;
-    bool CultureUpgradeRulesSatisfied(StatePtr state, Models::GamePlayerModel& player,
-                                      BrimholtCultureType cultureType, int upgradedCultureLevel) override;
+    bool CultureUpgradeRulesSatisfied(StatePtr state, Models::GamePlayerModel& player, BrimholtCultureType cultureType,
+                                      int upgradedCultureLevel) override;
     Guid GetCultureUpgradeResource(BrimholtCultureType type) override;
 
-private:
+  private:
     int CultureUpgradeCost(const Models::GamePlayerModel& player, BrimholtCultureType cultureType);
     bool WinsMetropolis(Models::BrimholtStateModel& state, const Models::GamePlayerModel& player,
                         BrimholtCultureType cultureType, int newLevel);

@@ -66,8 +66,7 @@ std::optional<json> Object(const Payload& payload)
     return value;
 }
 
-template <class Record, class Fill>
-std::optional<Record> ReadObject(const Payload& payload, Fill fill)
+template <class Record, class Fill> std::optional<Record> ReadObject(const Payload& payload, Fill fill)
 {
     const auto object = Object(payload);
     if (!object) {

@@ -32,7 +32,8 @@ StateUsed DevCardAction::UseCrane(StatePtr state, GamePlayerModel& currentPlayer
         return {state, false};
     }
     bool found = false;
-    for (const auto type : {BrimholtCultureType::Science, BrimholtCultureType::Commerce, BrimholtCultureType::Politics}) {
+    for (const auto type :
+         {BrimholtCultureType::Science, BrimholtCultureType::Commerce, BrimholtCultureType::Politics}) {
         const int level = currentPlayer.GetCultureLevel(type);
         if (level > 5) {
             continue;

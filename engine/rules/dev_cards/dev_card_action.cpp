@@ -32,16 +32,14 @@ namespace Mod = Models::DevCards;
 
 namespace {
 
-template <class Method>
-DevCardAction::UseDevCardActionDelegate Play(Method method)
+template <class Method> DevCardAction::UseDevCardActionDelegate Play(Method method)
 {
     return [method](DevCardAction& self, StatePtr state, GamePlayerModel& player, const Payload& payload) {
         return (self.*method)(std::move(state), player, payload);
     };
 }
 
-template <class Method>
-DevCardAction::CanUseDevCardActionDelegate Check(Method method)
+template <class Method> DevCardAction::CanUseDevCardActionDelegate Check(Method method)
 {
     return [method](DevCardAction& self, StatePtr state, GamePlayerModel& player, std::string& reason) {
         return (self.*method)(std::move(state), player, reason);
@@ -50,14 +48,37 @@ DevCardAction::CanUseDevCardActionDelegate Check(Method method)
 
 std::string KindName(Kind kind)
 {
-    static const char* const names[] = {"",          "CommercialHarbor", "MasterMerchant", "Merchant",
-                                        "MerchantFleet", "ResourceMonopoly", "CommodityMonopoly", "Alchemist",
-                                        "Crane",     "Inventor",         "Irrigation",     "Medicine",
-                                        "Mining",    "Printer",          "Road",           "Military",
-                                        "Siege",     "Bishop",           "Constitution",   "Deserter",
-                                        "Vandal",    "Diplomat",         "Raze",           "Spy",
-                                        "Wedding",   "Excavation",       "Forestry",       "Plenty",
-                                        "Famine",    "BorderCollie",     "Traitor"};
+    static const char* const names[] = {"",
+                                        "CommercialHarbor",
+                                        "MasterMerchant",
+                                        "Merchant",
+                                        "MerchantFleet",
+                                        "ResourceMonopoly",
+                                        "CommodityMonopoly",
+                                        "Alchemist",
+                                        "Crane",
+                                        "Inventor",
+                                        "Irrigation",
+                                        "Medicine",
+                                        "Mining",
+                                        "Printer",
+                                        "Road",
+                                        "Military",
+                                        "Siege",
+                                        "Bishop",
+                                        "Constitution",
+                                        "Deserter",
+                                        "Vandal",
+                                        "Diplomat",
+                                        "Raze",
+                                        "Spy",
+                                        "Wedding",
+                                        "Excavation",
+                                        "Forestry",
+                                        "Plenty",
+                                        "Famine",
+                                        "BorderCollie",
+                                        "Traitor"};
     const auto index = static_cast<std::size_t>(kind);
     return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(kind));
 }
@@ -283,7 +304,7 @@ ResourceConfigAmountList DevCardAction::GetResources() const
 }
 
 std::optional<ResourceConfigAmountList> DevCardAction::GetResourcesForBuildingMedicine(int buildingType,
-                                                                                      const GamePlayerModel& player)
+                                                                                       const GamePlayerModel& player)
 {
     if (buildingType != Models::Building::BuildingTypeCity || !RuleSupport::HasModifier(player, Kind::Medicine)) {
         return std::nullopt;

@@ -35,9 +35,9 @@ class IDiceLogic;
 // A card's check runs before its play: a card that fails it is not used and the warning gives the reason.
 class DevCardAction final : public IDevCardAction
 {
-public:
-    using UseDevCardActionDelegate = std::function<StateUsed(DevCardAction&, StatePtr, Models::GamePlayerModel&,
-                                                             const Payload&)>;
+  public:
+    using UseDevCardActionDelegate =
+        std::function<StateUsed(DevCardAction&, StatePtr, Models::GamePlayerModel&, const Payload&)>;
     using CanUseDevCardActionDelegate =
         std::function<bool(DevCardAction&, StatePtr, Models::GamePlayerModel&, std::string&)>;
 
@@ -59,7 +59,7 @@ public:
     static bool IsWaitRoadForRoad(const Models::GamePlayerModel& player);
     StatePtr RoadAddedForRoad(StatePtr state, Models::GamePlayerModel& player);
     std::optional<ResourceConfigAmountList> GetResourcesForBuildingMedicine(int buildingType,
-                                                                           const Models::GamePlayerModel& player);
+                                                                            const Models::GamePlayerModel& player);
     StatePtr BuildingAddedMedicine(StatePtr state, Models::GamePlayerModel& player);
 
     // Cards against other players.
@@ -107,7 +107,7 @@ public:
     StateUsed UseRoad(StatePtr state, Models::GamePlayerModel& currentPlayer, const Payload& payloadJson);
     StateUsed UseDiplomat(StatePtr state, Models::GamePlayerModel& currentPlayer, const Payload& payloadJson);
 
-private:
+  private:
     StateUsed UseMonopoly(StatePtr state, Models::GamePlayerModel& currentPlayer, const Payload& payloadJson);
     StateUsed Harvest(StatePtr state, Models::GamePlayerModel& currentPlayer, int resourceType);
     void SendHand(const StatePtr& state, const Models::GamePlayerModel& player);

@@ -37,7 +37,8 @@ void DevCardLogic::Initialize(Core::IBrimholtLogicProvider& provider)
     events_ = provider.GetLogic<Core::IEventBrimholtService>();
     logger_ = provider.GetLogic<Core::IBrimholtLogger>();
     building_ = provider.GetLogic<IBuildingLogic>();
-    for (const auto type : {BrimholtCultureType::Science, BrimholtCultureType::Commerce, BrimholtCultureType::Politics}) {
+    for (const auto type :
+         {BrimholtCultureType::Science, BrimholtCultureType::Commerce, BrimholtCultureType::Politics}) {
         _cultureTypes.push_back(type);
         _decks.emplace(type, DevCardsDeck(*random_));
     }
@@ -120,7 +121,8 @@ StatePtr DevCardLogic::UseDevCard(StatePtr state, const Guid& playerId, const Gu
     }
     const auto* card = current->GetDevCardById(devCardId);
     if (card == nullptr) {
-        logger_->LogWarning("Dev card {DevCardId} not found by user {PlayerId}", {devCardId.ToString(), playerId.ToString()});
+        logger_->LogWarning("Dev card {DevCardId} not found by user {PlayerId}",
+                            {devCardId.ToString(), playerId.ToString()});
         return state;
     }
     const Guid configId = card->ConfigId;
@@ -171,7 +173,7 @@ StatePtr DevCardLogic::BuildingAdded(StatePtr state, int buildingType, const Gui
 }
 
 std::optional<ResourceConfigAmountList> DevCardLogic::GetResourcesForBuilding(int buildingType,
-                                                                             const GamePlayerModel& player)
+                                                                              const GamePlayerModel& player)
 {
     return _devCardAction->GetResourcesForBuildingMedicine(buildingType, player);
 }

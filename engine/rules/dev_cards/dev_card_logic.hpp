@@ -28,7 +28,7 @@ class DevCardAction;
 // hand, and the questions the building and resource rules ask about pending card effects.
 class DevCardLogic final : public IDevCardLogic
 {
-public:
+  public:
     static constexpr std::size_t MaxCardsInHand = 5;
 
     DevCardLogic();
@@ -51,7 +51,7 @@ public:
 
     const DevCardsDeck& Deck(BrimholtCultureType cultureType) const { return _decks.at(cultureType); }
 
-private:
+  private:
     StatePtr DealFrom(StatePtr state, Models::GamePlayerModel& player, BrimholtCultureType cultureType);
     StatePtr UseDevCard(StatePtr state, Models::GamePlayerModel& player, const Guid& devCardId,
                         const Guid& devCardConfigId, const Payload& payload);

@@ -32,9 +32,8 @@ void DevCardsDeck::Shuffle()
 
 void DevCardsDeck::Reshuffle(const std::set<Guid>& heldCardIds)
 {
-    const auto free = std::stable_partition(_cards.begin(), _cards.end(), [&](const auto& card) {
-        return !heldCardIds.contains(card.Id);
-    });
+    const auto free = std::stable_partition(_cards.begin(), _cards.end(),
+                                            [&](const auto& card) { return !heldCardIds.contains(card.Id); });
     _dealable = static_cast<std::size_t>(free - _cards.begin());
     ShuffleRange(_dealable);
     _cardCounter = 0;

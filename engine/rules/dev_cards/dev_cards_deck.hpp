@@ -15,7 +15,7 @@ class IRandomLogic;
 // cards that are in no hand, so a held card is never dealt twice.
 class DevCardsDeck
 {
-public:
+  public:
     explicit DevCardsDeck(IRandomLogic& randomLogic) : _randomLogic(&randomLogic) {}
 
     void AddCard(const Models::DevCards::DevCardModel& card);
@@ -27,7 +27,7 @@ public:
     std::size_t Size() const noexcept { return _cards.size(); }
     std::size_t Counter() const noexcept { return _cardCounter; }
 
-private:
+  private:
     // Moves the cards in no hand to the front, shuffled, and deals only those until the next reshuffle.
     void Reshuffle(const std::set<Guid>& heldCardIds);
     void ShuffleRange(std::size_t count);

@@ -19,7 +19,7 @@ class IStatsLogic;
 // everybody else, and at random at the end of the roller's move when he has not chosen.
 class CardDiscardLogic final : public ICardDiscardLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider& provider) override;
 
     StatePtr TryDiscardRandomResources(StatePtr state, const Guid& playerId) override;
@@ -29,7 +29,7 @@ public:
                                         const ResourceConfigAmountList& resourceDiscard) override;
     StatePtr TryDiscardRandomResourcesFromPlayer(StatePtr state, const Guid& playerId) override;
 
-private:
+  private:
     bool DiscardRandomResourcesIfNecessary(const StatePtr& state, Models::GamePlayerModel& player);
     void DiscardRandomResources(Models::GamePlayerModel& player, long long amountToDiscard);
     void HandleCurrentPlayerDiscard(Models::GamePlayerModel& currentPlayer, const StatePtr& state);

@@ -41,7 +41,8 @@ StatePtr DiceLogic::ThrowDiceWithValues(StatePtr state, const Guid& playerId, in
     Models::Dice::DiceThrowModel thrown;
     thrown.Value1 = value1;
     thrown.Value2 = value2;
-    thrown.EventDice = EventDiceValues[static_cast<std::size_t>(random_->Next(0, static_cast<int>(EventDiceValues.size())))];
+    thrown.EventDice =
+        EventDiceValues[static_cast<std::size_t>(random_->Next(0, static_cast<int>(EventDiceValues.size())))];
     thrown.PlayerId = playerId;
     state->ThrownDices.push_back(thrown);
 

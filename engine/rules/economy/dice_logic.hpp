@@ -21,7 +21,7 @@ class IStatsLogic;
 // before the throw is stored and announced.
 class DiceLogic final : public IDiceLogic
 {
-public:
+  public:
     // The event die's faces: three of six are barbarians.
     static constexpr std::array<DiceEventType, 6> EventDiceValues = {
         DiceEventType::Science,   DiceEventType::Commerce,  DiceEventType::Politics,
@@ -31,7 +31,7 @@ public:
     StatePtr ThrowDice(StatePtr state, const Guid& playerId) override;
     StatePtr ThrowDiceFromAlchemist(StatePtr state, const Guid& playerId, int value1, int value2) override;
 
-private:
+  private:
     StatePtr ThrowDiceWithValues(StatePtr state, const Guid& playerId, int value1, int value2);
 
     Core::IBrimholtLogicProvider* provider_ = nullptr;

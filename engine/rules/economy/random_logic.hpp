@@ -12,7 +12,7 @@ namespace BrimholtGameplay {
 // test or a replay can repeat a game.
 class RandomLogic final : public IRandomLogic
 {
-public:
+  public:
     RandomLogic() = default;
     explicit RandomLogic(std::uint32_t seed) : seed_(seed) {}
 
@@ -20,7 +20,7 @@ public:
     int Next(int max) override;
     int Next(int min, int max) override;
 
-private:
+  private:
     std::optional<std::uint32_t> seed_;
     std::mt19937 generator_{std::random_device{}()};
 };

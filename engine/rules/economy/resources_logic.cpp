@@ -32,7 +32,8 @@ constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
 std::int32_t Saturate(std::int64_t value)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), Int32Max));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(), Int32Max));
 }
 
 // What the player holds of a resource, without adding an entry for it.

@@ -33,7 +33,7 @@ class BoardIndex;
 // what he gives (the warning "Trade refused"); production runs here on a throw.
 class ResourcesLogic final : public IResourcesLogic
 {
-public:
+  public:
     // Sum of the two number dice that is the roll of seven.
     static constexpr int ResetDicesValue = 7;
     // Bounds of one row of a multi trade.
@@ -69,7 +69,7 @@ public:
     StatePtr AddResourcesToPlayer(StatePtr state, const Guid& playerId, const ResourceConfigAmountList& resources,
                                   bool needEvent);
 
-private:
+  private:
     // The gains of one player's production, summed per resource in order of first meeting.
     class Gains;
 

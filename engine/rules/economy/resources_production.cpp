@@ -23,7 +23,7 @@ namespace BT = Models::Building;
 
 class ResourcesLogic::Gains
 {
-public:
+  public:
     void Add(const Guid& resourceId, std::int32_t amount)
     {
         for (auto& row : rows_) {
@@ -40,7 +40,7 @@ public:
     bool Empty() const { return rows_.empty(); }
     const ResourceConfigAmountList& Rows() const { return rows_; }
 
-private:
+  private:
     ResourceConfigAmountList rows_;
 };
 
@@ -87,8 +87,9 @@ StatePtr ResourcesLogic::ThrownDices(StatePtr state, const Models::Dice::DiceThr
             const auto count = std::count_if(state->Players.begin(), state->Players.end(),
                                              [&](const auto& player) { return player.VictoryPoints == lowest; });
             if (count == 1) {
-                const auto lowestPlayer = std::find_if(state->Players.begin(), state->Players.end(),
-                                                       [&](const auto& player) { return player.VictoryPoints == lowest; });
+                const auto lowestPlayer =
+                    std::find_if(state->Players.begin(), state->Players.end(),
+                                 [&](const auto& player) { return player.VictoryPoints == lowest; });
                 state = AddRandomResourceToPlayer(state, lowestPlayer->PlayerId);
             }
         }

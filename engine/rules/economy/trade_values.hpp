@@ -11,9 +11,15 @@ inline int TradeRatio(const Models::GamePlayerModel& player, const Guid& resourc
 }
 
 // Worth in thirds of a resource: every full group of `ratio` cards is one resource, every card left one third.
-inline int GetRealResourceValue(int value, int ratio) { return (value / ratio) * 3 + value % ratio; }
+inline int GetRealResourceValue(int value, int ratio)
+{
+    return (value / ratio) * 3 + value % ratio;
+}
 
 // The cards that pay a number of thirds: `ratio` per whole resource and one per remaining third.
-inline int GetOriginalResourceValue(int realValue, int ratio) { return realValue % 3 + ratio * (realValue / 3); }
+inline int GetOriginalResourceValue(int realValue, int ratio)
+{
+    return realValue % 3 + ratio * (realValue / 3);
+}
 
 } // namespace BrimholtGameplay::TradeValues

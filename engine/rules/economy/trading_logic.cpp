@@ -44,8 +44,7 @@ bool OptionsMatch(const AutoTradeOption& first, const AutoTradeOption& second)
     });
 }
 
-template <class T>
-void MoveFirstToLast(std::vector<T>& list)
+template <class T> void MoveFirstToLast(std::vector<T>& list)
 {
     if (list.size() > 1) {
         std::rotate(list.begin(), list.begin() + 1, list.end());
@@ -144,7 +143,8 @@ bool TradingLogic::CheckTradingAbility(GamePlayerModel& player, const ResourceWi
                                missingResourcesAmount);
 }
 
-bool TradingLogic::CheckTradingAbility(StatePtr state, const Guid& playerId, const ResourceAmountList& purchaseResources)
+bool TradingLogic::CheckTradingAbility(StatePtr state, const Guid& playerId,
+                                       const ResourceAmountList& purchaseResources)
 {
     const GamePlayerModel& player = state->GetPlayerById(playerId);
     int missingCount = 0;
@@ -179,7 +179,8 @@ AutoTradeOption TradingLogic::GenerateAutoTradeOption(const GamePlayerModel& pla
             continue;
         }
         const int ratio = TradeValues::TradeRatio(player, entry.ResourceId);
-        const int worth = std::min(requiredResourceTotal, GetRealResourceValue(SurplusOver(entry, neededResources), ratio));
+        const int worth =
+            std::min(requiredResourceTotal, GetRealResourceValue(SurplusOver(entry, neededResources), ratio));
         if (worth >= 1) {
             option.AddTraded(entry.ResourceId, GetOriginalResourceValue(worth, ratio));
             requiredResourceTotal -= worth;
@@ -253,8 +254,8 @@ bool TradingLogic::Tradable(const ResourceWithAmountModel& surplus, const Guid& 
     return true;
 }
 
-bool TradingLogic::CheckTradingPossibility(StatePtr state, const Guid& playerId, const ResourceAmountList& neededResources,
-                                           bool tradeCultureResources)
+bool TradingLogic::CheckTradingPossibility(StatePtr state, const Guid& playerId,
+                                           const ResourceAmountList& neededResources, bool tradeCultureResources)
 {
     const GamePlayerModel& player = state->GetPlayerById(playerId);
     std::vector<std::size_t> surplus = SurplusOf(state, player, neededResources);
@@ -297,8 +298,9 @@ StatePtr TradingLogic::SmartTrade(StatePtr state, const Guid& playerId, Resource
     }
     GamePlayerModel& player = state->GetPlayerById(playerId);
     std::vector<std::size_t> surplus = SurplusOf(state, player, neededResources);
-    std::stable_sort(surplus.begin(), surplus.end(),
-                     [&](std::size_t a, std::size_t b) { return player.Resources[a].Amount > player.Resources[b].Amount; });
+    std::stable_sort(surplus.begin(), surplus.end(), [&](std::size_t a, std::size_t b) {
+        return player.Resources[a].Amount > player.Resources[b].Amount;
+    });
     constexpr int ratio = 3;
     for (auto& need : neededResources) {
         while (need.Amount > 0) {

@@ -20,7 +20,7 @@ class IBuildingLogic;
 // stores or sends.
 class TradingLogic final : public ITradingLogic
 {
-public:
+  public:
     // A resource held above this is surplus for computer players.
     int MaxResourceCount = 10;
 
@@ -35,7 +35,8 @@ public:
     bool CheckTradingAbility(Models::GamePlayerModel& player,
                              const Models::Resources::ResourceWithAmountModel& neededResource,
                              int missingResourcesAmount) override;
-    bool CheckTradingAbility(StatePtr state, const Guid& playerId, const ResourceAmountList& purchaseResources) override;
+    bool CheckTradingAbility(StatePtr state, const Guid& playerId,
+                             const ResourceAmountList& purchaseResources) override;
     bool CheckTradingPossibility(StatePtr state, const Guid& playerId, const ResourceAmountList& neededResources,
                                  bool tradeCultureResources) override;
     StatePtr SmartTrade(StatePtr state, const Guid& playerId, ResourceAmountList& neededResources) override;
@@ -49,7 +50,7 @@ public:
     static int GetRealResourceValue(int value, int ratio);
     static int GetOriginalResourceValue(int realValue, int ratio);
 
-private:
+  private:
     static ResourceAmountList FindMissingResources(const ResourceAmountList& playerResources,
                                                    const ResourceAmountList& neededResources);
     bool CheckTradingAbilityPlayer(const Models::GamePlayerModel& player, const ResourceAmountList& neededResources,

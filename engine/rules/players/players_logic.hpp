@@ -21,7 +21,7 @@ class IBuildingLogic;
 // victory points and the end of the game with its statistics.
 class PlayersLogic final : public IPlayersLogic
 {
-public:
+  public:
     static constexpr int StartSafeHand = 9;
     static constexpr int FirstCultureBuildingLevel = 3;
 
@@ -63,7 +63,7 @@ public:
     StatePtr UpdateSafeHand(StatePtr state, const Guid& playerId) override;
     StatePtr PlayerStateAfk(StatePtr state, const Guid& playerId, bool isAfk) override;
 
-private:
+  private:
     void Store(const StatePtr& state);
     Models::GamePlayerModel* CurrentInOrder(Models::BrimholtStateModel& state, bool backward);
 

@@ -142,12 +142,13 @@ void PlayersLogic::CompleteGame(StatePtr state)
 bool PlayersLogic::IsGameOver(StatePtr state)
 {
     const auto& players = state->Players;
-    const bool humansGone = std::all_of(players.begin(), players.end(),
-                                        [](const GamePlayerModel& p) { return p.IsBot || p.Disabled; });
+    const bool humansGone =
+        std::all_of(players.begin(), players.end(), [](const GamePlayerModel& p) { return p.IsBot || p.Disabled; });
     if (humansGone) {
         return true;
     }
-    const bool allHuman = std::none_of(players.begin(), players.end(), [](const GamePlayerModel& p) { return p.IsBot; });
+    const bool allHuman =
+        std::none_of(players.begin(), players.end(), [](const GamePlayerModel& p) { return p.IsBot; });
     if (allHuman) {
         return std::count_if(players.begin(), players.end(), [](const GamePlayerModel& p) { return !p.Disabled; }) < 2;
     }

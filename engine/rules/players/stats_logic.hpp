@@ -14,7 +14,7 @@ namespace BrimholtGameplay {
 // The per-player counters of a game, kept in the state so they are stored with it.
 class StatsLogic final : public IStatsLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 
     StatePtr TrackPlayerTrades(StatePtr state, const Guid& playerId) override;
@@ -29,7 +29,7 @@ public:
 // Experience points for metropolises, from the configuration.
 class ExperienceLogic final : public IExperienceLogic
 {
-public:
+  public:
     static constexpr int BuildingTypeMetropolis = 5;
 
     explicit ExperienceLogic(std::shared_ptr<Core::IBrimholtConfigService> configService)
@@ -39,7 +39,7 @@ public:
 
     StatePtr UpdatePoints(StatePtr stateModel) override;
 
-private:
+  private:
     std::shared_ptr<Core::IBrimholtConfigService> configService_;
 };
 

@@ -19,7 +19,7 @@ class IStatsLogic;
 // bought off by the raided player for a point of his own, which leaves the tile immune.
 class RaidLogic final : public IRaidLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider& provider) override;
 
     void GetAvailableRaidPlaces(StatePtr state) override;
@@ -32,7 +32,7 @@ public:
     // Lifts the player's own raid on the tile and makes the tile immune; stores and sends nothing.
     bool RemoveRaidByDevCard(StatePtr state, const Guid& playerId, const Guid& raidHexId);
 
-private:
+  private:
     std::vector<Guid> RaidPlaces(Models::BrimholtStateModel& state, const Guid& playerId);
 
     Core::IBrimholtLogicProvider* provider_ = nullptr;

@@ -36,8 +36,7 @@ void SendToPlayer(Core::IEventBrimholtService& events, const Models::GamePlayerM
 }
 
 // The items of a configuration list that may be absent.
-template <class T>
-const std::vector<T>& Items(const std::optional<std::vector<T>>& list)
+template <class T> const std::vector<T>& Items(const std::optional<std::vector<T>>& list)
 {
     static const std::vector<T> none;
     return list ? *list : none;

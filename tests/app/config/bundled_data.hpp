@@ -15,7 +15,10 @@
 
 namespace bh_test {
 
-inline std::filesystem::path AssetsDir() { return std::filesystem::path(BH_SOURCE_DIR) / "assets"; }
+inline std::filesystem::path AssetsDir()
+{
+    return std::filesystem::path(BH_SOURCE_DIR) / "assets";
+}
 
 inline app::Mapper ConfigMapper()
 {
@@ -32,10 +35,10 @@ inline contract::BrimholtConfigDto BundledRulesConfig()
 
 // A map file is a serialised map model; the engine's map decoding reads it and checks it on the way in.
 inline BrimholtGameplay::Models::Map::MapModel ReadMap(const platform::assets::TextAssetStore& store,
-                                                      const std::string& name)
+                                                       const std::string& name)
 {
     const auto details = contract::read_json<contract::GameMapDetailsDto>(store.Read("maps/" + name + ".json"));
     return BrimholtGameplay::Mapping::Map<BrimholtGameplay::Models::Map::MapModel>(details);
 }
 
-}  // namespace bh_test
+} // namespace bh_test

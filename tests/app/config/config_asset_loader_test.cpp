@@ -19,7 +19,7 @@ using nlohmann::json;
 // A private copy of the bundled assets that one case may spoil.
 class AssetCopy
 {
-public:
+  public:
     AssetCopy()
     {
         std::random_device device;
@@ -45,11 +45,12 @@ public:
         return app::config::LoadMetaData(platform::assets::TextAssetStore(root_));
     }
 
-private:
+  private:
     fs::path root_;
 };
 
-struct Corruption {
+struct Corruption
+{
     const char* name;
     std::function<void(const AssetCopy&)> spoil;
     std::string file;  // the file the error names
@@ -105,12 +106,14 @@ const std::string kUnknown = "7d3c9a1e-0000-4000-8000-000000000001";
 INSTANTIATE_TEST_SUITE_P(
     Faults, CorruptedAsset,
     testing::Values(
-        Corruption{"TruncatedJson",
-                   [](const AssetCopy& a) { a.Write("config/resources.json", a.Text("config/resources.json").substr(0, 80)); },
-                   "config/resources.json", "text", "not valid JSON"},
+        Corruption{
+            "TruncatedJson",
+            [](const AssetCopy& a) { a.Write("config/resources.json", a.Text("config/resources.json").substr(0, 80)); },
+            "config/resources.json", "text", "not valid JSON"},
         Corruption{"RepeatedMember",
                    [](const AssetCopy& a) {
-                       a.Write("config/culture.json", R"({"ScienceUpgradeResource": "00000000-0000-0000-0000-000000000000",
+                       a.Write("config/culture.json",
+                               R"({"ScienceUpgradeResource": "00000000-0000-0000-0000-000000000000",
                                                          "ScienceUpgradeResource": "00000000-0000-0000-0000-000000000000"})");
                    },
                    "config/culture.json", "member \"ScienceUpgradeResource\"", "repeated"},
@@ -121,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                        a.WriteJson("config/tiles.json", j);
                    },
                    "config/tiles.json", "value", "Tiles[2].Id"},
-        Corruption{"EmptyFile", [](const AssetCopy& a) { a.Write("config/ports.json", ""); },
-                   "config/ports.json", "text", "not valid JSON"},
+        Corruption{"EmptyFile", [](const AssetCopy& a) { a.Write("config/ports.json", ""); }, "config/ports.json",
+                   "text", "not valid JSON"},
         Corruption{"DuplicateBuildingId",
                    [](const AssetCopy& a) {
                        auto j = a.Json("config/buildings.json");
@@ -243,7 +246,8 @@ TEST(ConfigAssetLoader, RefusesAMissingAssetNamingIt)
 }
 
 // The checks a configuration must pass before a game starts on it, on the bundled one spoilt one way at a time.
-struct RulesFault {
+struct RulesFault
+{
     const char* name;
     std::function<void(contract::BrimholtConfigDto&)> spoil;
     std::string reason;
@@ -271,8 +275,7 @@ TEST_P(InvalidRulesConfig, IsRefusedWithTheReason)
     }
 }
 
-template <typename T, typename Pred>
-void EraseIf(std::optional<std::vector<T>>& list, Pred pred)
+template <typename T, typename Pred> void EraseIf(std::optional<std::vector<T>>& list, Pred pred)
 {
     std::erase_if(*list, pred);
 }
@@ -280,21 +283,22 @@ void EraseIf(std::optional<std::vector<T>>& list, Pred pred)
 INSTANTIATE_TEST_SUITE_P(
     Faults, InvalidRulesConfig,
     testing::Values(
-        RulesFault{"TerrainNameMissing",
-                   [](auto& c) { EraseIf(c.TilesConfig->TileConfigs, [](const auto& tile) { return tile.Name == "Sheep"; }); },
-                   "no tile named \"Sheep\""},
+        RulesFault{
+            "TerrainNameMissing",
+            [](auto& c) { EraseIf(c.TilesConfig->TileConfigs, [](const auto& tile) { return tile.Name == "Sheep"; }); },
+            "no tile named \"Sheep\""},
         RulesFault{"TerrainNameInAnotherCase",
                    [](auto& c) {
                        for (auto& tile : *c.TilesConfig->TileConfigs) {
-                           if (tile.Name == "Hills") tile.Name = "hills";
+                           if (tile.Name == "Hills")
+                               tile.Name = "hills";
                        }
                    },
                    "no tile named \"Hills\""},
         RulesFault{"TerrainWithoutProduction",
                    [](auto& c) {
-                       EraseIf(c.TileProductionsConfig->Productions, [](const auto& p) {
-                           return p.TileConfigId == app::config::ConfigIds::GoldTile;
-                       });
+                       EraseIf(c.TileProductionsConfig->Productions,
+                               [](const auto& p) { return p.TileConfigId == app::config::ConfigIds::GoldTile; });
                    },
                    "no tile production for tile Gold"},
         RulesFault{"ProductionWithoutCityRow",
@@ -304,18 +308,22 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "the tile production of Forest has no row for building type 1"},
         RulesFault{"BuildingTypeMissing",
-                   [](auto& c) { EraseIf(c.BuildingPlacingsConfig->Buildings, [](const auto& b) { return b.BuildingType == 4; }); },
+                   [](auto& c) {
+                       EraseIf(c.BuildingPlacingsConfig->Buildings, [](const auto& b) { return b.BuildingType == 4; });
+                   },
                    "no building of type 4"},
         RulesFault{"EmptyDeck",
                    [](auto& c) {
                        for (auto& card : *c.DevCardsConfig->DevCardConfigs) {
-                           if (card.CultureType == contract::BrimholtCultureType::Politics) card.QuantityInDeck = 0;
+                           if (card.CultureType == contract::BrimholtCultureType::Politics)
+                               card.QuantityInDeck = 0;
                        }
                    },
                    "the Politics deck is empty"},
-        RulesFault{"ResourceKindMissing",
-                   [](auto& c) { EraseIf(c.ResourcesConfig->Resources, [](const auto& r) { return r.ResourceType == 9; }); },
-                   "no resource of type 9"},
+        RulesFault{
+            "ResourceKindMissing",
+            [](auto& c) { EraseIf(c.ResourcesConfig->Resources, [](const auto& r) { return r.ResourceType == 9; }); },
+            "no resource of type 9"},
         RulesFault{"ProducedResourceUnknown",
                    [](auto& c) {
                        auto& row = (*(*c.TileProductionsConfig->Productions)[1].Productions)[0];
@@ -326,4 +334,4 @@ INSTANTIATE_TEST_SUITE_P(
         RulesFault{"SectionMissing", [](auto& c) { c.DevCardsConfig.reset(); }, "DevCardsConfig is missing"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+} // namespace

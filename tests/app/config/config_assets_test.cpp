@@ -14,10 +14,12 @@ namespace {
 using namespace app::config;
 using contract::Guid;
 
-Guid Id(int n) { return Guid::Parse("00000000-0000-4000-8000-0000000000" + std::to_string(10 + n)); }
+Guid Id(int n)
+{
+    return Guid::Parse("00000000-0000-4000-8000-0000000000" + std::to_string(10 + n));
+}
 
-template <typename F>
-std::string ErrorOf(F f)
+template <typename F> std::string ErrorOf(F f)
 {
     try {
         f();
@@ -88,7 +90,8 @@ TEST(ConfigAssets, CultureCommodityByTrack)
     culture.PoliticsUpgradeResource = Id(3);
     EXPECT_EQ(culture.GetUpgradeResource(contract::BrimholtCultureType::Commerce), Id(2));
     EXPECT_EQ(culture.GetUpgradeResource(contract::BrimholtCultureType::Politics), Id(3));
-    const auto error = ErrorOf([&] { (void)culture.GetUpgradeResource(static_cast<contract::BrimholtCultureType>(3)); });
+    const auto error =
+        ErrorOf([&] { (void)culture.GetUpgradeResource(static_cast<contract::BrimholtCultureType>(3)); });
     EXPECT_NE(error.find("'type'"), std::string::npos) << error;
     EXPECT_NE(error.find("3"), std::string::npos) << error;
     EXPECT_THROW((void)culture.GetUpgradeResource(static_cast<contract::BrimholtCultureType>(3)), std::out_of_range);
@@ -97,10 +100,12 @@ TEST(ConfigAssets, CultureCommodityByTrack)
 enum class FocusType : std::int32_t { Idle = 0, Dice = 1 };
 BH_ENUM_NAMES(FocusType, Idle, Dice)
 
-struct IntRow : ConfigElement<std::int32_t, std::string> {
+struct IntRow : ConfigElement<std::int32_t, std::string>
+{
     using ConfigElement::ConfigElement;
 };
-struct FocusRow : ConfigElement<FocusType, int> {
+struct FocusRow : ConfigElement<FocusType, int>
+{
     using ConfigElement::ConfigElement;
 };
 using IntTable = ConfigScriptable<std::int32_t, std::string, IntRow>;
@@ -121,10 +126,14 @@ TEST(ConfigScriptable, ValidationRefusesARepeatedKey)
     EXPECT_NO_THROW(IntTable("", std::nullopt).Validate());
     EXPECT_NO_THROW(IntTable("", std::vector<IntRow>{{3, "x"}}).Validate());
     EXPECT_NO_THROW(IntTable("", std::vector<IntRow>{{3, "x"}, {4, "y"}}).Validate());
-    EXPECT_EQ(ErrorOf([] { IntTable("", std::vector<IntRow>{{1, "a"}, {3, "x"}, {3, "y"}}).Validate(); }),
+    EXPECT_EQ(ErrorOf([] {
+                  IntTable("", std::vector<IntRow>{{1, "a"}, {3, "x"}, {3, "y"}}).Validate();
+              }),
               "An item with the same key (3) has already been added.");
     using FocusTable = ConfigScriptable<FocusType, int, FocusRow>;
-    EXPECT_EQ(ErrorOf([] { FocusTable(0, std::vector<FocusRow>{{FocusType::Dice, 1}, {FocusType::Dice, 2}}).Validate(); }),
+    EXPECT_EQ(ErrorOf([] {
+                  FocusTable(0, std::vector<FocusRow>{{FocusType::Dice, 1}, {FocusType::Dice, 2}}).Validate();
+              }),
               "An item with the same key (Dice) has already been added.");
 }
 
@@ -159,4 +168,4 @@ TEST(ConfigMapProfile, MapsTilesCultureAndPortsMemberByMember)
     EXPECT_EQ(*portsDto.Ports, (std::vector<contract::PortConfigDto>{{Id(6), Id(7)}, {Id(8), Id(9)}}));
 }
 
-}  // namespace
+} // namespace

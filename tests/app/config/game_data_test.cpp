@@ -67,7 +67,8 @@ TEST(BundledRulesConfig, CarriesTheStandardCatalogueWithTheFixedIds)
 
     // Terrain, the fixed id maps and the rules know it by, and what a village and a city on it receive
     // (kind, amount), kinds: Random 1, Wool 2, Wood 3, Ore 4, Wheat 5, Clay 6, Cloth 7, Paper 8, Coin 9.
-    struct Terrain {
+    struct Terrain
+    {
         const char* name;
         const char* id;
         std::vector<std::pair<int, int>> village, city;
@@ -85,7 +86,8 @@ TEST(BundledRulesConfig, CarriesTheStandardCatalogueWithTheFixedIds)
     for (const auto& terrain : terrains) {
         SCOPED_TRACE(terrain.name);
         const auto& tiles = *config.TilesConfig->TileConfigs;
-        const auto tile = std::find_if(tiles.begin(), tiles.end(), [&](const auto& t) { return t.Name == terrain.name; });
+        const auto tile =
+            std::find_if(tiles.begin(), tiles.end(), [&](const auto& t) { return t.Name == terrain.name; });
         ASSERT_NE(tile, tiles.end());
         EXPECT_EQ(tile->Id, Guid::Parse(terrain.id));
         const auto& production = config.TileProductionsConfig->GetTileProductionById(tile->Id);
@@ -94,16 +96,22 @@ TEST(BundledRulesConfig, CarriesTheStandardCatalogueWithTheFixedIds)
         EXPECT_EQ(Kinds(config, Row(production, 1)), terrain.city);
     }
     // The sea and the random tile are offered by the map editor's palette and never produce.
-    for (const auto& [name, id] : {std::pair{"Sea", app::config::ConfigIds::SeaTile}, std::pair{"Random", RandomTile}}) {
+    for (const auto& [name, id] :
+         {std::pair{"Sea", app::config::ConfigIds::SeaTile}, std::pair{"Random", RandomTile}}) {
         const auto& tiles = *config.TilesConfig->TileConfigs;
-        EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [&](const auto& t) { return t.Name == name && t.Id == id; }))
-            << name;
+        EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), [&](const auto& t) {
+            return t.Name == name && t.Id == id;
+        })) << name;
     }
 
     // Costs per building type, as (kind, amount).
     const std::map<int, std::vector<std::pair<int, int>>> costs{
-        {0, {{3, 1}, {6, 1}, {2, 1}, {5, 1}}}, {1, {{5, 2}, {4, 3}}}, {2, {{6, 2}}},
-        {3, {{3, 1}, {6, 1}}},                 {4, {{3, 1}, {2, 1}}}, {5, {}},
+        {0, {{3, 1}, {6, 1}, {2, 1}, {5, 1}}},
+        {1, {{5, 2}, {4, 3}}},
+        {2, {{6, 2}}},
+        {3, {{3, 1}, {6, 1}}},
+        {4, {{3, 1}, {2, 1}}},
+        {5, {}},
     };
     for (const auto& [type, cost] : costs) {
         EXPECT_EQ(Kinds(config, *config.BuildingPlacingsConfig->GetBuildingByType(type).Resources), cost) << type;
@@ -136,8 +144,8 @@ TEST(BundledRulesConfig, DealsEighteenCardsPerTrackWithEveryActionOnce)
         EXPECT_GT(card.QuantityInDeck, 0) << static_cast<int>(card.ActionType);
     }
     EXPECT_EQ(perTrack, (std::map<contract::BrimholtCultureType, int>{{contract::BrimholtCultureType::Science, 18},
-                                                                     {contract::BrimholtCultureType::Commerce, 18},
-                                                                     {contract::BrimholtCultureType::Politics, 18}}));
+                                                                      {contract::BrimholtCultureType::Commerce, 18},
+                                                                      {contract::BrimholtCultureType::Politics, 18}}));
     std::multiset<int> all;
     for (int action = 1; action <= 30; ++action) {
         all.insert(action);
@@ -163,7 +171,8 @@ TEST(BundledRulesConfig, OffersATwoToOnePortPerBasicResourceAndThePortOfRandomKi
     }
 }
 
-struct MapFacts {
+struct MapFacts
+{
     int landTiles;
     int ports;
     int maxPlayers;
@@ -254,7 +263,8 @@ TEST_P(BundledMap, IsAnIslandInASeaThatTheEnginePrepares)
         ASSERT_EQ(prepared.Hexes.size(), map.Hexes.size());
         for (std::size_t i = 0; i < map.Hexes.size(); ++i) {
             if (map.Hexes[i].AssignedDiceNumber != 0) {
-                EXPECT_EQ(prepared.Hexes[i].AssignedDiceNumber, map.Hexes[i].AssignedDiceNumber) << "numbers of the map stay";
+                EXPECT_EQ(prepared.Hexes[i].AssignedDiceNumber, map.Hexes[i].AssignedDiceNumber)
+                    << "numbers of the map stay";
             }
         }
         for (const auto& hex : prepared.Hexes) {
@@ -291,8 +301,9 @@ TEST_P(BundledMap, IsAnIslandInASeaThatTheEnginePrepares)
 
 INSTANTIATE_TEST_SUITE_P(Maps, BundledMap, testing::ValuesIn(ListedMaps()), [](const auto& test) {
     std::string name = test.param;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 });
 
-}  // namespace
+} // namespace

@@ -22,7 +22,8 @@ using app::config::ConfigIds::HillsTile;
 using app::config::ConfigIds::MountainTile;
 using app::config::ConfigIds::SheepTile;
 
-struct ClassicGame {
+struct ClassicGame
+{
     ClassicGame()
     {
         rules.config->config = bh_test::BundledRulesConfig();
@@ -51,7 +52,8 @@ TEST(LiveRulesOnBundledData, DealFromEighteenCardsPerTrack)
 // (resource type, amount) a piece of the player receives from one tile of the terrain.
 using Yield = std::map<int, int>;
 
-struct TerrainYield {
+struct TerrainYield
+{
     const char* name;
     contract::Guid tile;
     Yield village;
@@ -78,8 +80,8 @@ TEST_P(ProductionOnTheClassicIsland, VillagesTakeTheResourceAndCitiesTheCommodit
 
         // Neighbouring tiles never share a number on this map, so the corner yields from this tile alone.
         auto& player = game.state->Players[0];
-        auto piece = PutBuilding(*game.state, player, CornerOf(*game.state, tile->Id, contract::NodeDirectionType::Top),
-                                 type);
+        auto piece =
+            PutBuilding(*game.state, player, CornerOf(*game.state, tile->Id, contract::NodeDirectionType::Top), type);
         piece->ConfigId = config.BuildingPlacingsConfig->GetBuildingByType(type).BuildingId;
 
         Models::Dice::DiceThrowModel thrown;
@@ -107,4 +109,4 @@ INSTANTIATE_TEST_SUITE_P(Terrains, ProductionOnTheClassicIsland,
                                          TerrainYield{"Sheep", SheepTile, {{2, 1}}, {{2, 1}, {7, 1}}}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-}  // namespace
+} // namespace

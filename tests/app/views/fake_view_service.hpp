@@ -20,7 +20,7 @@ namespace bh_test {
 
 class FakeViewService final : public app::views::IViewService
 {
-public:
+  public:
     struct Showing
     {
         std::type_index view;
@@ -28,8 +28,7 @@ public:
         bool hadCallback = false;
     };
 
-    template <class T>
-    void Register(std::shared_ptr<T> mediator)
+    template <class T> void Register(std::shared_ptr<T> mediator)
     {
         views_[typeid(T)] = std::shared_ptr<void>(std::move(mediator));
     }
@@ -73,7 +72,7 @@ public:
         }
     }
 
-protected:
+  protected:
     std::shared_ptr<void> GetViewByKey(std::type_index view) override
     {
         const auto it = views_.find(view);
@@ -113,7 +112,7 @@ protected:
 
     bool IsViewShownByKey(std::type_index view) const override { return shown_.contains(view); }
 
-private:
+  private:
     std::map<std::type_index, std::shared_ptr<void>> views_;
     std::set<std::type_index> shown_;
     std::vector<Showing> showings_;

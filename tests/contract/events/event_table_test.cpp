@@ -17,7 +17,8 @@ namespace {
 
 using testing::Bytes;
 
-struct ExpectedKind {
+struct ExpectedKind
+{
     std::int32_t tag;
     std::string_view record;
     std::string_view typeName;
@@ -147,17 +148,19 @@ TEST(EventTable, RecordsSharingARoomEventTypeKeepTheirOwnTagsAndCodes)
 
 // Not members: a stranger and a class derived from a member. Neither converts to the union, so neither can be
 // written in an envelope.
-struct NotAnEvent {
+struct NotAnEvent
+{
     BH_RECORD(NotAnEvent);
 };
-struct DerivedDiceThrowEvent : DiceThrowEvent {};
+struct DerivedDiceThrowEvent : DiceThrowEvent
+{
+};
 static_assert(!std::is_constructible_v<BaseEvent, NotAnEvent>);
 static_assert(!std::is_constructible_v<BaseEvent, DerivedDiceThrowEvent>);
 static_assert(!std::is_assignable_v<BaseEvent&, NotAnEvent>);
 static_assert(std::is_constructible_v<BaseEvent, DiceThrowEvent>);
 
-template <class Event>
-void ExpectRoundTrip(std::set<std::int32_t>& seen)
+template <class Event> void ExpectRoundTrip(std::set<std::int32_t>& seen)
 {
     SCOPED_TRACE(EventTraits<Event>::kName);
     seen.insert(EventTraits<Event>::kTag);

@@ -22,7 +22,10 @@ const Guid kPlayer = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
 const DateTime kMay1st1030 = *DateTime::FromUnix(1714559400);
 const Bytes kSendingTime = Hex("92 d6 ff 66 32 19 a8 78"); // 10:30:00 as if UTC, at offset +02:00
 
-std::optional<RealtimeEventResponse> Decode(const Bytes& bytes) { return RealtimeEventResponse::Decode(bytes); }
+std::optional<RealtimeEventResponse> Decode(const Bytes& bytes)
+{
+    return RealtimeEventResponse::Decode(bytes);
+}
 
 std::string DecodeFailure(const Bytes& bytes)
 {
@@ -97,7 +100,8 @@ TEST(RealtimeEventResponse, ShortAndLongEnvelopesAndNil)
     EXPECT_TRUE(onlyEvent->Data.holds<GameStartedEvent>());
     EXPECT_EQ(onlyEvent->EventSendingTime, DateTimeOffset{}); // 0001-01-01 at offset 0
 
-    const auto withExtra = Decode(Concat({Hex("93 92 d2 00 00 00 ee 90"), kSendingTime, Hex("92 81 01 02 a3 61 62 63")}));
+    const auto withExtra =
+        Decode(Concat({Hex("93 92 d2 00 00 00 ee 90"), kSendingTime, Hex("92 81 01 02 a3 61 62 63")}));
     ASSERT_TRUE(withExtra);
     EXPECT_TRUE(withExtra->Data.holds<GameStartedEvent>());
     EXPECT_EQ(withExtra->EventSendingTime.ClockTime, kMay1st1030);
@@ -108,7 +112,8 @@ TEST(RealtimeEventResponse, ShortAndLongEnvelopesAndNil)
 
 TEST(RealtimeEventResponse, MalformedEnvelopesFailAsAWholeWithTheirText)
 {
-    const std::string unionText = "Invalid Union data was detected. Type:global::SharedModule.Multiplayer.Events.BaseEvent";
+    const std::string unionText =
+        "Invalid Union data was detected. Type:global::SharedModule.Multiplayer.Events.BaseEvent";
     EXPECT_EQ(DecodeFailure(Concat({Hex("92 91 d2 00 00 00 ee"), kSendingTime})), unionText);
     EXPECT_EQ(DecodeFailure(Concat({Hex("92 93 d2 00 00 00 ee 90 90"), kSendingTime})), unionText);
     EXPECT_EQ(DecodeFailure(Concat({Hex("92 a1 78"), kSendingTime})), unionText);
@@ -117,8 +122,9 @@ TEST(RealtimeEventResponse, MalformedEnvelopesFailAsAWholeWithTheirText)
     // A plain identifier cannot be nil.
     EXPECT_NE(DecodeFailure(Concat({Hex("92 92 d2 00 00 00 eb 91 c0"), kSendingTime})), "no failure");
     // An identifier of 15 bytes.
-    EXPECT_EQ(DecodeFailure(Concat({Hex("92 92 d2 00 00 00 eb 91 c4 0f 000102030405060708090a0b0c0d0e"), kSendingTime})),
-              "Invalid Guid Size.");
+    EXPECT_EQ(
+        DecodeFailure(Concat({Hex("92 92 d2 00 00 00 eb 91 c4 0f 000102030405060708090a0b0c0d0e"), kSendingTime})),
+        "Invalid Guid Size.");
     // A body of an event with members that is neither nil nor an array.
     EXPECT_NE(DecodeFailure(Concat({Hex("92 92 d2 00 00 00 eb 2a"), kSendingTime})), "no failure");
     // Nesting beyond the reader's limit in a position that would only be skipped.
@@ -148,19 +154,23 @@ TEST(RealtimeEventResponse, EveryTruncationOfARealMessageFailsCleanly)
     const Bytes bytes = envelope.Encode();
     for (std::size_t size = 1; size < bytes.size(); ++size) {
         SCOPED_TRACE(size);
-        EXPECT_THROW((void)Decode(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))), DecodeError);
+        EXPECT_THROW((void)Decode(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size))),
+                     DecodeError);
     }
     EXPECT_EQ(*Decode(bytes)->Data.get_if<PlayerRoundEvent>(), round);
 }
 
 // Event bodies whose bytes the back end fixes.
-struct BodyCase {
+struct BodyCase
+{
     const char* name;
     BaseEvent event;
     Bytes body;
 };
 
-class EventBody : public ::testing::TestWithParam<BodyCase> {};
+class EventBody : public ::testing::TestWithParam<BodyCase>
+{
+};
 
 TEST_P(EventBody, IsWrittenAsTheBackEndWritesItAndReadBack)
 {
@@ -183,18 +193,20 @@ PlayerRoundEvent RoundEndingAt1030()
 
 INSTANTIATE_TEST_SUITE_P(
     BackEndExamples, EventBody,
-    ::testing::Values(
-        BodyCase{"BarbariansUpdate", BarbariansUpdateEvent{3, 5, 4}, Hex("93 03 05 04")},
-        BodyCase{"LobbyForceExitKicked", LobbyForceExitEvent{ForceExitReason::Kicked}, Hex("91 02")},
-        BodyCase{"ReadyTimer30", LobbyAcceptReadyTimerStartedEvent{30}, Hex("91 1e")},
-        BodyCase{"SafeHandCountFirst", PlayerSafeHandUpdatedEvent{2, kPlayer}, Concat({Hex("92 02"), GuidBytes(kPlayer)})},
-        BodyCase{"LongestRouteWithoutPreviousHolder", GameLongestRouteChangedEvent{std::nullopt, kPlayer},
-                 Concat({Hex("92 c0"), GuidBytes(kPlayer)})},
-        BodyCase{"OperationSucceeded", OperationResultEvent{OperationType::ThrowDice, true, std::nullopt, std::nullopt},
-                 Hex("94 cc cd c3 c0 c0")},
-        BodyCase{"PrepareDiceThrowIsEmpty", PrepareDiceThrowEvent{}, Hex("90")},
-        BodyCase{"DevCardPayloadKeptEmptyApartFromAbsent", DevCardUsedEvent{kPlayer, kPlayer, std::string()},
-                 Concat({Hex("93"), GuidBytes(kPlayer), GuidBytes(kPlayer), Hex("a0")})}),
+    ::testing::Values(BodyCase{"BarbariansUpdate", BarbariansUpdateEvent{3, 5, 4}, Hex("93 03 05 04")},
+                      BodyCase{"LobbyForceExitKicked", LobbyForceExitEvent{ForceExitReason::Kicked}, Hex("91 02")},
+                      BodyCase{"ReadyTimer30", LobbyAcceptReadyTimerStartedEvent{30}, Hex("91 1e")},
+                      BodyCase{"SafeHandCountFirst", PlayerSafeHandUpdatedEvent{2, kPlayer},
+                               Concat({Hex("92 02"), GuidBytes(kPlayer)})},
+                      BodyCase{"LongestRouteWithoutPreviousHolder", GameLongestRouteChangedEvent{std::nullopt, kPlayer},
+                               Concat({Hex("92 c0"), GuidBytes(kPlayer)})},
+                      BodyCase{"OperationSucceeded",
+                               OperationResultEvent{OperationType::ThrowDice, true, std::nullopt, std::nullopt},
+                               Hex("94 cc cd c3 c0 c0")},
+                      BodyCase{"PrepareDiceThrowIsEmpty", PrepareDiceThrowEvent{}, Hex("90")},
+                      BodyCase{"DevCardPayloadKeptEmptyApartFromAbsent",
+                               DevCardUsedEvent{kPlayer, kPlayer, std::string()},
+                               Concat({Hex("93"), GuidBytes(kPlayer), GuidBytes(kPlayer), Hex("a0")})}),
     [](const ::testing::TestParamInfo<BodyCase>& param) { return std::string(param.param.name); });
 
 TEST(EventBody, RoundEventHoldsTheInstantBetweenPlayerAndRoundType)
@@ -232,15 +244,15 @@ TEST(EventBody, ShortBodiesKeepZeroValuesAndLongOnesAreSkipped)
     EXPECT_EQ(online->Data.get_if<PlayerOnlineEvent>()->PlayerId, kPlayer);
     EXPECT_FALSE(online->Data.get_if<PlayerOnlineEvent>()->Online);
 
-    const auto absentPayload = Decode(Concat({Hex("92 92 d2 00 00 00 f8 93"), GuidBytes(kPlayer), GuidBytes(kPlayer),
-                                              Hex("c0"), kSendingTime}));
+    const auto absentPayload = Decode(
+        Concat({Hex("92 92 d2 00 00 00 f8 93"), GuidBytes(kPlayer), GuidBytes(kPlayer), Hex("c0"), kSendingTime}));
     EXPECT_EQ(absentPayload->Data.get_if<DevCardUsedEvent>()->Payload, std::nullopt);
 }
 
 TEST(EventBody, DecodedKindFollowsTheTag)
 {
-    const auto dice = Decode(Concat({Hex("92 92 d2 00 00 00 d4 91 94"), GuidBytes(kPlayer), Hex("03 04 09"),
-                                     kSendingTime}));
+    const auto dice =
+        Decode(Concat({Hex("92 92 d2 00 00 00 d4 91 94"), GuidBytes(kPlayer), Hex("03 04 09"), kSendingTime}));
     EXPECT_EQ(TypeOf(dice->Data), EventType::DiceThrow);
     EXPECT_EQ(NameOf(dice->Data), "DiceThrowEvent");
     EXPECT_EQ(static_cast<int>(dice->Data.get_if<DiceThrowEvent>()->Data.EventDice), 9); // no member 9: kept

@@ -30,8 +30,8 @@ LobbyPlayerInfoDto Seat()
 TEST(LobbyLayout, ListEntryHoldsOptionsBeforePlayersAndStateThePlayersFirst)
 {
     const Bytes options = write_msgpack(GameOptionsDto{});
-    const Bytes seats = Concat({Hex("91 97"), GuidBytes(kSeat), Hex("a2 42 6f c2 c3 01"), GuidBytes(Guid{}),
-                                GuidBytes(Guid{})});
+    const Bytes seats =
+        Concat({Hex("91 97"), GuidBytes(kSeat), Hex("a2 42 6f c2 c3 01"), GuidBytes(Guid{}), GuidBytes(Guid{})});
 
     LobbyDto entry;
     entry.LobbyId = kLobby;
@@ -71,8 +71,8 @@ TEST(ChatLayout, OnlyTag1IsAMessage)
     text.Text = "hi";
     const ChatMessageBaseDtoUnion message = text;
     const Bytes bytes = write_msgpack(message);
-    EXPECT_EQ(ToHex(bytes), ToHex(Concat({Hex("92 d2 00 00 00 01 93 92 d6 ff 66 32 19 a8 78"), GuidBytes(kSeat),
-                                           Hex("a2 68 69")})));
+    EXPECT_EQ(ToHex(bytes),
+              ToHex(Concat({Hex("92 d2 00 00 00 01 93 92 d6 ff 66 32 19 a8 78"), GuidBytes(kSeat), Hex("a2 68 69")})));
     EXPECT_EQ(read_msgpack<ChatMessageBaseDtoUnion>(bytes), message);
 
     Bytes tagZero = bytes;

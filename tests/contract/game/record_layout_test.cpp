@@ -28,8 +28,7 @@ const Guid kB = Guid::Parse("10000000-0000-0000-0000-000000000002");
 const Guid kC = Guid::Parse("20000000-0000-0000-0000-000000000003");
 const Guid kD = Guid::Parse("30000000-0000-0000-0000-000000000004");
 
-template <class T>
-std::string FailureOf(const Bytes& bytes)
+template <class T> std::string FailureOf(const Bytes& bytes)
 {
     try {
         (void)read_msgpack<T>(bytes);
@@ -57,9 +56,9 @@ HexDto SampleHex()
 
 TEST(BoardLayout, HexHeaderSays14While15ValuesFollow)
 {
-    const Bytes expected = Concat({Hex("9e"), GuidBytes(kA), Hex("ca 3f c0 00 00 ca c0 00 00 00 91"), GuidBytes(kB),
-                                   Hex("c3"), GuidBytes(kC), Hex("08 c2 c3 c2 c2 c3"), GuidBytes(kD), GuidBytes(kB),
-                                   Hex("c2")});
+    const Bytes expected =
+        Concat({Hex("9e"), GuidBytes(kA), Hex("ca 3f c0 00 00 ca c0 00 00 00 91"), GuidBytes(kB), Hex("c3"),
+                GuidBytes(kC), Hex("08 c2 c3 c2 c2 c3"), GuidBytes(kD), GuidBytes(kB), Hex("c2")});
     EXPECT_EQ(ToHex(write_msgpack(SampleHex())), ToHex(expected));
 
     // Nested in a map and followed by more members: a reader counting values instead of positions would misread
@@ -123,8 +122,8 @@ TEST(BoardLayout, PieceUnionCarriesTheFiveByteTagAndRefusesOtherShapes)
 TEST(BoardLayout, CornerMapsKeyByDirectionNumberAndRefuseADirectionTwice)
 {
     NodeCoordinateDto corner;
-    corner.AttachedHexes = {{NodeDirectionType::Top, kA}, {NodeDirectionType::TopLeft, kB},
-                            {NodeDirectionType::TopRight, kC}};
+    corner.AttachedHexes = {
+        {NodeDirectionType::Top, kA}, {NodeDirectionType::TopLeft, kB}, {NodeDirectionType::TopRight, kC}};
     EXPECT_EQ(ToHex(write_msgpack(corner)),
               ToHex(Concat({Hex("91 83 00"), GuidBytes(kA), Hex("01"), GuidBytes(kB), Hex("02"), GuidBytes(kC)})));
     EXPECT_NE(FailureOf<NodeCoordinateDto>(Concat({Hex("91 82 00"), GuidBytes(kA), Hex("00"), GuidBytes(kB)})),
@@ -182,7 +181,8 @@ TEST(OptionsLayout, EnumerationsTravelAsTheBackEndsNumbers)
     options.Immunity = ImmunityType::Always;
     options.BarbariansDelay = 3;
     options.MapLongId = 300;
-    const Bytes prefix = Concat({Hex("9f"), GuidBytes(kA), Hex("04 01 02 ce 00 06 97 80 0a c3 c2 c2 c3 c2 c3 cd 03 e8")});
+    const Bytes prefix =
+        Concat({Hex("9f"), GuidBytes(kA), Hex("04 01 02 ce 00 06 97 80 0a c3 c2 c2 c3 c2 c3 cd 03 e8")});
     EXPECT_EQ(ToHex(write_msgpack(options)), ToHex(Concat({prefix, Hex("03 cd 01 2c")})));
 
     // An array of 13 leaves the last two at zero.

@@ -15,8 +15,9 @@
 namespace contract {
 namespace {
 
-template <class T>
-class RecordRoundTrip : public ::testing::Test {};
+template <class T> class RecordRoundTrip : public ::testing::Test
+{
+};
 
 using Records = ::testing::Types<
     HexDto, MapDto, NodeCoordinateDto, RoadCoordinateDto, BuildingDto, RoadDto, PortDto, RaidDto, MetropolisDto,
@@ -24,8 +25,8 @@ using Records = ::testing::Types<
     ResourceTradingDto, ResourceMultiTradingDto, AutoTradeOptionDto, PlayerCultureDto, PlayerGameDataDto,
     PlayerResourcesWithAmountDto, ResourcesWithAmountDto, ResourceDiscardsDto, PlayerMilitaryDto, BarbarianRewardDto,
     BarbarianWinnerDto, PlayerBuildingDto, BarbariansLoseDto, BarbariansWinDto, PlayerGameCurrentStatsDto,
-    GameCurrentStatsDto, PlayerGameCompleteStatsDto, GameCompleteStatsDto, LobbyPlayerInfoDto, LobbyDto,
-    LobbyStateDto, LobbyJoinOperation, LobbyUpdateOptionsOperation, LobbyGetListOperation, PlaceRoadOperation,
+    GameCurrentStatsDto, PlayerGameCompleteStatsDto, GameCompleteStatsDto, LobbyPlayerInfoDto, LobbyDto, LobbyStateDto,
+    LobbyJoinOperation, LobbyUpdateOptionsOperation, LobbyGetListOperation, PlaceRoadOperation,
     ResourceMultiTradeOperation, PublishCheatOperation, GetAutoTradeDataOperation, UseDevCardOperation>;
 TYPED_TEST_SUITE(RecordRoundTrip, Records);
 

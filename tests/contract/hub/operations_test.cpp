@@ -19,8 +19,7 @@ using nlohmann::json;
 const Guid kA = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
 const Guid kB = Guid::Parse("10000000-0000-0000-0000-00000000000b");
 
-template <class Operation>
-json HubJson(const Operation& op)
+template <class Operation> json HubJson(const Operation& op)
 {
     return json::parse(write_json(op, JsonStyle::CamelCase));
 }
@@ -34,15 +33,40 @@ TEST(HubContracts, MethodNamesAreThePrefixedConstantNames)
     EXPECT_EQ(HubContracts::Game::Operations::Prefix, "Game_");
     EXPECT_EQ(HubContracts::Game::Operations::GetPlayerGames, "Game_GetPlayerGames");
 
-    const std::set<std::string_view> expected = {
-        "Lobby_Join", "Lobby_Create", "Lobby_Kick", "Lobby_UpdateOptions", "Lobby_Leave", "Lobby_ChangeReadyState",
-        "Lobby_AddBot", "Lobby_StartGame", "Lobby_GetLobbiesList", "Lobby_SendChatMessage", "Lobby_CancelStartGame",
-        "Game_Connect", "Game_Disconnect", "Game_Leave", "Game_PlaceBuilding", "Game_PlaceRoad", "Game_PlaceBridge",
-        "Game_ResourceTrade", "Game_ResourceMultiTrade", "Game_ThrowDice", "Game_UpgradeMilitary",
-        "Game_UpgradeCulture", "Game_RoundComplete", "Game_SendChatMessage", "Game_PlaceRaid",
-        "Game_GetAvailableBuildingPlaces", "Game_GetAvailableRaidPlaces", "Game_ResourcesDiscard",
-        "Game_GetPlayerRaidedPlaces", "Game_RemoveRaidManually", "Game_PublishCheat", "Game_AutoTradeData",
-        "Game_UseDevCard", "Game_GetGameStatsData"};
+    const std::set<std::string_view> expected = {"Lobby_Join",
+                                                 "Lobby_Create",
+                                                 "Lobby_Kick",
+                                                 "Lobby_UpdateOptions",
+                                                 "Lobby_Leave",
+                                                 "Lobby_ChangeReadyState",
+                                                 "Lobby_AddBot",
+                                                 "Lobby_StartGame",
+                                                 "Lobby_GetLobbiesList",
+                                                 "Lobby_SendChatMessage",
+                                                 "Lobby_CancelStartGame",
+                                                 "Game_Connect",
+                                                 "Game_Disconnect",
+                                                 "Game_Leave",
+                                                 "Game_PlaceBuilding",
+                                                 "Game_PlaceRoad",
+                                                 "Game_PlaceBridge",
+                                                 "Game_ResourceTrade",
+                                                 "Game_ResourceMultiTrade",
+                                                 "Game_ThrowDice",
+                                                 "Game_UpgradeMilitary",
+                                                 "Game_UpgradeCulture",
+                                                 "Game_RoundComplete",
+                                                 "Game_SendChatMessage",
+                                                 "Game_PlaceRaid",
+                                                 "Game_GetAvailableBuildingPlaces",
+                                                 "Game_GetAvailableRaidPlaces",
+                                                 "Game_ResourcesDiscard",
+                                                 "Game_GetPlayerRaidedPlaces",
+                                                 "Game_RemoveRaidManually",
+                                                 "Game_PublishCheat",
+                                                 "Game_AutoTradeData",
+                                                 "Game_UseDevCard",
+                                                 "Game_GetGameStatsData"};
     std::set<std::string_view> methods;
     std::set<std::string_view> records;
     for (const HubOperationKind& kind : kHubOperations) {
@@ -107,8 +131,8 @@ TEST(HubOperationJson, NestedRecordsAndEnumKeysAreCamelCased)
 
     ResourceMultiTradeOperation multi;
     multi.Trading.ReceiveResources = {{kA, 1}};
-    EXPECT_EQ(HubJson(multi)["trading"]["receiveResources"][0], json::parse(
-        R"({"resourceId":"00112233-4455-6677-8899-aabbccddeeff","amount":1})"));
+    EXPECT_EQ(HubJson(multi)["trading"]["receiveResources"][0],
+              json::parse(R"({"resourceId":"00112233-4455-6677-8899-aabbccddeeff","amount":1})"));
 
     LobbyCreateOperation create;
     create.Options.MaximumPlayers = 4;

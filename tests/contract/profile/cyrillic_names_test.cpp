@@ -20,7 +20,8 @@ namespace {
 
 const Guid kColour = Guid::Parse("5b77c111-4215-4ce9-bd24-e2853ad78df1");
 
-struct CyrillicCase {
+struct CyrillicCase
+{
     std::string record;
     std::string cyrillicKey;                                 // as the back end spells it
     std::function<std::string()> writeWithColour;            // the record with kColour set
@@ -28,10 +29,12 @@ struct CyrillicCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-[[maybe_unused]] void PrintTo(const CyrillicCase& c, std::ostream* os) { *os << c.record; }
+[[maybe_unused]] void PrintTo(const CyrillicCase& c, std::ostream* os)
+{
+    *os << c.record;
+}
 
-template <class T, class Member>
-CyrillicCase Case(Member T::*member, std::string key)
+template <class T, class Member> CyrillicCase Case(Member T::*member, std::string key)
 {
     return CyrillicCase{std::string(T::bh_name()), std::move(key),
                         [member] {
@@ -48,7 +51,9 @@ std::string Latin(std::string key)
     return key.replace(at, 2, "C");
 }
 
-class CyrillicMember : public ::testing::TestWithParam<CyrillicCase> {};
+class CyrillicMember : public ::testing::TestWithParam<CyrillicCase>
+{
+};
 
 TEST_P(CyrillicMember, IsWrittenWithTheCyrillicLetter)
 {

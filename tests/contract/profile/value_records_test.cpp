@@ -15,7 +15,10 @@ namespace contract {
 namespace {
 
 template <class A, class B>
-concept Comparable = requires(const A& a, const B& b) { a == b; };
+concept Comparable = requires(const A& a, const B& b)
+{
+    a == b;
+};
 
 PlayerInfoDTO Info()
 {

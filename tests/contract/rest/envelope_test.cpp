@@ -3,18 +3,18 @@
 
 #include <algorithm>
 #include <cctype>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "contract/codec/json.hpp"
 #include "contract/codec/text.hpp"
 #include "contract/rest/error_description.hpp"
+#include "contract/rest/json_assert.hpp"
 #include "contract/rest/pagination.hpp"
 #include "contract/rest/player_responses.hpp"
 #include "contract/rest/rest_actions.hpp"
 #include "contract/rest/signin_responses.hpp"
-#include "contract/rest/json_assert.hpp"
 
 namespace contract {
 namespace {
@@ -70,12 +70,15 @@ TEST(Pagination, CreationDefaultsAndPartialReplies)
                          R"({"Items":[],"CurrentPage":0,"PageSize":0,"TotalPages":0,"TotalRecords":0})"));
 }
 
-struct ErrorNameCase {
+struct ErrorNameCase
+{
     int number;
     const char* name;
 };
 
-class ErrorName : public ::testing::TestWithParam<ErrorNameCase> {};
+class ErrorName : public ::testing::TestWithParam<ErrorNameCase>
+{
+};
 
 TEST_P(ErrorName, IsComputedFromTheNumberAndWritten)
 {
@@ -106,7 +109,8 @@ TEST(ErrorBody, EveryNumberHasItsBackEndName)
     EXPECT_EQ(names.size(), 45u);
 }
 
-struct ErrorBodyCase {
+struct ErrorBodyCase
+{
     const char* shape;
     const char* body;
     MetaErrorsType type;
@@ -116,9 +120,14 @@ struct ErrorBodyCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-[[maybe_unused]] void PrintTo(const ErrorBodyCase& c, std::ostream* os) { *os << c.shape; }
+[[maybe_unused]] void PrintTo(const ErrorBodyCase& c, std::ostream* os)
+{
+    *os << c.shape;
+}
 
-class ErrorBody : public ::testing::TestWithParam<ErrorBodyCase> {};
+class ErrorBody : public ::testing::TestWithParam<ErrorBodyCase>
+{
+};
 
 TEST_P(ErrorBody, ReadsWithoutTheEnvelope)
 {
@@ -141,8 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"metaErrorType":8,"metaErrorName":"PlayerNotFound","errorMessage":"No player",)"
                       R"("payload":null})",
                       MetaErrorsType::PlayerNotFound, "PlayerNotFound", "No player", ""},
-        ErrorBodyCase{"number only", R"({"MetaErrorType":40})", MetaErrorsType::TokenExpired, "TokenExpired", "",
-                      ""},
+        ErrorBodyCase{"number only", R"({"MetaErrorType":40})", MetaErrorsType::TokenExpired, "TokenExpired", "", ""},
         // A number the client does not know keeps its digits: the name that came with it is not stored.
         ErrorBodyCase{"unknown number", R"({"MetaErrorType":77,"MetaErrorName":"SomethingNew"})",
                       static_cast<MetaErrorsType>(77), "77", "", ""},
@@ -158,9 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ErrorBody, MalformedBodiesFailAsAWhole)
 {
-    for (const char* body : {R"({"MetaErrorType":"ClientVersionNotSupported"})", R"({"MetaErrorType":null})",
-                             R"([42])", R"({"MetaErrorType":42,"ErrorMessage":{}})", R"({"MetaErrorType":4)",
-                             R"({"MetaErrorType":99999999999})"}) {
+    for (const char* body :
+         {R"({"MetaErrorType":"ClientVersionNotSupported"})", R"({"MetaErrorType":null})", R"([42])",
+          R"({"MetaErrorType":42,"ErrorMessage":{}})", R"({"MetaErrorType":4)", R"({"MetaErrorType":99999999999})"}) {
         SCOPED_TRACE(body);
         EXPECT_THROW(read_json<ErrorDescription>(body), DecodeError);
     }

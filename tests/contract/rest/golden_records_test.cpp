@@ -11,10 +11,10 @@
 #include "contract/codec/json.hpp"
 #include "contract/rest/backend_service_records.hpp"
 #include "contract/rest/game_requests.hpp"
+#include "contract/rest/json_assert.hpp"
 #include "contract/rest/player_requests.hpp"
 #include "contract/rest/signin_requests.hpp"
 #include "contract/rest/token_dto.hpp"
-#include "contract/rest/json_assert.hpp"
 
 namespace contract {
 namespace {
@@ -50,7 +50,8 @@ nlohmann::json LowerKeys(const nlohmann::json& in)
     return out;
 }
 
-struct RecordCase {
+struct RecordCase
+{
     std::string name;
     std::string golden;
     std::function<std::string()> write;
@@ -59,15 +60,16 @@ struct RecordCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-[[maybe_unused]] void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
-
-template <class T>
-RecordCase Case(std::string name, const T& value, std::string golden)
+[[maybe_unused]] void PrintTo(const RecordCase& c, std::ostream* os)
 {
-    return RecordCase{
-        std::move(name), std::move(golden), [value] { return write_json(value); },
-        [value](const std::string& text) { return read_json<T>(text) == value; },
-        [](const std::string& text) { return write_json(read_json<T>(text)); }};
+    *os << c.name;
+}
+
+template <class T> RecordCase Case(std::string name, const T& value, std::string golden)
+{
+    return RecordCase{std::move(name), std::move(golden), [value] { return write_json(value); },
+                      [value](const std::string& text) { return read_json<T>(text) == value; },
+                      [](const std::string& text) { return write_json(read_json<T>(text)); }};
 }
 
 HexConfigDto Hex()
@@ -179,7 +181,15 @@ RecordCase History()
 
 RecordCase PlayerInfo()
 {
-    const PlayerInfoDTO info{kA,  "Ada", PlayerType::Player, GenderType::Female, "en", "en-GB", "Hi", 7, 12'345,
+    const PlayerInfoDTO info{kA,
+                             "Ada",
+                             PlayerType::Player,
+                             GenderType::Female,
+                             "en",
+                             "en-GB",
+                             "Hi",
+                             7,
+                             12'345,
                              *DateTimeOffset::TryParse("2024-05-01T14:30:00+02:00"),
                              *DateTimeOffset::TryParse("2024-05-02T08:00:00-05:30")};
     return Case("player info", info,
@@ -258,9 +268,14 @@ RecordCase Leaderboard()
                     placeJson + R"(,"LeaderboardType":1})");
 }
 
-class GoldenRecord : public ::testing::TestWithParam<RecordCase> {};
+class GoldenRecord : public ::testing::TestWithParam<RecordCase>
+{
+};
 
-TEST_P(GoldenRecord, WritesTheGoldenJson) { EXPECT_TRUE(SameJson(GetParam().write(), GetParam().golden)); }
+TEST_P(GoldenRecord, WritesTheGoldenJson)
+{
+    EXPECT_TRUE(SameJson(GetParam().write(), GetParam().golden));
+}
 
 TEST_P(GoldenRecord, ReadsTheGoldenJsonBack)
 {

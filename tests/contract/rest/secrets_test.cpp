@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,15 +22,15 @@
 namespace contract {
 namespace {
 
-struct Markers {
+struct Markers
+{
     std::set<std::string> secretFields; // names of this record's own secret fields
     std::vector<std::string> shown;     // markers that must appear in the text form
     std::vector<std::string> hidden;    // markers that must not
 };
 
 // Fills every text member below `record` with "<path>#"; a member under a secret field counts as secret.
-template <Record T>
-void Mark(T& record, const std::string& path, bool underSecret, Markers& markers, bool top)
+template <Record T> void Mark(T& record, const std::string& path, bool underSecret, Markers& markers, bool top)
 {
     std::apply(
         [&](const auto&... entry) {
@@ -55,17 +55,20 @@ void Mark(T& record, const std::string& path, bool underSecret, Markers& markers
         T::bh_fields());
 }
 
-struct SecretCase {
+struct SecretCase
+{
     std::string record;
     std::set<std::string> secrets;
     std::function<void(Markers&, std::string&, std::string&)> run; // fills markers, text form and JSON
 };
 
 // Names the case in test listings instead of dumping its bytes.
-[[maybe_unused]] void PrintTo(const SecretCase& c, std::ostream* os) { *os << c.record; }
+[[maybe_unused]] void PrintTo(const SecretCase& c, std::ostream* os)
+{
+    *os << c.record;
+}
 
-template <class T>
-SecretCase Case(std::set<std::string> secrets)
+template <class T> SecretCase Case(std::set<std::string> secrets)
 {
     return SecretCase{std::string(T::bh_name()), std::move(secrets),
                       [](Markers& markers, std::string& text, std::string& json) {
@@ -76,7 +79,9 @@ SecretCase Case(std::set<std::string> secrets)
                       }};
 }
 
-class SecretFields : public ::testing::TestWithParam<SecretCase> {};
+class SecretFields : public ::testing::TestWithParam<SecretCase>
+{
+};
 
 TEST_P(SecretFields, NeverShowInTheTextForm)
 {
@@ -98,23 +103,24 @@ TEST_P(SecretFields, NeverShowInTheTextForm)
 
 INSTANTIATE_TEST_SUITE_P(
     SignIn, SecretFields,
-    ::testing::Values(
-        Case<TokenDto>({"AccessToken", "RefreshToken"}), Case<GuestLoginRequest>({}),
-        Case<LoginWithFirebaseRequest>({"FirebaseToken"}), Case<LoginWithGoogleRequest>({"GoogleToken"}),
-        Case<LoginWithEmailRequest>({"VerificationCode"}), Case<LoginWithAppleRequest>({"AppleToken"}),
-        Case<LoginWithFacebookRequest>({"FacebookToken"}), Case<ConfirmEmailRequest>({}),
-        Case<RefreshTokenRequest>({"RefreshToken"}), Case<RefreshTokenResponse>({"AccessToken", "RefreshToken"}),
-        Case<BaseLoginResponse>({}), Case<ConfirmEmailResponse>({}), Case<SignupRequest>({"Payload"}),
-        Case<SignupResponse>({"Token"}), Case<ConvertGuestToSocialAccountRequest>({"Payload"}),
-        Case<ConvertGuestToSocialAccountResponse>({"Token"}), Case<SocialPayload>({}), Case<GooglePayload>({}),
-        Case<ApplePayload>({"AppleIdentityToken", "AppleAuthorizationCode"}),
-        Case<FacebookPayload>({"FacebookAccessToken"}), Case<EmailPayload>({"Passcode"}),
-        Case<GuestToSocialPayload>({}), Case<GuestToGooglePayload>({}),
-        Case<GuestToApplePayload>({"AppleIdentityToken", "AppleAuthorizationCode"}),
-        Case<GuestToFacebookPayload>({"FacebookAccessToken"}), Case<GuestToEmailPayload>({"Passcode"}),
-        Case<UpdatePlayerEmailRequest>({"VerificationCode"}), Case<RegisterDeviceRequest>({"DeviceToken"}),
-        // The envelope's text form hides what its payload hides.
-        Case<ResponseWrapper<RefreshTokenResponse>>({})),
+    ::testing::Values(Case<TokenDto>({"AccessToken", "RefreshToken"}), Case<GuestLoginRequest>({}),
+                      Case<LoginWithFirebaseRequest>({"FirebaseToken"}), Case<LoginWithGoogleRequest>({"GoogleToken"}),
+                      Case<LoginWithEmailRequest>({"VerificationCode"}), Case<LoginWithAppleRequest>({"AppleToken"}),
+                      Case<LoginWithFacebookRequest>({"FacebookToken"}), Case<ConfirmEmailRequest>({}),
+                      Case<RefreshTokenRequest>({"RefreshToken"}),
+                      Case<RefreshTokenResponse>({"AccessToken", "RefreshToken"}), Case<BaseLoginResponse>({}),
+                      Case<ConfirmEmailResponse>({}), Case<SignupRequest>({"Payload"}), Case<SignupResponse>({"Token"}),
+                      Case<ConvertGuestToSocialAccountRequest>({"Payload"}),
+                      Case<ConvertGuestToSocialAccountResponse>({"Token"}), Case<SocialPayload>({}),
+                      Case<GooglePayload>({}), Case<ApplePayload>({"AppleIdentityToken", "AppleAuthorizationCode"}),
+                      Case<FacebookPayload>({"FacebookAccessToken"}), Case<EmailPayload>({"Passcode"}),
+                      Case<GuestToSocialPayload>({}), Case<GuestToGooglePayload>({}),
+                      Case<GuestToApplePayload>({"AppleIdentityToken", "AppleAuthorizationCode"}),
+                      Case<GuestToFacebookPayload>({"FacebookAccessToken"}), Case<GuestToEmailPayload>({"Passcode"}),
+                      Case<UpdatePlayerEmailRequest>({"VerificationCode"}),
+                      Case<RegisterDeviceRequest>({"DeviceToken"}),
+                      // The envelope's text form hides what its payload hides.
+                      Case<ResponseWrapper<RefreshTokenResponse>>({})),
     [](const auto& param_info) { return param_info.param.record + std::to_string(param_info.index); });
 
 TEST(SecretFields, TokenTextFormShowsOnlyTheLifetime)

@@ -19,10 +19,10 @@
 
 namespace contract::testing {
 
-class Populator {
-public:
-    template <class T>
-    void Fill(T& value)
+class Populator
+{
+  public:
+    template <class T> void Fill(T& value)
     {
         ++seed_;
         if constexpr (std::is_same_v<T, bool>) {
@@ -75,24 +75,31 @@ public:
         }
     }
 
-private:
-    template <class T>
-    struct IsOptional : std::false_type {};
-    template <class T>
-    struct IsOptional<std::optional<T>> : std::true_type {};
-    template <class T>
-    struct IsVector : std::false_type {};
-    template <class T, class A>
-    struct IsVector<std::vector<T, A>> : std::true_type {};
-    template <class T>
-    struct IsMap : std::false_type {};
-    template <class K, class V, class C, class A>
-    struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+  private:
+    template <class T> struct IsOptional : std::false_type
+    {
+    };
+    template <class T> struct IsOptional<std::optional<T>> : std::true_type
+    {
+    };
+    template <class T> struct IsVector : std::false_type
+    {
+    };
+    template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type
+    {
+    };
+    template <class T> struct IsMap : std::false_type
+    {
+    };
+    template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type
+    {
+    };
     template <class K, class V, class H, class E, class A>
-    struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+    struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type
+    {
+    };
 
-    template <class T, class Entry>
-    void FillEntry(T& value, const Entry& entry)
+    template <class T, class Entry> void FillEntry(T& value, const Entry& entry)
     {
         if constexpr (!kIsGap<Entry>) {
             if (entry.in_msgpack()) {
@@ -104,8 +111,7 @@ private:
     std::uint32_t seed_ = 0;
 };
 
-template <class T>
-T Populated()
+template <class T> T Populated()
 {
     T value{};
     Populator().Fill(value);

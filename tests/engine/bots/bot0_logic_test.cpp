@@ -122,8 +122,12 @@ TEST(Bot0Culture, TheUpgradeRuleAndTheTradeReach)
         int level, metro;
         bool city, expected;
     };
-    for (const auto& c : std::vector<Case>{{0, 4, true, false}, {2, -1, false, true}, {6, 7, true, false},
-                                           {4, 6, true, true}, {3, 6, true, false}, {4, 6, false, false},
+    for (const auto& c : std::vector<Case>{{0, 4, true, false},
+                                           {2, -1, false, true},
+                                           {6, 7, true, false},
+                                           {4, 6, true, true},
+                                           {3, 6, true, false},
+                                           {4, 6, false, false},
                                            {4, -1, true, false}}) {
         EXPECT_EQ(Bot0Logic::IsUpgradeAvailable(c.level, c.metro, c.city), c.expected) << c.level << "/" << c.metro;
     }

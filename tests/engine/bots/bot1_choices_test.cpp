@@ -21,7 +21,10 @@ struct RoadWorld : BotWorld
     Bot1RoadLogic roads{building, trading, trade};
     Bot1BestRoadLogic best{building};
 
-    double Score(const RoadCoordinatePtr& edge) { return best.GetRoadCoordinateImportanceFactor(state, *edge, Bot(), false, 1, nullptr); }
+    double Score(const RoadCoordinatePtr& edge)
+    {
+        return best.GetRoadCoordinateImportanceFactor(state, *edge, Bot(), false, 1, nullptr);
+    }
 };
 
 TEST(Bot1RoadChoice, ScoresAPlaceByTheNearestBuildableCorner)
@@ -126,7 +129,10 @@ TEST(Bot1RoadChoice, PaysTradesOrGivesUp)
 struct BuildWorld : BotWorld
 {
     Bot1BuildingLogic logic{building, config, trading};
-    void Allow(int type, NodeCoordinateList corners) { building->placesByConfig[BuildingConfig(type)] = std::move(corners); }
+    void Allow(int type, NodeCoordinateList corners)
+    {
+        building->placesByConfig[BuildingConfig(type)] = std::move(corners);
+    }
     static const Bot1BuildAction& Build(const Bot1OrderedActions& s, std::size_t i = 0)
     {
         return dynamic_cast<const Bot1BuildAction&>(*s.Actions->at(i));
@@ -256,7 +262,8 @@ TEST(Bot1CultureChoice, OffersWhatIsHeldOrTradableAndAllowed)
     auto held = logic.ListOfPossibleCultureActions(w.state, w.bot, false);
     ASSERT_EQ(held.size(), 1u);
     ASSERT_EQ(held[0].Actions->size(), 1u);
-    EXPECT_EQ(dynamic_cast<const Bot1CultureAction&>(*held[0].Actions->front()).CultureType, BrimholtCultureType::Science);
+    EXPECT_EQ(dynamic_cast<const Bot1CultureAction&>(*held[0].Actions->front()).CultureType,
+              BrimholtCultureType::Science);
 
     auto withTrades = logic.ListOfPossibleCultureActions(w.state, w.bot, true);
     ASSERT_EQ(withTrades.size(), 2u);
@@ -271,7 +278,7 @@ TEST(Bot1CultureChoice, OffersWhatIsHeldOrTradableAndAllowed)
 struct MilitaryCase
 {
     const char* name;
-    int players;        // including the bot
+    int players; // including the bot
     int botPower;
     std::vector<int> rivalPowers;
     bool botHasCity, rivalsHaveCities, barracks, canUpgrade;
@@ -286,7 +293,18 @@ TEST(Bot1MilitaryChoice, PriorityWeighsTheBarbariansAndTheRivals)
         {"weak, can pay, realm below barbarians", 2, 0, {2}, true, true, false, true, 0, 5, 2, true},
         {"weak but cannot pay and far", 2, 0, {2}, true, true, false, false, 0, 5, 2, false},
         {"no city: never among the weakest", 2, 0, {2}, false, true, false, true, 0, 5, 2, false},
-        {"close at step 4 with four players, strongest with another", 4, 2, {2, 1, 0}, true, true, false, true, 4, 0, 9, true},
+        {"close at step 4 with four players, strongest with another",
+         4,
+         2,
+         {2, 1, 0},
+         true,
+         true,
+         false,
+         true,
+         4,
+         0,
+         9,
+         true},
         {"step 3 with four players is far", 4, 2, {2, 1, 0}, true, true, false, true, 3, 0, 9, false},
         {"strongest alone, a rival one below", 3, 4, {3, 0}, true, true, true, true, 6, 0, 9, true},
         {"strongest alone, nearest two below", 3, 4, {2, 0}, true, true, true, true, 6, 0, 9, false},
@@ -437,7 +455,8 @@ TEST(Bot1TradeChoice, WholeCostOrTheUnitsTheBankCanSupply)
 {
     BotWorld w;
     auto trade = MakeTrade(w);
-    EXPECT_TRUE(trade.ListOfPossibleTradeActions(w.state, w.bot, Bot1ActionPriority(Bot1ActionType::Raid), false).IsEmpty());
+    EXPECT_TRUE(
+        trade.ListOfPossibleTradeActions(w.state, w.bot, Bot1ActionPriority(Bot1ActionType::Raid), false).IsEmpty());
     EXPECT_TRUE(w.trading->asked.empty());
 
     w.trading->canTrade = [](const ResourceAmountList&, bool) { return true; };

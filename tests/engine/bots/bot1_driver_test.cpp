@@ -73,9 +73,9 @@ TEST(Bot1Driver, ASequenceIsPlayedFrontToBackCarryingThePassCount)
     w.state = bot->ProcessBotAction(w.state, start);
     RunTurn(w, *bot, 3);
     EXPECT_EQ(w.Bot().MilitaryPower, power + 3);
-    ASSERT_EQ(w.ScheduledTypes(), (std::vector<std::type_index>{typeid(Bot1ActionTrigger), typeid(Bot1ActionTrigger),
-                                                                 typeid(Bot1ActionTrigger),
-                                                                 typeid(Bot1ProcessPlayableActionsBasedOnPriorityTrigger)}));
+    ASSERT_EQ(w.ScheduledTypes(), (std::vector<std::type_index>{
+                                      typeid(Bot1ActionTrigger), typeid(Bot1ActionTrigger), typeid(Bot1ActionTrigger),
+                                      typeid(Bot1ProcessPlayableActionsBasedOnPriorityTrigger)}));
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& step = dynamic_cast<const Bot1ActionTrigger&>(*w.scheduler->queue[i].trigger);
         EXPECT_EQ(step.ProcessedTimes, 4);

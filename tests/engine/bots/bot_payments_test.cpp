@@ -13,7 +13,7 @@ namespace {
 
 class BotMilitaryPayment : public PlayerRulesFixture
 {
-public:
+  public:
     using Step = std::function<StatePtr(BotMilitaryPayment&, StatePtr, const Guid&)>;
 
     StatePtr Bot1Step(StatePtr s, const Guid& id)

@@ -104,7 +104,9 @@ TEST_P(PlacementRequests, AcceptedOnlyOnCandidatePlaces)
 }
 
 const auto kPlay = [](BuildingFixture& f) { f.state->BrimholtStateType = M::BrimholtStateType::PlayerRound; };
-const auto kSetup = [](BuildingFixture& f) { f.state->BrimholtStateType = M::BrimholtStateType::InitialVillageBuilding; };
+const auto kSetup = [](BuildingFixture& f) {
+    f.state->BrimholtStateType = M::BrimholtStateType::InitialVillageBuilding;
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Placement, PlacementRequests,
@@ -156,13 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                                                  *f.Corner(f.l1, D::BottomRight), false);
                       },
                       false},
-        PlacementCase{"WallOnOwnCity",
-                      [](auto& f) { kPlay(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCity); },
-                      [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(2), *f.Corner(f.l1, D::Top),
-                                                 false);
-                      },
-                      true},
+        PlacementCase{
+            "WallOnOwnCity",
+            [](auto& f) { kPlay(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCity); },
+            [](auto& f) {
+                f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(2), *f.Corner(f.l1, D::Top), false);
+            },
+            true},
         PlacementCase{"WallOnAVillage", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
                           f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(2), *f.Corner(f.l1, D::Top),
@@ -187,35 +189,37 @@ INSTANTIATE_TEST_SUITE_P(
                       true},
         PlacementCase{"RoadOffTheNetwork", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
-                          f.logic->PlaceRoad(f.state, f.P(0).PlayerId, *f.Edge(f.l2, D::TopRight, D::BottomRight), false);
+                          f.logic->PlaceRoad(f.state, f.P(0).PlayerId, *f.Edge(f.l2, D::TopRight, D::BottomRight),
+                                             false);
                       },
                       false},
-        PlacementCase{"RoadOnATakenPlace", [](auto& f) { kPlay(f), f.MyNetwork(); },
-                      [](auto& f) {
-                          f.logic->PlaceRoad(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::Top, D::TopRight), false);
-                      },
-                      false},
-        PlacementCase{"BridgeOnALandOnlyEdge", [](auto& f) { kPlay(f), f.MyNetwork(); },
-                      [](auto& f) {
-                          f.logic->PlaceBridge(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::Top, D::TopLeft), false);
-                      },
-                      false},
+        PlacementCase{
+            "RoadOnATakenPlace", [](auto& f) { kPlay(f), f.MyNetwork(); },
+            [](auto& f) { f.logic->PlaceRoad(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::Top, D::TopRight), false); },
+            false},
+        PlacementCase{
+            "BridgeOnALandOnlyEdge", [](auto& f) { kPlay(f), f.MyNetwork(); },
+            [](auto& f) { f.logic->PlaceBridge(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::Top, D::TopLeft), false); },
+            false},
         // Roads do not extend bridges: the shore edge at the end of my road is no bridge candidate.
         PlacementCase{"BridgeAtTheEndOfARoad", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
-                          f.logic->PlaceBridge(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::BottomRight, D::Bottom), false);
+                          f.logic->PlaceBridge(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::BottomRight, D::Bottom),
+                                               false);
                       },
                       false},
         PlacementCase{"BridgeFromOwnShoreVillage",
                       [](auto& f) { kPlay(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Bottom)); },
                       [](auto& f) {
-                          f.logic->PlaceBridge(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::Bottom, D::BottomLeft), false);
+                          f.logic->PlaceBridge(f.state, f.P(0).PlayerId, *f.Edge(f.l1, D::Bottom, D::BottomLeft),
+                                               false);
                       },
                       true},
-        PlacementCase{"SetupRoadBesideOwnVillage",
-                      [](auto& f) { kSetup(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l2, D::Top)); },
-                      [](auto& f) { f.logic->PlaceRoad(f.state, f.P(0).PlayerId, *f.Edge(f.l2, D::Top, D::TopRight), true); },
-                      true},
+        PlacementCase{
+            "SetupRoadBesideOwnVillage",
+            [](auto& f) { kSetup(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l2, D::Top)); },
+            [](auto& f) { f.logic->PlaceRoad(f.state, f.P(0).PlayerId, *f.Edge(f.l2, D::Top, D::TopRight), true); },
+            true},
         PlacementCase{"SetupRoadAwayFromOwnVillage",
                       [](auto& f) { kSetup(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l2, D::Top)); },
                       [](auto& f) {
@@ -240,8 +244,8 @@ TEST(PlaceBuilding, CornerNotOnTheBoardFails)
         },
         std::runtime_error);
     // A corner that names no tile matches none either.
-    EXPECT_THROW(f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0), M::Coordinates::NodeCoordinateModel{},
-                                        true),
+    EXPECT_THROW(f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0),
+                                        M::Coordinates::NodeCoordinateModel{}, true),
                  std::runtime_error);
 }
 
@@ -341,14 +345,13 @@ TEST_P(LongestRouteTitle, MovesAsTheLogSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Title, LongestRouteTitle,
-    ::testing::Values(
-        TitleCase{"OwnRoadAboveFourTakesItAtOnce", {4, 0, 0}, std::nullopt, 0, 5, 0, {2, 0, 0}, true},
-        TitleCase{"FourIsNotEnough", {3, 0, 0}, std::nullopt, 0, 4, std::nullopt, {0, 0, 0}, false},
-        TitleCase{"TieKeepsTheHolder", {5, 4, 0}, 0, 1, 5, 0, {0, 0, 0}, false},
-        TitleCase{"LongerTakesItFromTheHolder", {5, 5, 0}, 0, 1, 6, 1, {-2, 2, 0}, true},
-        TitleCase{"HolderFallsToFour", {5, 3, 0}, 0, 0, 4, std::nullopt, {-2, 0, 0}, true},
-        TitleCase{"OthersTiedAheadFirstInPlayersTakes", {5, 5, 6}, 0, 1, 6, 1, {-2, 2, 0}, true},
-        TitleCase{"UnchangedLengthStillRunsTheRule", {6, 2, 0}, std::nullopt, 1, 2, 0, {2, 0, 0}, true}),
+    ::testing::Values(TitleCase{"OwnRoadAboveFourTakesItAtOnce", {4, 0, 0}, std::nullopt, 0, 5, 0, {2, 0, 0}, true},
+                      TitleCase{"FourIsNotEnough", {3, 0, 0}, std::nullopt, 0, 4, std::nullopt, {0, 0, 0}, false},
+                      TitleCase{"TieKeepsTheHolder", {5, 4, 0}, 0, 1, 5, 0, {0, 0, 0}, false},
+                      TitleCase{"LongerTakesItFromTheHolder", {5, 5, 0}, 0, 1, 6, 1, {-2, 2, 0}, true},
+                      TitleCase{"HolderFallsToFour", {5, 3, 0}, 0, 0, 4, std::nullopt, {-2, 0, 0}, true},
+                      TitleCase{"OthersTiedAheadFirstInPlayersTakes", {5, 5, 6}, 0, 1, 6, 1, {-2, 2, 0}, true},
+                      TitleCase{"UnchangedLengthStillRunsTheRule", {6, 2, 0}, std::nullopt, 1, 2, 0, {2, 0, 0}, true}),
     [](const auto& param) { return param.param.name; });
 
 TEST(LongestRouteTitle, RoadThatMakesFiveTakesTheTitleAndAForeignVillageCutsIt)

@@ -65,7 +65,8 @@ TEST(Ledger, FlowsWithRandomUnits)
         {"a discard and an aqueduct unit of the same kind", {{Wood, -2}}, {{}, 1, 3}, true},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CheckFlow(c.change, c.flow, basic).empty(), c.allowed) << c.name << ": " << CheckFlow(c.change, c.flow, basic);
+        EXPECT_EQ(CheckFlow(c.change, c.flow, basic).empty(), c.allowed)
+            << c.name << ": " << CheckFlow(c.change, c.flow, basic);
     }
 }
 

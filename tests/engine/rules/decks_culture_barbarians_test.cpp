@@ -19,7 +19,7 @@ using Culture = BrimholtCultureType;
 
 class DecksTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     std::shared_ptr<IDevCardLogic> cards = rules.Get<IDevCardLogic>();
     DevCardLogic& logic = dynamic_cast<DevCardLogic&>(*cards);
 };
@@ -85,7 +85,7 @@ TEST_F(DecksTest, TheShuffleDrawsEachSwapAmongThePositionsLeft)
 
 class CultureTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     std::shared_ptr<ICultureLogic> culture = rules.Get<ICultureLogic>();
 };
 
@@ -159,7 +159,7 @@ TEST_F(CultureTest, ACultureFaceDealsToEveryPlayerAtOrAboveTheSecondDie)
 
 class BarbariansTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     void Attack()
     {
         state->BarbarianStep = 6;

@@ -21,7 +21,7 @@ std::string Quoted(const Guid& id)
 
 class DevCardActionsTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     std::shared_ptr<IDevCardLogic> cards = rules.Get<IDevCardLogic>();
 
     // Plays A's card of the kind and answers whether it was used (it left the hand).
@@ -41,7 +41,7 @@ protected:
         return used;
     }
 
-private:
+  private:
     std::uint8_t plays_ = 1;
 };
 
@@ -117,8 +117,11 @@ TEST_F(DevCardActionsTest, CardsThatLeaveAModifierAreRefusedWhileItIsHeld)
     Give(A(), Ore, 2);
     Give(A(), Wheat, 1);
     const std::pair<Kind, std::string> cases[] = {
-        {Kind::Road, ""},      {Kind::Medicine, ""}, {Kind::Crane, ""},
-        {Kind::MerchantFleet, Quoted(Wood)}, {Kind::Diplomat, roadPayload},
+        {Kind::Road, ""},
+        {Kind::Medicine, ""},
+        {Kind::Crane, ""},
+        {Kind::MerchantFleet, Quoted(Wood)},
+        {Kind::Diplomat, roadPayload},
     };
     for (const auto& [kind, payload] : cases) {
         EXPECT_TRUE(Play(kind, payload)) << static_cast<int>(kind);
@@ -127,7 +130,8 @@ TEST_F(DevCardActionsTest, CardsThatLeaveAModifierAreRefusedWhileItIsHeld)
     }
     EXPECT_TRUE(A().HasMerchantForResource(Wood));
     EXPECT_TRUE(cards->HasFreeRoad(state, A().PlayerId));
-    EXPECT_EQ(cards->GetResourcesForBuilding(1, A()), (std::optional<ResourceConfigAmountList>{{{Ore, 2}, {Wheat, 1}}}));
+    EXPECT_EQ(cards->GetResourcesForBuilding(1, A()),
+              (std::optional<ResourceConfigAmountList>{{{Ore, 2}, {Wheat, 1}}}));
     EXPECT_TRUE(state->Roads.empty());
 }
 
@@ -168,8 +172,10 @@ TEST_F(DevCardActionsTest, MedicineNeedsAVillageAndTheCostInHandAndCraneAnUpgrad
 
 TEST_F(DevCardActionsTest, HarvestCardsGiveTwoOfTheTerrainsResourcePerTouchingTile)
 {
-    const std::tuple<Kind, Guid, Guid> cases[] = {{Kind::Forestry, forest, Wood},   {Kind::Mining, mountain, Ore},
-                                                  {Kind::Irrigation, field, Wheat}, {Kind::Excavation, hills, Clay},
+    const std::tuple<Kind, Guid, Guid> cases[] = {{Kind::Forestry, forest, Wood},
+                                                  {Kind::Mining, mountain, Ore},
+                                                  {Kind::Irrigation, field, Wheat},
+                                                  {Kind::Excavation, hills, Clay},
                                                   {Kind::BorderCollie, pasture, Wool}};
     Put(A(), forest, Bottom); // touches forest, field and hills
     for (const auto& [kind, tile, resource] : cases) {
@@ -200,7 +206,7 @@ TEST_F(DevCardActionsTest, CommercialHarborSwapsAHeldResourceForACommodity)
     };
     EXPECT_FALSE(Play(Kind::CommercialHarbor, harbor(Wool, Cloth))); // no wool
     Give(A(), Wool, 1);
-    EXPECT_FALSE(Play(Kind::CommercialHarbor, harbor(Wool, Ore)));   // ore is no commodity
+    EXPECT_FALSE(Play(Kind::CommercialHarbor, harbor(Wool, Ore)));    // ore is no commodity
     EXPECT_FALSE(Play(Kind::CommercialHarbor, harbor(Paper, Cloth))); // paper is no resource
     EXPECT_TRUE(Play(Kind::CommercialHarbor, harbor(Wool, Cloth)));
     EXPECT_EQ(Amount(A(), Wool), 0);
@@ -219,7 +225,7 @@ TEST_F(DevCardActionsTest, MasterMerchantTakesOneOrTwoHeldCardsFromARicherPlayer
     Give(B(), Ore, 1);
     Give(B(), Wood, 2);
     B().VictoryPoints = 3;
-    EXPECT_FALSE(Play(Kind::MasterMerchant, ask({Ore, Ore})));       // one ore held
+    EXPECT_FALSE(Play(Kind::MasterMerchant, ask({Ore, Ore})));        // one ore held
     EXPECT_FALSE(Play(Kind::MasterMerchant, ask({Wood, Wood, Ore}))); // three cards
     EXPECT_FALSE(Play(Kind::MasterMerchant, ask({})));
     const auto before = ResourcesInHands(*state);

@@ -8,15 +8,15 @@
 namespace BrimholtGameplay::Testing {
 namespace {
 
+using contract::GamePlayerState;
 using NodeDirectionType::Bottom;
 using NodeDirectionType::Top;
-using contract::GamePlayerState;
 
 // ---- discards -----------------------------------------------------------------------------------------------------
 
 class DiscardTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     std::shared_ptr<ICardDiscardLogic> discards = rules.Get<ICardDiscardLogic>();
 
     int Hand(const M::GamePlayerModel& p) { return static_cast<int>(RuleSupport::HandSize(p)); }
@@ -55,12 +55,12 @@ TEST_F(DiscardTest, APersonWhoRolledChoosesHalfOfWhatHeHolds)
     EXPECT_EQ(Hand(A()), 12);
 
     const std::vector<ResourceConfigAmountList> refused = {
-        {{Ore, 5}},                 // five, not six
-        {{Ore, 7}},                 // seven
-        {{Wood, 5}, {Ore, 1}},      // more wood than held
-        {{Wood, 3}, {Wood, 3}},     // the same kind twice, six in all but only four held
-        {{Ore, 8}, {Wood, -2}},     // a negative amount
-        {{Cloth, 6}},               // not held at all
+        {{Ore, 5}},             // five, not six
+        {{Ore, 7}},             // seven
+        {{Wood, 5}, {Ore, 1}},  // more wood than held
+        {{Wood, 3}, {Wood, 3}}, // the same kind twice, six in all but only four held
+        {{Ore, 8}, {Wood, -2}}, // a negative amount
+        {{Cloth, 6}},           // not held at all
     };
     for (const auto& discard : refused) {
         discards->DiscardResourcesFromPlayer(state, A().PlayerId, discard);
@@ -104,7 +104,7 @@ TEST_F(DiscardTest, AComputerPlayerWhoRolledLosesHalfAtOnce)
 
 class RaidTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     RaidTest()
     {
         Put(B(), mountain, Top);

@@ -73,11 +73,14 @@ struct RouteBoard
 };
 
 // The six sides of the centre tile, clockwise from the top.
-const std::vector<Side> kRing = {{0, D::Top, D::TopRight},      {0, D::TopRight, D::BottomRight},
+const std::vector<Side> kRing = {{0, D::Top, D::TopRight},       {0, D::TopRight, D::BottomRight},
                                  {0, D::BottomRight, D::Bottom}, {0, D::Bottom, D::BottomLeft},
                                  {0, D::BottomLeft, D::TopLeft}, {0, D::TopLeft, D::Top}};
 
-std::vector<Side> Take(int count) { return {kRing.begin(), kRing.begin() + count}; }
+std::vector<Side> Take(int count)
+{
+    return {kRing.begin(), kRing.begin() + count};
+}
 
 std::vector<Side> With(std::vector<Side> pieces, const std::vector<Side>& more)
 {
@@ -110,43 +113,41 @@ TEST_P(LongestRouteShapes, CountsTheLongestTrail)
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, LongestRouteShapes,
-    ::testing::Values(
-        RouteCase{"NoPieces", {}, {}, {}, 0}, RouteCase{"OnePiece", Take(1), {}, {}, 1},
-        RouteCase{"ChainOfFive", Take(5), {}, {}, 5},
-        RouteCase{"ClosedLoopOfSix", kRing, {}, {}, 6},
-        // Two arms of 2 and one of 1 at one corner: a trail uses two arms.
-        RouteCase{"ForkTwoTwoOne",
-                  {{0, D::TopLeft, D::Top},
-                   {0, D::Top, D::TopRight},
-                   {0, D::TopRight, D::BottomRight},
-                   {0, D::BottomRight, D::Bottom},
-                   {1, D::TopLeft, D::Top}},
-                  {},
-                  {},
-                  4},
-        // The tail runs into the loop and the trail goes round it: a walk that may not reuse a corner's
-        // third piece, or shares one visited set between branches, stops short.
-        RouteCase{"LoopWithTail", With(kRing, kTail), {}, {}, 8},
-        RouteCase{"TailListedFirst", With(kTail, kRing), {}, {}, 8},
-        RouteCase{"ForeignVillageCutsChainAfterThird", Take(5), {{0, D::Bottom}}, {}, 3},
-        RouteCase{"ForeignVillageOnMiddleCorner", Take(4), {{0, D::BottomRight}}, {}, 2},
-        // A trail may begin and end on foreign buildings; it only may not pass through one.
-        RouteCase{"ForeignBuildingsOnBothEnds", Take(2), {{0, D::Top}, {0, D::BottomRight}}, {}, 2},
-        RouteCase{"ForeignBuildingInsideLoop", kRing, {{0, D::Bottom}}, {}, 6},
-        RouteCase{"OwnVillageNeverBlocks", Take(4), {}, {{0, D::BottomRight}}, 4},
-        RouteCase{"BridgesJoinRoads",
-                  {{0, D::Top, D::TopRight, M::Building::BuildingTypeBridge},
-                   {0, D::TopRight, D::BottomRight},
-                   {0, D::BottomRight, D::Bottom, M::Building::BuildingTypeBridge}},
-                  {},
-                  {},
-                  3},
-        RouteCase{"BridgeCutByForeignVillage",
-                  {{0, D::Top, D::TopRight, M::Building::BuildingTypeBridge},
-                   {0, D::TopRight, D::BottomRight, M::Building::BuildingTypeBridge}},
-                  {{0, D::TopRight}},
-                  {},
-                  1}),
+    ::testing::Values(RouteCase{"NoPieces", {}, {}, {}, 0}, RouteCase{"OnePiece", Take(1), {}, {}, 1},
+                      RouteCase{"ChainOfFive", Take(5), {}, {}, 5}, RouteCase{"ClosedLoopOfSix", kRing, {}, {}, 6},
+                      // Two arms of 2 and one of 1 at one corner: a trail uses two arms.
+                      RouteCase{"ForkTwoTwoOne",
+                                {{0, D::TopLeft, D::Top},
+                                 {0, D::Top, D::TopRight},
+                                 {0, D::TopRight, D::BottomRight},
+                                 {0, D::BottomRight, D::Bottom},
+                                 {1, D::TopLeft, D::Top}},
+                                {},
+                                {},
+                                4},
+                      // The tail runs into the loop and the trail goes round it: a walk that may not reuse a corner's
+                      // third piece, or shares one visited set between branches, stops short.
+                      RouteCase{"LoopWithTail", With(kRing, kTail), {}, {}, 8},
+                      RouteCase{"TailListedFirst", With(kTail, kRing), {}, {}, 8},
+                      RouteCase{"ForeignVillageCutsChainAfterThird", Take(5), {{0, D::Bottom}}, {}, 3},
+                      RouteCase{"ForeignVillageOnMiddleCorner", Take(4), {{0, D::BottomRight}}, {}, 2},
+                      // A trail may begin and end on foreign buildings; it only may not pass through one.
+                      RouteCase{"ForeignBuildingsOnBothEnds", Take(2), {{0, D::Top}, {0, D::BottomRight}}, {}, 2},
+                      RouteCase{"ForeignBuildingInsideLoop", kRing, {{0, D::Bottom}}, {}, 6},
+                      RouteCase{"OwnVillageNeverBlocks", Take(4), {}, {{0, D::BottomRight}}, 4},
+                      RouteCase{"BridgesJoinRoads",
+                                {{0, D::Top, D::TopRight, M::Building::BuildingTypeBridge},
+                                 {0, D::TopRight, D::BottomRight},
+                                 {0, D::BottomRight, D::Bottom, M::Building::BuildingTypeBridge}},
+                                {},
+                                {},
+                                3},
+                      RouteCase{"BridgeCutByForeignVillage",
+                                {{0, D::Top, D::TopRight, M::Building::BuildingTypeBridge},
+                                 {0, D::TopRight, D::BottomRight, M::Building::BuildingTypeBridge}},
+                                {{0, D::TopRight}},
+                                {},
+                                1}),
     [](const auto& param) { return param.param.name; });
 
 TEST(LongestRoute, AnswerDoesNotDependOnPieceOrder)

@@ -84,7 +84,7 @@ TEST(PrepareMap, ClassifiesEveryEdgeOnce)
     struct Edge
     {
         std::string name;
-        Guid MapFixture::* tile;
+        Guid MapFixture::*tile;
         D a, b;
         bool bridge, road;
     };

@@ -76,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         CornerCase{"OnlyWaterInSetup", [](PlacementBoard& b) { return b.Corner(b.w0, D::Bottom); }, true, false},
         CornerCase{"OneLandTwoWater", [](PlacementBoard& b) { return b.Corner(b.l0, D::Bottom); }, true, true},
         CornerCase{"PortAndWaterOnly", [](PlacementBoard& b) { return b.Corner(b.port, D::Bottom); }, false, false},
-        CornerCase{"DisabledTileInSetup", [](PlacementBoard& b) { return b.Corner(b.l0, D::TopRight); }, true,
-                   false},
+        CornerCase{"DisabledTileInSetup", [](PlacementBoard& b) { return b.Corner(b.l0, D::TopRight); }, true, false},
         CornerCase{"DisabledTileLater", [](PlacementBoard& b) { return b.Corner(b.l0, D::TopRight); }, false, true},
         CornerCase{"HoldsABuilding",
                    [](PlacementBoard& b) {
@@ -120,7 +119,8 @@ TEST(CandidateCorners, WithoutBuildingsEveryFreeCornerForVillageAndCity)
     bool askedForType = false;
     const auto forVillage =
         Placement::CandidateCorners(index, board.Me(), false, [&] { return askedForType = true, false; });
-    const auto forCity = Placement::CandidateCorners(index, board.Me(), false, [&] { return askedForType = true, true; });
+    const auto forCity =
+        Placement::CandidateCorners(index, board.Me(), false, [&] { return askedForType = true, true; });
     EXPECT_EQ(forVillage, every);
     EXPECT_EQ(forCity, every);
     EXPECT_FALSE(askedForType) << "the configuration is not needed before the player owns a building";

@@ -13,7 +13,7 @@ using NodeDirectionType::TopLeft;
 
 class PlayersLogicTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     std::shared_ptr<IPlayersLogic> players = rules.Get<IPlayersLogic>();
 };
 

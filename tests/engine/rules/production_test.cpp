@@ -69,7 +69,7 @@ struct ProductionFixture
 
 struct Piece
 {
-    Guid ProductionFixture::* tile;
+    Guid ProductionFixture::*tile;
     D corner;
     int type = BT::BuildingTypeVillage;
 };
@@ -111,17 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
     Production, Production,
     ::testing::Values(
         ProductionCase{"VillageOnTwoTilesOfTheSum", {{&PF::l0, D::BottomRight}}, 6, false, {{Wood, 1}, {Clay, 1}}},
-        ProductionCase{"CityTakesTheCityRow",
-                       {{&PF::l0, D::BottomRight, BT::BuildingTypeCity}},
-                       6,
-                       false,
-                       {{Wood, 2}, {Clay, 2}}},
+        ProductionCase{
+            "CityTakesTheCityRow", {{&PF::l0, D::BottomRight, BT::BuildingTypeCity}}, 6, false, {{Wood, 2}, {Clay, 2}}},
         // The city's row once for the city, and the wall's own row (forest walls yield paper) once for the wall.
-        ProductionCase{"WalledCity",
-                       {{&PF::l0, D::BottomRight, BT::BuildingTypeCity}, {&PF::l0, D::BottomRight, BT::BuildingTypeCityWall}},
-                       6,
-                       false,
-                       {{Wood, 2}, {Clay, 2}, {Paper, 1}}},
+        ProductionCase{
+            "WalledCity",
+            {{&PF::l0, D::BottomRight, BT::BuildingTypeCity}, {&PF::l0, D::BottomRight, BT::BuildingTypeCityWall}},
+            6,
+            false,
+            {{Wood, 2}, {Clay, 2}, {Paper, 1}}},
         ProductionCase{"MetropolisYieldsLikeACity",
                        {{&PF::l0, D::BottomRight, BT::BuildingTypeMetropolis}},
                        6,
@@ -132,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                        6,
                        false,
                        {{Wood, 3}, {Clay, 2}}},
-        ProductionCase{"PortAndWaterNeverYield", {{&PF::l0, D::BottomLeft}, {&PF::l0, D::Bottom}}, 6, false, {{Wood, 2}}},
+        ProductionCase{
+            "PortAndWaterNeverYield", {{&PF::l0, D::BottomLeft}, {&PF::l0, D::Bottom}}, 6, false, {{Wood, 2}}},
         ProductionCase{"RaidedTileYieldsForNobody", {{&PF::l1, D::Bottom}}, 6, false, {{Clay, 1}}},
         ProductionCase{"OtherSumYieldsNothing", {{&PF::l0, D::BottomRight}}, 8, false, {}},
         ProductionCase{"AqueductWhenNothingIsProduced", {{&PF::l0, D::BottomRight}}, 8, true, {{Wool, 1}}},

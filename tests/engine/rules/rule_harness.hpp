@@ -43,7 +43,10 @@ inline const Guid Paper = TestId(0x50, 8);
 inline const Guid RandomResource = TestId(0x50, 1);
 inline const Guid WoodPort = TestId(0xE0, 1);
 inline const Guid OrePort = TestId(0xE0, 2);
-inline Guid BuildingConfig(int type) { return TestId(0xB0, static_cast<std::uint8_t>(type)); }
+inline Guid BuildingConfig(int type)
+{
+    return TestId(0xB0, static_cast<std::uint8_t>(type));
+}
 
 inline contract::BrimholtConfigDto TestConfig()
 {
@@ -113,7 +116,7 @@ inline contract::BrimholtConfigDto TestConfig()
 
 class TestConfigService final : public Core::IBrimholtConfigService
 {
-public:
+  public:
     contract::BrimholtConfigDto config = TestConfig();
 
     const contract::BuildingPlacingsConfigDto& BuildingPlacingConfig() const override
@@ -149,20 +152,20 @@ struct SentEvent
 
 class RecordingEvents final : public Core::IEventBrimholtService
 {
-public:
+  public:
     void SendEventToRoomAsync(const contract::Guid&, const contract::BaseEvent& event, RoomEvent type,
                               const std::vector<std::string>&) override
     {
         sent.push_back({"room", event, type});
     }
-    void SendEventToUserAsync(const std::string& connectionId, const contract::BaseEvent& event, RoomEvent type) override
+    void SendEventToUserAsync(const std::string& connectionId, const contract::BaseEvent& event,
+                              RoomEvent type) override
     {
         sent.push_back({connectionId, event, type});
     }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 
-    template <class E>
-    std::vector<E> Of() const
+    template <class E> std::vector<E> Of() const
     {
         std::vector<E> found;
         for (const auto& s : sent) {
@@ -177,9 +180,12 @@ public:
 
 class FakePlayers final : public IPlayersLogic
 {
-public:
+  public:
     StatePtr CreatePlayerAsync(StatePtr s, const Guid&, bool, const std::string&, const std::string&,
-                               const std::vector<M::PlayerGameItemModel>&) override { return s; }
+                               const std::vector<M::PlayerGameItemModel>&) override
+    {
+        return s;
+    }
     StatePtr RemovePlayerAsync(StatePtr s, const Guid&) override { return s; }
     StatePtr SetupPlayersOrderAsync(StatePtr s) override { return s; }
     M::GamePlayerModel* GetCurrentMovePlayer(StatePtr s) override
@@ -252,7 +258,7 @@ public:
 
 class FakeDevCards final : public IDevCardLogic
 {
-public:
+  public:
     StatePtr UseDevCard(StatePtr s, const Guid&, const Guid&, const Payload&) override { return s; }
     StatePtr AddRandomCardToPlayer(StatePtr s, M::GamePlayerModel&) override { return s; }
     StatePtr AddRandomCultureCardToPlayer(StatePtr s, M::GamePlayerModel&, BrimholtCultureType) override { return s; }
@@ -275,7 +281,7 @@ public:
 
 class FakeCulture final : public ICultureLogic
 {
-public:
+  public:
     bool AvailableUpgradeCulture(StatePtr, M::GamePlayerModel&, BrimholtCultureType) override { return false; }
     M::BrimholtStateOperation UpgradeCulture(StatePtr s, M::GamePlayerModel&, BrimholtCultureType) override
     {
@@ -289,7 +295,10 @@ public:
     }
     int GetCultureForPlayer(const M::GamePlayerModel&, BrimholtCultureType) override { return 0; }
     int GetMetroAchievementLevel(StatePtr, const Guid&, BrimholtCultureType) override { return -1; }
-    bool CultureUpgradeRulesSatisfied(StatePtr, M::GamePlayerModel&, BrimholtCultureType, int) override { return false; }
+    bool CultureUpgradeRulesSatisfied(StatePtr, M::GamePlayerModel&, BrimholtCultureType, int) override
+    {
+        return false;
+    }
     Guid GetCultureUpgradeResource(BrimholtCultureType) override { return {}; }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     bool acceptMetropolis = true;
@@ -298,7 +307,7 @@ public:
 
 class FakeBarbarians final : public IBarbariansLogic
 {
-public:
+  public:
     StatePtr Reset(StatePtr s) override { return s; }
     StatePtr ThrownDices(StatePtr s, const M::Dice::DiceThrowModel&) override { return s; }
     void Update(StatePtr) override { ++updates; }
@@ -311,7 +320,7 @@ public:
 
 class FakeDiscards final : public ICardDiscardLogic
 {
-public:
+  public:
     StatePtr TryDiscardRandomResources(StatePtr s, const Guid&) override
     {
         ++sevenDiscards;
@@ -326,7 +335,7 @@ public:
 // The registry: the fakes above and whatever logics a test adds, initialised in the order added.
 class RuleHarness final : public BrimholtTest::TableProvider
 {
-public:
+  public:
     RuleHarness()
     {
         Register<Core::IEventBrimholtService>(events);
@@ -342,8 +351,7 @@ public:
     }
 
     // Registers every logic first, then initialises them, so they may fetch one another in any order.
-    template <class Interface, class Logic>
-    std::shared_ptr<Logic> Add(std::shared_ptr<Logic> logic)
+    template <class Interface, class Logic> std::shared_ptr<Logic> Add(std::shared_ptr<Logic> logic)
     {
         Register<Interface>(logic);
         pending_.push_back(logic);
@@ -368,7 +376,7 @@ public:
     std::shared_ptr<FakeBarbarians> barbarians = std::make_shared<FakeBarbarians>();
     std::shared_ptr<FakeDiscards> discards = std::make_shared<FakeDiscards>();
 
-private:
+  private:
     std::vector<std::shared_ptr<Core::ILogic>> pending_;
 };
 

@@ -15,7 +15,7 @@ using NodeDirectionType::TopRight;
 
 class ScriptedGameTest : public PlayerRulesFixture
 {
-protected:
+  protected:
     ScriptedGameTest()
     {
         Core::LogicCatalogue catalogue = Core::LogicCatalogue::CoreDefaults();

@@ -38,7 +38,7 @@ inline const Guid Pasture = TestId(0xF0, 5);
 
 class TestBoard
 {
-public:
+  public:
     struct Spot
     {
         int q;
@@ -102,7 +102,7 @@ public:
         return state;
     }
 
-private:
+  private:
     static constexpr std::pair<NodeDirectionType, std::pair<int, int>> kCornerOffsets[6] = {
         {NodeDirectionType::Top, {0, -2}},        {NodeDirectionType::TopRight, {1, -1}},
         {NodeDirectionType::BottomRight, {1, 1}}, {NodeDirectionType::Bottom, {0, 2}},

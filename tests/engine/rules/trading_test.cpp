@@ -133,7 +133,8 @@ TEST(AutoTrade, ProposalsAtThePlayersRatios)
     auto planned = port.trading->SmartTradePlayer(port.state, port.Me().PlayerId, {{Ore, 1}});
     ASSERT_TRUE(planned.has_value());
     ASSERT_EQ(planned->TradeOptions.size(), 1u) << "the same proposal three times is offered once";
-    EXPECT_EQ(planned->TradeOptions[0].TradedResources, (std::vector<M::Resources::ResourceWithAmountModel>{{Wood, 2}}));
+    EXPECT_EQ(planned->TradeOptions[0].TradedResources,
+              (std::vector<M::Resources::ResourceWithAmountModel>{{Wood, 2}}));
 
     TradeFixture poor;
     Give(poor.Me(), Wood, 1);
@@ -205,13 +206,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BankTradeCase{"ThreeHeldCards", {Wood, Wood, Wood}, true, {{Wool, 2}, {Clay, 1}, {Ore, 1}}},
         BankTradeCase{"ThreeDifferentHeldCards", {Wood, Wool, Clay}, true, {{Wool, 1}, {Wood, 2}, {Ore, 1}}},
-        BankTradeCase{"TwoEqualCardsAndASpecialCard", {Wool, Wool, SpecialCard}, true, {{Wood, 3}, {Clay, 1}, {Ore, 1}}},
-        BankTradeCase{"ADevelopmentCard", {HeldDevCard, Placeholder, Placeholder}, true,
+        BankTradeCase{
+            "TwoEqualCardsAndASpecialCard", {Wool, Wool, SpecialCard}, true, {{Wood, 3}, {Clay, 1}, {Ore, 1}}},
+        BankTradeCase{"ADevelopmentCard",
+                      {HeldDevCard, Placeholder, Placeholder},
+                      true,
                       {{Wool, 2}, {Wood, 3}, {Clay, 1}, {Ore, 1}}},
         BankTradeCase{"MoreThanHeldOfOneKind", {Wool, Wool, Wool}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}},
-        BankTradeCase{"OneHeldCardAndTwoSpecial", {Wood, SpecialCard, SpecialCard}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}},
-        BankTradeCase{"ACardNotInTheHand", {TestId(0xDC, 9), Placeholder, Placeholder}, false,
-                      {{Wool, 2}, {Wood, 3}, {Clay, 1}}},
+        BankTradeCase{
+            "OneHeldCardAndTwoSpecial", {Wood, SpecialCard, SpecialCard}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}},
+        BankTradeCase{
+            "ACardNotInTheHand", {TestId(0xDC, 9), Placeholder, Placeholder}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}},
         BankTradeCase{"AResourceNeverHeld", {Ore, Ore, Ore}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}},
         BankTradeCase{"NothingGiven", {}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}},
         BankTradeCase{"FourCards", {Wood, Wood, Wood, Wool}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}}),
@@ -267,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MultiTradeCase{"ThreeForOne", 3, false, {{Wood, 3}}, {{Ore, 1}}, true},
                       MultiTradeCase{"TwoForOneAtTheBank", 3, false, {{Wood, 2}}, {{Ore, 1}}, false},
                       MultiTradeCase{"TwoForOneAtAPort", 3, true, {{Wood, 2}}, {{Ore, 1}}, true},
-                      MultiTradeCase{"SixForTwoSplitInRows", 6, false, {{Wood, 4}, {Wood, 2}}, {{Ore, 1}, {Wheat, 1}}, true},
+                      MultiTradeCase{
+                          "SixForTwoSplitInRows", 6, false, {{Wood, 4}, {Wood, 2}}, {{Ore, 1}, {Wheat, 1}}, true},
                       MultiTradeCase{"MoreThanHeld", 3, false, {{Wood, 6}}, {{Ore, 2}}, false},
                       MultiTradeCase{"ZeroAmount", 3, false, {{Wood, 3}}, {{Ore, 0}}, false},
                       MultiTradeCase{"NegativeAmount", 3, false, {{Wood, -3}}, {{Ore, 1}}, false},

@@ -42,7 +42,7 @@ inline void AddPlacing(contract::BuildingPlacingsConfigDto& placings, const cont
 // Answers queued draws first, then the lowest value; every draw's upper bound is kept.
 class ScriptedRandom final : public BrimholtGameplay::IRandomLogic
 {
-public:
+  public:
     int Next(int max) override { return Next(0, max); }
     int Next(int min, int max) override
     {
@@ -64,7 +64,7 @@ public:
 // Journals the trades, the sevens, the throws and the discards it is told of; the rest passes unrecorded.
 class JournalingStats final : public BrimholtGameplay::IStatsLogic
 {
-public:
+  public:
     using StatePtr = BrimholtGameplay::StatePtr;
     using Guid = BrimholtGameplay::Guid;
 
@@ -84,7 +84,7 @@ public:
 
     std::vector<std::string> calls;
 
-private:
+  private:
     StatePtr Note(StatePtr s, const char* what)
     {
         calls.push_back(what);
@@ -95,9 +95,8 @@ private:
 // Logics by interface, as a test registers them; a logic asked for and not registered is a test's mistake.
 class TableProvider : public BrimholtGameplay::Core::IBrimholtLogicProvider
 {
-public:
-    template <class Interface, class Logic>
-    void Register(std::shared_ptr<Logic> logic)
+  public:
+    template <class Interface, class Logic> void Register(std::shared_ptr<Logic> logic)
     {
         logics_[typeid(Interface)] = std::move(logic);
     }
@@ -121,7 +120,7 @@ public:
     BrimholtGameplay::StatePtr stored;
     int stores = 0;
 
-protected:
+  protected:
     std::map<std::type_index, std::shared_ptr<BrimholtGameplay::Core::ILogic>> logics_;
 };
 

@@ -17,7 +17,7 @@ using platform::assets::TextAssetStore;
 
 class TempFolder
 {
-public:
+  public:
     TempFolder()
     {
         std::random_device device;
@@ -35,7 +35,7 @@ public:
         std::ofstream(path_ / relative, std::ios::binary) << text;
     }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -69,8 +69,8 @@ TEST(TextAssetStore, RefusesMissingFilesAndAddressesOutsideTheFolder)
     const TextAssetStore store(root.path() / "assets");
     EXPECT_NE(ErrorOf(store, "config/b.json").find("Text asset not found: config/b.json"), std::string::npos);
     EXPECT_NE(ErrorOf(store, "config").find("not found"), std::string::npos) << "a folder is no text asset";
-    for (const std::string& address :
-         std::vector<std::string>{"../secret.txt", "config/../../secret.txt", "", (root.path() / "secret.txt").string()}) {
+    for (const std::string& address : std::vector<std::string>{"../secret.txt", "config/../../secret.txt", "",
+                                                               (root.path() / "secret.txt").string()}) {
         EXPECT_NE(ErrorOf(store, address).find("is not below the assets folder"), std::string::npos) << address;
     }
 }
@@ -108,4 +108,4 @@ TEST(FindAssetsRoot, TakesTheSettingThenTheFolderBesideTheExecutableThenTheSourc
     EXPECT_EQ(FindAssetsRoot(std::nullopt, bare.path()), bare.path() / "assets");
 }
 
-}  // namespace
+} // namespace

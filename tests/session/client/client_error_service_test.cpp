@@ -21,7 +21,7 @@ using Error = C::OperationErrorType;
 // The bundled errors table, under the keys the service asks for.
 class ClientErrorServiceTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         platform::localization::StringDatabase database;
@@ -60,7 +60,7 @@ protected:
 
 class RecordingHandler final : public IExternalErrorHandler
 {
-public:
+  public:
     void HandleError(Error error) override { received.push_back(error); }
     std::vector<Error> received;
 };
@@ -86,7 +86,8 @@ TEST_F(ClientErrorServiceTest, ErrorsWaitForThePopupBeforeThemInArrivalOrder)
     EXPECT_TRUE(service_.IsShowing());
     views_.ClosePopup(false);
     EXPECT_FALSE(service_.IsShowing());
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Not found.", "This game lobby is full.", "This game lobby is full."}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Not found.", "This game lobby is full.", "This game lobby is full."}));
     EXPECT_EQ(views_.IgnoredShowings(), 0u);
 
     Publish(Error::GameNotFound);
@@ -133,7 +134,7 @@ TEST_F(ClientErrorServiceTest, AnExternalHandlerTakesItsKindInsteadOfAPopup)
     EXPECT_TRUE(views_.Popups().empty());
     EXPECT_FALSE(service_.IsShowing());
 
-    service_.AddExternalHandler(Error::LobbyIsFull, second); // replaces the first
+    service_.AddExternalHandler(Error::LobbyIsFull, second);   // replaces the first
     service_.RemoveExternalHandler(Error::LobbyIsFull, first); // not the registered one: no change
     service_.RemoveExternalHandler(Error::NotFound, second);   // a kind without a handler: no change
     Publish(Error::LobbyIsFull);
@@ -165,7 +166,7 @@ TEST_F(ClientErrorServiceTest, AKindQueuedBeforeItsHandlerCameIsStillShown)
 TEST_F(ClientErrorServiceTest, AfterAForcedCloseTheNextErrorIsShownAndThenTheQueue)
 {
     Publish(Error::NotFound);
-    Publish(Error::Conflict); // waits
+    Publish(Error::Conflict);            // waits
     views_.HideAllStackedViews(nullptr); // the popup goes without telling anyone
     EXPECT_TRUE(service_.IsShowing());
 

@@ -21,7 +21,7 @@ const C::Guid kUnknown = C::Guid::Parse("11111111-2222-3333-4444-555555555555");
 
 class GameMetaDataServiceTest : public ::testing::Test
 {
-protected:
+  protected:
     GameMetaDataServiceTest()
         : meta_(std::make_shared<cfg::MetaDataScriptable>(
               cfg::LoadMetaData(platform::assets::TextAssetStore(bh_test::AssetsDir())))),
@@ -52,8 +52,8 @@ TEST_F(GameMetaDataServiceTest, LookupsAnswerTheBundledEntryOrNothing)
         {"resource by unknown id", [](auto& s) { return s.GetResourceByGuid(kUnknown); }, nullptr},
         {"resource by type", [](auto& s) { return s.GetResourceByType(cfg::ResourceType::Ore); },
          m.GameResourcesConfig.GetConfigByType(cfg::ResourceType::Ore)},
-        {"resource by a type no entry has", [](auto& s) { return s.GetResourceByType(static_cast<cfg::ResourceType>(0)); },
-         nullptr},
+        {"resource by a type no entry has",
+         [](auto& s) { return s.GetResourceByType(static_cast<cfg::ResourceType>(0)); }, nullptr},
         {"tile", [](auto& s) { return s.GetTileById(cfg::ConfigIds::ForestTile); },
          m.TilesConfig.GetConfig(cfg::ConfigIds::ForestTile)},
         {"tile by unknown id", [](auto& s) { return s.GetTileById(kUnknown); }, nullptr},
@@ -99,7 +99,8 @@ TEST_F(GameMetaDataServiceTest, BuildingLookupsFailWithTheirTexts)
     }
 
     auto meta = std::make_shared<cfg::MetaDataScriptable>(*meta_);
-    std::erase_if(meta->BuildingsConfig.Configs, [](auto& b) { return b.BuildingType == cfg::BuildingType::Metropolis; });
+    std::erase_if(meta->BuildingsConfig.Configs,
+                  [](auto& b) { return b.BuildingType == cfg::BuildingType::Metropolis; });
     const GameMetaDataService service(holder_, meta);
     for (const auto& [type, text] : {std::pair{cfg::BuildingType::Metropolis, "Metropolis"},
                                      std::pair{static_cast<cfg::BuildingType>(42), "42"}}) {
@@ -205,7 +206,8 @@ TEST_F(GameMetaDataServiceTest, AnUnplayableConfigurationFeedsNothing)
     GameMetaDataService service(holder, meta);
     EXPECT_THROW(service.Initialize(), cfg::InvalidRulesConfigurationError)
         << "every tile a game may hold must produce";
-    EXPECT_THROW((void)holder->BuildingPlacingConfig(), MissingConfigError) << "nothing of an unplayable configuration is kept";
+    EXPECT_THROW((void)holder->BuildingPlacingConfig(), MissingConfigError)
+        << "nothing of an unplayable configuration is kept";
 }
 
 } // namespace

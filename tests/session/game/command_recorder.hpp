@@ -28,8 +28,7 @@ struct RecordLog
         }
         return types;
     }
-    template <class T>
-    const T& Last() const
+    template <class T> const T& Last() const
     {
         for (auto it = received.rbegin(); it != received.rend(); ++it) {
             if (it->type == typeid(T)) {
@@ -38,8 +37,7 @@ struct RecordLog
         }
         throw std::logic_error(std::string("not received: ") + typeid(T).name());
     }
-    template <class T>
-    std::size_t Count() const
+    template <class T> std::size_t Count() const
     {
         std::size_t n = 0;
         for (const auto& r : received) {
@@ -49,29 +47,31 @@ struct RecordLog
     }
 };
 
-template <class T>
-class RecordSlot : public app::ICommandReceiver<T>
+template <class T> class RecordSlot : public app::ICommandReceiver<T>
 {
-public:
+  public:
     explicit RecordSlot(RecordLog& log) : log_(log) {}
-    void OnCommandReceived(const T& command) override { log_.received.push_back(Received{typeid(T), std::any(command)}); }
+    void OnCommandReceived(const T& command) override
+    {
+        log_.received.push_back(Received{typeid(T), std::any(command)});
+    }
     bool IsActiveToReceive() override { return true; }
 
-private:
+  private:
     RecordLog& log_;
 };
 
-template <class... Commands>
-class CommandRecorder : public RecordLog, public RecordSlot<Commands>...
+template <class... Commands> class CommandRecorder : public RecordLog, public RecordSlot<Commands>...
 {
-public:
-    explicit CommandRecorder(app::ICommandsProvider& bus) : RecordSlot<Commands>(static_cast<RecordLog&>(*this))..., bus_(bus)
+  public:
+    explicit CommandRecorder(app::ICommandsProvider& bus)
+        : RecordSlot<Commands>(static_cast<RecordLog&>(*this))..., bus_(bus)
     {
         bus_.AddReceiver(*this);
     }
     ~CommandRecorder() override { bus_.RemoveReceiver(*this); }
 
-private:
+  private:
     app::ICommandsProvider& bus_;
 };
 

@@ -23,13 +23,13 @@ struct EngineCall
 
 class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
 {
-public:
+  public:
     using Guid = contract::Guid;
 
     std::vector<EngineCall> calls;
     std::map<std::type_index, std::shared_ptr<BrimholtGameplay::Core::ILogic>> logics;
     std::vector<contract::RaidDto> raids;
-    std::string failOn;  // a call of this name throws
+    std::string failOn; // a call of this name throws
     bool cheatsEnabled = false;
 
     void Send(const contract::BaseEvent& event, bool toUser = false)
@@ -46,11 +46,7 @@ public:
         Logic<BrimholtGameplay::Core::IInnerActionsLogic>().InvokeScheduleCommand(
             std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::BotCompleteRound>(botId), delay);
     }
-    template <class T>
-    T& Logic()
-    {
-        return dynamic_cast<T&>(*logics.at(typeid(T)));
-    }
+    template <class T> T& Logic() { return dynamic_cast<T&>(*logics.at(typeid(T))); }
     std::size_t CountOf(const std::string& name) const
     {
         std::size_t n = 0;
@@ -117,7 +113,7 @@ public:
     void GetGameStats(const Guid& id) override { Call("GetGameStats", id); }
     void SetCheatsEnabled(bool enabled) override { cheatsEnabled = enabled; }
 
-private:
+  private:
     void Call(std::string name, Guid id = {})
     {
         if (name == failOn) {

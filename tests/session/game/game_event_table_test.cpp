@@ -8,8 +8,8 @@
 #include "app/commands/game_commands.hpp"
 #include "app/commands/game_display_commands.hpp"
 #include "session/config/brimholt_config_service.hpp"
-#include "session/game/game_model_commands.hpp"
 #include "session/game/command_recorder.hpp"
+#include "session/game/game_model_commands.hpp"
 
 namespace session {
 namespace {
@@ -38,12 +38,12 @@ const C::Guid kHex = C::Guid::Parse("55555555-5555-5555-5555-555555555555");
 
 class EventTableTest : public ::testing::Test
 {
-protected:
+  protected:
     EventTableTest()
     {
         C::BuildingPlacingsConfigDto placings;
-        placings.Buildings = std::vector<C::BuildingPlacingConfigDto>{{kVillageConfig, 0, std::nullopt},
-                                                                       {kCityConfig, 1, std::nullopt}};
+        placings.Buildings =
+            std::vector<C::BuildingPlacingConfigDto>{{kVillageConfig, 0, std::nullopt}, {kCityConfig, 1, std::nullopt}};
         config.SetPlacingBuildingConfig(placings);
         InitializeEventHandlers(table, EventTableServices{bus, config, console});
     }
@@ -72,8 +72,7 @@ struct Row
     std::vector<std::type_index> commands;
 };
 
-template <class... T>
-std::vector<std::type_index> Types()
+template <class... T> std::vector<std::type_index> Types()
 {
     return {typeid(T)...};
 }
@@ -89,7 +88,8 @@ C::BuildingDto Building(C::Guid configId)
 std::vector<Row> Rows()
 {
     return {
-        {"AvailableHouses", C::AvailableHousesEvent{{C::NodeCoordinateDto{}}, kVillageConfig}, Types<AvailableHousesCmd>()},
+        {"AvailableHouses", C::AvailableHousesEvent{{C::NodeCoordinateDto{}}, kVillageConfig},
+         Types<AvailableHousesCmd>()},
         {"AvailableRoads", C::AvailableRoadsEvent{}, Types<AvailableRoadsCmd>()},
         {"BuildingPlaced", C::BuildingPlacedEvent{Building(kCityConfig)}, Types<BuildingPlacedCmd>()},
         {"DiceThrow", C::DiceThrowEvent{}, Types<DicesThrownCmd>()},
@@ -106,7 +106,8 @@ std::vector<Row> Rows()
         {"BarbariansUpdate", C::BarbariansUpdateEvent{}, Types<app::BarbariansUpdateCmd>()},
         {"BarbariansLose", C::BarbariansLoseEvent{}, Types<app::BarbariansLoseCmd, app::GameHudBlockedUICmd>()},
         {"BarbariansWin", C::BarbariansWinEvent{}, Types<app::BarbariansWinCmd, app::GameHudBlockedUICmd>()},
-        {"PlayerVictoryPointsChanged", C::PlayerVictoryPointsChangedEvent{}, Types<app::PlayerVictoryPointsChangedCmd>()},
+        {"PlayerVictoryPointsChanged", C::PlayerVictoryPointsChangedEvent{},
+         Types<app::PlayerVictoryPointsChangedCmd>()},
         {"PlayerCultureUpdated", C::PlayerCultureUpdatedEvent{}, Types<PlayerCultureUpdatedCmd>()},
         {"MetropolisAdded", C::MetropolisAddedEvent{}, Types<MetropolisAddedCmd>()},
         {"PlayerDevCardAdded", C::PlayerDevCardAddedEvent{}, Types<PlayerDevCardAddedCmd>()},

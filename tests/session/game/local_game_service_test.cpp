@@ -32,7 +32,7 @@ C::PlayerRoundEvent RoundOf(C::Guid player)
 // A controller whose local games run on fake engines; `engine` is the latest one made.
 class LocalGameTest : public ::testing::Test
 {
-protected:
+  protected:
     LocalGameTest()
         : controller(bus, config, console, scheduler, nullptr,
                      LocalGameSetup{[this] {

@@ -12,7 +12,7 @@ namespace C = contract;
 // Records the hub method of each send; while disconnected a send fails as the hub's sends do.
 class FakeHub final : public IMultiplayerHub
 {
-public:
+  public:
     bool connected = true;
     std::vector<std::string> sent;
     std::map<SubscriptionId, RealtimeEventHandler> handlers;
@@ -52,7 +52,10 @@ public:
     }
     GameTask UpgradeCultureAsync(const C::UpgradeCultureOperation&) override { return Send("Game_UpgradeCulture"); }
     GameTask PublishCheatAsync(const C::PublishCheatOperation&) override { return Send("Game_PublishCheat"); }
-    GameTask ResourcesDiscardAsync(const C::ResourceDiscardOperation&) override { return Send("Game_ResourcesDiscard"); }
+    GameTask ResourcesDiscardAsync(const C::ResourceDiscardOperation&) override
+    {
+        return Send("Game_ResourcesDiscard");
+    }
     GameTask GetPlayerRaidedPlacesAsync(const C::GetPlayerRaidedPlacesOperation&) override
     {
         return Send("Game_GetPlayerRaidedPlaces");
@@ -73,12 +76,12 @@ public:
     GameTask UseDevCardAsync(const C::UseDevCardOperation&) override { return Send("Game_UseDevCard"); }
     GameTask GetGameStatsAsync(const C::GetGameStatsDataOperation&) override { return Send("Game_GetGameStatsData"); }
 
-private:
+  private:
     GameTask Send(const char* method)
     {
         if (!connected) {
-            return FailedTask(std::make_exception_ptr(NotConnectedError(std::string(method) +
-                                                                        " Connection is not in a connected state.")));
+            return FailedTask(std::make_exception_ptr(
+                NotConnectedError(std::string(method) + " Connection is not in a connected state.")));
         }
         sent.emplace_back(method);
         return CompletedTask();
@@ -88,7 +91,7 @@ private:
 
 class ServerGameServiceTest : public ::testing::Test
 {
-protected:
+  protected:
     FakeHub hub;
     std::ostringstream out, err;
     StreamEngineConsole console{out, err};
@@ -114,7 +117,10 @@ TEST_F(ServerGameServiceTest, EachOperationSendsItsHubMethod)
         {"Game_ResourcesDiscard", [&] { return service.ResourceDiscard({}); }},
         {"Game_GetPlayerRaidedPlaces", [&] { return service.GetPlayerRaidedPlaces(); }},
         {"Game_RemoveRaidManually", [&] { return service.RemoveRaidManually({}); }},
-        {"Game_AutoTradeData", [&] { return service.GetAutoTradeData({{C::Guid{}, 2}}); }},
+        {"Game_AutoTradeData",
+         [&] {
+             return service.GetAutoTradeData({{C::Guid{}, 2}});
+         }},
         {"Game_ResourceMultiTrade", [&] { return service.ResourceMultiTrade({}); }},
         {"Game_UseDevCard", [&] { return service.UseDevCard({}, "{}"); }},
         {"Game_GetGameStatsData", [&] { return service.GetGameStats(); }},

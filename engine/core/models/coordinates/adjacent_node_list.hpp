@@ -14,7 +14,7 @@ namespace BrimholtGameplay::Models::Coordinates {
 
 class AdjacentNodeList
 {
-public:
+  public:
     using value_type = Guid;
     using const_iterator = const Guid*;
     using iterator = Guid*;
@@ -83,7 +83,7 @@ public:
         return std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
-private:
+  private:
     const Guid* data() const noexcept { return spill_.empty() ? inline_.data() : spill_.data(); }
     Guid* data() noexcept { return spill_.empty() ? inline_.data() : spill_.data(); }
 

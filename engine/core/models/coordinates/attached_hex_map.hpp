@@ -15,7 +15,7 @@ namespace BrimholtGameplay::Models::Coordinates {
 
 class AttachedHexMap
 {
-public:
+  public:
     using value_type = std::pair<NodeDirectionType, Guid>;
     using const_iterator = const value_type*;
     using iterator = value_type*;
@@ -116,7 +116,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::array<value_type, 6> entries_{};
     std::uint8_t count_ = 0;
 };

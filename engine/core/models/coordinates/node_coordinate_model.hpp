@@ -16,7 +16,7 @@ namespace BrimholtGameplay::Models::Coordinates {
 // node, by every piece on it and by every road or bridge place that ends there.
 struct NodeCoordinateModel
 {
-public:
+  public:
     // Which corner of which tile this corner is: one pair per tile position touching it.
     AttachedHexMap AttachedHexes;
     // Ids of the adjacent board corners; empty in a corner made from an exchanged record.

@@ -11,7 +11,7 @@ namespace BrimholtGameplay::Models::Coordinates {
 
 struct RoadCoordinateModel
 {
-public:
+  public:
     // Index of the place in the board's road or bridge list; never compared.
     std::int32_t Id = 0;
     std::shared_ptr<NodeCoordinateModel> Node1;

@@ -21,21 +21,20 @@ struct DevCardModel
 // clones each one by its own type.
 class DevCardModifier
 {
-public:
+  public:
     virtual ~DevCardModifier() = default;
     virtual DevCardActionType Type() const noexcept = 0;
     virtual std::shared_ptr<DevCardModifier> Clone() const = 0;
 
-protected:
+  protected:
     DevCardModifier() = default;
     DevCardModifier(const DevCardModifier&) = default;
     DevCardModifier& operator=(const DevCardModifier&) = default;
 };
 
-template <class Derived, DevCardActionType Action>
-class DevCardModifierOf : public DevCardModifier
+template <class Derived, DevCardActionType Action> class DevCardModifierOf : public DevCardModifier
 {
-public:
+  public:
     static constexpr DevCardActionType ActionType = Action;
     DevCardActionType Type() const noexcept override { return Action; }
     std::shared_ptr<DevCardModifier> Clone() const override
@@ -46,24 +45,22 @@ public:
 
 class DevCardModifierCrane final : public DevCardModifierOf<DevCardModifierCrane, DevCardActionType::Crane>
 {
-public:
+  public:
     std::int32_t CostReduction = 0;
 };
 
-class DevCardModifierDiplomat final
-    : public DevCardModifierOf<DevCardModifierDiplomat, DevCardActionType::Diplomat>
+class DevCardModifierDiplomat final : public DevCardModifierOf<DevCardModifierDiplomat, DevCardActionType::Diplomat>
 {
 };
 
-class DevCardModifierMedicine final
-    : public DevCardModifierOf<DevCardModifierMedicine, DevCardActionType::Medicine>
+class DevCardModifierMedicine final : public DevCardModifierOf<DevCardModifierMedicine, DevCardActionType::Medicine>
 {
 };
 
 class DevCardModifierMerchantFleet final
     : public DevCardModifierOf<DevCardModifierMerchantFleet, DevCardActionType::MerchantFleet>
 {
-public:
+  public:
     // The resource traded at 2:1 while the modifier lasts.
     Guid ResourceId{};
 };
@@ -74,7 +71,7 @@ class DevCardModifierRaze final : public DevCardModifierOf<DevCardModifierRaze, 
 
 class DevCardModifierRoad final : public DevCardModifierOf<DevCardModifierRoad, DevCardActionType::Road>
 {
-public:
+  public:
     // Roads already placed under the modifier.
     std::int32_t RoadsCount = 0;
 };

@@ -32,7 +32,7 @@ struct MapRoadModel
 
 class HexIsland
 {
-public:
+  public:
     HexIsland(const Guid& islandId, std::vector<Guid> hexes, std::set<Guid> visitors);
     // A new island with a fresh id and no visitors.
     explicit HexIsland(std::vector<Guid> hexes);
@@ -45,7 +45,7 @@ public:
 
     void AddVisitor(const Guid& playerId) { visitors_.insert(playerId); }
 
-private:
+  private:
     Guid islandId_;
     std::vector<Guid> hexes_;
     std::set<Guid> visitors_;

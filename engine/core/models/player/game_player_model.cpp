@@ -13,8 +13,7 @@ std::int32_t WrapAdd(std::int32_t a, std::int32_t b) noexcept
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
 }
 
-template <class Piece>
-void ReplaceOrAppend(std::vector<std::shared_ptr<Piece>>& pieces, std::shared_ptr<Piece> piece)
+template <class Piece> void ReplaceOrAppend(std::vector<std::shared_ptr<Piece>>& pieces, std::shared_ptr<Piece> piece)
 {
     const Guid id = piece->Id;
     auto it = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p->Id == id; });
@@ -24,8 +23,7 @@ void ReplaceOrAppend(std::vector<std::shared_ptr<Piece>>& pieces, std::shared_pt
     pieces.push_back(std::move(piece));
 }
 
-template <class Piece>
-void RemoveFirstById(std::vector<std::shared_ptr<Piece>>& pieces, const Guid& id)
+template <class Piece> void RemoveFirstById(std::vector<std::shared_ptr<Piece>>& pieces, const Guid& id)
 {
     auto it = std::find_if(pieces.begin(), pieces.end(), [&](const auto& p) { return p->Id == id; });
     if (it != pieces.end()) {
@@ -33,7 +31,10 @@ void RemoveFirstById(std::vector<std::shared_ptr<Piece>>& pieces, const Guid& id
     }
 }
 
-std::int32_t Bits(GamePlayerState state) noexcept { return static_cast<std::int32_t>(state); }
+std::int32_t Bits(GamePlayerState state) noexcept
+{
+    return static_cast<std::int32_t>(state);
+}
 
 } // namespace
 
@@ -125,16 +126,28 @@ void GamePlayerModel::AddBuilding(std::shared_ptr<Building::BuildingModel> build
     ReplaceOrAppend(Buildings, std::move(building));
 }
 
-void GamePlayerModel::AddRoad(std::shared_ptr<Building::RoadModel> road) { ReplaceOrAppend(Roads, std::move(road)); }
+void GamePlayerModel::AddRoad(std::shared_ptr<Building::RoadModel> road)
+{
+    ReplaceOrAppend(Roads, std::move(road));
+}
 
 void GamePlayerModel::AddBridge(std::shared_ptr<Building::RoadModel> bridge)
 {
     ReplaceOrAppend(Bridges, std::move(bridge));
 }
 
-void GamePlayerModel::RemoveBuildingById(const Guid& pieceId) { RemoveFirstById(Buildings, pieceId); }
-void GamePlayerModel::RemoveRoadById(const Guid& pieceId) { RemoveFirstById(Roads, pieceId); }
-void GamePlayerModel::RemoveBridgeById(const Guid& pieceId) { RemoveFirstById(Bridges, pieceId); }
+void GamePlayerModel::RemoveBuildingById(const Guid& pieceId)
+{
+    RemoveFirstById(Buildings, pieceId);
+}
+void GamePlayerModel::RemoveRoadById(const Guid& pieceId)
+{
+    RemoveFirstById(Roads, pieceId);
+}
+void GamePlayerModel::RemoveBridgeById(const Guid& pieceId)
+{
+    RemoveFirstById(Bridges, pieceId);
+}
 
 std::shared_ptr<Building::BuildingModel> GamePlayerModel::GetBuildingById(const Guid& pieceId) const
 {

@@ -18,7 +18,7 @@ namespace BrimholtGameplay::Models {
 
 struct GamePlayerModel
 {
-public:
+  public:
     Guid PlayerId{};
     // Cards the player may hold on a seven without discarding.
     std::int32_t SafeHand = 0;

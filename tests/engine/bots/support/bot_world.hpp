@@ -55,7 +55,10 @@ inline const Guid Ore = Id(0x50, 5);
 inline const Guid Paper = Id(0x50, 6);
 inline const Guid Cloth = Id(0x50, 7);
 inline const Guid Coin = Id(0x50, 8);
-inline Guid BuildingConfig(int type) { return Id(0xB0, static_cast<std::uint8_t>(type)); }
+inline Guid BuildingConfig(int type)
+{
+    return Id(0xB0, static_cast<std::uint8_t>(type));
+}
 
 inline contract::BrimholtConfigDto BotConfig()
 {
@@ -85,7 +88,7 @@ inline contract::BrimholtConfigDto BotConfig()
 
 class FakeBuilding final : public BrimholtTest::StubBuildingLogic
 {
-public:
+  public:
     std::set<const NodeCoordinateModel*> freeCorners;
     std::map<Guid, NodeCoordinateList> placesByConfig;
     RoadCoordinateList roadPlaces;
@@ -133,7 +136,7 @@ public:
 
 class FakeTrading final : public BrimholtTest::StubTradingLogic
 {
-public:
+  public:
     // Which needs the bank can cover; by default none.
     std::function<bool(const ResourceAmountList&, bool)> canTrade = [](const ResourceAmountList&, bool) {
         return false;
@@ -158,7 +161,7 @@ public:
 
 class FakeResources final : public BrimholtTest::StubResourcesLogic
 {
-public:
+  public:
     std::set<Guid> affordableBuildings;
     bool militaryAffordable = false;
 
@@ -171,15 +174,14 @@ public:
                          const Guid& playerId) override
     {
         auto& player = state->GetPlayerById(playerId);
-        return std::all_of(price.Resources.begin(), price.Resources.end(), [&](const auto& item) {
-            return player.GetResource(item.ResourceId).Amount >= item.Amount;
-        });
+        return std::all_of(price.Resources.begin(), price.Resources.end(),
+                           [&](const auto& item) { return player.GetResource(item.ResourceId).Amount >= item.Amount; });
     }
 };
 
 class FakeCulture final : public BrimholtTest::StubCultureLogic
 {
-public:
+  public:
     int maxLevel = 5;
     std::vector<BrimholtCultureType> upgraded;
     bool upgradeSucceeds = true;
@@ -212,7 +214,7 @@ public:
 
 class FakeBarbarians final : public BrimholtTest::StubBarbariansLogic
 {
-public:
+  public:
     int barbarians = 0, realm = 0;
     int GetBarbariansStrength(StatePtr) override { return barbarians; }
     int GetRealmStrength(StatePtr) override { return realm; }
@@ -220,7 +222,7 @@ public:
 
 class FakePlayers final : public BrimholtTest::StubPlayersLogic
 {
-public:
+  public:
     bool militaryAvailable = false;
     bool AvailableUpgradeMilitary(StatePtr, const Guid&) override { return militaryAvailable; }
     StatePtr UpgradeMilitary(StatePtr state, const Guid& playerId) override
@@ -236,7 +238,7 @@ public:
 
 class FakeRaids final : public BrimholtTest::StubRaidLogic
 {
-public:
+  public:
     std::vector<Guid> places;
     std::vector<Models::RaidModel> raids;
     bool raidAvailable = false;
@@ -251,7 +253,7 @@ public:
 
 class FakeDice final : public BrimholtTest::StubDiceLogic
 {
-public:
+  public:
     int throws = 0;
     bool fails = false;
     StatePtr ThrowDice(StatePtr state, const Guid&) override
@@ -406,11 +408,7 @@ struct BotWorld
         }
         return types;
     }
-    template <class T>
-    const T& Last() const
-    {
-        return dynamic_cast<const T&>(*scheduler->queue.back().trigger);
-    }
+    template <class T> const T& Last() const { return dynamic_cast<const T&>(*scheduler->queue.back().trigger); }
 };
 
 // The bot initialised on the world's services.

@@ -35,7 +35,7 @@ using Testing::Hand;
 
 class GameLedger
 {
-public:
+  public:
     explicit GameLedger(const contract::BrimholtConfigDto& config)
         : config_(config), basic_(Testing::BasicResources(config))
     {
@@ -61,7 +61,8 @@ public:
             throwSum_ = thrown->Data.Value1 + thrown->Data.Value2;
             thrower_ = thrown->Data.PlayerId;
         } else if (const auto* update = event.get_if<contract::PlayerResourcesUpdateEvent>()) {
-            Testing::AddTo((inThrow_ ? throwFlow_ : paidFlow_)[update->PlayerId], Step(update->PlayerId, update->Resources));
+            Testing::AddTo((inThrow_ ? throwFlow_ : paidFlow_)[update->PlayerId],
+                           Step(update->PlayerId, update->Resources));
         } else if (const auto* trade = event.get_if<contract::PlayerTradeEvent>()) {
             trades_.emplace_back(trade->PlayerId, Step(trade->PlayerId, trade->Resources));
         } else if (const auto* culture = event.get_if<contract::PlayerCultureUpdatedEvent>()) {
@@ -105,7 +106,8 @@ public:
         if (trace_) {
             std::fprintf(stderr, "-- trigger\n");
             for (const auto& player : state.Players) {
-                std::fprintf(stderr, "  %s %s\n", player.PlayerName.c_str(), Testing::Describe(Testing::HandOf(player)).c_str());
+                std::fprintf(stderr, "  %s %s\n", player.PlayerName.c_str(),
+                             Testing::Describe(Testing::HandOf(player)).c_str());
             }
         }
         if (before_) {
@@ -116,7 +118,7 @@ public:
         return std::exchange(problems_, {});
     }
 
-private:
+  private:
     void Problem(std::string text) { problems_.push_back(std::move(text)); }
 
     std::string Name(const Guid& playerId) const
@@ -153,9 +155,10 @@ private:
             hand.erase(resource);
         }
         const auto& config = *config_.CultureConfig;
-        const Guid price = culture.CultureType == BrimholtGameplay::BrimholtCultureType::Science    ? config.ScienceUpgradeResource
-                           : culture.CultureType == BrimholtGameplay::BrimholtCultureType::Commerce ? config.CommerceUpgradeResource
-                                                                                                     : config.PoliticsUpgradeResource;
+        const Guid price =
+            culture.CultureType == BrimholtGameplay::BrimholtCultureType::Science    ? config.ScienceUpgradeResource
+            : culture.CultureType == BrimholtGameplay::BrimholtCultureType::Commerce ? config.CommerceUpgradeResource
+                                                                                     : config.PoliticsUpgradeResource;
         // A raise to level n costs n units of the track's commodity.
         if (resource != price || paid != culture.CultureLevel) {
             Problem(Name(culture.PlayerId) + " paid " + std::to_string(paid) + " for culture level " +
@@ -204,11 +207,16 @@ private:
     {
         namespace BT = Models::Building;
         switch (type) {
-        case -1: return 0;
-        case BT::BuildingTypeVillage: return 1;
-        case BT::BuildingTypeCity: return 2;
-        case BT::BuildingTypeMetropolis: return 3;
-        default: return -1;
+        case -1:
+            return 0;
+        case BT::BuildingTypeVillage:
+            return 1;
+        case BT::BuildingTypeCity:
+            return 2;
+        case BT::BuildingTypeMetropolis:
+            return 3;
+        default:
+            return -1;
         }
     }
 
@@ -219,8 +227,9 @@ private:
         ExpectedFlow flow;
         const auto* was = Before(player.PlayerId);
         // The record moves to the playing phase inside the trigger that opens the first turn.
-        const bool setup = !moveBegan_ && (before_->BrimholtStateType == Models::BrimholtStateType::InitialVillageBuilding ||
-                                           before_->BrimholtStateType == Models::BrimholtStateType::InitialCityBuilding);
+        const bool setup =
+            !moveBegan_ && (before_->BrimholtStateType == Models::BrimholtStateType::InitialVillageBuilding ||
+                            before_->BrimholtStateType == Models::BrimholtStateType::InitialCityBuilding);
         for (const auto& piece : player.Buildings) {
             const std::shared_ptr<BT::BuildingModel> old = was ? was->GetBuildingById(piece->Id) : nullptr;
             // A city the barbarians razed in this trigger's throw is a village again when its owner builds.
@@ -382,7 +391,7 @@ private:
     std::map<Guid, Hand> throwFlow_;
     std::vector<std::pair<Guid, Hand>> trades_;
     std::map<Guid, int> militaryRaises_;
-    std::set<Guid> razed_; // cities razed in the trigger
+    std::set<Guid> razed_;       // cities razed in the trigger
     std::map<Guid, Guid> cards_; // card id -> its configuration, of every card held or dealt in the trigger
     Testing::ExtraPoints awards_;
     int throws_ = 0;

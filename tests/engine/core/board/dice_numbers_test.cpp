@@ -22,7 +22,7 @@ using M = MapModelExtension;
 // Answers the queued values in turn, and records what it was asked.
 class ScriptedRandom final : public IRandomSource
 {
-public:
+  public:
     explicit ScriptedRandom(std::deque<int> answers = {}) : answers_(std::move(answers)) {}
     int Next(int max) override { return Next(0, max); }
     int Next(int min, int max) override
@@ -37,7 +37,7 @@ public:
     }
     std::vector<std::pair<int, int>> asked;
 
-private:
+  private:
     std::deque<int> answers_;
 };
 
@@ -49,15 +49,18 @@ struct TileConfig
 
 const std::vector<TileConfig>& Configs()
 {
-    static const std::vector<TileConfig> configs = {
-        {NewGuid(), "Forest"}, {NewGuid(), "Field"}, {NewGuid(), "Hills"}, {NewGuid(), "Mountain"}, {NewGuid(), "Sheep"}};
+    static const std::vector<TileConfig> configs = {{NewGuid(), "Forest"},
+                                                    {NewGuid(), "Field"},
+                                                    {NewGuid(), "Hills"},
+                                                    {NewGuid(), "Mountain"},
+                                                    {NewGuid(), "Sheep"}};
     return configs;
 }
 
 TEST(TileSetup, DrawsTerrainByWeight)
 {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Forest"}, {19, "Forest"}, {20, "Field"}, {59, "Hills"}, {60, "Mountain"}, {99, "Sheep"}};
+    const std::pair<int, const char*> cases[] = {{0, "Forest"}, {19, "Forest"},   {20, "Field"},
+                                                 {59, "Hills"}, {60, "Mountain"}, {99, "Sheep"}};
     for (const auto& [draw, name] : cases) {
         ScriptedRandom random({draw});
         TileSetup setup({}, random);

@@ -14,7 +14,10 @@ using Models::Map::HexModel;
 using Models::Map::MapModel;
 using X = HexCreationExtension;
 
-std::uint32_t Bits(float value) { return std::bit_cast<std::uint32_t>(value); }
+std::uint32_t Bits(float value)
+{
+    return std::bit_cast<std::uint32_t>(value);
+}
 
 const HexModel& At(const MapModel& map, float column, float row)
 {
@@ -71,7 +74,7 @@ TEST(GridFactory, SmallAndCorrectedSizes)
         std::vector<Vector2> tiles;
     };
     const Case cases[] = {
-        {0, -3, 1, 1, {}},          // the only tile is the last of an even row
+        {0, -3, 1, 1, {}}, // the only tile is the last of an even row
         {2, 1, 2, 1, {{0, 0}}},
         {1, 3, 1, 3, {{0, 1}}},
     };

@@ -210,9 +210,9 @@ TEST(MapModelExtension, Lookups)
     EXPECT_EQ(neighbors[1], &row.left());
 
     const Guid missing = ParseGuid("99999999-0000-4000-8000-000000000001");
-    for (const auto& call : std::vector<std::function<void()>>{
-             [&] { MapModelExtension::GetHexById(row.map, missing); },
-             [&] { MapModelExtension::IsLandTile(row.map, missing); }}) {
+    for (const auto& call :
+         std::vector<std::function<void()>>{[&] { MapModelExtension::GetHexById(row.map, missing); },
+                                            [&] { MapModelExtension::IsLandTile(row.map, missing); }}) {
         try {
             call();
             ADD_FAILURE() << "expected an error";

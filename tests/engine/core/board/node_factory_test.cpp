@@ -106,8 +106,8 @@ TEST(NodeFactory, SingleTileCornersNameTheTileAndTwoEmptyNeighbours)
     const auto nodes = NodeFactory{}.CreateNodes(map);
     ASSERT_EQ(nodes.size(), 6u);
     // In tile order and corner-direction order: Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight.
-    const NodeDirectionType expected[] = {NodeDirectionType::Top,    NodeDirectionType::TopLeft,
-                                          NodeDirectionType::TopRight, NodeDirectionType::Bottom,
+    const NodeDirectionType expected[] = {NodeDirectionType::Top,        NodeDirectionType::TopLeft,
+                                          NodeDirectionType::TopRight,   NodeDirectionType::Bottom,
                                           NodeDirectionType::BottomLeft, NodeDirectionType::BottomRight};
     for (std::size_t i = 0; i < 6; ++i) {
         const auto& pairs = nodes[i].NodeCoordinate->AttachedHexes;

@@ -23,7 +23,8 @@ TEST(BrimholtJsonSerializer, WritesEveryMemberAndReadsItBackOrFails)
     EXPECT_FALSE(back.Color.has_value());
 
     for (const char* bad : {"", "{", R"({"Id":"not an id"})", "[1,2"}) {
-        EXPECT_THROW((void)serializer.DeserializeFromString<contract::PlayerColorsConfigDto>(bad), contract::DecodeError)
+        EXPECT_THROW((void)serializer.DeserializeFromString<contract::PlayerColorsConfigDto>(bad),
+                     contract::DecodeError)
             << bad;
     }
 }

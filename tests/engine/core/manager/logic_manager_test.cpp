@@ -1,8 +1,8 @@
 #include "engine/core/manager/base_brimholt_logic_manager.hpp"
 #include "engine/core/mapping/brimholt_mapper.hpp"
 #include "engine/core/states/base_state.hpp"
-#include "engine/core/triggers/state_updated_trigger.hpp"
 #include "engine/core/support/recording_logger.hpp"
+#include "engine/core/triggers/state_updated_trigger.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 namespace {
 
 using namespace BrimholtGameplay;
-using BrimholtGameplay::Core::ILogic;
 using BrimholtGameplay::Core::IBrimholtLogicProvider;
+using BrimholtGameplay::Core::ILogic;
 using BrimholtGameplay::Core::LogicCatalogue;
 using BrimholtGameplay::Core::StateCatalogue;
 using Models::BrimholtStateType;
@@ -105,10 +105,9 @@ struct PhaseJournal
     std::shared_ptr<IAlpha> alphaSeen;
 };
 
-template <BrimholtStateType Value>
-class FakePhase final : public States::BaseState
+template <BrimholtStateType Value> class FakePhase final : public States::BaseState
 {
-public:
+  public:
     FakePhase(PhaseJournal& journal, std::shared_ptr<IAlpha> alpha) : journal_(journal)
     {
         journal_.alphaSeen = std::move(alpha);
@@ -122,7 +121,7 @@ public:
         journal_.enteredWith = state;
     }
 
-protected:
+  protected:
     void ConfigureTriggers() override
     {
         ++journal_.configureCalls;
@@ -131,7 +130,7 @@ protected:
         AddTrigger(&FakePhase::OwnStore);
     }
 
-private:
+  private:
     void First(const PingTrigger&) { ++journal_.firstHandler; }
     void Second(const PingTrigger&) { ++journal_.secondHandler; }
     void OwnStore(const Triggers::StateUpdatedTrigger&) { ++journal_.ownStoreHandler; }
@@ -144,7 +143,7 @@ using RoundPhase = FakePhase<BrimholtStateType::PlayerRound>;
 
 class TestManager final : public Core::BaseBrimholtLogicManager
 {
-public:
+  public:
     using BaseBrimholtLogicManager::BaseBrimholtLogicManager;
     using BaseBrimholtLogicManager::EnterAsync;
     using BaseBrimholtLogicManager::EnterSilentAsync;
@@ -172,10 +171,9 @@ struct LogicManager : ::testing::Test
         states.Register<InitPhase>("InitializeState", BrimholtStateType::Initialize, [this](IBrimholtLogicProvider& p) {
             return std::make_unique<InitPhase>(phases, p.GetLogic<IAlpha>());
         });
-        states.Register<RoundPhase>("PlayerRoundState", BrimholtStateType::PlayerRound,
-                                    [this](IBrimholtLogicProvider& p) {
-                                        return std::make_unique<RoundPhase>(phases, p.GetLogic<IAlpha>());
-                                    });
+        states.Register<RoundPhase>(
+            "PlayerRoundState", BrimholtStateType::PlayerRound,
+            [this](IBrimholtLogicProvider& p) { return std::make_unique<RoundPhase>(phases, p.GetLogic<IAlpha>()); });
         return states;
     }
 
@@ -314,11 +312,10 @@ TEST_F(LogicManager, APhaseWhoseServiceCannotBeMadeIsNotCached)
 {
     StateCatalogue states;
     int attempts = 0;
-    states.Register<InitPhase>("InitializeState", BrimholtStateType::Initialize,
-                               [&](IBrimholtLogicProvider& p) {
-                                   ++attempts;
-                                   return std::make_unique<InitPhase>(phases, p.GetLogicAs<IAlpha>(typeid(IBroken)));
-                               });
+    states.Register<InitPhase>("InitializeState", BrimholtStateType::Initialize, [&](IBrimholtLogicProvider& p) {
+        ++attempts;
+        return std::make_unique<InitPhase>(phases, p.GetLogicAs<IAlpha>(typeid(IBroken)));
+    });
     TestManager local(Logics(), std::move(states));
     local.AddLogic(typeid(Core::IBrimholtLogger), logger);
     EXPECT_THROW(local.EnterAsync(typeid(InitPhase)), std::runtime_error);

@@ -268,7 +268,8 @@ TEST(BrimholtMapper, SmallRecordsRoundTrip)
     option.AddTraded(a, 2);
     EXPECT_EQ(Map<M::AutoTradeOption>(Map<C::AutoTradeOptionDto>(option)), option);
 
-    const auto items = Map<std::vector<C::PlayerGameItemDto>>(std::vector<M::PlayerGameItemModel>{{a, ItemType::Building}});
+    const auto items =
+        Map<std::vector<C::PlayerGameItemDto>>(std::vector<M::PlayerGameItemModel>{{a, ItemType::Building}});
     EXPECT_EQ(items.at(0).ItemConfigId, a);
 }
 

@@ -18,7 +18,7 @@ std::shared_ptr<NodeCoordinateModel> Corner(Coordinates::AttachedHexMap pairs)
 
 class CornerIdentity : public ::testing::Test
 {
-protected:
+  protected:
     Guid t1 = NewGuid(), t2 = NewGuid(), t3 = NewGuid(), t4 = NewGuid();
     std::shared_ptr<NodeCoordinateModel> a = Corner({{D::Top, t1}, {D::BottomLeft, t2}, {D::BottomRight, t3}});
     // The same pairs in another dictionary, entered in another order.

@@ -10,7 +10,7 @@ namespace {
 
 // Pairs each original corner object with the copy's corner object at the same board node.
 std::unordered_map<const NodeCoordinateModel*, const NodeCoordinateModel*> CornerPairs(const BrimholtStateModel& a,
-                                                                                        const BrimholtStateModel& b)
+                                                                                       const BrimholtStateModel& b)
 {
     std::unordered_map<const NodeCoordinateModel*, const NodeCoordinateModel*> pairs;
     for (std::size_t i = 0; i < a.GameMap->Nodes.size(); ++i) {
@@ -21,7 +21,7 @@ std::unordered_map<const NodeCoordinateModel*, const NodeCoordinateModel*> Corne
 
 class DeepCopyTest : public ::testing::Test
 {
-protected:
+  protected:
     BrimholtStateModel original = Testing::BuildRecord({2, 4, 3, 2});
     BrimholtStateModel copy = DeepCopy(original);
 };
@@ -47,8 +47,8 @@ TEST_F(DeepCopyTest, PiecesStayOneObjectInBothListsAndLeaveTheOriginal)
     // An upgrade through the owner's list shows in the record's list of the copy only.
     auto& piece = copy.Players[0].Buildings[0];
     piece->BuildingType = Building::BuildingTypeMetropolis;
-    const auto it = std::find_if(copy.Buildings.begin(), copy.Buildings.end(),
-                                 [&](const auto& b) { return b->Id == piece->Id; });
+    const auto it =
+        std::find_if(copy.Buildings.begin(), copy.Buildings.end(), [&](const auto& b) { return b->Id == piece->Id; });
     EXPECT_EQ((*it)->BuildingType, Building::BuildingTypeMetropolis);
     EXPECT_NE(original.Players[0].Buildings[0]->BuildingType, Building::BuildingTypeMetropolis);
 }

@@ -18,8 +18,8 @@ TEST_F(OpeningPhases, InitialisingStoresTheGameAndAnnouncesIt)
     Initialize();
     EXPECT_EQ(Trace(), Strings{"room:GameInitializeEvent"});
     EXPECT_EQ(host.logger->Messages("DEBUG"),
-              (Strings{"Enter state: InitializeState", "ChangeState to InitializeState", "Enter state: AwaitingPlayersState",
-                       "ChangeState to AwaitingPlayersState"}));
+              (Strings{"Enter state: InitializeState", "ChangeState to InitializeState",
+                       "Enter state: AwaitingPlayersState", "ChangeState to AwaitingPlayersState"}));
     const auto state = State();
     EXPECT_EQ(state->BrimholtStateType, BrimholtStateType::AwaitingPlayers);
     EXPECT_EQ(state->MapId, Id(900));

@@ -35,8 +35,8 @@ TEST_F(PlayerRound, ATurnThrowsTheDiceOnceActsAndHandsOver)
     engine.UpgradeCulture(A, contract::BrimholtCultureType::Science);
     // Every action is followed by the offer of places, also when the rules refused it.
     EXPECT_EQ(Trace(mark), (Strings{"room:BuildingPlacedEvent", "A:AvailableBuildingsEvent", "room:RoadPlacedEvent",
-                                    "A:AvailableBuildingsEvent", "A:AvailableBuildingsEvent", "A:AvailableBuildingsEvent",
-                                    "A:AvailableBuildingsEvent"}));
+                                    "A:AvailableBuildingsEvent", "A:AvailableBuildingsEvent",
+                                    "A:AvailableBuildingsEvent", "A:AvailableBuildingsEvent"}));
     // Pieces in a round are paid for.
     EXPECT_EQ(rules.Count("PlaceBuilding"), 1);
     EXPECT_EQ(rules.Count("PlaceRoad"), 1);
@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
     Round, OutOfTurnRequests,
     ::testing::Values(
         OutOfTurn{"Dice", [](Engine& e, auto& p) { e.ThrowDice(p); }, kWrongRequester},
-        OutOfTurn{"Building", [](Engine& e, auto& p) { e.PlaceBuilding(p, kVillageConfig, Corner(30)); }, kWrongRequester},
+        OutOfTurn{"Building", [](Engine& e, auto& p) { e.PlaceBuilding(p, kVillageConfig, Corner(30)); },
+                  kWrongRequester},
         OutOfTurn{"Road", [](Engine& e, auto& p) { e.PlaceRoad(p, Edge(30, 31)); }, kWrongRequester},
         OutOfTurn{"Bridge", [](Engine& e, auto& p) { e.PlaceBridge(p, Edge(30, 31)); }, kWrongRequester},
         OutOfTurn{"Trade", [](Engine& e, auto& p) { e.ResourceTrade(p, {}); }, kWrongRequester},
@@ -210,7 +211,8 @@ TEST_F(PlayerRound, AComputerPlayersTurnRunsOnScheduledStepsAndStaleStepsAreDrop
     // A completion step of B arriving during A's turn changes nothing.
     const auto before = host.events->Mark();
     engine.ProcessCommand(std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::BotCompleteRound>(B));
-    engine.ProcessCommand(std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::B1::Bot1ActionTrigger>(B, nullptr, 0));
+    engine.ProcessCommand(
+        std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::B1::Bot1ActionTrigger>(B, nullptr, 0));
     EXPECT_EQ(Trace(before), Strings{});
     EXPECT_EQ(host.logger->Count("DEBUG", std::string(kStaleBotStep)), 2);
 

@@ -24,7 +24,8 @@ TEST_F(SetupPhases, TwoPlayersPlaceVillagesForwardAndCitiesBackwardIntoTheFirstR
 
     auto mark = host.events->Mark();
     engine.PlaceBuilding(A, kVillageConfig, Corner(1));
-    EXPECT_EQ(Trace(mark), (Strings{"room:BuildingPlacedEvent", "room:PlayerRoundEvent", "A:AvailableRoadsAndBridgesEvent"}));
+    EXPECT_EQ(Trace(mark),
+              (Strings{"room:BuildingPlacedEvent", "room:PlayerRoundEvent", "A:AvailableRoadsAndBridgesEvent"}));
     mark = host.events->Mark();
     engine.PlaceRoad(A, Edge(1, 51));
     // B's turn opens inside A's road request.
@@ -36,17 +37,17 @@ TEST_F(SetupPhases, TwoPlayersPlaceVillagesForwardAndCitiesBackwardIntoTheFirstR
     mark = host.events->Mark();
     engine.PlaceBuilding(A, kCityConfig, Corner(4));
     engine.PlaceBridge(A, Edge(4, 54));
-    EXPECT_EQ(Trace(mark), (Strings{"room:BuildingPlacedEvent", "room:PlayerRoundEvent", "A:AvailableRoadsAndBridgesEvent",
-                                    "room:BridgePlacedEvent", "room:PlayerRoundEvent"}));
+    EXPECT_EQ(Trace(mark),
+              (Strings{"room:BuildingPlacedEvent", "room:PlayerRoundEvent", "A:AvailableRoadsAndBridgesEvent",
+                       "room:BridgePlacedEvent", "room:PlayerRoundEvent"}));
 
     EXPECT_EQ(Rounds(start), (Strings{"A:Village", "A:Road", "B:Village", "B:Road", "B:City", "B:Road", "A:City",
                                       "A:Road", "A:Move"}));
-    EXPECT_EQ(host.scheduler->turnsStarted,
-              (std::vector<TurnStarted>{{A, BrimholtStateType::InitialVillageBuilding},
-                                        {B, BrimholtStateType::InitialVillageBuilding},
-                                        {B, BrimholtStateType::InitialCityBuilding},
-                                        {A, BrimholtStateType::InitialCityBuilding},
-                                        {A, BrimholtStateType::PlayerRound}}));
+    EXPECT_EQ(host.scheduler->turnsStarted, (std::vector<TurnStarted>{{A, BrimholtStateType::InitialVillageBuilding},
+                                                                      {B, BrimholtStateType::InitialVillageBuilding},
+                                                                      {B, BrimholtStateType::InitialCityBuilding},
+                                                                      {A, BrimholtStateType::InitialCityBuilding},
+                                                                      {A, BrimholtStateType::PlayerRound}}));
     const auto state = State();
     EXPECT_EQ(state->BrimholtStateType, BrimholtStateType::PlayerRound);
     for (const auto& player : state->Players) {
@@ -100,7 +101,8 @@ struct Refusal
 {
     const char* name;
     bool placeVillageFirst;
-    std::function<void(BrimholtGameplay::IBrimholtLogicManager&, const contract::Guid& a, const contract::Guid& b)> request;
+    std::function<void(BrimholtGameplay::IBrimholtLogicManager&, const contract::Guid& a, const contract::Guid& b)>
+        request;
     std::string_view warning;
 
     friend void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; }
@@ -157,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                     e.PlaceBuilding(a, kVillageConfig, corner);
                 },
                 kRefused},
-        Refusal{"SecondVillage", true,
-                [](Engine& e, auto& a, auto&) { e.PlaceBuilding(a, kVillageConfig, Corner(2)); }, kRefused},
+        Refusal{"SecondVillage", true, [](Engine& e, auto& a, auto&) { e.PlaceBuilding(a, kVillageConfig, Corner(2)); },
+                kRefused},
         Refusal{"RoadBeforeTheBuilding", false, [](Engine& e, auto& a, auto&) { e.PlaceRoad(a, Edge(1, 51)); },
                 kRefused},
         Refusal{"BridgeBeforeTheBuilding", false, [](Engine& e, auto& a, auto&) { e.PlaceBridge(a, Edge(1, 51)); },
@@ -210,8 +212,9 @@ TEST_F(SetupPhases, AComputerPlayerTakesThreeScheduledStepsThatNeverRunInsideThe
     SetupTurn(A, kVillageConfig, 1);
 
     // B's turn opens and its first step waits at the host; it gets no offer of corners.
-    EXPECT_EQ(Trace(mark), (Strings{"room:BuildingPlacedEvent", "room:PlayerRoundEvent", "A:AvailableRoadsAndBridgesEvent",
-                                    "room:RoadPlacedEvent", "room:PlayerRoundEvent"}));
+    EXPECT_EQ(Trace(mark),
+              (Strings{"room:BuildingPlacedEvent", "room:PlayerRoundEvent", "A:AvailableRoadsAndBridgesEvent",
+                       "room:RoadPlacedEvent", "room:PlayerRoundEvent"}));
     ASSERT_EQ(host.scheduler->queue.size(), 1u);
     EXPECT_EQ(host.scheduler->queue[0].delay, std::chrono::milliseconds(1200));
     EXPECT_EQ(State()->GetPlayerById(B).Buildings.size(), 0u);
@@ -238,8 +241,10 @@ TEST_F(SetupPhases, AComputerPlayerStepForAPlayerNotOnTurnIsDropped)
     engine.StartGame();
     const auto mark = host.events->Mark();
     const auto before = State();
-    engine.ProcessCommand(std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::B1::Bot1CompleteVillageSetupTrigger>(B));
-    engine.ProcessCommand(std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::B1::Bot1ProcessVillageSetupTrigger>(B));
+    engine.ProcessCommand(
+        std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::B1::Bot1CompleteVillageSetupTrigger>(B));
+    engine.ProcessCommand(
+        std::make_shared<BrimholtGameplay::Triggers::Delay::Bot::B1::Bot1ProcessVillageSetupTrigger>(B));
     EXPECT_EQ(Trace(mark), Strings{});
     EXPECT_FALSE(State()->GetPlayerById(A).PlayerMoved);
     EXPECT_EQ(State()->Buildings.size(), before->Buildings.size());
@@ -279,8 +284,9 @@ TEST_F(SetupPhases, AReconnectingPlayerIsToldTheStepOfTheTurnInProgress)
     auto mark = host.events->Mark();
     engine.ReconnectPlayer(B, "b2");
     // Not on turn: told the phase's step, whatever step the current player has reached.
-    EXPECT_EQ(host.events->Trace(mark), (Strings{"b2:PlayerJoinedEvent", "b2:PlayerJoinedEvent", "b2:MapBuiltEvent",
-                                                 "b2:GameStartedEvent", "b2:BuildingPlacedEvent", "b2:PlayerRoundEvent"}));
+    EXPECT_EQ(host.events->Trace(mark),
+              (Strings{"b2:PlayerJoinedEvent", "b2:PlayerJoinedEvent", "b2:MapBuiltEvent", "b2:GameStartedEvent",
+                       "b2:BuildingPlacedEvent", "b2:PlayerRoundEvent"}));
     EXPECT_EQ(Rounds(mark), Strings{"A:Village"});
 
     mark = host.events->Mark();

@@ -38,7 +38,7 @@ inline contract::RoadCoordinateDto Edge(int fromHex, int toHex)
 
 class EngineFixture : public ::testing::Test
 {
-protected:
+  protected:
     EngineFixture() { host.Attach(engine); }
 
     void Initialize(int maxPlayers = 4)

@@ -10,10 +10,10 @@
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/logic_catalogue.hpp"
-#include "engine/core/services/logic_provider.hpp"
-#include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "engine/core/services/logic_keys.hpp"
+#include "engine/core/services/logic_provider.hpp"
 #include "engine/core/support/stub_rules.hpp"
+#include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
 
 #include <algorithm>
@@ -57,7 +57,7 @@ struct FakeRules
 // The provider-facing part every fake needs: store through the phase, send through the host.
 class FakeBase
 {
-protected:
+  protected:
     explicit FakeBase(FakeRules& rules) : rules_(rules) {}
     void Bind(Core::IBrimholtLogicProvider& provider) { provider_ = &provider; }
     void Store(const StatePtr& state) { provider_->TriggerAsync(Triggers::StateUpdatedTrigger(state)); }
@@ -97,7 +97,7 @@ protected:
 
 class FakePlayersLogic final : public StubPlayersLogic, FakeBase
 {
-public:
+  public:
     explicit FakePlayersLogic(FakeRules& rules) : FakeBase(rules) {}
     void Initialize(Core::IBrimholtLogicProvider& provider) override { Bind(provider); }
 
@@ -183,8 +183,8 @@ public:
     bool IsGameOver(StatePtr state) override
     {
         const auto& players = state->Players;
-        const bool anyHumanActive = std::any_of(players.begin(), players.end(),
-                                                [](const auto& p) { return !p.IsBot && !p.Disabled; });
+        const bool anyHumanActive =
+            std::any_of(players.begin(), players.end(), [](const auto& p) { return !p.IsBot && !p.Disabled; });
         if (!anyHumanActive) {
             return true;
         }
@@ -228,7 +228,7 @@ public:
         return state;
     }
 
-private:
+  private:
     static Models::GamePlayerModel* Pick(Models::BrimholtStateModel& state, bool highest)
     {
         Models::GamePlayerModel* best = nullptr;
@@ -236,7 +236,8 @@ private:
             if (player.Disabled || player.PlayerMoved) {
                 continue;
             }
-            if (best == nullptr || (highest ? player.OrderIndex > best->OrderIndex : player.OrderIndex < best->OrderIndex)) {
+            if (best == nullptr ||
+                (highest ? player.OrderIndex > best->OrderIndex : player.OrderIndex < best->OrderIndex)) {
                 best = &player;
             }
         }
@@ -246,7 +247,7 @@ private:
 
 class FakeBuildingLogic final : public StubBuildingLogic, FakeBase
 {
-public:
+  public:
     explicit FakeBuildingLogic(FakeRules& rules) : FakeBase(rules) {}
     void Initialize(Core::IBrimholtLogicProvider& provider) override { Bind(provider); }
 
@@ -334,7 +335,7 @@ public:
         return cities;
     }
 
-private:
+  private:
     StatePtr Place(StatePtr state, const Guid& playerId, const Models::Coordinates::RoadCoordinateModel& edge,
                    bool isFree, bool bridge)
     {
@@ -362,7 +363,7 @@ private:
 
 class FakeMapLogic final : public StubMapLogic, FakeBase
 {
-public:
+  public:
     explicit FakeMapLogic(FakeRules& rules) : FakeBase(rules) {}
     void Initialize(Core::IBrimholtLogicProvider& provider) override { Bind(provider); }
     StatePtr PrepareMap(StatePtr state) override
@@ -384,7 +385,7 @@ public:
 
 class FakeBarbariansLogic final : public StubBarbariansLogic
 {
-public:
+  public:
     explicit FakeBarbariansLogic(FakeRules&) {}
     StatePtr Reset(StatePtr state) override
     {
@@ -395,7 +396,7 @@ public:
 
 class FakeCultureLogic final : public StubCultureLogic
 {
-public:
+  public:
     explicit FakeCultureLogic(FakeRules& rules) : rules_(rules) {}
     Models::BrimholtStateOperation UpgradeCulture(StatePtr state, Models::GamePlayerModel&,
                                                   contract::BrimholtCultureType) override
@@ -404,13 +405,13 @@ public:
         return Models::BrimholtStateOperation(*state, false);
     }
 
-private:
+  private:
     FakeRules& rules_;
 };
 
 class FakeDiceLogic final : public StubDiceLogic, FakeBase
 {
-public:
+  public:
     explicit FakeDiceLogic(FakeRules& rules) : FakeBase(rules) {}
     void Initialize(Core::IBrimholtLogicProvider& provider) override { Bind(provider); }
     StatePtr ThrowDice(StatePtr state, const Guid& playerId) override
@@ -428,7 +429,7 @@ public:
 
 class FakeResourcesLogic final : public StubResourcesLogic
 {
-public:
+  public:
     explicit FakeResourcesLogic(FakeRules& rules) : rules_(rules) {}
     StatePtr ResourceTrade(StatePtr state, const contract::ResourceTradingDto&) override
     {
@@ -441,13 +442,13 @@ public:
         return state;
     }
 
-private:
+  private:
     FakeRules& rules_;
 };
 
 class FakeRaidLogic final : public StubRaidLogic, FakeBase
 {
-public:
+  public:
     explicit FakeRaidLogic(FakeRules& rules) : FakeBase(rules) {}
     void Initialize(Core::IBrimholtLogicProvider& provider) override { Bind(provider); }
     StatePtr SetRaid(StatePtr state, const Models::RaidModel&) override
@@ -474,7 +475,7 @@ public:
 
 class FakeTradingLogic final : public StubTradingLogic
 {
-public:
+  public:
     explicit FakeTradingLogic(FakeRules& rules) : rules_(rules) {}
     std::optional<Models::Trading::AutoTradePossibilities> SmartTradePlayer(StatePtr, const Guid&,
                                                                             const ResourceAmountList&) override
@@ -482,13 +483,13 @@ public:
         return rules_.autoTrade;
     }
 
-private:
+  private:
     FakeRules& rules_;
 };
 
 class FakeDevCardLogic final : public StubDevCardLogic
 {
-public:
+  public:
     explicit FakeDevCardLogic(FakeRules& rules) : rules_(rules) {}
     StatePtr UseDevCard(StatePtr state, const Guid&, const Guid&, const Payload& payload) override
     {
@@ -497,13 +498,13 @@ public:
     }
     bool IsWaitRoad(const Models::GamePlayerModel&) override { return rules_.waitRoad; }
 
-private:
+  private:
     FakeRules& rules_;
 };
 
 class FakeCardDiscardLogic final : public StubCardDiscardLogic
 {
-public:
+  public:
     explicit FakeCardDiscardLogic(FakeRules& rules) : rules_(rules) {}
     StatePtr TryDiscardRandomResourcesFromPlayer(StatePtr state, const Guid&) override { return state; }
     StatePtr DiscardResourcesFromPlayer(StatePtr state, const Guid&, const ResourceConfigAmountList&) override
@@ -512,14 +513,14 @@ public:
         return state;
     }
 
-private:
+  private:
     FakeRules& rules_;
 };
 
 // Plays set-up and turns in the real computer player's rhythm: one scheduled step after another.
 class FakeBotLogic final : public StubBotLogic, FakeBase
 {
-public:
+  public:
     explicit FakeBotLogic(FakeRules& rules) : FakeBase(rules) {}
     void Initialize(Core::IBrimholtLogicProvider& provider) override { Bind(provider); }
 
@@ -569,7 +570,7 @@ public:
         return corner;
     }
 
-private:
+  private:
     StatePtr SetupBuilding(StatePtr state, const Guid& playerId, const Guid& config, bool village)
     {
         const auto corner = FreshCorner();
@@ -585,7 +586,7 @@ private:
 
 class FakeCheatLogic final : public StubCheatLogic
 {
-public:
+  public:
     explicit FakeCheatLogic(FakeRules& rules) : rules_(rules) {}
     StatePtr HandleCheat(StatePtr state, contract::CheatType, const std::string& payload) override
     {
@@ -594,7 +595,7 @@ public:
         return state;
     }
 
-private:
+  private:
     FakeRules& rules_;
 };
 

@@ -85,7 +85,8 @@ inline Models::BrimholtStateModel BuildRecord(const RecordShape& shape)
             player.AddResource(NewGuid(), r + 1);
         }
         player.DevCards.push_back({NewGuid(), NewGuid(), 1, true, 0});
-        player.Ports.push_back({NewGuid(), NewGuid(), player.PlayerId, state.GameMap->MapModel->Hexes[2].Id, NewGuid()});
+        player.Ports.push_back(
+            {NewGuid(), NewGuid(), player.PlayerId, state.GameMap->MapModel->Hexes[2].Id, NewGuid()});
         player.Raid = RaidModel{state.GameMap->MapModel->Hexes[3].Id, player.PlayerId, NewGuid(), NewGuid()};
         auto crane = std::make_shared<DevCardModifierCrane>();
         crane->CostReduction = 1;
@@ -137,8 +138,8 @@ inline Models::BrimholtStateModel BuildRecord(const RecordShape& shape)
     if (!state.Players.empty()) {
         state.Metropolises[BrimholtCultureType::Science] = {state.Players[0].PlayerId, state.Buildings[0]->Id,
                                                             BrimholtCultureType::Science};
-        state.PlayerWaitMetropolis = Culture::PlayerWaitMetropolisModel{BrimholtCultureType::Commerce,
-                                                                        state.Players[0].PlayerId};
+        state.PlayerWaitMetropolis =
+            Culture::PlayerWaitMetropolisModel{BrimholtCultureType::Commerce, state.Players[0].PlayerId};
         state.CurrentLongestRoutePlayerId = state.Players[0].PlayerId;
         state.ThrownDices.push_back({state.Players[0].PlayerId, 3, 4, DiceEventType::Barbarian});
     }

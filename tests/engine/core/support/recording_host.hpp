@@ -35,8 +35,7 @@ struct RecordedEvent
     std::vector<std::string> excluded;
 
     std::string Name() const { return std::string(contract::NameOf(event)); }
-    template <class T>
-    const T& As() const
+    template <class T> const T& As() const
     {
         const auto* typed = event.get_if<T>();
         if (typed == nullptr) {
@@ -48,7 +47,7 @@ struct RecordedEvent
 
 class RecordingEventService final : public BrimholtGameplay::Core::IEventBrimholtService
 {
-public:
+  public:
     void SendEventToRoomAsync(const contract::Guid& guidRoomId, const contract::BaseEvent& event,
                               contract::BrimholtRoomEventType type,
                               const std::vector<std::string>& excludedConnectionIds) override
@@ -75,8 +74,7 @@ public:
     }
     std::size_t Mark() const { return events.size(); }
     // The events of one kind since the index.
-    template <class T>
-    std::vector<const RecordedEvent*> OfType(std::size_t from = 0) const
+    template <class T> std::vector<const RecordedEvent*> OfType(std::size_t from = 0) const
     {
         std::vector<const RecordedEvent*> out;
         for (std::size_t i = from; i < events.size(); ++i) {
@@ -91,7 +89,7 @@ public:
     // Called after each event, for tests that play a host reacting to what it receives.
     std::function<void(const RecordedEvent&)> onEvent;
 
-private:
+  private:
     void Notify()
     {
         if (onEvent) {
@@ -117,14 +115,15 @@ struct TurnStarted
 // scheduled it; a test delivers the queue when it wants the next tick.
 class RecordingScheduler final : public BrimholtGameplay::Core::IInnerActionsLogic
 {
-public:
+  public:
     void InvokeScheduleCommand(std::shared_ptr<BrimholtGameplay::Triggers::Delay::Bot::BaseBotDelayTrigger> trigger,
                                std::chrono::milliseconds timeSpan) override
     {
         queue.push_back({std::move(trigger), timeSpan});
     }
     void InvokeGameFinished(const contract::GameCompleteStatsDto& model) override { finished.push_back(model); }
-    void InvokePlayerTurnStarted(const contract::Guid& id, BrimholtGameplay::Models::BrimholtStateType stateType) override
+    void InvokePlayerTurnStarted(const contract::Guid& id,
+                                 BrimholtGameplay::Models::BrimholtStateType stateType) override
     {
         turnsStarted.push_back({id, stateType});
     }
@@ -165,7 +164,7 @@ public:
 // The rules configuration, held whole.
 class FixedConfigService final : public BrimholtGameplay::Core::IBrimholtConfigService
 {
-public:
+  public:
     explicit FixedConfigService(contract::BrimholtConfigDto config) : _config(std::move(config)) {}
 
     const contract::BuildingPlacingsConfigDto& BuildingPlacingConfig() const override
@@ -201,7 +200,7 @@ public:
     void SetDevCardsConfig(const contract::DevCardsConfigDto& config) override { _config.DevCardsConfig = config; }
     void Initialize(BrimholtGameplay::Core::IBrimholtLogicProvider&) override {}
 
-private:
+  private:
     contract::BrimholtConfigDto _config;
 };
 

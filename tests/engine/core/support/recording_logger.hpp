@@ -20,7 +20,7 @@ struct LogLine
 
 class RecordingLogger final : public BrimholtGameplay::Core::IBrimholtLogger
 {
-public:
+  public:
     void LogError(const std::exception& ex, std::string_view message,
                   const BrimholtGameplay::Core::LogArgs& args = {}) override
     {

@@ -54,10 +54,17 @@ inline int ExplainedVictoryPoints(const Models::BrimholtStateModel& state, const
     int points = 0;
     for (const auto& building : player.Buildings) {
         switch (building->BuildingType) {
-        case Models::Building::BuildingTypeVillage: points += 1; break;
-        case Models::Building::BuildingTypeCity: points += 2; break;
-        case Models::Building::BuildingTypeMetropolis: points += 4; break;
-        default: break;
+        case Models::Building::BuildingTypeVillage:
+            points += 1;
+            break;
+        case Models::Building::BuildingTypeCity:
+            points += 2;
+            break;
+        case Models::Building::BuildingTypeMetropolis:
+            points += 4;
+            break;
+        default:
+            break;
         }
     }
     if (state.CurrentLongestRoutePlayerId && *state.CurrentLongestRoutePlayerId == player.PlayerId) {

@@ -44,7 +44,7 @@ inline contract::DevCardsConfigDto CardsConfig(int copies = 1)
 
 class RecordingInnerActions final : public Core::IInnerActionsLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     void InvokeScheduleCommand(std::shared_ptr<Triggers::Delay::Bot::BaseBotDelayTrigger>,
                                std::chrono::milliseconds) override
@@ -63,7 +63,7 @@ public:
 // Places a won metropolis on the computer player's first city, free of charge.
 class MetropolisBot final : public IBotLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider& provider) override { provider_ = &provider; }
     StatePtr ProcessVillageSetup(StatePtr s, const contract::Guid&) override { return s; }
     StatePtr ProcessCitySetup(StatePtr s, const contract::Guid&) override { return s; }
@@ -74,21 +74,21 @@ public:
         for (const auto& building : state->GetPlayerById(playerId).Buildings) {
             if (building->BuildingType == M::Building::BuildingTypeCity) {
                 auto corner = building->NodeCoordinate;
-                return provider_->GetLogic<IBuildingLogic>()->PlaceBuilding(state, playerId, BuildingConfig(5),
-                                                                            *corner, true);
+                return provider_->GetLogic<IBuildingLogic>()->PlaceBuilding(state, playerId, BuildingConfig(5), *corner,
+                                                                            true);
             }
         }
         return state;
     }
 
-private:
+  private:
     Core::IBrimholtLogicProvider* provider_ = nullptr;
 };
 
 // The testers' cheats are not part of these rules.
 class NoCheats final : public ICheatLogic
 {
-public:
+  public:
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     StatePtr HandleCheat(StatePtr state, contract::CheatType, const std::string&) override { return state; }
 };
@@ -97,7 +97,7 @@ public:
 // non-owning pointers so that logics holding each other make no cycles.
 class LiveRules final : public BrimholtTest::TableProvider
 {
-public:
+  public:
     LiveRules()
     {
         RegisterRuleLogics(catalogue_);
@@ -111,8 +111,7 @@ public:
         Put<IBotLogic>(bot);
     }
 
-    template <class Interface, class Logic>
-    void Put(std::shared_ptr<Logic> logic)
+    template <class Interface, class Logic> void Put(std::shared_ptr<Logic> logic)
     {
         logics_[typeid(Interface)] = logic;
         if constexpr (std::is_same_v<Interface, IBotLogic>) {
@@ -120,11 +119,7 @@ public:
         }
     }
 
-    template <class T>
-    std::shared_ptr<T> Get()
-    {
-        return GetLogic<T>();
-    }
+    template <class T> std::shared_ptr<T> Get() { return GetLogic<T>(); }
 
     std::shared_ptr<Core::ILogic> GetLogicByKey(std::type_index key) override
     {
@@ -144,7 +139,7 @@ public:
     std::shared_ptr<RecordingInnerActions> host = std::make_shared<RecordingInnerActions>();
     std::shared_ptr<MetropolisBot> bot = std::make_shared<MetropolisBot>();
 
-private:
+  private:
     static std::shared_ptr<Core::ILogic> Lend(const std::shared_ptr<Core::ILogic>& owned)
     {
         return std::shared_ptr<Core::ILogic>(std::shared_ptr<void>(), owned.get());

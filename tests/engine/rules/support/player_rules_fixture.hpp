@@ -2,9 +2,9 @@
 
 // A prepared board of six land tiles, three players A, B and C in turn order, and the real rule logics.
 
+#include "engine/core/board/map_model_extension.hpp"
 #include "engine/rules/support/conservation.hpp"
 #include "engine/rules/support/live_rules.hpp"
-#include "engine/core/board/map_model_extension.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace BrimholtGameplay::Testing {
 
 class PlayerRulesFixture : public ::testing::Test
 {
-protected:
+  protected:
     PlayerRulesFixture()
     {
         TestBoard board;
@@ -35,9 +35,15 @@ protected:
     M::GamePlayerModel& B() { return state->Players[1]; }
     M::GamePlayerModel& C() { return state->Players[2]; }
 
-    M::Map::HexModel& Hex(const Guid& tile) { return Board::MapModelExtension::GetHexById(*state->GameMap->MapModel, tile); }
+    M::Map::HexModel& Hex(const Guid& tile)
+    {
+        return Board::MapModelExtension::GetHexById(*state->GameMap->MapModel, tile);
+    }
 
-    NodeCoordinatePtr Corner(const Guid& tile, NodeDirectionType direction) { return CornerOf(*state, tile, direction); }
+    NodeCoordinatePtr Corner(const Guid& tile, NodeDirectionType direction)
+    {
+        return CornerOf(*state, tile, direction);
+    }
 
     BuildingPtr Put(M::GamePlayerModel& owner, const Guid& tile, NodeDirectionType direction,
                     int type = M::Building::BuildingTypeVillage)
@@ -61,11 +67,7 @@ protected:
         return card.Id;
     }
 
-    template <class E>
-    std::vector<E> Sent() const
-    {
-        return rules.events->Of<E>();
-    }
+    template <class E> std::vector<E> Sent() const { return rules.events->Of<E>(); }
 
     LiveRules rules;
     StatePtr state;

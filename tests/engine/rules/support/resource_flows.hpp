@@ -125,8 +125,8 @@ inline std::string CheckFlow(const Hand& change, const ExpectedFlow& flow, const
 
 inline Hand CostOf(const contract::BrimholtConfigDto& config, const Guid& buildingConfigId)
 {
-    for (const auto& building : config.BuildingPlacingsConfig->Buildings.value_or(
-             std::vector<contract::BuildingPlacingConfigDto>{})) {
+    for (const auto& building :
+         config.BuildingPlacingsConfig->Buildings.value_or(std::vector<contract::BuildingPlacingConfigDto>{})) {
         if (building.BuildingId == buildingConfigId) {
             Hand cost;
             AddTo(cost, HandOf(building.Resources.value_or(std::vector<contract::ResourceWithAmountConfigDto>{})), -1);
@@ -139,8 +139,8 @@ inline Hand CostOf(const contract::BrimholtConfigDto& config, const Guid& buildi
 
 inline Hand CostOfType(const contract::BrimholtConfigDto& config, std::int32_t buildingType)
 {
-    for (const auto& building : config.BuildingPlacingsConfig->Buildings.value_or(
-             std::vector<contract::BuildingPlacingConfigDto>{})) {
+    for (const auto& building :
+         config.BuildingPlacingsConfig->Buildings.value_or(std::vector<contract::BuildingPlacingConfigDto>{})) {
         if (building.BuildingType == buildingType) {
             return CostOf(config, building.BuildingId);
         }
@@ -152,8 +152,9 @@ inline Hand CostOfType(const contract::BrimholtConfigDto& config, std::int32_t b
 inline Hand MilitaryUpgradeCost(const contract::BrimholtConfigDto& config)
 {
     Hand cost;
-    AddTo(cost, HandOf(config.CultureConfig->MilitaryUpgradeResources.value_or(
-                    std::vector<contract::ResourceWithAmountConfigDto>{})),
+    AddTo(cost,
+          HandOf(config.CultureConfig->MilitaryUpgradeResources.value_or(
+              std::vector<contract::ResourceWithAmountConfigDto>{})),
           -1);
     return cost;
 }
@@ -166,8 +167,8 @@ inline ExpectedFlow TileYield(const contract::BrimholtConfigDto& config, const G
     ExpectedFlow flow;
     const std::int32_t wanted =
         buildingType == Models::Building::BuildingTypeMetropolis ? Models::Building::BuildingTypeCity : buildingType;
-    for (const auto& production : config.TileProductionsConfig->Productions.value_or(
-             std::vector<contract::TileProductionConfigDto>{})) {
+    for (const auto& production :
+         config.TileProductionsConfig->Productions.value_or(std::vector<contract::TileProductionConfigDto>{})) {
         if (production.TileConfigId != tileConfigId) {
             continue;
         }
@@ -209,8 +210,8 @@ inline ExpectedFlow ProductionOf(const Models::BrimholtStateModel& state, const 
     ExpectedFlow flow;
     for (const auto& piece : player.Buildings) {
         std::int32_t type = piece->BuildingType;
-        for (const auto& building : config.BuildingPlacingsConfig->Buildings.value_or(
-                 std::vector<contract::BuildingPlacingConfigDto>{})) {
+        for (const auto& building :
+             config.BuildingPlacingsConfig->Buildings.value_or(std::vector<contract::BuildingPlacingConfigDto>{})) {
             if (building.BuildingId == piece->ConfigId) {
                 type = building.BuildingType;
             }
