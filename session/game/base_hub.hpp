@@ -1,14 +1,17 @@
 #pragma once
-// What the online game service needs of the realtime hub: one send per game operation (each resolves when the hub
-// has answered, or fails; while disconnected it logs its warning and fails with NotConnectedError), whether the
-// hub is ready, and the stream of decoded realtime events, delivered on the main thread. The realtime hub
-// implements it.
+// What the online game service needs of the realtime hub: one invocation per operation record, under the record's
+// hub method with the record as camel-cased JSON (each resolves when the hub has answered, or fails; while
+// disconnected it logs its warning and fails with NotConnectedError), whether the hub is ready, and the stream of
+// decoded realtime events, delivered on the main thread. The realtime hub implements it.
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
+#include "contract/codec/json.hpp"
 #include "contract/events/realtime_event_response.hpp"
-#include "contract/hub/operations.hpp"
+#include "contract/hub/hub_contracts.hpp"
 #include "session/game/game_task.hpp"
 
 namespace session {
@@ -28,37 +31,15 @@ class IBaseHub
     // A connection exists and is connected.
     virtual bool IsReady() const = 0;
 
-    virtual GameTask LeaveGameAsync(const contract::LeaveGameOperation& operation) = 0;         // "Game_Leave"
-    virtual GameTask PlaceBuildingAsync(const contract::PlaceBuildingOperation& operation) = 0; // "Game_PlaceBuilding"
-    virtual GameTask PlaceRoadAsync(const contract::PlaceRoadOperation& operation) = 0;         // "Game_PlaceRoad"
-    virtual GameTask PlaceBridgeAsync(const contract::PlaceBridgeOperation& operation) = 0;     // "Game_PlaceBridge"
-    virtual GameTask ThrowDiceAsync(const contract::ThrowDiceOperation& operation) = 0;         // "Game_ThrowDice"
-    virtual GameTask
-    RoundCompleteAsync(const contract::PlayerRoundCompleteOperation& operation) = 0; // "Game_RoundComplete"
-    virtual GameTask GetAvailableBuildingPlacesAsync(
-        const contract::GetAvailableBuildingPlacesOperation& operation) = 0; // "Game_GetAvailableBuildingPlaces"
-    virtual GameTask ResourceTradeAsync(const contract::ResourceTradeOperation& operation) = 0; // "Game_ResourceTrade"
-    virtual GameTask
-    UpgradeMilitaryAsync(const contract::UpgradeMilitaryOperation& operation) = 0;      // "Game_UpgradeMilitary"
-    virtual GameTask PlaceRaidAsync(const contract::PlaceRaidOperation& operation) = 0; // "Game_PlaceRaid"
-    virtual GameTask GetAvailableRaidPlacesAsync(
-        const contract::GetAvailableRaidPlacesOperation& operation) = 0; // "Game_GetAvailableRaidPlaces"
-    virtual GameTask
-    UpgradeCultureAsync(const contract::UpgradeCultureOperation& operation) = 0;              // "Game_UpgradeCulture"
-    virtual GameTask PublishCheatAsync(const contract::PublishCheatOperation& operation) = 0; // "Game_PublishCheat"
-    virtual GameTask
-    ResourcesDiscardAsync(const contract::ResourceDiscardOperation& operation) = 0; // "Game_ResourcesDiscard"
-    virtual GameTask GetPlayerRaidedPlacesAsync(
-        const contract::GetPlayerRaidedPlacesOperation& operation) = 0; // "Game_GetPlayerRaidedPlaces"
-    virtual GameTask
-    RemoveRaidManuallyAsync(const contract::RemoveRaidManuallyOperation& operation) = 0; // "Game_RemoveRaidManually"
-    virtual GameTask
-    GetAutoTradeDataAsync(const contract::GetAutoTradeDataOperation& operation) = 0; // "Game_AutoTradeData"
-    virtual GameTask
-    ResourceMultiTradeAsync(const contract::ResourceMultiTradeOperation& operation) = 0;  // "Game_ResourceMultiTrade"
-    virtual GameTask UseDevCardAsync(const contract::UseDevCardOperation& operation) = 0; // "Game_UseDevCard"
-    virtual GameTask
-    GetGameStatsAsync(const contract::GetGameStatsDataOperation& operation) = 0; // "Game_GetGameStatsData"
+    // Invokes the hub method with its one argument, a JSON object.
+    virtual GameTask InvokeAsync(std::string_view method, const std::string& argumentJson) = 0;
+
+    // Every operation record goes under its own method: the record decides the name, never the caller.
+    template <contract::BaseOperation Operation> GameTask SendAsync(const Operation& operation)
+    {
+        return InvokeAsync(contract::HubMethodOf(operation),
+                           contract::write_json(operation, contract::JsonStyle::CamelCase));
+    }
 };
 
 // The hub as the game layer holds it: the sends plus its realtime event stream.

@@ -5,7 +5,6 @@
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "contract/codec/text.hpp"
-#include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "session/game/local_game_service.hpp"
 #include "session/game/server_game_service.hpp"
@@ -13,8 +12,6 @@
 namespace session {
 
 namespace C = contract;
-namespace M = BrimholtGameplay::Models;
-using BrimholtGameplay::Mapping::Map;
 
 namespace {
 
@@ -138,115 +135,14 @@ GameTask GameController::JoinPlayerAsync(const C::Guid& playerId, bool isBot)
     return WithService([&](IGameService& s) { return s.JoinPlayerAsync(join); });
 }
 
-GameTask GameController::LeavePlayerAsync()
-{
-    return WithService([](IGameService& s) { return s.LeavePlayerAsync(); });
-}
-
-GameTask GameController::PlaceBuilding(const C::Guid& buildingConfigId, const M::NodeCoordinateModel& coordinate)
-{
-    return WithService(
-        [&](IGameService& s) { return s.PlaceBuilding(buildingConfigId, Map<C::NodeCoordinateDto>(coordinate)); });
-}
-
-void GameController::PlaceRoad(const M::RoadCoordinateModel& coordinate)
-{
-    WithService([&](IGameService& s) { return s.PlaceRoad(Map<C::RoadCoordinateDto>(coordinate)); });
-}
-
-void GameController::PlaceBridge(const M::RoadCoordinateModel& coordinate)
-{
-    WithService([&](IGameService& s) { return s.PlaceBridge(Map<C::RoadCoordinateDto>(coordinate)); });
-}
-
-GameTask GameController::ThrowDice()
-{
-    return WithService([](IGameService& s) { return s.ThrowDice(); });
-}
-
 GameTask GameController::StartGame()
 {
     return WithService([](IGameService& s) { return s.StartGame(); });
 }
 
-GameTask GameController::PlayerRoundComplete()
+GameTask GameController::Send(const GameOperation& operation)
 {
-    return WithService([](IGameService& s) { return s.PlayerRoundComplete(); });
-}
-
-GameTask GameController::GetAvailableBuildingPlace(const C::Guid& buildingConfigId)
-{
-    return WithService([&](IGameService& s) { return s.GetAvailableBuildingPlace(buildingConfigId); });
-}
-
-GameTask GameController::ResourceTrade(const M::ResourceTradingModel& trade)
-{
-    return WithService([&](IGameService& s) { return s.ResourceTrade(Map<C::ResourceTradingDto>(trade)); });
-}
-
-GameTask GameController::ResourceMultiTrade(const M::ResourceMultiTradingModel& trade)
-{
-    C::ResourceMultiTradingDto dto;
-    dto.GiveResources = Map<std::vector<C::ResourceWithAmountConfigDto>>(trade.GiveResources);
-    dto.ReceiveResources = Map<std::vector<C::ResourceWithAmountConfigDto>>(trade.ReceiveResources);
-    return WithService([&](IGameService& s) { return s.ResourceMultiTrade(dto); });
-}
-
-GameTask GameController::ResourcesDiscard(const ResourceDiscardsModel& discards)
-{
-    return WithService([&](IGameService& s) {
-        return s.ResourceDiscard(Map<std::vector<C::ResourceWithAmountConfigDto>>(discards.DiscardedCards));
-    });
-}
-
-GameTask GameController::UpgradeMilitary()
-{
-    return WithService([](IGameService& s) { return s.UpgradeMilitary(); });
-}
-
-GameTask GameController::UpgradeCulture(C::BrimholtCultureType cultureType)
-{
-    return WithService([&](IGameService& s) { return s.UpgradeCulture(cultureType); });
-}
-
-GameTask GameController::PlaceRaid(const M::RaidModel& raid)
-{
-    return WithService([&](IGameService& s) { return s.PlaceRaid(Map<C::RaidDto>(raid)); });
-}
-
-GameTask GameController::GetAvailableRaidPlaces()
-{
-    return WithService([](IGameService& s) { return s.GetAvailableRaidPlaces(); });
-}
-
-GameTask GameController::PublishCheat(C::CheatType type, const std::string& payload)
-{
-    return WithService([&](IGameService& s) { return s.PublishCheat(type, payload); });
-}
-
-GameTask GameController::GetPlayerRaidedPlaces()
-{
-    return WithService([](IGameService& s) { return s.GetPlayerRaidedPlaces(); });
-}
-
-GameTask GameController::RemoveRaidManually(const C::Guid& hexId)
-{
-    return WithService([&](IGameService& s) { return s.RemoveRaidManually(hexId); });
-}
-
-GameTask GameController::GetAutoTradeData(const std::vector<M::ResourceWithAmountModel>& requiredResources)
-{
-    return WithService([&](IGameService& s) { return s.GetAutoTradeData(requiredResources); });
-}
-
-GameTask GameController::UseDevCard(const C::Guid& devCardId, const std::string& payloadJson)
-{
-    return WithService([&](IGameService& s) { return s.UseDevCard(devCardId, payloadJson); });
-}
-
-GameTask GameController::GetInGameStats()
-{
-    return WithService([](IGameService& s) { return s.GetGameStats(); });
+    return WithService([&](IGameService& s) { return s.Send(operation); });
 }
 
 } // namespace session

@@ -5,16 +5,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/brimholt_logic_manager_interface.hpp"
+#include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "engine/core/models/models.hpp"
 #include "platform/async/scheduler.hpp"
 #include "session/game/base_hub.hpp"
 #include "session/game/engine_console.hpp"
 #include "session/game/game_event_table.hpp"
+#include "session/game/game_operations.hpp"
 #include "session/game/game_service.hpp"
 
 namespace session {
@@ -34,30 +37,94 @@ class IGameController
 
     virtual GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) = 0;
     virtual GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot) = 0;
-    virtual GameTask LeavePlayerAsync() = 0;
-    virtual GameTask PlaceBuilding(const contract::Guid& buildingConfigId,
-                                   const BrimholtGameplay::Models::NodeCoordinateModel& coordinate) = 0;
-    virtual void PlaceRoad(const BrimholtGameplay::Models::RoadCoordinateModel& coordinate) = 0;
-    virtual void PlaceBridge(const BrimholtGameplay::Models::RoadCoordinateModel& coordinate) = 0;
-    virtual GameTask ThrowDice() = 0;
     virtual GameTask StartGame() = 0;
-    virtual GameTask PlayerRoundComplete() = 0;
-    virtual GameTask GetAvailableBuildingPlace(const contract::Guid& buildingConfigId) = 0;
-    virtual GameTask ResourceTrade(const BrimholtGameplay::Models::ResourceTradingModel& trade) = 0;
-    virtual GameTask ResourceMultiTrade(const BrimholtGameplay::Models::ResourceMultiTradingModel& trade) = 0;
-    virtual GameTask ResourcesDiscard(const ResourceDiscardsModel& discards) = 0;
-    virtual GameTask UpgradeMilitary() = 0;
-    virtual GameTask UpgradeCulture(contract::BrimholtCultureType cultureType) = 0;
-    virtual GameTask PlaceRaid(const BrimholtGameplay::Models::RaidModel& raid) = 0;
-    virtual GameTask GetAvailableRaidPlaces() = 0;
-    virtual GameTask PublishCheat(contract::CheatType type, const std::string& payload) = 0;
-    virtual GameTask GetPlayerRaidedPlaces() = 0;
-    virtual GameTask RemoveRaidManually(const contract::Guid& hexId) = 0;
-    virtual GameTask
-    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) = 0;
-    virtual GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) = 0;
-    virtual GameTask GetInGameStats() = 0;
+    // Every game operation of the operation table, to the current game service.
+    virtual GameTask Send(const GameOperation& operation) = 0;
     virtual GameTask DisposeAsync() = 0;
+
+    // The operation as its row says the caller gets it: its task, or nothing for a posted one.
+    template <GameOperationRecord Op> OperationResult<Op> Post(const Op& operation)
+    {
+        if constexpr (std::is_void_v<OperationResult<Op>>) {
+            Send(operation);
+        } else {
+            return Send(operation);
+        }
+    }
+
+    // The operations under the names the screens call.
+    GameTask LeavePlayerAsync() { return Post(contract::LeaveGameOperation{}); }
+    GameTask PlaceBuilding(const contract::Guid& buildingConfigId,
+                           const BrimholtGameplay::Models::NodeCoordinateModel& coordinate)
+    {
+        return Post(contract::PlaceBuildingOperation{buildingConfigId, Dto<contract::NodeCoordinateDto>(coordinate)});
+    }
+    void PlaceRoad(const BrimholtGameplay::Models::RoadCoordinateModel& coordinate)
+    {
+        return Post(contract::PlaceRoadOperation{Dto<contract::RoadCoordinateDto>(coordinate)});
+    }
+    void PlaceBridge(const BrimholtGameplay::Models::RoadCoordinateModel& coordinate)
+    {
+        return Post(contract::PlaceBridgeOperation{Dto<contract::RoadCoordinateDto>(coordinate)});
+    }
+    GameTask ThrowDice() { return Post(contract::ThrowDiceOperation{}); }
+    GameTask PlayerRoundComplete() { return Post(contract::PlayerRoundCompleteOperation{}); }
+    GameTask GetAvailableBuildingPlace(const contract::Guid& buildingConfigId)
+    {
+        return Post(contract::GetAvailableBuildingPlacesOperation{buildingConfigId});
+    }
+    GameTask ResourceTrade(const BrimholtGameplay::Models::ResourceTradingModel& trade)
+    {
+        return Post(contract::ResourceTradeOperation{Dto<contract::ResourceTradingDto>(trade)});
+    }
+    GameTask ResourceMultiTrade(const BrimholtGameplay::Models::ResourceMultiTradingModel& trade)
+    {
+        return Post(contract::ResourceMultiTradeOperation{contract::ResourceMultiTradingDto{
+            .ReceiveResources = Resources(trade.ReceiveResources), .GiveResources = Resources(trade.GiveResources)}});
+    }
+    GameTask ResourcesDiscard(const ResourceDiscardsModel& discards)
+    {
+        return Post(contract::ResourceDiscardOperation{Resources(discards.DiscardedCards)});
+    }
+    GameTask UpgradeMilitary() { return Post(contract::UpgradeMilitaryOperation{}); }
+    GameTask UpgradeCulture(contract::BrimholtCultureType cultureType)
+    {
+        return Post(contract::UpgradeCultureOperation{cultureType});
+    }
+    GameTask PlaceRaid(const BrimholtGameplay::Models::RaidModel& raid)
+    {
+        return Post(contract::PlaceRaidOperation{Dto<contract::RaidDto>(raid)});
+    }
+    GameTask GetAvailableRaidPlaces() { return Post(contract::GetAvailableRaidPlacesOperation{}); }
+    GameTask PublishCheat(contract::CheatType type, const std::string& payload)
+    {
+        return Post(contract::PublishCheatOperation{type, payload});
+    }
+    GameTask GetPlayerRaidedPlaces() { return Post(contract::GetPlayerRaidedPlacesOperation{}); }
+    GameTask RemoveRaidManually(const contract::Guid& hexId)
+    {
+        return Post(contract::RemoveRaidManuallyOperation{hexId});
+    }
+    GameTask GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources)
+    {
+        return Post(contract::GetAutoTradeDataOperation{Resources(requiredResources)});
+    }
+    GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson)
+    {
+        return Post(contract::UseDevCardOperation{devCardId, payloadJson});
+    }
+    GameTask GetInGameStats() { return Post(contract::GetGameStatsDataOperation{}); }
+
+  private:
+    template <class Target, class Source> static Target Dto(const Source& model)
+    {
+        return BrimholtGameplay::Mapping::Map<Target>(model);
+    }
+    static std::vector<contract::ResourceWithAmountConfigDto>
+    Resources(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& resources)
+    {
+        return Dto<std::vector<contract::ResourceWithAmountConfigDto>>(resources);
+    }
 };
 
 // What a local game is made of, given by the composition root.
@@ -102,29 +169,8 @@ class GameController final : public IGameController
 
     GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) override;
     GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot) override;
-    GameTask LeavePlayerAsync() override;
-    GameTask PlaceBuilding(const contract::Guid& buildingConfigId,
-                           const BrimholtGameplay::Models::NodeCoordinateModel& coordinate) override;
-    void PlaceRoad(const BrimholtGameplay::Models::RoadCoordinateModel& coordinate) override;
-    void PlaceBridge(const BrimholtGameplay::Models::RoadCoordinateModel& coordinate) override;
-    GameTask ThrowDice() override;
     GameTask StartGame() override;
-    GameTask PlayerRoundComplete() override;
-    GameTask GetAvailableBuildingPlace(const contract::Guid& buildingConfigId) override;
-    GameTask ResourceTrade(const BrimholtGameplay::Models::ResourceTradingModel& trade) override;
-    GameTask ResourceMultiTrade(const BrimholtGameplay::Models::ResourceMultiTradingModel& trade) override;
-    GameTask ResourcesDiscard(const ResourceDiscardsModel& discards) override;
-    GameTask UpgradeMilitary() override;
-    GameTask UpgradeCulture(contract::BrimholtCultureType cultureType) override;
-    GameTask PlaceRaid(const BrimholtGameplay::Models::RaidModel& raid) override;
-    GameTask GetAvailableRaidPlaces() override;
-    GameTask PublishCheat(contract::CheatType type, const std::string& payload) override;
-    GameTask GetPlayerRaidedPlaces() override;
-    GameTask RemoveRaidManually(const contract::Guid& hexId) override;
-    GameTask
-    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
-    GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) override;
-    GameTask GetInGameStats() override;
+    GameTask Send(const GameOperation& operation) override;
     GameTask DisposeAsync() override;
 
     // For tests and diagnostics.

@@ -27,12 +27,12 @@ template <typename Call> GameTask LocalGameService::Forward(Call&& call)
     return RunAsTask(std::forward<Call>(call));
 }
 
-bool LocalGameService::IsMyRound(const char* operation) const
+bool LocalGameService::IsMyRound(std::string_view operation) const
 {
     if (currentPlayerId_ == myPlayerId_ && !myPlayerId_.IsEmpty()) {
         return true;
     }
-    app::LogUtility::LogWarning(std::string("Not my round: ") + operation, kLogGroup);
+    app::LogUtility::LogWarning("Not my round: " + std::string(operation), kLogGroup);
     return false;
 }
 
@@ -56,97 +56,32 @@ GameTask LocalGameService::JoinPlayerAsync(const C::GamePlayerJoinDto& player)
     return Forward([&] { engine_->JoinPlayerAsync(player); });
 }
 
-GameTask LocalGameService::LeavePlayerAsync()
-{
-    return Forward([&] { engine_->LeavePlayerAsync(myPlayerId_); });
-}
-
-GameTask LocalGameService::PlaceBuilding(const C::Guid& buildingConfigId, const C::NodeCoordinateDto& coordinate)
-{
-    return Forward([&] { engine_->PlaceBuilding(myPlayerId_, buildingConfigId, coordinate); });
-}
-
-GameTask LocalGameService::PlaceRoad(const C::RoadCoordinateDto& coordinate)
-{
-    return Forward([&] { engine_->PlaceRoad(myPlayerId_, coordinate); });
-}
-
-GameTask LocalGameService::PlaceBridge(const C::RoadCoordinateDto& coordinate)
-{
-    return Forward([&] { engine_->PlaceBridge(myPlayerId_, coordinate); });
-}
-
-GameTask LocalGameService::ThrowDice()
-{
-    return Forward([&] { engine_->ThrowDice(myPlayerId_); });
-}
-
 GameTask LocalGameService::StartGame()
 {
     return Forward([&] { engine_->StartGame(); });
 }
 
-GameTask LocalGameService::PlayerRoundComplete()
+template <GameOperationRecord Op> GameTask LocalGameService::Post(const Op& operation)
 {
-    if (!IsMyRound("PlayerRoundComplete")) {
-        return CompletedTask();
+    using Traits = GameOperationTraits<Op>;
+    if constexpr (Traits::kScope == OperationScope::LocalPlayersRound) {
+        if (!IsMyRound(Traits::kName)) {
+            return CompletedTask();
+        }
+    } else if constexpr (Traits::kScope == OperationScope::Tester) {
+        if (!cheatsEnabled_) {
+            app::LogUtility::LogWarning("Cheats are disabled, dropped: " + std::string(C::enum_name(operation.Type)),
+                                        kLogGroup);
+            return CompletedTask();
+        }
     }
-    return Forward([&] { engine_->PlayerRoundComplete(); });
+    // The engine's one way in for a trigger: one at a time, dropped once the game is complete.
+    return Forward([&] { engine_->ProcessCommand(MakeTrigger(operation, myPlayerId_)); });
 }
 
-GameTask LocalGameService::GetAvailableBuildingPlace(const C::Guid& buildingConfigId)
+GameTask LocalGameService::Send(const GameOperation& operation)
 {
-    return Forward([&] { engine_->GetAvailableBuildingPlace(myPlayerId_, buildingConfigId); });
-}
-
-GameTask LocalGameService::ResourceTrade(const C::ResourceTradingDto& trade)
-{
-    return Forward([&] { engine_->ResourceTrade(myPlayerId_, trade); });
-}
-
-GameTask LocalGameService::UpgradeMilitary()
-{
-    return Forward([&] { engine_->UpgradeMilitary(myPlayerId_); });
-}
-
-GameTask LocalGameService::PlaceRaid(C::RaidDto raid)
-{
-    raid.SenderId = myPlayerId_;
-    return Forward([&] { engine_->PlaceRaid(raid); });
-}
-
-GameTask LocalGameService::GetAvailableRaidPlaces()
-{
-    return Forward([&] { engine_->GetAvailableRaidPlaces(myPlayerId_); });
-}
-
-GameTask LocalGameService::UpgradeCulture(C::BrimholtCultureType cultureType)
-{
-    return Forward([&] { engine_->UpgradeCulture(myPlayerId_, cultureType); });
-}
-
-GameTask LocalGameService::PublishCheat(C::CheatType type, const std::string& payload)
-{
-    if (!cheatsEnabled_) {
-        app::LogUtility::LogWarning("Cheats are disabled, dropped: " + std::string(C::enum_name(type)), kLogGroup);
-        return CompletedTask();
-    }
-    return Forward([&] { engine_->PublishCheat(type, payload); });
-}
-
-GameTask LocalGameService::ResourceDiscard(const std::vector<C::ResourceWithAmountConfigDto>& resources)
-{
-    return Forward([&] { engine_->ResourceDiscard(myPlayerId_, resources); });
-}
-
-GameTask LocalGameService::GetPlayerRaidedPlaces()
-{
-    return Forward([&] { engine_->GetPlayerRaidedPlaces(myPlayerId_); });
-}
-
-GameTask LocalGameService::RemoveRaidManually(const C::Guid& hexId)
-{
-    return Forward([&] { engine_->RemoveRaidManually(myPlayerId_, hexId); });
+    return std::visit([this](const auto& record) { return Post(record); }, operation);
 }
 
 GameTask LocalGameService::ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger)
@@ -156,30 +91,6 @@ GameTask LocalGameService::ProcessCommand(std::shared_ptr<const BrimholtGameplay
         return CompletedTask();
     }
     return Forward([&] { engine_->ProcessCommand(std::move(trigger)); });
-}
-
-GameTask LocalGameService::GetAutoTradeData(
-    const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources)
-{
-    if (!IsMyRound("GetAutoTradeData")) {
-        return CompletedTask();
-    }
-    return Forward([&] { engine_->GetAutoTradeData(requiredResources); });
-}
-
-GameTask LocalGameService::ResourceMultiTrade(const C::ResourceMultiTradingDto& trade)
-{
-    return Forward([&] { engine_->ResourceMultiTrade(myPlayerId_, trade); });
-}
-
-GameTask LocalGameService::UseDevCard(const C::Guid& devCardId, const std::string& payloadJson)
-{
-    return Forward([&] { engine_->UseDevCard(myPlayerId_, devCardId, payloadJson); });
-}
-
-GameTask LocalGameService::GetGameStats()
-{
-    return Forward([&] { engine_->GetGameStats(myPlayerId_); });
 }
 
 GameTask LocalGameService::DisposeAsync()

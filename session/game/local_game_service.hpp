@@ -39,31 +39,10 @@ class LocalGameService final : public ILocalGameService, public BrimholtGameplay
     // Registers this service as the engine's event service first.
     GameTask InitializeGameAsync(const InitializedGame& game) override;
     GameTask JoinPlayerAsync(const contract::GamePlayerJoinDto& player) override;
-    GameTask LeavePlayerAsync() override;
-    GameTask PlaceBuilding(const contract::Guid& buildingConfigId,
-                           const contract::NodeCoordinateDto& coordinate) override;
-    GameTask PlaceRoad(const contract::RoadCoordinateDto& coordinate) override;
-    GameTask PlaceBridge(const contract::RoadCoordinateDto& coordinate) override;
-    GameTask ThrowDice() override;
     GameTask StartGame() override;
-    GameTask PlayerRoundComplete() override;
-    GameTask GetAvailableBuildingPlace(const contract::Guid& buildingConfigId) override;
-    GameTask ResourceTrade(const contract::ResourceTradingDto& trade) override;
-    GameTask UpgradeMilitary() override;
-    // The raid's sender becomes the local player.
-    GameTask PlaceRaid(contract::RaidDto raid) override;
-    GameTask GetAvailableRaidPlaces() override;
-    GameTask UpgradeCulture(contract::BrimholtCultureType cultureType) override;
-    GameTask PublishCheat(contract::CheatType type, const std::string& payload) override;
-    GameTask ResourceDiscard(const std::vector<contract::ResourceWithAmountConfigDto>& resources) override;
-    GameTask GetPlayerRaidedPlaces() override;
-    GameTask RemoveRaidManually(const contract::Guid& hexId) override;
+    // The operation's trigger, as its row of the operation table says.
+    GameTask Send(const GameOperation& operation) override;
     GameTask ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) override;
-    GameTask
-    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
-    GameTask ResourceMultiTrade(const contract::ResourceMultiTradingDto& trade) override;
-    GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) override;
-    GameTask GetGameStats() override;
     // Marks the service disposed; the engine and its state go with the service.
     GameTask DisposeAsync() override;
 
@@ -79,7 +58,8 @@ class LocalGameService final : public ILocalGameService, public BrimholtGameplay
     void Deliver(const contract::BaseEvent& event);
     // Runs an engine call unless the service is disposed; the engine's failure becomes the task's failure.
     template <typename Call> GameTask Forward(Call&& call);
-    bool IsMyRound(const char* operation) const;
+    template <GameOperationRecord Op> GameTask Post(const Op& operation);
+    bool IsMyRound(std::string_view operation) const;
 
     std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine_;
     contract::Guid myPlayerId_;

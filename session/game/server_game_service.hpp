@@ -20,33 +20,13 @@ class ServerGameService final : public IGameService
     void AddLogic(std::type_index, std::shared_ptr<BrimholtGameplay::Core::ILogic>) override {}
     GameTask InitializeGameAsync(const InitializedGame& game) override;
     GameTask JoinPlayerAsync(const contract::GamePlayerJoinDto&) override { return CompletedTask(); }
-    GameTask LeavePlayerAsync() override;
-    GameTask PlaceBuilding(const contract::Guid& buildingConfigId,
-                           const contract::NodeCoordinateDto& coordinate) override;
-    GameTask PlaceRoad(const contract::RoadCoordinateDto& coordinate) override;
-    GameTask PlaceBridge(const contract::RoadCoordinateDto& coordinate) override;
-    GameTask ThrowDice() override;
     GameTask StartGame() override { return CompletedTask(); }
-    GameTask PlayerRoundComplete() override;
-    GameTask GetAvailableBuildingPlace(const contract::Guid& buildingConfigId) override;
-    GameTask ResourceTrade(const contract::ResourceTradingDto& trade) override;
-    GameTask UpgradeMilitary() override;
-    GameTask PlaceRaid(contract::RaidDto raid) override;
-    GameTask GetAvailableRaidPlaces() override;
-    GameTask UpgradeCulture(contract::BrimholtCultureType cultureType) override;
-    GameTask PublishCheat(contract::CheatType type, const std::string& payload) override;
-    GameTask ResourceDiscard(const std::vector<contract::ResourceWithAmountConfigDto>& resources) override;
-    GameTask GetPlayerRaidedPlaces() override;
-    GameTask RemoveRaidManually(const contract::Guid& hexId) override;
+    // The operation's record to the hub, under its method.
+    GameTask Send(const GameOperation& operation) override;
     GameTask ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger>) override
     {
         return CompletedTask();
     }
-    GameTask
-    GetAutoTradeData(const std::vector<BrimholtGameplay::Models::ResourceWithAmountModel>& requiredResources) override;
-    GameTask ResourceMultiTrade(const contract::ResourceMultiTradingDto& trade) override;
-    GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) override;
-    GameTask GetGameStats() override;
     GameTask DisposeAsync() override;
 
   private:

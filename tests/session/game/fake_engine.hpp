@@ -12,6 +12,7 @@
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/brimholt_logic_manager_interface.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
+#include "session/game/game_operations.hpp"
 
 namespace session::testing {
 
@@ -28,8 +29,8 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
 
     std::vector<EngineCall> calls;
     std::map<std::type_index, std::shared_ptr<BrimholtGameplay::Core::ILogic>> logics;
-    std::vector<contract::RaidDto> raids;
-    std::string failOn; // a call of this name throws
+    std::vector<std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger>> triggers; // of operations
+    std::string failOn;                                                                   // a call of this name throws
     bool cheatsEnabled = false;
 
     void Send(const contract::BaseEvent& event, bool toUser = false)
@@ -87,11 +88,7 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
         Call("ResourceMultiTrade", id);
     }
     void UpgradeMilitary(const Guid& id) override { Call("UpgradeMilitary", id); }
-    void PlaceRaid(const contract::RaidDto& raid) override
-    {
-        raids.push_back(raid);
-        Call("PlaceRaid", raid.SenderId);
-    }
+    void PlaceRaid(const contract::RaidDto& raid) override { Call("PlaceRaid", raid.SenderId); }
     void GetAvailableRaidPlaces(const Guid& id) override { Call("GetAvailableRaidPlaces", id); }
     void PublishCheat(contract::CheatType, const std::string&) override { Call("PublishCheat"); }
     void ResourceDiscard(const Guid& id, const std::vector<contract::ResourceWithAmountConfigDto>&) override
@@ -100,20 +97,51 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
     }
     void GetPlayerRaidedPlaces(const Guid& id) override { Call("GetPlayerRaidedPlaces", id); }
     void RemoveRaidManually(const Guid& id, const Guid&) override { Call("RemoveRaidManually", id); }
-    void ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger>) override
+    // A trigger of the operation table is recorded under its operation's name with the player it names.
+    void ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) override
     {
+#define BH_FAKE_ENGINE_ROW(Name, HubMethod, Record, TriggerType, Scope, Reply)                                         \
+    if (const auto* t = dynamic_cast<const BrimholtGameplay::Triggers::TriggerType*>(trigger.get())) {                 \
+        Call(#Name, PlayerOf(*t));                                                                                     \
+        triggers.push_back(trigger);                                                                                   \
+        return;                                                                                                        \
+    }
+        BH_GAME_OPERATIONS(BH_FAKE_ENGINE_ROW)
+#undef BH_FAKE_ENGINE_ROW
         Call("ProcessCommand");
     }
-    void ForceFinish() override { Call("ForceFinish"); }
+    void ForceFinish() override
+    {
+        Call("ForceFinish");
+    }
     void GetAutoTradeData(const std::vector<BrimholtGameplay::ResourceWithAmountModel>&) override
     {
         Call("GetAutoTradeData");
     }
-    void UseDevCard(const Guid& id, const Guid&, const std::string&) override { Call("UseDevCard", id); }
-    void GetGameStats(const Guid& id) override { Call("GetGameStats", id); }
-    void SetCheatsEnabled(bool enabled) override { cheatsEnabled = enabled; }
+    void UseDevCard(const Guid& id, const Guid&, const std::string&) override
+    {
+        Call("UseDevCard", id);
+    }
+    void GetGameStats(const Guid& id) override
+    {
+        Call("GetGameStats", id);
+    }
+    void SetCheatsEnabled(bool enabled) override
+    {
+        cheatsEnabled = enabled;
+    }
 
   private:
+    template <class Trigger> static Guid PlayerOf(const Trigger& trigger)
+    {
+        if constexpr (requires { trigger.PlayerId; }) {
+            return trigger.PlayerId;
+        } else if constexpr (requires { trigger.Model.SenderId; }) {
+            return trigger.Model.SenderId;
+        } else {
+            return Guid{};
+        }
+    }
     void Call(std::string name, Guid id = {})
     {
         if (name == failOn) {

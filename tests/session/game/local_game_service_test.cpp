@@ -6,10 +6,10 @@
 
 #include "app/commands/game_commands.hpp"
 #include "session/config/brimholt_config_service.hpp"
-#include "session/game/command_recorder.hpp"
-#include "session/game/fake_engine.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_model_commands.hpp"
+#include "tests/session/game/command_recorder.hpp"
+#include "tests/session/game/fake_engine.hpp"
 
 namespace session {
 namespace {
@@ -98,8 +98,9 @@ TEST_F(LocalGameTest, PlaceRaidNamesTheLocalPlayerAsSender)
     M::RaidModel raid;
     raid.SenderId = kBot;
     controller.PlaceRaid(raid);
-    ASSERT_EQ(engine->raids.size(), 1u);
-    EXPECT_EQ(engine->raids[0].SenderId, kMe);
+    ASSERT_EQ(engine->triggers.size(), 1u);
+    const auto& placed = dynamic_cast<const BrimholtGameplay::Triggers::PlaceRaidTrigger&>(*engine->triggers[0]);
+    EXPECT_EQ(placed.Model.SenderId, kMe);
 }
 
 TEST_F(LocalGameTest, RoundCompleteAndAutoTradeGoOnlyInTheLocalPlayersRound)
@@ -167,7 +168,7 @@ TEST_F(LocalGameTest, LateStepsAfterTheGameEndsOrTheServiceGoesDoNothing)
     EXPECT_EQ(engine->CountOf("ProcessCommand"), 1u);
     EXPECT_EQ(first->CountOf("ProcessCommand"), 0u);
     // A disposed service held elsewhere refuses what it is still handed.
-    firstService->ThrowDice();
+    firstService->Send(C::ThrowDiceOperation{});
     EXPECT_EQ(first->CountOf("ThrowDice"), 0u);
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+// A hub stand-in that records each invocation, method and JSON argument; while disconnected an invocation fails as
+// the hub's do. A test raises realtime events through it.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "session/game/base_hub.hpp"
+
+namespace session::testing {
+
+class RecordingHub final : public IMultiplayerHub
+{
+  public:
+    bool connected = true;
+    std::vector<std::pair<std::string, std::string>> invocations;
+    std::map<SubscriptionId, RealtimeEventHandler> handlers;
+
+    bool IsReady() const override { return connected; }
+    GameTask InvokeAsync(std::string_view method, const std::string& argumentJson) override
+    {
+        if (!connected) {
+            return FailedTask(std::make_exception_ptr(
+                NotConnectedError(std::string(method) + " Connection is not in a connected state.")));
+        }
+        invocations.emplace_back(std::string(method), argumentJson);
+        return CompletedTask();
+    }
+    SubscriptionId AddRealtimeEventHandler(RealtimeEventHandler handler) override
+    {
+        handlers[++next_] = std::move(handler);
+        return next_;
+    }
+    void RemoveRealtimeEventHandler(SubscriptionId id) override { handlers.erase(id); }
+    void Raise(const contract::RealtimeEventResponse& response)
+    {
+        auto copy = handlers;
+        for (auto& [id, handler] : copy) {
+            handler(response);
+        }
+    }
+    std::vector<std::string> Methods() const
+    {
+        std::vector<std::string> methods;
+        for (const auto& [method, json] : invocations) {
+            methods.push_back(method);
+        }
+        return methods;
+    }
+
+  private:
+    SubscriptionId next_ = 0;
+};
+
+} // namespace session::testing
