@@ -13,22 +13,24 @@
 #include "engine/core/services/logic.hpp"
 #include "engine/core/triggers/base_trigger.hpp"
 #include "engine/core/triggers/trigger_types.hpp"
+#include "platform/events/event.hpp"
 #include "session/game/game_service_types.hpp"
 #include "session/game/game_task.hpp"
 
 namespace session {
 
 using EventListener = std::function<void(const contract::BaseEvent&)>;
-using ListenerId = std::uint64_t;
+// The listeners of one service, handed each event in registration order. A listener dropped while an event is
+// being handed on is not called for it any more.
+using EventListeners = platform::events::Event<const contract::BaseEvent&>;
 
 class IGameService
 {
   public:
     virtual ~IGameService() = default;
 
-    // OnEventReceived: add returns the handle that removes the listener again.
-    virtual ListenerId AddEventListener(EventListener listener) = 0;
-    virtual void RemoveEventListener(ListenerId id) = 0;
+    // OnEventReceived: the listener stays until its subscription is dropped.
+    virtual platform::events::Subscription AddEventListener(EventListener listener) = 0;
 
     virtual void AddLogic(std::type_index interfaceType, std::shared_ptr<BrimholtGameplay::Core::ILogic> instance) = 0;
     virtual GameTask InitializeGameAsync(const InitializedGame& game) = 0;
@@ -58,21 +60,6 @@ class IGameService
     virtual GameTask UseDevCard(const contract::Guid& devCardId, const std::string& payloadJson) = 0;
     virtual GameTask GetGameStats() = 0;
     virtual GameTask DisposeAsync() = 0;
-};
-
-// The listeners of one service, handed each event in registration order. A listener removed while an event is
-// being handed on is not called for it any more.
-class EventListeners
-{
-  public:
-    ListenerId Add(EventListener listener);
-    void Remove(ListenerId id);
-    void Raise(const contract::BaseEvent& event);
-    bool Empty() const { return listeners_.empty(); }
-
-  private:
-    std::vector<std::pair<ListenerId, std::shared_ptr<EventListener>>> listeners_;
-    ListenerId next_ = 1;
 };
 
 } // namespace session
