@@ -67,10 +67,11 @@ void SteadyFrame(benchmark::State& state)
 
     app::CommandsProvider bus;
     std::vector<std::unique_ptr<Listener>> listeners;
+    std::vector<platform::events::Subscription> subscriptions;
     for (int i = 0; i < 8; ++i) {
         listeners.push_back(std::make_unique<Listener>());
         listeners.back()->active = i % 4 != 0;
-        bus.AddReceiver(*listeners.back());
+        subscriptions.push_back(bus.AddReceiver(*listeners.back()));
     }
 
     int frame = 0;

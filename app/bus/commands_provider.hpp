@@ -2,15 +2,19 @@
 // The in-process command bus. A receiver is registered under every command type it handles; publishing delivers,
 // synchronously and on the calling thread, to the receivers registered under exactly the published (static) type,
 // in registration order, each asked IsActiveToReceive at that moment. Delivery walks a snapshot, so receivers that
-// register during a delivery get only later commands, and receivers removed during a delivery still get it when
-// they come later and are still active. A receiver's exception ends the walk and reaches the publisher.
-// Main thread only. The bus holds plain references: a receiver unregisters before it is destroyed.
+// register during a delivery get only later commands. A receiver's exception ends the walk and reaches the publisher.
+// Registering returns the Subscription that unregisters; the bus holds plain references, so the receiver keeps it
+// no longer than itself. Dropped during a delivery, it is not delivered to any more, since the receiver may be gone.
+// Main thread only.
+#include <cstdint>
+#include <memory>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "app/bus/base_command.hpp"
 #include "app/bus/command_receiver.hpp"
+#include "platform/events/subscription.hpp"
 
 namespace app {
 
@@ -19,8 +23,8 @@ class ICommandsProvider
   public:
     virtual ~ICommandsProvider() = default;
 
-    virtual void AddReceiver(ReceiverBase& receiver) = 0;
-    virtual void RemoveReceiver(ReceiverBase& receiver) = 0;
+    // Under every command type the receiver handles; dropping the subscription removes exactly this registration.
+    virtual platform::events::Subscription AddReceiver(ReceiverBase& receiver) = 0;
 
     template <typename T> void PublishCommand(const T& command)
     {
@@ -49,10 +53,8 @@ class CommandsProvider final : public ICommandsProvider
   public:
     CommandsProvider();
 
-    // No duplicate check: an object registered twice receives twice.
-    void AddReceiver(ReceiverBase& receiver) override;
-    // Removes every registration of this very object.
-    void RemoveReceiver(ReceiverBase& receiver) override;
+    // No duplicate check: an object registered twice receives twice, until both subscriptions are dropped.
+    platform::events::Subscription AddReceiver(ReceiverBase& receiver) override;
 
     std::size_t ReceiverCount(std::type_index type) const;
 
@@ -62,13 +64,24 @@ class CommandsProvider final : public ICommandsProvider
   private:
     struct Entry
     {
-        const ReceiverBase* owner;
+        std::uint64_t registration;
         void* receiver;
     };
-    std::unordered_map<std::type_index, std::vector<Entry>> allReceivers_;
-    // Snapshots of the deliveries in progress, nested ones stacked on top; reused, so a publish allocates nothing
-    // once it has grown.
-    std::vector<Entry> snapshots_;
+    struct Registry final : platform::events::ISubscriptionSource
+    {
+        std::unordered_map<std::type_index, std::vector<Entry>> allReceivers;
+        // Snapshots of the deliveries in progress, nested ones stacked on top; reused, so a publish allocates
+        // nothing once it has grown.
+        std::vector<Entry> snapshots;
+        // Registrations dropped while a delivery is in progress: skipped by the snapshots until the walk ends.
+        std::vector<std::uint64_t> droppedWhileDelivering;
+        std::uint64_t lastRegistration = 0;
+        int delivering = 0;
+
+        void Unsubscribe(std::uint64_t registration) override;
+        bool Dropped(std::uint64_t registration) const;
+    };
+    std::shared_ptr<Registry> registry_ = std::make_shared<Registry>();
 };
 
 } // namespace app

@@ -64,7 +64,7 @@ void Dropdown::Show()
     blocker->AddComponent<Image>(Color{0, 0, 0, 0});
     auto& close = blocker->AddComponent<Button>();
     close.transition = Selectable::Transition::None;
-    close.OnClick().Add([this] { Hide(); });
+    listSubscriptions_.Add(close.OnClick().Subscribe([this] { Hide(); }));
 
     Node& list = blocker->CreateChild("Dropdown List");
     list.SetAnchors({0, 1}, {0, 1});
@@ -85,10 +85,10 @@ void Dropdown::Show()
         auto& button = item.AddComponent<Button>();
         button.targetGraphic = item.Ref();
         const int index = static_cast<int>(i);
-        button.OnClick().Add([this, index] {
+        listSubscriptions_.Add(button.OnClick().Subscribe([this, index] {
             SetValue(index);
             Hide();
-        });
+        }));
         Node& label = item.CreateChild("Label");
         label.Stretch(16, 0, 16, 0);
         auto& text = label.AddComponent<Text>(options_[i], style.font, style.textColor);
@@ -113,6 +113,7 @@ void Dropdown::DestroyList()
         list->Destroy();
     }
     list_ = {};
+    listSubscriptions_.Clear();
     pendingDestroy_ = false;
 }
 

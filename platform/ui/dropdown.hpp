@@ -2,6 +2,7 @@
 // blocker behind it that closes the list when the player taps outside.
 #pragma once
 
+#include "platform/events/subscription_list.hpp"
 #include "platform/ui/selectable.hpp"
 
 #include <string>
@@ -49,6 +50,7 @@ class Dropdown : public Cloneable<Dropdown, Selectable>, public IPointerClickHan
     std::vector<std::string> options_;
     int value_ = 0;
     NodeRef list_; // blocker with the list inside, under the canvas root
+    events::SubscriptionList listSubscriptions_;
     bool pendingDestroy_ = false;
     Signal<int> valueChanged_;
 };

@@ -2,6 +2,7 @@
 // canvas, widgets and board camera can be tried by hand. --frames N stops after N frames, --screenshot FILE saves
 // the window's last frame, --software uses SDL's software renderer.
 #include "platform/assets/sdl/texture_cache.hpp"
+#include "platform/events/subscription_list.hpp"
 #include "platform/frame/frame_loop.hpp"
 #include "platform/frame/sdl/sdl_runner.hpp"
 #include "platform/input/input_state.hpp"
@@ -73,17 +74,18 @@ int main(int argc, char** argv)
             sdlInput.SetWindowSize(size, ww > 0 ? size.x / static_cast<float>(ww) : 1.0f);
         };
         resize();
-        sdlInput.Resized().Add([&](ui::Vec2) { resize(); });
-        sdlInput.Back().Add([&] { loop.Quit(); });
-        sdlInput.QuitRequested().Add([&] { loop.Quit(); });
-        sdlInput.PauseChanged().Add([&](bool paused) { loop.SetPaused(paused); });
+        events::SubscriptionList subscriptions;
+        subscriptions.Add(sdlInput.Resized().Subscribe([&](ui::Vec2) { resize(); }));
+        subscriptions.Add(sdlInput.Back().Subscribe([&] { loop.Quit(); }));
+        subscriptions.Add(sdlInput.QuitRequested().Subscribe([&] { loop.Quit(); }));
+        subscriptions.Add(sdlInput.PauseChanged().Subscribe([&](bool paused) { loop.SetPaused(paused); }));
 
         // Press feedback on the button, as the screens will have it.
         ui::Node& button = *scene->button;
         auto& jump = button.AddComponent<tween::JumpAnimation>(tweens);
         auto& listener = button.AddComponent<ui::PointerListener>();
-        listener.Down.Add([&](ui::PointerEventData&) { jump.JumpOut(); });
-        listener.Up.Add([&](ui::PointerEventData&) { jump.JumpIn(); });
+        subscriptions.Add(listener.Down.Subscribe([&](ui::PointerEventData&) { jump.JumpOut(); }));
+        subscriptions.Add(listener.Up.Subscribe([&](ui::PointerEventData&) { jump.JumpIn(); }));
 
         render::DrawList list;
         loop.AddUpdate([&](const frame::FrameTime& t) {

@@ -164,7 +164,7 @@ std::unique_ptr<TestScene> BuildTestScene(Canvas& canvas, assets::SpriteCatalog&
     button.AddComponent<Image>(Accent, 12.0f);
     auto& b = button.AddComponent<Button>();
     b.targetGraphic = button.Ref();
-    b.OnClick().Add([&scene] { ++scene.clicks; });
+    scene.subscriptions.Add(b.OnClick().Subscribe([&scene] { ++scene.clicks; }));
     Label(button, "Label", "Confirm", FontSpec{28, true}, Color::FromRgb(0x1b1f2a), Alignment::MiddleCenter);
     scene.button = &button;
     scene.buttonLabel = button.Find("Label");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/assets/sprite_catalog.hpp"
+#include "platform/events/subscription_list.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/scroll_rect.hpp"
 
@@ -32,6 +33,7 @@ struct TestScene
     std::vector<ui::Vec2> tileCentres; // world space
     std::vector<ui::Color> tileColors;
     int clicks = 0;
+    events::SubscriptionList subscriptions;
     std::vector<std::string> openedLinks;
 };
 

@@ -9,18 +9,12 @@ namespace session {
 
 using contract::OperationErrorType;
 
-ClientErrorService::~ClientErrorService()
-{
-    if (registered_) {
-        commands_.RemoveReceiver(*this);
-    }
-}
+ClientErrorService::~ClientErrorService() = default;
 
 void ClientErrorService::Initialize()
 {
-    if (!registered_) {
-        commands_.AddReceiver(*this);
-        registered_ = true;
+    if (!receiving_.Active()) {
+        receiving_ = commands_.AddReceiver(*this);
     }
 }
 

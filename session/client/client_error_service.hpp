@@ -9,6 +9,7 @@
 #include "app/commands/game_commands.hpp"
 #include "app/views/view_service.hpp"
 #include "contract/hub/hub_types.hpp"
+#include "platform/events/subscription.hpp"
 
 namespace session {
 
@@ -62,7 +63,7 @@ class ClientErrorService final : public IClientErrorService, public app::IComman
     std::map<contract::OperationErrorType, IExternalErrorHandler*> externalHandlers_;
     std::deque<contract::OperationErrorType> queue_;
     bool isShowed_ = false;
-    bool registered_ = false;
+    platform::events::Subscription receiving_;
 };
 
 } // namespace session

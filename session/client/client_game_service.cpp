@@ -94,9 +94,6 @@ ClientGameService::ClientGameService(ClientGameServiceDependencies dependencies)
 
 ClientGameService::~ClientGameService()
 {
-    if (registered_) {
-        commands_->RemoveReceiver(*this);
-    }
     StopDiceWaits();
 }
 
@@ -112,37 +109,24 @@ void ClientGameService::StopDiceWaits()
 
 void ClientGameService::Initialize()
 {
-    if (!registered_) {
-        commands_->AddReceiver(*this);
-        registered_ = true;
+    if (!receiving_.Active()) {
+        receiving_ = commands_->AddReceiver(*this);
     }
 }
 
 // ---- events ---------------------------------------------------------------------------------------------------------
 
-IClientGameService::SlotId ClientGameService::AddDicesThrowStarted(DicesThrowStartedCallback callback)
+platform::events::Subscription ClientGameService::AddDicesThrowStarted(DicesThrowStartedCallback callback)
 {
-    return dicesThrowStarted_.Add(std::move(callback));
+    return dicesThrowStarted_.Subscribe(std::move(callback));
 }
-void ClientGameService::RemoveDicesThrowStarted(SlotId id)
+platform::events::Subscription ClientGameService::AddDicesThrowComplete(DicesThrowCompleteCallback callback)
 {
-    dicesThrowStarted_.Remove(id);
+    return dicesThrowComplete_.Subscribe(std::move(callback));
 }
-IClientGameService::SlotId ClientGameService::AddDicesThrowComplete(DicesThrowCompleteCallback callback)
+platform::events::Subscription ClientGameService::AddDicesThrownReset(DicesThrownResetCallback callback)
 {
-    return dicesThrowComplete_.Add(std::move(callback));
-}
-void ClientGameService::RemoveDicesThrowComplete(SlotId id)
-{
-    dicesThrowComplete_.Remove(id);
-}
-IClientGameService::SlotId ClientGameService::AddDicesThrownReset(DicesThrownResetCallback callback)
-{
-    return dicesThrownReset_.Add(std::move(callback));
-}
-void ClientGameService::RemoveDicesThrownReset(SlotId id)
-{
-    dicesThrownReset_.Remove(id);
+    return dicesThrownReset_.Subscribe(std::move(callback));
 }
 
 // ---- reading --------------------------------------------------------------------------------------------------------

@@ -16,7 +16,8 @@
 #include "engine/core/host/brimholt_config_service.hpp"
 #include "engine/core/services/trading_logic.hpp"
 #include "platform/async/scheduler.hpp"
-#include "platform/ui/signal.hpp"
+#include "platform/events/event.hpp"
+#include "platform/events/subscription.hpp"
 #include "session/client/client_game_service_types.hpp"
 #include "session/game/game_model_commands.hpp"
 
@@ -25,7 +26,6 @@ namespace session {
 class IClientGameService
 {
   public:
-    using SlotId = platform::ui::SlotId;
     using DicesThrowStartedCallback = std::function<void(const DicesThrownCmd&)>;
     using DicesThrowCompleteCallback = std::function<void()>;
     using DicesThrownResetCallback = std::function<void(const contract::Guid& throwerId)>;
@@ -33,14 +33,11 @@ class IClientGameService
     virtual ~IClientGameService() = default;
 
     // A dice result has arrived.
-    virtual SlotId AddDicesThrowStarted(DicesThrowStartedCallback callback) = 0;
-    virtual void RemoveDicesThrowStarted(SlotId id) = 0;
+    virtual platform::events::Subscription AddDicesThrowStarted(DicesThrowStartedCallback callback) = 0;
     // The dice animation time after a result is over.
-    virtual SlotId AddDicesThrowComplete(DicesThrowCompleteCallback callback) = 0;
-    virtual void RemoveDicesThrowComplete(SlotId id) = 0;
+    virtual platform::events::Subscription AddDicesThrowComplete(DicesThrowCompleteCallback callback) = 0;
     // The throw was the reset sum and every raid has been cleared.
-    virtual SlotId AddDicesThrownReset(DicesThrownResetCallback callback) = 0;
-    virtual void RemoveDicesThrownReset(SlotId id) = 0;
+    virtual platform::events::Subscription AddDicesThrownReset(DicesThrownResetCallback callback) = 0;
 
     // The stored records in join order; the screens read the same objects the cache updates.
     virtual const PlayerList& Players() const = 0;
@@ -130,12 +127,9 @@ class ClientGameService final : public IClientGameService,
     ClientGameService(const ClientGameService&) = delete;
     ClientGameService& operator=(const ClientGameService&) = delete;
 
-    SlotId AddDicesThrowStarted(DicesThrowStartedCallback callback) override;
-    void RemoveDicesThrowStarted(SlotId id) override;
-    SlotId AddDicesThrowComplete(DicesThrowCompleteCallback callback) override;
-    void RemoveDicesThrowComplete(SlotId id) override;
-    SlotId AddDicesThrownReset(DicesThrownResetCallback callback) override;
-    void RemoveDicesThrownReset(SlotId id) override;
+    platform::events::Subscription AddDicesThrowStarted(DicesThrowStartedCallback callback) override;
+    platform::events::Subscription AddDicesThrowComplete(DicesThrowCompleteCallback callback) override;
+    platform::events::Subscription AddDicesThrownReset(DicesThrownResetCallback callback) override;
 
     const PlayerList& Players() const override { return players_; }
     contract::Guid MyPlayerId() const override;
@@ -227,12 +221,12 @@ class ClientGameService final : public IClientGameService,
     bool isPlayerMoveRound_ = false;
     bool isDiceRolled_ = false;
 
-    platform::ui::Signal<const DicesThrownCmd&> dicesThrowStarted_;
-    platform::ui::Signal<> dicesThrowComplete_;
-    platform::ui::Signal<const contract::Guid&> dicesThrownReset_;
+    platform::events::Event<const DicesThrownCmd&> dicesThrowStarted_;
+    platform::events::Event<> dicesThrowComplete_;
+    platform::events::Event<const contract::Guid&> dicesThrownReset_;
     // Dice waits still running; stopped with the service so none outlives it.
     std::vector<platform::async::RoutineHandle> diceWaits_;
-    bool registered_ = false;
+    platform::events::Subscription receiving_;
 };
 
 } // namespace session

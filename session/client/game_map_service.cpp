@@ -9,19 +9,13 @@ namespace session {
 
 namespace M = BrimholtGameplay::Models;
 
-GameMapService::~GameMapService()
-{
-    if (registered_) {
-        commands_.RemoveReceiver(*this);
-    }
-}
+GameMapService::~GameMapService() = default;
 
 void GameMapService::Initialize()
 {
     nodeFactory_ = std::make_unique<BrimholtGameplay::Board::NodeFactory>();
-    if (!registered_) {
-        commands_.AddReceiver(*this);
-        registered_ = true;
+    if (!receiving_.Active()) {
+        receiving_ = commands_.AddReceiver(*this);
     }
 }
 

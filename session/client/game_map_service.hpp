@@ -9,6 +9,7 @@
 
 #include "app/bus/commands_provider.hpp"
 #include "engine/core/board/node_factory.hpp"
+#include "platform/events/subscription.hpp"
 #include "session/game/game_model_commands.hpp"
 
 namespace session {
@@ -50,7 +51,7 @@ class GameMapService final : public IGameMapService, public app::ICommandReceive
     std::unique_ptr<BrimholtGameplay::Board::INodeFactory> nodeFactory_;
     std::shared_ptr<BrimholtGameplay::Models::MapModel> map_;
     std::optional<std::vector<BrimholtGameplay::Models::NodeModel>> nodes_;
-    bool registered_ = false;
+    platform::events::Subscription receiving_;
 };
 
 } // namespace session

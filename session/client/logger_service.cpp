@@ -2,19 +2,12 @@
 
 namespace session {
 
-LoggerService::~LoggerService()
-{
-    // The bus holds plain references.
-    if (registered_) {
-        commands_.RemoveReceiver(*this);
-    }
-}
+LoggerService::~LoggerService() = default;
 
 void LoggerService::Initialize()
 {
-    if (!registered_) {
-        commands_.AddReceiver(*this);
-        registered_ = true;
+    if (!receiving_.Active()) {
+        receiving_ = commands_.AddReceiver(*this);
     }
 }
 

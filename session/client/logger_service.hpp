@@ -3,6 +3,7 @@
 // unfiltered. Registered from Initialize on, for the application's life.
 #include "app/bus/commands_provider.hpp"
 #include "app/commands/game_commands.hpp"
+#include "platform/events/subscription.hpp"
 #include "session/game/engine_console.hpp"
 
 namespace session {
@@ -27,7 +28,7 @@ class LoggerService final : public ILoggerService, public app::ICommandReceiver<
   private:
     app::ICommandsProvider& commands_;
     IEngineConsole& console_;
-    bool registered_ = false;
+    platform::events::Subscription receiving_;
 };
 
 } // namespace session

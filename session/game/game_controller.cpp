@@ -105,10 +105,7 @@ GameTask GameController::DisposeAsync()
     if (!service_) {
         return CompletedTask();
     }
-    if (listener_) {
-        service_->RemoveEventListener(*listener_);
-        listener_.reset();
-    }
+    listener_.Reset();
     auto task = service_->DisposeAsync();
     if (auto failure = FailureOf(task)) {
         return task;

@@ -190,7 +190,7 @@ class GameController final : public IGameController
     LocalGameSetup localSetup_;
     EventHandlerTable eventHandlers_;
     std::shared_ptr<IGameService> service_;
-    std::optional<ListenerId> listener_;
+    platform::events::Subscription listener_;
 };
 
 } // namespace session

@@ -207,4 +207,27 @@ struct RaidPlacedCmd : app::BaseCommand
     M::RaidModel Raid;
 };
 
+// Records that no component publishes or receives.
+struct MapBuiltUICmd : app::BaseCommand
+{
+    MapBuiltUICmd(std::shared_ptr<M::MapModel> map, std::vector<M::Map::NodeModel> nodes)
+        : MapModel(std::move(map)), Nodes(std::move(nodes))
+    {
+    }
+    std::shared_ptr<M::MapModel> MapModel;
+    std::vector<M::Map::NodeModel> Nodes;
+};
+
+struct PlayerMultiTradeCmd : app::BaseCommand
+{
+    PlayerMultiTradeCmd(contract::Guid playerId, std::vector<M::ResourceWithAmountModel> added,
+                        std::vector<M::ResourceWithAmountModel> removed)
+        : PlayerId(playerId), AddedResources(std::move(added)), RemovedResources(std::move(removed))
+    {
+    }
+    contract::Guid PlayerId;
+    std::vector<M::ResourceWithAmountModel> AddedResources;
+    std::vector<M::ResourceWithAmountModel> RemovedResources;
+};
+
 } // namespace session

@@ -10,6 +10,7 @@
 #include "contract/events/base_event.hpp"
 #include "engine/core/services/logic.hpp"
 #include "engine/core/triggers/base_trigger.hpp"
+#include "platform/events/event.hpp"
 #include "session/game/game_operations.hpp"
 #include "session/game/game_service_types.hpp"
 #include "session/game/game_task.hpp"
@@ -17,16 +18,17 @@
 namespace session {
 
 using EventListener = std::function<void(const contract::BaseEvent&)>;
-using ListenerId = std::uint64_t;
+// The listeners of one service, handed each event in registration order. A listener dropped while an event is
+// being handed on is not called for it any more.
+using EventListeners = platform::events::Event<const contract::BaseEvent&>;
 
 class IGameService
 {
   public:
     virtual ~IGameService() = default;
 
-    // OnEventReceived: add returns the handle that removes the listener again.
-    virtual ListenerId AddEventListener(EventListener listener) = 0;
-    virtual void RemoveEventListener(ListenerId id) = 0;
+    // OnEventReceived: the listener stays until its subscription is dropped.
+    virtual platform::events::Subscription AddEventListener(EventListener listener) = 0;
 
     virtual void AddLogic(std::type_index interfaceType, std::shared_ptr<BrimholtGameplay::Core::ILogic> instance) = 0;
     virtual GameTask InitializeGameAsync(const InitializedGame& game) = 0;
@@ -38,21 +40,6 @@ class IGameService
     // The way back for the delayed steps the engine asked the host to schedule.
     virtual GameTask ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) = 0;
     virtual GameTask DisposeAsync() = 0;
-};
-
-// The listeners of one service, handed each event in registration order. A listener removed while an event is
-// being handed on is not called for it any more.
-class EventListeners
-{
-  public:
-    ListenerId Add(EventListener listener);
-    void Remove(ListenerId id);
-    void Raise(const contract::BaseEvent& event);
-    bool Empty() const { return listeners_.empty(); }
-
-  private:
-    std::vector<std::pair<ListenerId, std::shared_ptr<EventListener>>> listeners_;
-    ListenerId next_ = 1;
 };
 
 } // namespace session

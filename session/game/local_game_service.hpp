@@ -32,8 +32,10 @@ class LocalGameService final : public ILocalGameService, public BrimholtGameplay
     bool IsDisposed() const { return disposed_; }
     bool IsGameComplete() const { return gameComplete_; }
 
-    ListenerId AddEventListener(EventListener listener) override { return listeners_.Add(std::move(listener)); }
-    void RemoveEventListener(ListenerId id) override { listeners_.Remove(id); }
+    platform::events::Subscription AddEventListener(EventListener listener) override
+    {
+        return listeners_.Subscribe(std::move(listener));
+    }
 
     void AddLogic(std::type_index interfaceType, std::shared_ptr<BrimholtGameplay::Core::ILogic> instance) override;
     // Registers this service as the engine's event service first.

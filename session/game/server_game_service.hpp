@@ -14,8 +14,10 @@ class ServerGameService final : public IGameService
     ServerGameService(IMultiplayerHub& hub, IEngineConsole& console);
     ~ServerGameService() override;
 
-    ListenerId AddEventListener(EventListener listener) override { return listeners_.Add(std::move(listener)); }
-    void RemoveEventListener(ListenerId id) override { listeners_.Remove(id); }
+    platform::events::Subscription AddEventListener(EventListener listener) override
+    {
+        return listeners_.Subscribe(std::move(listener));
+    }
 
     void AddLogic(std::type_index, std::shared_ptr<BrimholtGameplay::Core::ILogic>) override {}
     GameTask InitializeGameAsync(const InitializedGame& game) override;

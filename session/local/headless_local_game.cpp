@@ -29,9 +29,8 @@ class GameWatcher final : public app::ICommandReceiver<PlayerRoundCmd>,
     GameWatcher(app::ICommandsProvider& commands, HeadlessGameResult& result, const HeadlessGameOptions& options)
         : commands_(commands), result_(result), options_(options)
     {
-        commands_.AddReceiver(*this);
+        receiving_ = commands_.AddReceiver(*this);
     }
-    ~GameWatcher() override { commands_.RemoveReceiver(*this); }
 
     void OnCommandReceived(const PlayerRoundCmd& command) override
     {
@@ -77,6 +76,7 @@ class GameWatcher final : public app::ICommandReceiver<PlayerRoundCmd>,
     }
 
     app::ICommandsProvider& commands_;
+    platform::events::Subscription receiving_;
     HeadlessGameResult& result_;
     const HeadlessGameOptions& options_;
 };

@@ -13,13 +13,10 @@ ScriptedLocalPlayer::ScriptedLocalPlayer(app::ICommandsProvider& commands, IGame
                                          contract::Guid myPlayerId, ScriptedPlayerConfig config, std::uint32_t seed)
     : commands_(commands), controller_(controller), myPlayerId_(myPlayerId), config_(config), random_(seed)
 {
-    commands_.AddReceiver(*this);
+    receiving_ = commands_.AddReceiver(*this);
 }
 
-ScriptedLocalPlayer::~ScriptedLocalPlayer()
-{
-    commands_.RemoveReceiver(*this);
-}
+ScriptedLocalPlayer::~ScriptedLocalPlayer() = default;
 
 void ScriptedLocalPlayer::OnCommandReceived(const PlayerRoundCmd& command)
 {

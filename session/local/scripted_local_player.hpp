@@ -63,6 +63,7 @@ class ScriptedLocalPlayer final : public app::ICommandReceiver<PlayerRoundCmd>,
     }
 
     app::ICommandsProvider& commands_;
+    platform::events::Subscription receiving_;
     IGameController& controller_;
     contract::Guid myPlayerId_;
     ScriptedPlayerConfig config_;

@@ -44,7 +44,7 @@ int ButtonIndex(Uint8 button)
 
 SdlInput::SdlInput(PointerRouter& router, InputState& state) : router_(router), state_(state)
 {
-    focusSlot_ = router_.FocusChanged().Add([](bool takesText) {
+    focus_ = router_.FocusChanged().Subscribe([](bool takesText) {
         if (takesText) {
             SDL_StartTextInput();
         } else {
@@ -54,10 +54,7 @@ SdlInput::SdlInput(PointerRouter& router, InputState& state) : router_(router), 
     SDL_StopTextInput(); // on by default on the desktop: typed keys would otherwise arrive as text everywhere
 }
 
-SdlInput::~SdlInput()
-{
-    router_.FocusChanged().Remove(focusSlot_);
-}
+SdlInput::~SdlInput() = default;
 
 void SdlInput::SetWindowSize(Vec2 drawablePixels, float pixelRatio)
 {

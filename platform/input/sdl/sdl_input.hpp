@@ -40,7 +40,7 @@ class SdlInput
     InputState& state_;
     Vec2 size_{1, 1};
     float ratio_ = 1;
-    ui::SlotId focusSlot_ = 0;
+    ui::Subscription focus_;
     ui::Signal<> back_, quit_;
     ui::Signal<bool> pause_;
     ui::Signal<Vec2> resized_;

@@ -69,7 +69,7 @@ TEST(CommandCatalogue, TheDerivedDisplayRecordReachesOnlyItsOwnReceivers)
 {
     CommandsProvider bus;
     MilitaryReceiver receiver;
-    bus.AddReceiver(receiver);
+    const auto subscription = bus.AddReceiver(receiver);
     bus.PublishCommand(PlayerMilitaryPowerChangedUICmd(contract::Guid{}, 3));
     bus.PublishCommand(PlayerMilitaryPowerChangedCmd(contract::Guid{}, 4));
     EXPECT_EQ(receiver.seen, (std::vector<std::string>{"ui 3", "game 4"}));

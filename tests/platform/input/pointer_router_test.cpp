@@ -121,7 +121,7 @@ TEST(PointerRouting, CanvasGroupsBlockOrPassRaysAndSwitchOffControls)
     Node& target = s.Box("button", {100, 100, 200, 100});
     auto& button = target.AddComponent<Button>();
     int clicks = 0;
-    button.OnClick().Add([&] { ++clicks; });
+    const auto subscription1 = button.OnClick().Subscribe([&] { ++clicks; });
     Node& overlay = s.Box("overlay", {0, 0, 1920, 1080});
     auto& group = overlay.AddComponent<CanvasGroup>();
 
@@ -210,13 +210,14 @@ TEST(PointerRouting, AListenerReportsTheEventsOfAnObjectItDoesNotOwn)
     Node& n = s.Box("root", {100, 100, 100, 100});
     auto& listener = n.AddComponent<PointerListener>();
     std::vector<std::string> seen;
-    listener.Down.Add([&](PointerEventData& d) { seen.push_back("down " + std::to_string(int(d.position.x))); });
-    listener.Up.Add([&](PointerEventData&) { seen.push_back("up"); });
-    listener.Click.Add([&](PointerEventData&) { seen.push_back("click"); });
+    const auto subscription2 = listener.Down.Subscribe(
+        [&](PointerEventData& d) { seen.push_back("down " + std::to_string(int(d.position.x))); });
+    const auto subscription3 = listener.Up.Subscribe([&](PointerEventData&) { seen.push_back("up"); });
+    const auto subscription4 = listener.Click.Subscribe([&](PointerEventData&) { seen.push_back("click"); });
     s.canvas.SetDpi(320);
     s.canvas.Layout();
     float dpi = 0;
-    listener.Down.Add([&](PointerEventData& d) { dpi = d.dpi; });
+    const auto subscription5 = listener.Down.Subscribe([&](PointerEventData& d) { dpi = d.dpi; });
     s.Click({150, 150});
     EXPECT_EQ(seen, (std::vector<std::string>{"down 150", "up", "click"}));
     EXPECT_FLOAT_EQ(dpi, 320) << "events carry the screen's density";
@@ -232,11 +233,11 @@ TEST(PointerRouting, AButtonMayDestroyItsOwnPopupFromItsClick)
     // Enough captured state to live outside the function object's own buffer.
     const std::string why(64, 'c');
     std::vector<std::string> log;
-    button.OnClick().Add([&, why] {
+    const auto subscription6 = button.OnClick().Subscribe([&, why] {
         log.push_back(why.substr(0, 5));
         popup.Destroy();
     });
-    button.OnClick().Add([&] { log.push_back("never: the button is gone"); });
+    const auto subscription7 = button.OnClick().Subscribe([&] { log.push_back("never: the button is gone"); });
     s.Click({450, 150});
     EXPECT_EQ(log, (std::vector<std::string>{"ccccc"}));
     EXPECT_EQ(s.canvas.Root().Find("popup"), nullptr);
@@ -322,7 +323,7 @@ TEST(Controls, SliderFollowsPressAndDragWithinItsRange)
     slider.maxValue = 10;
     slider.wholeNumbers = true;
     std::vector<float> values;
-    slider.ValueChanged().Add([&](float v) { values.push_back(v); });
+    const auto subscription8 = slider.ValueChanged().Subscribe([&](float v) { values.push_back(v); });
     s.canvas.Layout();
     s.router.PointerDown(1, {200, 120}); // a quarter of the way
     s.router.PointerMove(1, {420, 120});
@@ -355,7 +356,7 @@ TEST(Controls, ToggleGroupKeepsExactlyOneOn)
         t->OnEnable();
     }
     int changes = 0;
-    toggles[0]->ValueChanged().Add([&](bool) { ++changes; });
+    const auto subscription9 = toggles[0]->ValueChanged().Subscribe([&](bool) { ++changes; });
     s.Click({120, 120});
     EXPECT_TRUE(toggles[0]->IsOn());
     s.Click({220, 120});
@@ -378,7 +379,7 @@ TEST(Controls, DropdownOpensAboveEverythingAndClosesOnChoiceOrOutside)
     dropdown.captionText = caption.Ref();
     dropdown.SetOptions({"Red", "Blue", "Green"});
     int chosen = -1;
-    dropdown.ValueChanged().Add([&](int v) { chosen = v; });
+    const auto subscription10 = dropdown.ValueChanged().Subscribe([&](int v) { chosen = v; });
     EXPECT_EQ(caption.GetComponent<Text>()->GetText(), "Red");
 
     s.Click({150, 140});
@@ -414,9 +415,9 @@ TEST(Controls, TextFieldTakesFocusTypedTextAndEditingKeys)
     field.characterLimit = 5;
     field.OnEnable();
     std::vector<bool> focus;
-    s.router.FocusChanged().Add([&](bool takesText) { focus.push_back(takesText); });
+    const auto subscription11 = s.router.FocusChanged().Subscribe([&](bool takesText) { focus.push_back(takesText); });
     std::string ended;
-    field.EndEdit().Add([&](const std::string& t) { ended = t; });
+    const auto subscription12 = field.EndEdit().Subscribe([&](const std::string& t) { ended = t; });
 
     EXPECT_FALSE(s.router.TextInput("x")) << "nothing has focus yet";
     s.Click({150, 150});

@@ -116,7 +116,7 @@ TEST(TextLayout, ChangingTheTextRaisesTheDirtyNoticeAndReflows)
 {
     Label label("short");
     int dirtied = 0;
-    label.text->LayoutDirtied().Add([&] { ++dirtied; });
+    const auto subscription1 = label.text->LayoutDirtied().Subscribe([&] { ++dirtied; });
     label.text->SetText("short");
     EXPECT_EQ(dirtied, 0) << "the same text changes nothing";
     label.text->SetText("a much longer text than before that wraps");

@@ -1,3 +1,5 @@
+#include "platform/events/subscription_list.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -493,7 +495,7 @@ TEST(ClientGameServiceTest, RoundStartTakesTheStoredRecordAndEndsMyCardEffectsOn
         bool IsActiveToReceive() override { return true; }
     } watch;
     watch.onRound = [&] { modifiersAtRoundUi = world.Player(kMe).DevCardModifiers.size(); };
-    world.bus->AddReceiver(watch);
+    auto watching = world.bus->AddReceiver(watch);
 
     world.Round(kMe);
     EXPECT_EQ(world.cache->CurrentPlayer(), world.cache->GetPlayerById(kMe));
@@ -510,7 +512,7 @@ TEST(ClientGameServiceTest, RoundStartTakesTheStoredRecordAndEndsMyCardEffectsOn
     EXPECT_EQ(recorder.Last<app::PlayerRoundUICmd>().PlayerId, kBot1);
     world.Round(kBot2);
     EXPECT_EQ(recorder.Count<app::MyPlayerRoundCompleteUICmd>(), 1u);
-    world.bus->RemoveReceiver(watch);
+    watching.Reset();
 }
 
 // Which actions a round and the dice allow.
@@ -556,20 +558,21 @@ TEST(ClientGameServiceTest, PlacingAndMoveActionsFollowTheRoundAndTheDice)
 struct DiceEvents
 {
     std::vector<std::string> seen;
+    platform::events::SubscriptionList subscriptions;
     void Watch(CacheWorld& world)
     {
-        world.cache->AddDicesThrowStarted([this, &world](const DicesThrownCmd& cmd) {
+        subscriptions.Add(world.cache->AddDicesThrowStarted([this, &world](const DicesThrownCmd& cmd) {
             seen.push_back("started " + std::to_string(cmd.DiceThrowModel.Value1 + cmd.DiceThrowModel.Value2) +
                            (world.cache->IsDiceRolled() ? " rolled" : ""));
-        });
-        world.cache->AddDicesThrownReset([this, &world](const C::Guid& thrower) {
+        }));
+        subscriptions.Add(world.cache->AddDicesThrownReset([this, &world](const C::Guid& thrower) {
             bool anyRaid = false;
             for (const auto& player : world.cache->Players()) {
                 anyRaid = anyRaid || player->Raid.has_value();
             }
             seen.push_back(std::string("reset by ") + (thrower == kBot1 ? "bot1" : "?") + (anyRaid ? " raids" : ""));
-        });
-        world.cache->AddDicesThrowComplete([this] { seen.push_back("complete"); });
+        }));
+        subscriptions.Add(world.cache->AddDicesThrowComplete([this] { seen.push_back("complete"); }));
     }
 };
 
@@ -619,7 +622,7 @@ TEST(ClientGameServiceTest, PendingThrowWaitEndsWithTheGameAndWithTheService)
     CacheWorld world;
     world.StartGame();
     int completes = 0;
-    world.cache->AddDicesThrowComplete([&] { ++completes; });
+    const auto watching = world.cache->AddDicesThrowComplete([&] { ++completes; });
     world.Dice(kMe, 1, 2);
     world.StartGame();
     world.Tick(3.0f);

@@ -67,12 +67,12 @@ template <class... Commands> class CommandRecorder : public RecordLog, public Re
     explicit CommandRecorder(app::ICommandsProvider& bus)
         : RecordSlot<Commands>(static_cast<RecordLog&>(*this))..., bus_(bus)
     {
-        bus_.AddReceiver(*this);
+        receiving_ = bus_.AddReceiver(*this);
     }
-    ~CommandRecorder() override { bus_.RemoveReceiver(*this); }
 
   private:
     app::ICommandsProvider& bus_;
+    platform::events::Subscription receiving_;
 };
 
 } // namespace session::testing

@@ -90,7 +90,7 @@ TEST_F(ServerGameServiceTest, RealtimeEventsReachTheListenersUntilDisposal)
 {
     ServerGameService service(hub, console);
     int received = 0;
-    service.AddEventListener([&](const C::BaseEvent& event) {
+    const auto listening = service.AddEventListener([&](const C::BaseEvent& event) {
         EXPECT_TRUE(event.holds<C::GameStartedEvent>());
         ++received;
     });

@@ -52,14 +52,14 @@ TEST(SdlInput, MouseTouchAndBackKeyReachTheCanvasAndTheFrameState)
     n.SetSize({300, 150}); // 200 x 100 on screen
     n.AddComponent<ui::Image>();
     int clicks = 0;
-    n.AddComponent<ui::Button>().OnClick().Add([&] { ++clicks; });
+    const auto subscription1 = n.AddComponent<ui::Button>().OnClick().Subscribe([&] { ++clicks; });
     canvas.Layout();
     PointerRouter router(canvas);
     InputState state;
     SdlInput input(router, state);
     input.SetWindowSize({1280, 720}, 1);
     int backs = 0;
-    input.Back().Add([&] { ++backs; });
+    const auto subscription2 = input.Back().Subscribe([&] { ++backs; });
 
     input.BeginFrame();
     input.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 50, 50));
