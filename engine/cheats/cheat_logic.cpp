@@ -143,6 +143,14 @@ void CheatLogic::SendResources(const StatePtr& state, const GamePlayerModel& pla
     SendToRoom(*events_, *state, std::move(event), RoomEvent::ResourcesUpdated);
 }
 
+void CheatLogic::SendMilitary(const StatePtr& state, const GamePlayerModel& player)
+{
+    contract::UpgradeMilitaryEvent event;
+    event.PlayerId = player.PlayerId;
+    event.MilitaryPower = player.MilitaryPower;
+    SendToRoom(*events_, *state, event, RoomEvent::UpgradeMilitary);
+}
+
 StatePtr CheatLogic::HandleModifyDevCard(StatePtr state, const ModifyDevCardCheat&)
 {
     return state;
@@ -235,10 +243,7 @@ StatePtr CheatLogic::HandleModifyMilitaryPower(StatePtr state, const ModifyMilit
     }
     player.MilitaryPower = Moved(player.MilitaryPower, cheat.Delta, std::max<std::int64_t>(kMaxInt - others, 0));
     Store(state);
-    contract::UpgradeMilitaryEvent event;
-    event.PlayerId = player.PlayerId;
-    event.MilitaryPower = player.MilitaryPower;
-    SendToRoom(*events_, *state, event, RoomEvent::UpgradeMilitary);
+    SendMilitary(state, player);
     barbarians_->Update(state);
     return state;
 }
@@ -255,10 +260,7 @@ StatePtr CheatLogic::HandleModifyRealmPower(StatePtr state, const ModifyRealmPow
     }
     Store(state);
     for (const auto& player : state->Players) {
-        contract::UpgradeMilitaryEvent event;
-        event.PlayerId = player.PlayerId;
-        event.MilitaryPower = player.MilitaryPower;
-        SendToRoom(*events_, *state, event, RoomEvent::UpgradeMilitary);
+        SendMilitary(state, player);
     }
     barbarians_->Update(state);
     return state;

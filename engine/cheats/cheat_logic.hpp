@@ -63,6 +63,7 @@ class CheatLogic final : public ICheatLogic
     BrimholtGameplay::Models::GamePlayerModel& CurrentMovePlayer(const StatePtr& state);
     void Store(const StatePtr& state);
     void SendResources(const StatePtr& state, const BrimholtGameplay::Models::GamePlayerModel& player);
+    void SendMilitary(const StatePtr& state, const BrimholtGameplay::Models::GamePlayerModel& player);
 
     Core::IBrimholtLogicProvider* provider_ = nullptr;
     std::shared_ptr<IPlayersLogic> players_;
