@@ -1,9 +1,9 @@
 #include "session/local/local_engine_factory.hpp"
 
 #include "engine/bots/bot_catalogue.hpp"
+#include "engine/cheats/cheat_catalogue.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/manager/brimholt_logic_manager.hpp"
-#include "engine/core/services/cheat_logic.hpp"
 #include "engine/rules/economy/random_logic.hpp"
 #include "engine/rules/rule_catalogue.hpp"
 
@@ -22,28 +22,14 @@ class QuietLogger final : public BrimholtGameplay::Core::IBrimholtLogger
     void Initialize(BrimholtGameplay::Core::IBrimholtLogicProvider&) override {}
 };
 
-// Cheats stay off in a local game; while no rules library serves the cheat key, the phases still need a row.
-class NoCheatLogic final : public BrimholtGameplay::ICheatLogic
-{
-  public:
-    BrimholtGameplay::StatePtr HandleCheat(BrimholtGameplay::StatePtr state, contract::CheatType,
-                                           const std::string&) override
-    {
-        return state;
-    }
-    void Initialize(BrimholtGameplay::Core::IBrimholtLogicProvider&) override {}
-};
-
 } // namespace
 
 std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> MakeLocalEngine(const LocalEngineOptions& options)
 {
     auto logics = BrimholtGameplay::Core::LogicCatalogue::CoreDefaults();
     BrimholtGameplay::RegisterRuleLogics(logics);
+    BrimholtGameplay::RegisterCheatLogic(logics);
     BrimholtGameplay::Bots::RegisterBotLogics(logics);
-    if (!logics.Contains(typeid(BrimholtGameplay::ICheatLogic))) {
-        logics.Register<BrimholtGameplay::ICheatLogic, NoCheatLogic>();
-    }
     if (options.Seed) {
         const std::uint32_t seed = *options.Seed;
         logics.Register(typeid(BrimholtGameplay::IRandomLogic), [seed] {
