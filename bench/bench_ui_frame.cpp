@@ -99,6 +99,22 @@ void BM_UiIdleFrame500(benchmark::State& state)
         static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
+// One label among the 500 elements changes its text each frame; the pointer stays still.
+void BM_UiFrame500OneChanged(benchmark::State& state)
+{
+    Frame& f = Shared();
+    f.router.PointerMove(0, {5, 5});
+    f.Draw();
+    auto* label = f.canvas.Root().Find("grid/cell/label")->GetComponent<ui::Text>();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        label->SetText(flip ? "1*" : "1");
+        f.Draw();
+    }
+    label->SetText("1");
+}
+
 // The same frame without the software rasteriser: what the canvas itself costs.
 void BM_UiFrame500WithoutRaster(benchmark::State& state)
 {
@@ -116,6 +132,7 @@ void BM_UiFrame500WithoutRaster(benchmark::State& state)
 
 BENCHMARK(BM_UiFrame500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame500WithoutRaster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame500OneChanged)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiIdleFrame500)->Unit(benchmark::kMillisecond);
 
 } // namespace
