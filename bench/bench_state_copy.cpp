@@ -7,8 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <new>
+#include <vector>
 
 // The replaced operators pair malloc with free on purpose; GCC, seeing both inlined, takes the
 // std::free inside operator delete for a mismatch.
@@ -59,14 +62,32 @@ void BM_DeepCopyLateGame(benchmark::State& state)
     std::size_t copies = 0;
     const std::size_t allocationsBefore = allocations.load();
     const std::size_t bytesBefore = allocatedBytes.load();
+    const auto loopStarted = std::chrono::steady_clock::now();
     for (auto _ : state) {
         Models::BrimholtStateModel copy = Models::DeepCopy(record);
         benchmark::DoNotOptimize(copy);
         ++copies;
     }
+    const double copyUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - loopStarted).count() /
+        static_cast<double>(copies);
     // The copies' own frees are not counted; only what one copy asks of the heap.
     const double perCopy = static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(copies);
     const double bytesPerCopy = static_cast<double>(allocatedBytes.load() - bytesBefore) / static_cast<double>(copies);
+    // The floor for moving that many bytes: a memcpy of the same size, timed here so both share the run's machine.
+    const auto bytes = static_cast<std::size_t>(bytesPerCopy);
+    std::vector<unsigned char> from(bytes, 1), to(bytes);
+    constexpr int kCopies = 2000;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+    const double memcpyUs =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - started).count() / kCopies;
+    state.counters["memcpy_us"] = memcpyUs;
+    state.counters["ratio_to_memcpy"] = copyUs / memcpyUs;
     state.counters["allocs_per_copy"] = perCopy;
     state.counters["bytes_per_copy"] = bytesPerCopy;
     state.counters["corners"] = static_cast<double>(record.GameMap->Nodes.size());

@@ -3,6 +3,7 @@
 // must allocate nothing (counted by a replaced global operator new).
 #include "bench/support/allocation_counter.hpp"
 #include "platform/input/pointer_router.hpp"
+#include "platform/render/presented_frame.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"
 #include "platform/render/sdl/sdl_renderer.hpp"
@@ -33,6 +34,8 @@ struct Frame
     ui::Canvas canvas;
     input::PointerRouter router{canvas};
     render::DrawList list;
+    render::PresentedFrame presented;
+    std::size_t presents = 0;
 
     Frame()
     {
@@ -61,8 +64,14 @@ struct Frame
         canvas.Update(0.016);
         canvas.Layout();
         canvas.Draw(list);
+        // As the runner does: the screen keeps its last picture, so a frame that paints the same is not drawn.
+        if (!presented.Differs(list)) {
+            return;
+        }
         renderer.Clear({0, 0, 0, 1});
         renderer.Render(list);
+        presented.Presented(list);
+        ++presents;
     }
 };
 
@@ -91,12 +100,42 @@ void BM_UiIdleFrame500(benchmark::State& state)
     f.Draw();
     f.Draw();
     const std::size_t before = allocations.load();
+    const std::size_t presentsBefore = f.presents;
     for (auto _ : state) {
         f.Draw();
     }
     const std::size_t made = allocations.load() - before;
+    state.counters["presents"] = static_cast<double>(f.presents - presentsBefore);
     state.counters["allocations_per_frame"] =
         static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// One label among the 500 elements changes its text each frame; the pointer stays still.
+void BM_UiFrame500OneChanged(benchmark::State& state)
+{
+    Frame& f = Shared();
+    f.router.PointerMove(0, {5, 5});
+    f.Draw();
+    auto* label = f.canvas.Root().Find("grid/cell/label")->GetComponent<ui::Text>();
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        label->SetText(flip ? "1*" : "1");
+        f.Draw();
+    }
+    label->SetText("1");
+}
+
+// Nothing changes, but the screen lost its picture every frame: everything is rasterised again.
+void BM_UiFrame500FullRedraw(benchmark::State& state)
+{
+    Frame& f = Shared();
+    f.router.PointerMove(0, {5, 5});
+    f.Draw();
+    for (auto _ : state) {
+        f.presented.Invalidate();
+        f.Draw();
+    }
 }
 
 // The same frame without the software rasteriser: what the canvas itself costs.
@@ -116,6 +155,8 @@ void BM_UiFrame500WithoutRaster(benchmark::State& state)
 
 BENCHMARK(BM_UiFrame500)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiFrame500WithoutRaster)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame500OneChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiFrame500FullRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiIdleFrame500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -85,13 +85,9 @@ void WriteGuid(MsgpackWriter& writer, const Guid& value)
     writer.Bin(wire);
 }
 
-Guid ReadGuid(MsgpackReader& reader)
+void FailGuidSize(MsgpackReader& reader)
 {
-    const auto bytes = reader.ReadBin();
-    if (bytes.size() != 16) {
-        reader.Fail("Invalid Guid Size.");
-    }
-    return Guid::FromMixedEndian(bytes.data());
+    reader.Fail("Invalid Guid Size.");
 }
 
 void FailUnion(MsgpackReader& reader, std::string_view unionName)

@@ -43,7 +43,15 @@ template <class Int> Int NarrowInt(MsgpackReader& reader)
 void WriteTimestamp(MsgpackWriter& writer, const DateTime& value);
 DateTime ReadTimestamp(MsgpackReader& reader);
 void WriteGuid(MsgpackWriter& writer, const Guid& value);
-Guid ReadGuid(MsgpackReader& reader);
+[[noreturn]] void FailGuidSize(MsgpackReader& reader);
+inline Guid ReadGuid(MsgpackReader& reader)
+{
+    const auto bytes = reader.ReadBin();
+    if (bytes.size() != 16) [[unlikely]] {
+        FailGuidSize(reader);
+    }
+    return Guid::FromMixedEndian(bytes.data());
+}
 [[noreturn]] void FailUnion(MsgpackReader& reader, std::string_view unionName);
 [[noreturn]] void FailDuplicateKey(MsgpackReader& reader, std::size_t offset);
 
@@ -98,7 +106,7 @@ template <> struct MsgpackCodec<std::string>
     static void Read(MsgpackReader& r, std::string& v)
     {
         if (!r.TryNil()) {
-            v = std::string(r.ReadStr());
+            v.assign(r.ReadStr());
         }
     }
 };

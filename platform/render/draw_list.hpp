@@ -43,6 +43,7 @@ struct DrawCommand
     float borderScale = 1;         // sprite pixels -> screen pixels for the slices
     FontSpec font{};               // text, size in screen pixels
     std::string_view text;         // points into the owning component; valid until its next layout
+    std::uint64_t textHash = 0;    // of the text's bytes, to compare frames after the text is gone
     std::uint32_t firstVertex = 0; // geometry
     std::uint32_t vertexCount = 0; // geometry: a triangle list
 };
@@ -81,6 +82,7 @@ class DrawList
         c.kind = DrawKind::Text;
         c.rect = rect;
         c.text = text;
+        c.textHash = HashText(text);
         c.font = font;
         c.color = color;
         commands_.push_back(c);
@@ -110,10 +112,49 @@ class DrawList
         commands_.push_back(c);
     }
 
+    // Whether this list paints what `other` painted. Texts compare by length and a 64-bit hash, since the other
+    // list's text may be gone by now.
+    bool PaintsSameAs(const DrawList& other) const
+    {
+        if (commands_.size() != other.commands_.size() || vertices_.size() != other.vertices_.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            if (!SamePaint(commands_[i], other.commands_[i])) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < vertices_.size(); ++i) {
+            const Vertex& a = vertices_[i];
+            const Vertex& b = other.vertices_[i];
+            if (!(a.position == b.position && a.color == b.color && a.uv == b.uv)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
 
   private:
+    static std::uint64_t HashText(std::string_view text)
+    {
+        std::uint64_t hash = 0xcbf29ce484222325ULL; // FNV-1a
+        for (const char ch : text) {
+            hash = (hash ^ static_cast<unsigned char>(ch)) * 0x100000001b3ULL;
+        }
+        return hash;
+    }
+    static bool SamePaint(const DrawCommand& a, const DrawCommand& b)
+    {
+        return a.kind == b.kind && a.rect == b.rect && a.color == b.color && a.radius == b.radius &&
+               a.sprite == b.sprite && a.borders.left == b.borders.left && a.borders.top == b.borders.top &&
+               a.borders.right == b.borders.right && a.borders.bottom == b.borders.bottom &&
+               a.borderScale == b.borderScale && a.font == b.font && a.text.size() == b.text.size() &&
+               a.textHash == b.textHash && a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount;
+    }
+
     std::vector<DrawCommand> commands_;
     std::vector<Vertex> vertices_;
 };

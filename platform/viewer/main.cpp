@@ -8,6 +8,7 @@
 #include "platform/input/input_state.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/input/sdl/sdl_input.hpp"
+#include "platform/render/presented_frame.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"
 #include "platform/render/sdl/sdl_renderer.hpp"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
         frame::FrameLoop loop;
         tween::TweenManager tweens;
 
+        render::PresentedFrame presented;
         auto resize = [&] {
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window.Window(), &ww, &wh);
@@ -72,6 +74,7 @@ int main(int argc, char** argv)
             canvas.SetDpi(window.Dpi());
             router.SetDragThreshold(10.0f * canvas.Dpi() / 160.0f);
             sdlInput.SetWindowSize(size, ww > 0 ? size.x / static_cast<float>(ww) : 1.0f);
+            presented.Invalidate();
         };
         resize();
         events::SubscriptionList subscriptions;
@@ -95,13 +98,18 @@ int main(int argc, char** argv)
         loop.AddLateUpdate([&](const frame::FrameTime&) {
             canvas.Layout();
             canvas.Draw(list);
+            const bool shoot = !screenshot.empty() && frames > 0 && loop.Time().frameCount == frames;
+            if (!shoot && !presented.Differs(list)) {
+                return;
+            }
             renderer.Clear({0, 0, 0, 1});
             renderer.Render(list);
-            if (!screenshot.empty() && frames > 0 && loop.Time().frameCount == frames) {
+            if (shoot) {
                 window.SaveScreenshot(screenshot);
                 std::printf("saved %s\n", screenshot.c_str());
             }
             window.Present();
+            presented.Presented(list);
         });
         frame::SdlRunner runner(
             loop, [&](const SDL_Event& e) { sdlInput.Handle(e); }, [&] { sdlInput.BeginFrame(); });

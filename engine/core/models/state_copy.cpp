@@ -68,20 +68,45 @@ std::shared_ptr<RoadCoordinateModel> CopyEdge(const std::shared_ptr<RoadCoordina
     });
 }
 
-std::shared_ptr<BuildingModel> CopyBuilding(const std::shared_ptr<BuildingModel>& building, CopyMemo& memo)
+// The pieces of one copy live in one block per kind, every one still an object of its own: the block is reserved
+// for every list a piece may be reached from, so the objects never move while the copy is made.
+struct PiecePools
 {
-    return memo.Share(building, [&memo](const BuildingModel& b) {
-        auto copy = std::make_shared<BuildingModel>();
+    PiecePools(std::size_t buildingCount, std::size_t roadCount)
+        : buildings(std::make_shared<std::vector<BuildingModel>>()), roads(std::make_shared<std::vector<RoadModel>>())
+    {
+        buildings->reserve(buildingCount);
+        roads->reserve(roadCount);
+    }
+    std::shared_ptr<std::vector<BuildingModel>> buildings;
+    std::shared_ptr<std::vector<RoadModel>> roads;
+};
+
+std::shared_ptr<BuildingModel> CopyBuilding(const std::shared_ptr<BuildingModel>& building, CopyMemo& memo,
+                                            PiecePools* pools)
+{
+    return memo.Share(building, [&memo, pools](const BuildingModel& b) {
+        std::shared_ptr<BuildingModel> copy;
+        if (pools && pools->buildings->size() < pools->buildings->capacity()) {
+            copy = std::shared_ptr<BuildingModel>(pools->buildings, &pools->buildings->emplace_back());
+        } else {
+            copy = std::make_shared<BuildingModel>();
+        }
         static_cast<Building::BaseBuildingModel&>(*copy) = b;
         copy->NodeCoordinate = CopyCorner(b.NodeCoordinate, memo);
         return copy;
     });
 }
 
-std::shared_ptr<RoadModel> CopyRoad(const std::shared_ptr<RoadModel>& road, CopyMemo& memo)
+std::shared_ptr<RoadModel> CopyRoad(const std::shared_ptr<RoadModel>& road, CopyMemo& memo, PiecePools* pools)
 {
-    return memo.Share(road, [&memo](const RoadModel& r) {
-        auto copy = std::make_shared<RoadModel>();
+    return memo.Share(road, [&memo, pools](const RoadModel& r) {
+        std::shared_ptr<RoadModel> copy;
+        if (pools && pools->roads->size() < pools->roads->capacity()) {
+            copy = std::shared_ptr<RoadModel>(pools->roads, &pools->roads->emplace_back());
+        } else {
+            copy = std::make_shared<RoadModel>();
+        }
         static_cast<Building::BaseBuildingModel&>(*copy) = r;
         copy->RoadCoordinateModel = CopyEdge(r.RoadCoordinateModel, memo);
         return copy;
@@ -95,12 +120,32 @@ std::shared_ptr<DevCards::DevCardModifier> CopyModifier(const std::shared_ptr<De
 }
 
 template <class T, class CopyOne>
-std::vector<std::shared_ptr<T>> CopyList(const std::vector<std::shared_ptr<T>>& list, CopyOne&& copyOne, CopyMemo& memo)
+std::vector<std::shared_ptr<T>> CopyList(const std::vector<std::shared_ptr<T>>& list, CopyOne&& copyOne, CopyMemo& memo,
+                                         PiecePools* pools)
 {
     std::vector<std::shared_ptr<T>> copy;
     copy.reserve(list.size());
     for (const auto& item : list) {
-        copy.push_back(copyOne(item, memo));
+        copy.push_back(copyOne(item, memo, pools));
+    }
+    return copy;
+}
+
+GamePlayerModel CopyPlayer(const GamePlayerModel& player, CopyMemo& memo, PiecePools* pools)
+{
+    // Value members copy as they are; the shared ones are then swapped for their copies.
+    GamePlayerModel copy = player;
+    for (auto& building : copy.Buildings) {
+        building = CopyBuilding(building, memo, pools);
+    }
+    for (auto& road : copy.Roads) {
+        road = CopyRoad(road, memo, pools);
+    }
+    for (auto& bridge : copy.Bridges) {
+        bridge = CopyRoad(bridge, memo, pools);
+    }
+    for (auto& modifier : copy.DevCardModifiers) {
+        modifier = CopyModifier(modifier, memo);
     }
     return copy;
 }
@@ -147,21 +192,7 @@ Map::GameMapModel DeepCopy(const Map::GameMapModel& board)
 
 GamePlayerModel DeepCopy(const GamePlayerModel& player, CopyMemo& memo)
 {
-    // Value members copy as they are; the shared ones are then swapped for their copies.
-    GamePlayerModel copy = player;
-    for (auto& building : copy.Buildings) {
-        building = CopyBuilding(building, memo);
-    }
-    for (auto& road : copy.Roads) {
-        road = CopyRoad(road, memo);
-    }
-    for (auto& bridge : copy.Bridges) {
-        bridge = CopyRoad(bridge, memo);
-    }
-    for (auto& modifier : copy.DevCardModifiers) {
-        modifier = CopyModifier(modifier, memo);
-    }
-    return copy;
+    return CopyPlayer(player, memo, nullptr);
 }
 
 BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
@@ -171,6 +202,13 @@ BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
         shared += state.GameMap->Nodes.size() + state.GameMap->Roads.size() + state.GameMap->Bridges.size();
     }
     CopyMemo memo(shared);
+    std::size_t buildingCount = state.Buildings.size();
+    std::size_t roadCount = state.Roads.size() + state.Bridges.size();
+    for (const auto& player : state.Players) {
+        buildingCount += player.Buildings.size();
+        roadCount += player.Roads.size() + player.Bridges.size();
+    }
+    PiecePools pools(buildingCount, roadCount);
 
     BrimholtStateModel copy;
     copy.RoomId = state.RoomId;
@@ -184,12 +222,12 @@ BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
     if (state.GameMap) {
         copy.GameMap = DeepCopy(*state.GameMap, memo);
     }
-    copy.Buildings = CopyList(state.Buildings, CopyBuilding, memo);
-    copy.Roads = CopyList(state.Roads, CopyRoad, memo);
-    copy.Bridges = CopyList(state.Bridges, CopyRoad, memo);
+    copy.Buildings = CopyList(state.Buildings, CopyBuilding, memo, &pools);
+    copy.Roads = CopyList(state.Roads, CopyRoad, memo, &pools);
+    copy.Bridges = CopyList(state.Bridges, CopyRoad, memo, &pools);
     copy.Players.reserve(state.Players.size());
     for (const auto& player : state.Players) {
-        copy.Players.push_back(DeepCopy(player, memo));
+        copy.Players.push_back(CopyPlayer(player, memo, &pools));
     }
     copy.ThrownDices = state.ThrownDices;
     copy.DevCards = state.DevCards;

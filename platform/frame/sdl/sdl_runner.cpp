@@ -28,7 +28,8 @@ void SdlRunner::Run(std::uint64_t maxFrames)
         if (budget > 0) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < budget) {
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+                // Waits for the next tick, or less when input arrives (left queued for the next frame).
+                SDL_WaitEventTimeout(nullptr, static_cast<int>((budget - spent) * 1000.0));
             }
         }
     }

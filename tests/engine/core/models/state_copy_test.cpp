@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <unordered_map>
 
 namespace BrimholtGameplay::Models {
@@ -148,6 +149,67 @@ TEST(DeepCopy, SharingWithinTheOriginalIsKeptEvenWhereItIsNotTheBoards)
     EXPECT_NE(copy.Buildings[0]->NodeCoordinate, corner);
     EXPECT_EQ(copy.Players[0].Buildings[1], copy.Buildings[1]);
     EXPECT_FALSE(copy.GameMap.has_value());
+}
+
+TEST(DeepCopy, LateGameRecordKeepsEveryPieceOneObjectAndOutlivesTheOriginal)
+{
+    auto original = std::make_unique<BrimholtStateModel>(
+        Testing::BuildRecord({.players = 4, .buildingsPerPlayer = 12, .roadsPerPlayer = 15, .bridgesPerPlayer = 3}));
+    // A piece only its owner holds is copied too, and stays its own object.
+    auto loose = std::make_shared<BuildingModel>();
+    loose->Id = NewGuid();
+    loose->OwnerId = original->Players[3].PlayerId;
+    original->Players[3].AddBuilding(loose);
+
+    BrimholtStateModel copy = DeepCopy(*original);
+    std::unordered_map<const void*, int> originals;
+    for (const auto& player : original->Players) {
+        for (const auto& b : player.Buildings) {
+            originals[b.get()] = 0;
+        }
+        for (const auto* list : {&player.Roads, &player.Bridges}) {
+            for (const auto& r : *list) {
+                originals[r.get()] = 0;
+            }
+        }
+    }
+    std::unordered_map<const void*, int> corners;
+    for (const auto& node : copy.GameMap->Nodes) {
+        corners[node.NodeCoordinate.get()] = 0;
+    }
+    std::unordered_map<const void*, int> seen;
+    for (const auto& player : copy.Players) {
+        for (const auto& b : player.Buildings) {
+            EXPECT_FALSE(originals.contains(b.get()));
+            EXPECT_TRUE(!b->NodeCoordinate || corners.contains(b->NodeCoordinate.get()));
+            ++seen[b.get()];
+        }
+        for (const auto* list : {&player.Roads, &player.Bridges}) {
+            for (const auto& r : *list) {
+                EXPECT_FALSE(originals.contains(r.get()));
+                ++seen[r.get()];
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), originals.size());
+    for (const auto* list : {&copy.Roads, &copy.Bridges}) {
+        for (const auto& r : *list) {
+            EXPECT_EQ(seen[r.get()], 1) << "a road of the record's list that no owner holds";
+        }
+    }
+    for (const auto& b : copy.Buildings) {
+        EXPECT_EQ(seen[b.get()], 1) << "a building of the record's list that no owner holds";
+    }
+    EXPECT_EQ(copy.Players[3].Buildings.back()->Id, loose->Id);
+
+    // The copy owns everything it reaches: with the original gone it still reads and writes.
+    original.reset();
+    loose.reset();
+    for (auto& b : copy.Buildings) {
+        b->BuildingType = Building::BuildingTypeMetropolis;
+    }
+    EXPECT_EQ(copy.Players[0].Buildings[0]->BuildingType, Building::BuildingTypeMetropolis);
+    EXPECT_EQ(copy.Players[3].Buildings.back()->NodeCoordinate, nullptr);
 }
 
 } // namespace

@@ -1,0 +1,121 @@
+#include "platform/render/presented_frame.hpp"
+
+#include "platform/input/pointer_router.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/tween/ui_tweens.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/fake_measurer.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace platform::render {
+namespace {
+
+struct Screen
+{
+    ui::testing::FakeMeasurer measurer;
+    ui::Canvas canvas{{800, 600}};
+    input::PointerRouter router{canvas};
+    tween::TweenManager tweens;
+    DrawList list;
+    PresentedFrame presented;
+    ui::Node* panel = nullptr;
+    ui::Node* button = nullptr;
+    ui::Text* label = nullptr;
+
+    Screen()
+    {
+        canvas.SetMeasurer(&measurer);
+        panel = &canvas.Root().CreateChild("panel");
+        panel->SetSize({200, 100});
+        panel->AddComponent<ui::Image>(ui::Color::FromRgb(0x203040));
+        button = &canvas.Root().CreateChild("button");
+        button->SetAnchoredPosition({0, -200});
+        button->SetSize({160, 80});
+        button->AddComponent<ui::Image>(ui::Color::FromRgb(0x808080));
+        button->AddComponent<ui::Button>().targetGraphic = button->Ref();
+        label = &button->CreateChild("label").AddComponent<ui::Text>("Play", ui::FontSpec{20, false});
+    }
+
+    // One frame as the runner draws it; true when it rasterised and presented.
+    bool Frame()
+    {
+        canvas.Update(0.05);
+        tweens.Tick(0.05, 0.05);
+        canvas.Layout();
+        canvas.Draw(list);
+        if (!presented.Differs(list)) {
+            return false;
+        }
+        presented.Presented(list);
+        return true;
+    }
+    // Frames until one presents nothing; the count of those that presented.
+    int FramesUntilIdle()
+    {
+        int drawn = 0;
+        while (Frame() && drawn < 100) {
+            ++drawn;
+        }
+        return drawn;
+    }
+};
+
+TEST(PresentedFrame, AnIdleFramePresentsNothing)
+{
+    Screen screen;
+    EXPECT_TRUE(screen.Frame());
+    EXPECT_EQ(screen.FramesUntilIdle(), 0);
+    EXPECT_FALSE(screen.Frame());
+    screen.presented.Invalidate();
+    EXPECT_TRUE(screen.Frame());
+}
+
+struct Change
+{
+    const char* name;
+    std::function<void(Screen&)> apply;
+    int atLeast; // frames that must present
+};
+
+class PresentedFrameChange : public ::testing::TestWithParam<Change>
+{
+};
+
+TEST_P(PresentedFrameChange, RedrawsThenGoesIdleAgain)
+{
+    Screen screen;
+    screen.Frame();
+    ASSERT_EQ(screen.FramesUntilIdle(), 0);
+    GetParam().apply(screen);
+    const int drawn = screen.FramesUntilIdle();
+    EXPECT_GE(drawn, GetParam().atLeast);
+    EXPECT_LT(drawn, 100) << "never settles";
+    EXPECT_FALSE(screen.Frame());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, PresentedFrameChange,
+    ::testing::Values(Change{"NodeMoved",
+                             [](Screen& s) {
+                                 s.panel->SetAnchoredPosition({30, 0});
+                             },
+                             1},
+                      Change{"TextChanged", [](Screen& s) { s.label->SetText("Pause"); }, 1},
+                      // Half a second at 0.05 s a frame: every frame of the run moves the panel.
+                      Change{"TweenRunning", [](Screen& s) { s.tweens.Play(tween::ScaleTo(*s.panel, 2.0f, 0.5f)); }, 8},
+                      Change{"PointerOverReactingButton",
+                             [](Screen& s) {
+                                 const ui::Rect r = s.button->ScreenRect();
+                                 s.router.PointerMove(0, {r.x + r.w / 2, r.y + r.h / 2});
+                             },
+                             1}),
+    [](const ::testing::TestParamInfo<Change>& each) { return std::string(each.param.name); });
+
+} // namespace
+} // namespace platform::render
