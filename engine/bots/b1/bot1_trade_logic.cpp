@@ -6,6 +6,8 @@
 #include "engine/rules/support/rule_context.hpp"
 #include "engine/rules/support/rule_records.hpp"
 
+#include <cstdint>
+
 namespace BrimholtGameplay {
 
 Bot1TradeLogic::Bot1TradeLogic(std::shared_ptr<Core::IBrimholtConfigService> config,
@@ -90,7 +92,19 @@ Bot1OrderedActions Bot1TradeLogic::ListOfPossibleTradeActions(StatePtr state, co
 StatePtr Bot1TradeLogic::PlayTradeAction(StatePtr state, const Guid& playerId, const Bot1TradeAction& action)
 {
     auto needed = action.NeededResources;
+    const auto stillNeeded = [&needed] {
+        std::int64_t total = 0;
+        for (const auto& item : needed) {
+            total += item.Amount;
+        }
+        return total;
+    };
+    const auto before = stillNeeded();
     state = trading_->SmartTrade(state, playerId, needed);
+    // Each card received lowers the need; a trade that received nothing took no place.
+    if (stillNeeded() >= before) {
+        return state;
+    }
     // A bot trade is counted, stored and announced as a human trade is.
     state = stats_->TrackPlayerTrades(state, playerId);
     RuleSupport::Store(*provider_, state);

@@ -10,6 +10,7 @@
 #include "engine/core/triggers/state_updated_trigger.hpp"
 
 #include <exception>
+#include <stdexcept>
 
 namespace BrimholtGameplay {
 
@@ -92,6 +93,9 @@ void BrimholtLogicManager::SetPlayerOnline(const Guid& playerId, bool online)
 void BrimholtLogicManager::UpdateSilentState(StatePtr state)
 {
     RunExclusive([this, state = std::move(state)]() mutable {
+        if (!state) {
+            throw std::invalid_argument("Value cannot be null. (Parameter 'state')");
+        }
         // The phase value is checked before anything is stored, so a bad record changes nothing.
         const auto stateType = state->BrimholtStateType;
         const auto value = static_cast<int>(stateType);

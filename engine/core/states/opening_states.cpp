@@ -71,8 +71,13 @@ void AwaitingPlayersState::PlayerJoined(const Triggers::PlayerJoinedTrigger& tri
 {
     const auto& join = trigger.PlayerJoinDto;
     auto state = GetBrimholtStateModel();
-    // A seat beyond what the map takes is refused; a returning player keeps the seat he had.
-    const auto maxPlayers = state->MapModel ? state->MapModel->MaxPlayers : 0;
+    // A seat beyond what the map or the game's options take is refused (0 sets no limit); a returning player
+    // keeps the seat he had.
+    std::int64_t maxPlayers = state->MapModel ? state->MapModel->MaxPlayers : 0;
+    if (state->GameOptions && state->GameOptions->MaximumPlayers > 0 &&
+        (maxPlayers <= 0 || state->GameOptions->MaximumPlayers < maxPlayers)) {
+        maxPlayers = state->GameOptions->MaximumPlayers;
+    }
     if (FindPlayer(*state, join.PlayerId) == nullptr && maxPlayers > 0 &&
         static_cast<std::int64_t>(state->Players.size()) >= maxPlayers) {
         _logger->LogWarning(kGameFull);

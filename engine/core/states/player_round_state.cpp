@@ -157,7 +157,6 @@ void PlayerRoundState::DiceThrow(const DiceThrowTrigger& trigger)
         return;
     }
     const auto playerId = current->PlayerId;
-    state->DiceThrownThisTurn = true;
     _services.diceLogic->ThrowDice(state, playerId);
     _services.buildingLogic->SendAllAvailableBuildingsToPlayer(state, playerId);
 }

@@ -217,16 +217,17 @@ StatePtr BuildingLogic::UpdateLongestPathPoints(StatePtr state, const Guid& play
         GamePlayerModel& holder = state->GetPlayerById(*holderId);
         holder.Experience.LongestRoutePoints = 0;
         holder.VictoryPoints -= LongestRouteVictoryPoints;
-        state = players_->UpdateVictoryPoints(state, *holderId);
+        // A title passed on announces the holder's loss first; a title lost to nobody is announced first.
+        if (leaderId) {
+            state = players_->UpdateVictoryPoints(state, *holderId);
+        }
     }
     state->CurrentLongestRoutePlayerId = leaderId;
     contract::GameLongestRouteChangedEvent event;
     event.OldLongestRoutePlayerId = holderId;
     event.NewLongestRoutePlayerId = leaderId;
     RuleSupport::SendToRoom(*events_, *state, std::move(event), RoomEvent::GameLongestRouteChanged);
-    if (leaderId) {
-        state = players_->UpdateVictoryPoints(state, *leaderId);
-    }
+    state = players_->UpdateVictoryPoints(state, leaderId ? *leaderId : *holderId);
     return state;
 }
 

@@ -18,8 +18,9 @@ namespace Mod = Models::DevCards;
 StateUsed DevCardAction::UseAlchemist(StatePtr state, GamePlayerModel& currentPlayer, const Payload& payloadJson)
 {
     const auto dice = DevCards::ReadAlchemist(payloadJson);
-    // A die shows 1 to 6; other values are no throw.
-    if (!dice || dice->Value1 < 1 || dice->Value1 > 6 || dice->Value2 < 1 || dice->Value2 > 6) {
+    // A die shows 1 to 6; other values are no throw, and after this turn's throw the card is not used.
+    if (state->DiceThrownThisTurn || !dice || dice->Value1 < 1 || dice->Value1 > 6 || dice->Value2 < 1 ||
+        dice->Value2 > 6) {
         return {state, false};
     }
     state = dice_->ThrowDiceFromAlchemist(state, currentPlayer.PlayerId, dice->Value1, dice->Value2);

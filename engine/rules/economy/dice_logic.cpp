@@ -24,6 +24,10 @@ void DiceLogic::Initialize(Core::IBrimholtLogicProvider& provider)
 
 StatePtr DiceLogic::ThrowDice(StatePtr state, const Guid& playerId)
 {
+    // One throw per turn, whoever asks: a computer player's throw after the Alchemist is no second throw.
+    if (state->DiceThrownThisTurn) {
+        return state;
+    }
     const int value1 = random_->Next(1, 7);
     const int value2 = random_->Next(1, 7);
     return ThrowDiceWithValues(state, playerId, value1, value2);
@@ -37,6 +41,7 @@ StatePtr DiceLogic::ThrowDiceFromAlchemist(StatePtr state, const Guid& playerId,
 StatePtr DiceLogic::ThrowDiceWithValues(StatePtr state, const Guid& playerId, int value1, int value2)
 {
     RuleSupport::SendToRoom(*events_, *state, contract::PrepareDiceThrowEvent{}, RoomEvent::PrepareDiceThrow);
+    state->DiceThrownThisTurn = true;
     state->ThrownDices.clear();
     Models::Dice::DiceThrowModel thrown;
     thrown.Value1 = value1;

@@ -91,6 +91,16 @@ void ResourcesLogic::SendTrade(const Models::BrimholtStateModel& state, const Ga
     RuleSupport::SendToRoom(*events_, state, std::move(event), RoomEvent::PlayerTrade);
 }
 
+bool ResourcesLogic::IsReceivable(const Guid& id) const
+{
+    if (!config_->ResourcesConfig) {
+        return false;
+    }
+    const auto& resources = Items(config_->ResourcesConfig->Resources);
+    return std::any_of(resources.begin(), resources.end(),
+                       [&](const auto& resource) { return resource.Id == id && !resource.IsRandom; });
+}
+
 bool ResourcesLogic::IsCatalogueResource(const Guid& id) const
 {
     if (!config_->ResourcesConfig) {
@@ -380,7 +390,8 @@ StatePtr ResourcesLogic::CompleteTrade(StatePtr state, const Guid& playerId)
 StatePtr ResourcesLogic::ResourceTrade(StatePtr state, const contract::ResourceTradingDto& resourceTrading)
 {
     GamePlayerModel* player = players_->GetCurrentMovePlayer(state);
-    if (player == nullptr || !TradeAllowed(*player, resourceTrading)) {
+    if (player == nullptr || !IsReceivable(resourceTrading.ReceiveResource) ||
+        !TradeAllowed(*player, resourceTrading)) {
         logger_->LogWarning("Trade refused");
         return state;
     }
@@ -401,7 +412,11 @@ StatePtr ResourcesLogic::ResourceTrade(StatePtr state, const contract::ResourceT
 StatePtr ResourcesLogic::ResourceMultiTrade(StatePtr state, const contract::ResourceMultiTradingDto& resourceTrading)
 {
     GamePlayerModel* player = players_->GetCurrentMovePlayer(state);
-    if (player == nullptr || !MultiTradeAllowed(*player, resourceTrading)) {
+    const auto& received = resourceTrading.ReceiveResources;
+    if (player == nullptr ||
+        !std::all_of(received.begin(), received.end(),
+                     [this](const auto& row) { return IsReceivable(row.ResourceId); }) ||
+        !MultiTradeAllowed(*player, resourceTrading)) {
         logger_->LogWarning("Trade refused");
         return state;
     }

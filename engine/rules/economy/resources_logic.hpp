@@ -86,6 +86,8 @@ class ResourcesLogic final : public IResourcesLogic
     void GetProductionResourcesByBuildingType(Gains& gains, int buildingType, const Guid& tileConfigId);
     const Models::Map::HexModel& TileOf(const BoardIndex& index, const Guid& tileId) const;
     bool IsCatalogueResource(const Guid& id) const;
+    // A resource or commodity of the configuration; the random placeholder is none.
+    bool IsReceivable(const Guid& id) const;
 
     Core::IBrimholtLogicProvider* provider_ = nullptr;
     std::shared_ptr<Core::IBrimholtConfigService> configService_;

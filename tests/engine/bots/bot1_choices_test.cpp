@@ -491,5 +491,19 @@ TEST(Bot1TradeChoice, ABotTradeIsCountedStoredAndAnnounced)
     EXPECT_EQ(w.events->events[0].roomEventType, contract::BrimholtRoomEventType::PlayerTrade);
 }
 
+TEST(Bot1TradeChoice, ATradeThatGotNothingIsNeitherCountedStoredNorAnnounced)
+{
+    BotWorld w;
+    auto trade = MakeTrade(w);
+    w.trading->tradesNothing = true;
+    Bot1TradeAction action;
+    action.NeededResources = {{Ore, 2}};
+    trade.PlayTradeAction(w.state, w.bot, action);
+    ASSERT_EQ(w.trading->traded.size(), 1u);
+    EXPECT_EQ(w.stats->Count("TrackPlayerTrades"), 0);
+    EXPECT_EQ(w.provider.stores, 0);
+    EXPECT_TRUE(w.events->events.empty());
+}
+
 } // namespace
 } // namespace BrimholtBotTest

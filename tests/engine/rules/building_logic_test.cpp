@@ -321,6 +321,12 @@ TEST_P(LongestRouteTitle, MovesAsTheLogSays)
         f.state->CurrentLongestRoutePlayerId = f.P(*c.holder).PlayerId;
         f.P(*c.holder).Experience.LongestRoutePoints = 2;
     }
+    std::optional<std::size_t> titleEventsBeforeHolderReport;
+    f.harness.players->onVictoryPointReport = [&](const Guid& id) {
+        if (c.holder && id == f.P(*c.holder).PlayerId) {
+            titleEventsBeforeHolderReport = f.harness.events->Of<contract::GameLongestRouteChangedEvent>().size();
+        }
+    };
     f.logic->UpdateLongestPathPoints(f.state, f.P(c.recalculated).PlayerId, c.newLength);
 
     const std::optional<Guid> expectedHolder =
@@ -338,6 +344,11 @@ TEST_P(LongestRouteTitle, MovesAsTheLogSays)
         EXPECT_EQ(events[0].NewLongestRoutePlayerId, expectedHolder);
         // Every change of points is reported, the loser's first.
         EXPECT_EQ(f.harness.players->victoryPointReports.size(), (c.holder ? 1u : 0u) + (c.expectedHolder ? 1u : 0u));
+        // A holder who loses the title to another is reported before the title event, one who loses it to
+        // nobody after it.
+        if (c.holder) {
+            EXPECT_EQ(titleEventsBeforeHolderReport, c.expectedHolder ? 0u : 1u);
+        }
     }
     const bool lengthChanged = c.lengths[static_cast<std::size_t>(c.recalculated)] != c.newLength;
     EXPECT_EQ(f.harness.events->Of<contract::PlayerLongestRouteChangedEvent>().size(), lengthChanged ? 1u : 0u);

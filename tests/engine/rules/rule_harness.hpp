@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -224,6 +225,9 @@ class FakePlayers final : public IPlayersLogic
     StatePtr UpdateVictoryPoints(StatePtr s, const Guid& id) override
     {
         victoryPointReports.emplace_back(id, s->GetPlayerById(id).VictoryPoints);
+        if (onVictoryPointReport) {
+            onVictoryPointReport(id);
+        }
         return s;
     }
     StatePtr UpgradeMilitaryIfAvailable(StatePtr s, const Guid&) override { return s; }
@@ -253,6 +257,7 @@ class FakePlayers final : public IPlayersLogic
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 
     std::vector<std::pair<Guid, int>> victoryPointReports;
+    std::function<void(const Guid&)> onVictoryPointReport; // sees the events sent before the report
     std::vector<std::string> calls;
 };
 

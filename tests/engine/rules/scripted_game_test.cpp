@@ -129,5 +129,35 @@ TEST_F(ScriptedGameTest, TheGameEndsOnceAtTheTargetWithTheRankingAndStatistics)
     ExpectVictoryPointsExplained(*engine->GetBrimholtStateAsync());
 }
 
+// One throw per turn through the real dice: the Alchemist after a throw is not used, a throw after the
+// Alchemist is dropped, and a forced move after either throws no more.
+TEST_F(ScriptedGameTest, OneThrowPerTurnWhicheverWayTheDiceAreThrown)
+{
+    const std::string sixes = "{\"Value1\":6,\"Value2\":6}";
+    const Guid first = Hold(A(), DevCardActionType::Alchemist, 1);
+    const Guid second = Hold(A(), DevCardActionType::Alchemist, 2);
+    C().Disabled = true; // A and B take turns
+    engine->UpdateSilentState(state);
+    auto cardsOfA = [&] { return engine->GetBrimholtStateAsync()->GetPlayerById(A().PlayerId).DevCards.size(); };
+
+    engine->ThrowDice(A().PlayerId);
+    engine->UseDevCard(A().PlayerId, first, sixes);
+    EXPECT_EQ(Sent<contract::DiceThrowEvent>().size(), 1u);
+    EXPECT_EQ(cardsOfA(), 2u) << "the Alchemist after the throw is not used";
+    engine->ForceMovePlayer(A().PlayerId, false);
+    EXPECT_EQ(Sent<contract::DiceThrowEvent>().size(), 1u) << "the forced move found the turn's throw";
+
+    engine->ThrowDice(B().PlayerId);
+    engine->PlayerRoundComplete();
+    engine->UseDevCard(A().PlayerId, second, sixes);
+    ASSERT_EQ(Sent<contract::DiceThrowEvent>().size(), 3u);
+    EXPECT_EQ(Sent<contract::DiceThrowEvent>().back().Data.Value1, 6);
+    EXPECT_EQ(cardsOfA(), 1u);
+    engine->ThrowDice(A().PlayerId);
+    EXPECT_EQ(rules.logger->Count("WARNING", "Dice already thrown"), 1);
+    engine->ForceMovePlayer(A().PlayerId, false);
+    EXPECT_EQ(Sent<contract::DiceThrowEvent>().size(), 3u);
+}
+
 } // namespace
 } // namespace BrimholtGameplay::Testing

@@ -222,6 +222,30 @@ INSTANTIATE_TEST_SUITE_P(
         BankTradeCase{"FourCards", {Wood, Wood, Wood, Wool}, false, {{Wool, 2}, {Wood, 3}, {Clay, 1}}}),
     [](const auto& param) { return param.param.name; });
 
+// Only a resource or commodity of the configuration can be received, in a single or a multiple trade.
+TEST(BankTrade, AnIdThatIsNoResourceIsNeverReceived)
+{
+    for (const Guid& wanted : {HeldDevCard, SpecialCard, RandomResource, TestId(0x77, 7)}) {
+        TradeFixture f;
+        Give(f.Me(), Wood, 6);
+        f.DevCards(1);
+        const auto before = f.Me().Resources;
+        contract::ResourceTradingDto single;
+        single.ReceiveResource = wanted;
+        single.GiveResources = {Wood, Wood, Wood};
+        f.resources->ResourceTrade(f.state, single);
+        contract::ResourceMultiTradingDto multiple;
+        multiple.GiveResources = {{Wood, 6}};
+        multiple.ReceiveResources = {{Ore, 1}, {wanted, 1}};
+        f.resources->ResourceMultiTrade(f.state, multiple);
+
+        EXPECT_EQ(f.harness.logger->Count("WARNING", "Trade refused"), 2) << wanted.ToString();
+        EXPECT_EQ(f.Me().Resources, before) << wanted.ToString();
+        EXPECT_EQ(f.Me().DevCards.size(), 1u);
+        EXPECT_EQ(f.harness.stores, 0);
+    }
+}
+
 TEST(BankTrade, ATradedDevelopmentCardLeavesTheHand)
 {
     TradeFixture f;

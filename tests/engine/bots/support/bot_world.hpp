@@ -149,9 +149,13 @@ class FakeTrading final : public BrimholtTest::StubTradingLogic
         asked.emplace_back(needed, culture);
         return canTrade(needed, culture);
     }
+    bool tradesNothing = false; // the bank had nothing to give
     StatePtr SmartTrade(StatePtr state, const Guid&, ResourceAmountList& needed) override
     {
         traded.push_back(needed);
+        if (tradesNothing) {
+            return state;
+        }
         for (auto& item : needed) {
             item.Amount = 0;
         }

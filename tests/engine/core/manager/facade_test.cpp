@@ -58,6 +58,16 @@ TEST_F(Facade, ARestoreWithAnUnknownPhaseFailsBeforeAnythingIsStored)
     EXPECT_EQ(Rounds().back(), "B:Move");
 }
 
+TEST_F(Facade, ARestoreWithoutARecordFailsAndKeepsTheGame)
+{
+    StartWith({A, B});
+    EXPECT_THROW(engine.UpdateSilentState(nullptr), std::invalid_argument);
+    ASSERT_TRUE(State());
+    EXPECT_EQ(State()->BrimholtStateType, BrimholtStateType::PlayerRound);
+    engine.PlayerRoundComplete();
+    EXPECT_EQ(Rounds().back(), "B:Move");
+}
+
 TEST_F(Facade, AQueuedCallThatFailsIsLoggedWithoutFailingTheCallItWaitedFor)
 {
     StartWith({A, B});

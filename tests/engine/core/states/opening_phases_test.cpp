@@ -76,6 +76,20 @@ TEST_F(OpeningPhases, AJoinBeyondTheMapsPlayersIsRefused)
     EXPECT_FALSE(State()->GetPlayerById(B).Disabled);
 }
 
+// The game's options limit the seats too, also on a map that sets no limit of its own.
+TEST_F(OpeningPhases, AJoinBeyondTheOptionsPlayersIsRefused)
+{
+    for (const int mapLimit : {0, 4}) {
+        SCOPED_TRACE(mapLimit);
+        Initialize(mapLimit, 2);
+        Join(A);
+        Join(B);
+        Join(C);
+        EXPECT_EQ(State()->Players.size(), 2u);
+    }
+    EXPECT_EQ(Warnings(kGameFull), 2);
+}
+
 TEST_F(OpeningPhases, RequestsOfAnotherPhaseAreDroppedAndChangeNothing)
 {
     // Before the game is initialised nothing is current.

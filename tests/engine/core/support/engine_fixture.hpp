@@ -41,11 +41,12 @@ class EngineFixture : public ::testing::Test
   protected:
     EngineFixture() { host.Attach(engine); }
 
-    void Initialize(int maxPlayers = 4)
+    void Initialize(int maxPlayers = 4, std::uint32_t optionsMaximumPlayers = 0)
     {
         BrimholtGameplay::InitializedGame game;
         game.Map.MapGuidId = Id(900);
         game.Map.MaxPlayers = maxPlayers;
+        game.GameOptions.MaximumPlayers = optionsMaximumPlayers;
         game.GameOptions.TimePerTurn = contract::TimePerTurn::OneMinute;
         game.GameOptions.VictoryPoints = 10;
         engine.InitializeGameAsync(game);
