@@ -94,11 +94,15 @@ class Session : public std::enable_shared_from_this<Session>
             reply->body() = ErrorBody(0, "Malformed HTTP request");
         } else {
             auto& request = parser_->get();
-            method = std::string(request.method_string());
-            path = std::string(request.target().substr(0, request.target().find('?')));
+            const auto verb = request.method_string();
+            const auto target = request.target();
+            const auto authorization = request[http::field::authorization];
+            method.assign(verb.data(), verb.size());
+            const std::string fullTarget(target.data(), target.size());
+            path = fullTarget.substr(0, fullTarget.find('?'));
             keepAlive = request.keep_alive();
-            rest::HttpRequest in{method, std::string(request.target()),
-                                 std::string(request[http::field::authorization]), std::move(request.body())};
+            rest::HttpRequest in{method, fullTarget, std::string(authorization.data(), authorization.size()),
+                                 std::move(request.body())};
             const auto out = service_.Handle(in);
             reply->result(static_cast<unsigned>(out.Status));
             reply->set(http::field::content_type, out.ContentType);
