@@ -32,6 +32,7 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"gui/board", {"contract", "platform", "app", "session", "gui/framework"}},
         {"gui/game", {"contract", "platform", "app", "session", "gui/framework", "gui/board"}},
         {"gui/meta", {"contract", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
+        {"backend", {"contract", "engine/core", "engine/rules", "engine/bots", "platform", "app"}},
     };
     return edges;
 }

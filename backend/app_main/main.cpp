@@ -1,0 +1,126 @@
+// brimholt-backend: the local back end for the client's "Local" build environment.
+//
+//     brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] [--assets DIR]
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <string>
+
+#include <pthread.h>
+
+#include "backend/backend.hpp"
+#include "platform/assets/text_asset_store.hpp"
+#include "platform/storage/data_folder.hpp"
+
+namespace {
+
+// Codes go to the operator's console, marked as mail, and never into the log file.
+class ConsoleOutbox : public backend::IMailOutbox
+{
+  public:
+    void Send(const std::string& email, const std::string& code, const std::string& expires) override
+    {
+        std::lock_guard lock(mutex_);
+        std::printf("[mail] to %s: your Brimholt code is %s (valid until %s)\n", email.c_str(), code.c_str(),
+                    expires.c_str());
+        std::fflush(stdout);
+    }
+
+  private:
+    std::mutex mutex_;
+};
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] "
+                         "[--assets DIR]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    backend::BackendSettings settings;
+    std::string portFile;
+    bool memory = false;
+    std::optional<std::filesystem::path> data;
+    std::optional<std::filesystem::path> assets;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--port" && hasValue) {
+            const long port = std::strtol(argv[++i], nullptr, 10);
+            if (port < 0 || port > 65535) {
+                return Usage();
+            }
+            settings.Port = static_cast<std::uint16_t>(port);
+        } else if (arg == "--port-file" && hasValue) {
+            portFile = argv[++i];
+        } else if (arg == "--memory") {
+            memory = true;
+        } else if (arg == "--data" && hasValue) {
+            data = argv[++i];
+        } else if (arg == "--assets" && hasValue) {
+            assets = argv[++i];
+        } else {
+            return Usage();
+        }
+    }
+
+    // SIGINT and SIGTERM are taken by a waiting thread, so the stop runs outside a signal handler.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    try {
+        if (!memory) {
+            settings.DataFolder = data ? *data : platform::storage::UserDataFolder("brimholt-backend");
+        }
+        char self[4096] = {};
+        const auto length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+        const auto exeDir =
+            length > 0 ? std::filesystem::path(std::string(self, static_cast<std::size_t>(length))).parent_path()
+                       : std::filesystem::current_path();
+        settings.AssetsRoot = platform::assets::FindAssetsRoot(assets, exeDir);
+        std::shared_ptr<std::ofstream> logFile;
+        if (!settings.DataFolder.empty()) {
+            std::filesystem::create_directories(settings.DataFolder);
+            logFile = std::make_shared<std::ofstream>(settings.DataFolder / "backend.log", std::ios::app);
+        }
+        auto logMutex = std::make_shared<std::mutex>();
+        settings.Log = [logFile, logMutex](const std::string& line) {
+            std::lock_guard lock(*logMutex);
+            std::fprintf(stderr, "%s\n", line.c_str());
+            if (logFile) {
+                *logFile << line << '\n' << std::flush;
+            }
+        };
+        ConsoleOutbox outbox;
+        settings.Outbox = &outbox;
+
+        backend::Backend server(settings);
+        std::printf("brimholt-backend listening on %s (%s)\n", server.Url().c_str(),
+                    settings.DataFolder.empty() ? "memory" : settings.DataFolder.c_str());
+        std::fflush(stdout);
+        if (!portFile.empty()) {
+            const auto temporary = portFile + ".tmp";
+            std::ofstream(temporary) << server.Url() << '\n';
+            std::filesystem::rename(temporary, portFile);
+        }
+        int received = 0;
+        sigwait(&signals, &received);
+        std::printf("brimholt-backend stopping (%s)\n", received == SIGINT ? "SIGINT" : "SIGTERM");
+        server.Stop();
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brimholt-backend: %s\n", error.what());
+        return 1;
+    }
+}

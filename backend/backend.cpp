@@ -1,0 +1,37 @@
+#include "backend/backend.hpp"
+
+#include "backend/rest/rest_service.hpp"
+#include "backend/server/http_server.hpp"
+
+namespace backend {
+
+Backend::Backend(BackendSettings settings) : settings_(std::move(settings))
+{
+    service_ = std::make_unique<rest::RestService>(settings_);
+    server_ = std::make_unique<server::HttpServer>(settings_, *service_);
+    server_->Start();
+}
+
+Backend::~Backend()
+{
+    Stop();
+}
+
+std::uint16_t Backend::Port() const
+{
+    return server_->Port();
+}
+
+std::string Backend::Url() const
+{
+    return "http://127.0.0.1:" + std::to_string(Port());
+}
+
+void Backend::Stop()
+{
+    if (server_) {
+        server_->Stop();
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,38 @@
+#pragma once
+// One running local back end: the REST service on its HTTP server. Tests start it in-process on port 0 with a
+// memory database; the brimholt-backend executable runs one on the data folder.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backend/backend_settings.hpp"
+
+namespace backend {
+
+namespace rest {
+class RestService;
+}
+namespace server {
+class HttpServer;
+}
+
+class Backend
+{
+  public:
+    // Opens the storage, reads the assets, binds and starts serving; throws with a clear message on refusal.
+    explicit Backend(BackendSettings settings);
+    ~Backend();
+    Backend(const Backend&) = delete;
+    Backend& operator=(const Backend&) = delete;
+
+    std::uint16_t Port() const;
+    std::string Url() const; // "http://127.0.0.1:{port}"
+    void Stop();
+
+  private:
+    BackendSettings settings_;
+    std::unique_ptr<rest::RestService> service_;
+    std::unique_ptr<server::HttpServer> server_;
+};
+
+} // namespace backend

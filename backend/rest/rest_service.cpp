@@ -1,0 +1,222 @@
+#include "backend/rest/rest_service.hpp"
+
+#include <array>
+#include <random>
+
+#include "backend/rest/service_state.hpp"
+#include "backend/storage/migrations.hpp"
+#include "contract/rest/error_description.hpp"
+#include "contract/rest/rest_actions.hpp"
+
+namespace backend::rest {
+
+namespace {
+
+namespace C = contract;
+using Handler = HttpReply (*)(ServiceState&, const Call&);
+
+struct Route
+{
+    C::RestAction Action;
+    std::string_view Method;
+    bool SignedIn;
+    Handler Run;
+};
+
+const std::array<Route, 28>& Routes()
+{
+    static const std::array<Route, 28> routes = {{
+        {C::AuthActions::GuestLogin, "POST", false, GuestLogin},
+        {C::AuthActions::LoginWithFirebase, "POST", false, LoginWithIdentityService},
+        {C::AuthActions::LoginWithGoogle, "POST", false, LoginWithIdentityService},
+        {C::AuthActions::LoginWithEmail, "POST", false, LoginWithEmail},
+        {C::AuthActions::ConfirmEmail, "POST", false, ConfirmEmail},
+        {C::AuthActions::RefreshToken, "PUT", false, RefreshToken},
+        {C::AuthActions::Logout, "POST", true, Logout},
+        {C::PlayerActions::GetPlayerProfile, "GET", true, GetPlayerProfile},
+        {C::PlayerActions::GetAnotherPlayerProfile, "POST", true, GetAnotherPlayerProfile},
+        {C::PlayerActions::UpdatePlayerName, "PUT", true, UpdatePlayerName},
+        {C::PlayerActions::UpdatePlayerCity, "PUT", true, UpdatePlayerCity},
+        {C::PlayerActions::UpdatePlayerColor, "PUT", true, UpdatePlayerColor},
+        {C::PlayerActions::UpdatePlayerCountry, "PUT", true, UpdatePlayerCountry},
+        {C::PlayerActions::UpdatePlayerEmail, "PUT", true, UpdatePlayerEmail},
+        {C::PlayerActions::GetPlayerItems, "POST", true, GetPlayerItems},
+        {C::PlayerActions::SelectPlayerItem, "PUT", true, SelectPlayerItem},
+        {C::PlayerActions::DeletePlayer, "DELETE", true, DeletePlayer},
+        {C::PlayerActions::CancelAccountDeletion, "PUT", true, CancelAccountDeletion},
+        {C::GameActions::GetPlayerGamesHistory, "GET", true, GetPlayerGamesHistory},
+        {C::GameActions::GetAnotherPlayerGamesHistory, "GET", true, GetAnotherPlayerGamesHistory},
+        {C::GameActions::GetPlayerMaps, "GET", true, GetPlayerMaps},
+        {C::GameActions::GetPresetMaps, "GET", true, GetPresetMaps},
+        {C::GameActions::GetAnotherPlayerMaps, "POST", true, GetAnotherPlayerMaps},
+        {C::GameActions::GetGameMapDetails, "POST", true, GetGameMapDetails},
+        {C::GameActions::SaveMap, "POST", true, SaveMap},
+        {C::ConfigActions::GetGameConfig, "GET", true, GetGameConfig},
+        // Known to the contract, answered as not implemented by this back end.
+        {C::RestAction{C::RestControllers::Auth, "Service/ServiceLogin"}, "POST", false, nullptr},
+        {C::RestAction{C::RestControllers::Auth, "Signup"}, "POST", false, nullptr},
+    }};
+    return routes;
+}
+
+int StatusFor(C::MetaErrorsType type)
+{
+    using E = C::MetaErrorsType;
+    switch (type) {
+    case E::TokenNotValid:
+    case E::TokenExpired:
+    case E::PlayerSessionNotFound:
+    case E::ValidateTokenError:
+        return 401;
+    case E::PlayerNotFound:
+    case E::VerificationCodeNotFound:
+    case E::CountryNotFound:
+    case E::ColorNotFound:
+    case E::ItemNotFound:
+    case E::MapNotFound:
+    case E::ConfigNotFound:
+        return 404;
+    case E::EmailAlreadyInUse:
+        return 409;
+    case E::OperationFailed:
+        return 500;
+    default:
+        return 400;
+    }
+}
+
+HttpReply ErrorReply(int status, C::MetaErrorsType type, std::string message)
+{
+    C::ErrorDescription error;
+    error.MetaErrorType = type;
+    error.ErrorMessage = std::move(message);
+    HttpReply reply;
+    reply.Status = status;
+    reply.Body = C::write_json(error);
+    return reply;
+}
+
+std::string_view BearerOf(std::string_view header)
+{
+    constexpr std::string_view prefix = "Bearer ";
+    if (header.size() <= prefix.size() || header.substr(0, prefix.size()) != prefix) {
+        return {};
+    }
+    return header.substr(prefix.size());
+}
+
+} // namespace
+
+std::string NewGuidText()
+{
+    const auto bytes = crypto::RandomBytes(16);
+    C::Guid::Bytes raw{};
+    std::copy(bytes.begin(), bytes.end(), raw.begin());
+    raw[6] = static_cast<std::uint8_t>((raw[6] & 0x0F) | 0x40); // version 4
+    raw[8] = static_cast<std::uint8_t>((raw[8] & 0x3F) | 0x80);
+    return C::Guid(raw).ToString();
+}
+
+ServiceState::ServiceState(const BackendSettings& s)
+    : settings(s), db(s.DataFolder.empty() ? std::filesystem::path() : s.DataFolder / "backend.sqlite3", true),
+      tokens(s.DataFolder.empty() ? crypto::RandomBytes(32)
+                                  : auth::TokenService::LoadOrCreateKey(s.DataFolder / "token.key")),
+      codes(s.CodeHashIterations), catalogue(meta::MetaCatalogue::FromAssets(s.AssetsRoot))
+{
+    if (!settings.Clock) {
+        settings.Clock = [] { return std::chrono::system_clock::now(); };
+    }
+}
+
+std::int64_t ServiceState::NowSeconds() const
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(settings.Clock().time_since_epoch()).count();
+}
+
+RestService::RestService(const BackendSettings& settings)
+{
+    if (!settings.DataFolder.empty()) {
+        std::filesystem::create_directories(settings.DataFolder);
+    }
+    state_ = std::make_unique<ServiceState>(settings);
+    storage::Migrate(state_->db);
+    StorePresetMaps(*state_);
+}
+
+RestService::~RestService() = default;
+
+HttpReply RestService::Handle(const HttpRequest& request)
+{
+    const auto queryAt = request.Target.find('?');
+    std::string_view path(request.Target);
+    std::string_view query;
+    if (queryAt != std::string::npos) {
+        query = path.substr(queryAt + 1);
+        path = path.substr(0, queryAt);
+    }
+    while (path.size() > 1 && path.back() == '/') {
+        path.remove_suffix(1);
+    }
+    if (path == "/" + std::string(C::kHealthPath)) {
+        if (request.Method != "GET") {
+            return ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
+        }
+        HttpReply reply;
+        reply.ContentType = "text/plain; charset=utf-8";
+        reply.Body = std::string(C::kHealthyReply);
+        return reply;
+    }
+    const Route* route = nullptr;
+    for (const auto& candidate : Routes()) {
+        const auto& action = candidate.Action;
+        if (path.size() == 2 + action.Controller.size() + action.Name.size() && path[0] == '/' &&
+            path.substr(1, action.Controller.size()) == action.Controller &&
+            path[1 + action.Controller.size()] == '/' && path.substr(2 + action.Controller.size()) == action.Name) {
+            route = &candidate;
+            break;
+        }
+    }
+    if (route == nullptr) {
+        return ErrorReply(404, C::MetaErrorsType::Undefined, "Not found");
+    }
+    if (route->Run == nullptr) {
+        return ErrorReply(501, C::MetaErrorsType::Undefined, "Not implemented by the local back end");
+    }
+    if (request.Method != route->Method) {
+        return ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
+    }
+    Call call{request, std::nullopt, query};
+    try {
+        if (route->SignedIn) {
+            const auto token = BearerOf(request.Authorization);
+            if (token.empty()) {
+                return ErrorReply(401, C::MetaErrorsType::TokenNotValid, "A bearer token is required");
+            }
+            auto verified = state_->tokens.Verify(token, state_->NowSeconds());
+            if (const auto* refusal = std::get_if<auth::TokenRefusal>(&verified)) {
+                return *refusal == auth::TokenRefusal::Expired
+                           ? ErrorReply(401, C::MetaErrorsType::TokenExpired, "The access token has expired")
+                           : ErrorReply(401, C::MetaErrorsType::TokenNotValid, "The access token is not valid");
+            }
+            auto claims = std::get<auth::AccessClaims>(verified);
+            if (!SessionIsOpen(*state_, claims)) {
+                return ErrorReply(401, C::MetaErrorsType::TokenNotValid, "The sign-in session has ended");
+            }
+            call.Caller = std::move(claims);
+        }
+        auto reply = route->Run(*state_, call);
+        if (call.Caller && reply.PlayerId == 0) {
+            reply.PlayerId = call.Caller->PlayerId;
+        }
+        return reply;
+    } catch (const ApiError& error) {
+        auto reply = ErrorReply(StatusFor(error.Type()), error.Type(), error.what());
+        reply.PlayerId = call.Caller ? call.Caller->PlayerId : 0;
+        return reply;
+    } catch (const std::exception&) {
+        // The inner detail stays on this side.
+        return ErrorReply(500, C::MetaErrorsType::OperationFailed, "The operation failed");
+    }
+}
+
+} // namespace backend::rest

@@ -1,0 +1,31 @@
+#pragma once
+// Every REST endpoint of the back end: routes a request to its action, checks the bearer where the action needs
+// one, reads the body with the contract's codecs and answers with the envelope or an ErrorDescription. Thread-safe:
+// database work is serialised inside.
+#include <memory>
+
+#include "backend/backend_settings.hpp"
+#include "backend/rest/http_message.hpp"
+
+namespace backend::rest {
+
+struct ServiceState;
+
+class RestService
+{
+  public:
+    // Opens (or makes) the database and the signing key of the data folder and reads the assets; throws with a
+    // clear message when any of them is refused.
+    explicit RestService(const BackendSettings& settings);
+    ~RestService();
+    RestService(const RestService&) = delete;
+    RestService& operator=(const RestService&) = delete;
+
+    // Never throws: a failure inside becomes 500 OperationFailed without detail.
+    HttpReply Handle(const HttpRequest& request);
+
+  private:
+    std::unique_ptr<ServiceState> state_;
+};
+
+} // namespace backend::rest

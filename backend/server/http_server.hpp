@@ -1,0 +1,36 @@
+#pragma once
+// The HTTP/1.1 front of the back end: listens on 127.0.0.1 only, reads each request within the read time-out and
+// up to the body limit (larger bodies get 413), holds at most the set number of connections, and logs one line
+// per request (method, path, status, time, player id).
+#include <cstdint>
+#include <memory>
+
+#include "backend/backend_settings.hpp"
+
+namespace backend::rest {
+class RestService;
+}
+
+namespace backend::server {
+
+class HttpServer
+{
+  public:
+    // Binds at once; std::runtime_error when the port cannot be had.
+    HttpServer(const BackendSettings& settings, rest::RestService& service);
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    std::uint16_t Port() const;
+    // Serves on the settings' thread count until Stop; returns at once.
+    void Start();
+    // Closes the listener and every connection, then joins the threads. Safe from any thread but the server's.
+    void Stop();
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace backend::server

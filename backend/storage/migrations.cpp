@@ -1,0 +1,121 @@
+#include "backend/storage/migrations.hpp"
+
+#include <string>
+
+namespace backend::storage {
+
+namespace {
+
+constexpr std::string_view kAccounts = R"(
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    global_id TEXT NOT NULL UNIQUE,
+    name TEXT NOT NULL,
+    email TEXT UNIQUE,
+    account_type INTEGER NOT NULL,
+    language_code TEXT NOT NULL,
+    country_id TEXT NOT NULL DEFAULT '',
+    city TEXT NOT NULL DEFAULT '',
+    color_id TEXT NOT NULL DEFAULT '',
+    created_at INTEGER NOT NULL,
+    will_be_deleted_at INTEGER
+);
+CREATE TABLE guest_devices (
+    device_id TEXT PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players(id)
+);
+CREATE TABLE sessions (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    device_id TEXT NOT NULL,
+    revoked INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX sessions_by_player_device ON sessions(player_id, device_id);
+CREATE TABLE refresh_tokens (
+    token_hash TEXT PRIMARY KEY,
+    session_id INTEGER NOT NULL REFERENCES sessions(id),
+    expires_at INTEGER NOT NULL,
+    used INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE email_codes (
+    email TEXT PRIMARY KEY,
+    active_salt BLOB,
+    active_hash BLOB,
+    pending_salt BLOB,
+    pending_hash BLOB,
+    pending_expires_at INTEGER,
+    failed_tries INTEGER NOT NULL DEFAULT 0
+);
+)";
+
+constexpr std::string_view kItemsMapsHistory = R"(
+ALTER TABLE players ADD COLUMN avatar_id TEXT NOT NULL DEFAULT '';
+ALTER TABLE players ADD COLUMN avatar_frame_id TEXT NOT NULL DEFAULT '';
+CREATE TABLE player_items (
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    item_id TEXT NOT NULL,
+    item_type INTEGER NOT NULL,
+    selected INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (player_id, item_id)
+);
+CREATE TABLE maps (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    guid TEXT NOT NULL UNIQUE,
+    player_id INTEGER REFERENCES players(id),
+    details TEXT NOT NULL
+);
+CREATE TABLE game_history (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    record TEXT NOT NULL
+);
+)";
+
+} // namespace
+
+const std::vector<Migration>& Migrations()
+{
+    static const std::vector<Migration> list = {{1, kAccounts}, {2, kItemsMapsHistory}};
+    return list;
+}
+
+int LatestSchemaVersion()
+{
+    return Migrations().back().Version;
+}
+
+int SchemaVersion(Database& db)
+{
+    int version = -1;
+    try {
+        // Reading the schema first makes SQLite look at the whole header, so a foreign file fails here.
+        db.Query("SELECT count(*) FROM sqlite_master", {}, [](const Row&) {});
+        db.Query("PRAGMA user_version", {}, [&](const Row& row) { version = static_cast<int>(row.Int(0)); });
+    } catch (const DatabaseError& error) {
+        throw DatabaseError("The database " + db.File().string() + " cannot be read (" + error.what() +
+                            "); it was left as it is");
+    }
+    return version;
+}
+
+void Migrate(Database& db, int target)
+{
+    const int current = SchemaVersion(db);
+    if (current > LatestSchemaVersion()) {
+        throw DatabaseError("The database " + db.File().string() + " has schema version " + std::to_string(current) +
+                            ", newer than this back end knows (" + std::to_string(LatestSchemaVersion()) +
+                            "); it was left as it is");
+    }
+    for (const auto& migration : Migrations()) {
+        if (migration.Version <= current || migration.Version > target) {
+            continue;
+        }
+        Transaction transaction(db);
+        db.ExecuteScript(migration.Sql);
+        // PRAGMA takes no bound parameters; the number is the code's own.
+        db.ExecuteScript("PRAGMA user_version = " + std::to_string(migration.Version));
+        transaction.Commit();
+    }
+}
+
+} // namespace backend::storage

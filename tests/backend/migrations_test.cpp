@@ -1,0 +1,82 @@
+// The schema migrations on real files: an older schema is upgraded with its rows kept; a newer or foreign file is
+// refused and left byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "backend/storage/migrations.hpp"
+#include "backend/test_client.hpp"
+
+namespace {
+
+namespace S = backend::storage;
+namespace fs = std::filesystem;
+
+class MigrationsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("bh_backend_migrations_" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string Contents(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    fs::path File() const { return folder / "backend.sqlite3"; }
+
+    fs::path folder;
+};
+
+TEST_F(MigrationsTest, AnOlderSchemaIsUpgradedWithItsRowsKept)
+{
+    {
+        S::Database db(File(), true);
+        S::Migrate(db, 1);
+        db.Execute("INSERT INTO players (global_id, name, account_type, language_code, created_at) VALUES (?, ?, 1, "
+                   "'en', 0)",
+                   {std::string("5e0c5b1a-0000-4000-8000-000000000001"), std::string("Old")});
+        db.Execute("INSERT INTO guest_devices (device_id, player_id) VALUES ('old-device', 1)");
+        EXPECT_EQ(S::SchemaVersion(db), 1);
+    }
+    bh_test::TestBackend backend(folder);
+    backend.Start();
+    const auto result = bh_test::Send(backend.Port(), "POST", "/metagame/api/Auth/GuestLogin",
+                                      R"({"DeviceId":"old-device","LanguageCode":"en","ClientPlatformType":2,)"
+                                      R"("ClientVersion":"0.1.0"})");
+    ASSERT_EQ(result.Status, 200) << result.Body;
+    EXPECT_NE(result.Body.find("\"Name\":\"Old\""), std::string::npos);
+    backend.server.reset();
+    S::Database db(File(), false);
+    EXPECT_EQ(S::SchemaVersion(db), S::LatestSchemaVersion());
+    EXPECT_EQ(fs::status(folder / "token.key").permissions() & (fs::perms::group_all | fs::perms::others_all),
+              fs::perms::none);
+}
+
+TEST_F(MigrationsTest, ANewerOrForeignFileIsRefusedUntouched)
+{
+    {
+        S::Database db(File(), true);
+        S::Migrate(db);
+        db.ExecuteScript("PRAGMA user_version = " + std::to_string(S::LatestSchemaVersion() + 1));
+    }
+    const auto newer = Contents(File());
+    bh_test::TestBackend first(folder);
+    EXPECT_THROW(first.Start(), S::DatabaseError);
+    EXPECT_EQ(Contents(File()), newer);
+
+    const std::string foreign(8192, 'x');
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << foreign;
+    bh_test::TestBackend second(folder);
+    EXPECT_THROW(second.Start(), S::DatabaseError);
+    EXPECT_EQ(Contents(File()), foreign);
+}
+
+} // namespace
