@@ -1,0 +1,44 @@
+#include "net/rest/web_debug.hpp"
+
+#include "app/logging/log_utility.hpp"
+
+namespace net::rest {
+
+namespace {
+constexpr const char* kGroup = "Server";
+
+void WriteNow(bool warning, const std::string& message)
+{
+    if (warning) {
+        app::LogUtility::LogWarning(message, kGroup);
+    } else {
+        app::LogUtility::Log(message, kGroup);
+    }
+}
+} // namespace
+
+WebDebug::WebDebug(platform::async::MainThreadDispatcher& dispatcher)
+    : dispatcher_(dispatcher), mainThread_(std::this_thread::get_id())
+{
+}
+
+void WebDebug::Info(const std::string& message) const
+{
+    Write(false, message);
+}
+
+void WebDebug::Warning(const std::string& message) const
+{
+    Write(true, message);
+}
+
+void WebDebug::Write(bool warning, std::string message) const
+{
+    if (std::this_thread::get_id() == mainThread_) {
+        WriteNow(warning, message);
+        return;
+    }
+    dispatcher_.Post([warning, line = std::move(message)] { WriteNow(warning, line); });
+}
+
+} // namespace net::rest
