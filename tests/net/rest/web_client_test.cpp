@@ -10,10 +10,7 @@
 
 #include "contract/codec/json.hpp"
 #include "contract/codec/record.hpp"
-#include "net/rest/web_client.hpp"
-#include "platform/async/main_thread_dispatcher.hpp"
-#include "platform/http/curl/curl_http_client.hpp"
-#include "support/loopback_http_server.hpp"
+#include "rest_rig.hpp"
 
 namespace {
 
@@ -22,96 +19,16 @@ using bh_test::LoopbackHttpServer;
 using bh_test::TestCertificates;
 using net::rest::HttpStatusCode;
 using net::rest::ServiceOperationError;
+using rest_test::Certificates;
+using rest_test::Reply;
+using rest_test::Rig;
+using rest_test::TestCommand;
 
 struct Probe
 {
     std::string Name;
     std::int32_t Count = 0;
     BH_RECORD(Probe, BH_F(Name), BH_F(Count));
-};
-
-class TestCommand final : public net::rest::ICommand
-{
-  public:
-    TestCommand(std::string controller, std::string action, net::rest::HttpMethodType method, bool authorises)
-        : endpoint_{std::move(controller), std::move(action), method}, authorises_(authorises)
-    {
-    }
-    const net::rest::Endpoint& GetEndpoint() const override { return endpoint_; }
-    bool IsAuthorized() const override { return authorises_; }
-
-  private:
-    net::rest::Endpoint endpoint_;
-    bool authorises_;
-};
-
-class ManualClock final : public net::rest::IWallClock
-{
-  public:
-    std::chrono::steady_clock::time_point Now() const override { return now_; }
-    void Advance(std::chrono::milliseconds span) { now_ += span; }
-
-  private:
-    std::chrono::steady_clock::time_point now_{};
-};
-
-const TestCertificates& Certificates()
-{
-    static const TestCertificates certificates =
-        TestCertificates::Make(std::filesystem::path(BH_BINARY_DIR) / "test_tls" / "rest_client");
-    return certificates;
-}
-
-platform::http::HttpClientOptions TransportOptions(bool trustTestCa)
-{
-    platform::http::HttpClientOptions options;
-    if (trustTestCa) {
-        options.CaFile = Certificates().CaFile;
-    }
-    return options;
-}
-
-std::filesystem::path FreshTokenFile(const std::string& name)
-{
-    const auto folder = std::filesystem::path(BH_BINARY_DIR) / "test_rest" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder / "tokens.json";
-}
-
-// One REST client as the application holds it, ticked by hand. Members are destroyed in reverse: the client
-// first, then the workers (which may still post log lines), then what they post to.
-struct Rig
-{
-    Rig(const std::string& name, bool trustTestCa, bool allowPlainHttp)
-        : http(TransportOptions(trustTestCa)), tokens(FreshTokenFile(name)),
-          client(http, workers, tokens, clock, debug, net::rest::WebClientOptions{allowPlainHttp})
-    {
-    }
-
-    void Frame(std::chrono::milliseconds clockStep = std::chrono::milliseconds(0))
-    {
-        dispatcher.Drain();
-        client.OnUpdated();
-        clock.Advance(clockStep);
-    }
-
-    template <class Done> void RunUntil(Done done, std::chrono::milliseconds clockStep = std::chrono::milliseconds(0))
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            Frame(clockStep);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-
-    platform::async::MainThreadDispatcher dispatcher;
-    ManualClock clock;
-    net::rest::WebDebug debug{dispatcher};
-    platform::http::CurlHttpClient http;
-    platform::storage::FileProtectedStorage tokens;
-    platform::async::WorkerPool workers{2};
-    net::rest::WebClient client;
 };
 
 // Where the request goes, and what is asked.
@@ -251,15 +168,6 @@ TEST_P(FailureTable, EndsInOneCallbackWithTheMappedOutcome)
     if (!row.connectionFailure) {
         EXPECT_EQ(error.Url, url);
     }
-}
-
-CannedReply Reply(int status, std::string body, CannedReply::Kind mode = CannedReply::Kind::Normal)
-{
-    CannedReply reply;
-    reply.Status = status;
-    reply.Body = std::move(body);
-    reply.Mode = mode;
-    return reply;
 }
 
 FailureRow Row(const char* name, CannedReply reply, Where where = Where::Plain)
