@@ -80,6 +80,10 @@ WebClient::WebClient(platform::http::IHttpClient& http, platform::async::WorkerP
 
 WebClient::~WebClient()
 {
+    if (root_ != nullptr) {
+        root_->Updated.RemoveListener(updatedListener_);
+        root_->ApplicationQuit.RemoveListener(quitListener_);
+    }
     for (auto& request : inFlight_) {
         if (request->http) {
             request->http->Dispose();
@@ -101,6 +105,13 @@ void WebClient::CheckArguments(const std::string& url, bool hasResponse, bool ha
     if (!hasCommand) {
         throw std::invalid_argument("command argument must not be null");
     }
+}
+
+void WebClient::Attach(IPersistentRoot& root)
+{
+    root_ = &root;
+    updatedListener_ = root.Updated.AddListener([this](float) { OnUpdated(); });
+    quitListener_ = root.ApplicationQuit.AddListener([this] { OnApplicationQuit(); });
 }
 
 void WebClient::Queue(std::unique_ptr<Request> request)

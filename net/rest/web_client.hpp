@@ -20,6 +20,7 @@
 #include "app/logging/log_utility.hpp"
 #include "contract/codec/json.hpp"
 #include "net/rest/command.hpp"
+#include "net/rest/persistent_root.hpp"
 #include "net/rest/service_operation_error.hpp"
 #include "net/rest/wall_clock.hpp"
 #include "net/rest/web_debug.hpp"
@@ -86,6 +87,9 @@ class WebClient
         };
         Queue(std::move(request));
     }
+
+    // Drives the client from the root's frames and quit notice until the client is destroyed.
+    void Attach(IPersistentRoot& root);
 
     // Once a frame, on the main thread.
     void OnUpdated();
@@ -176,6 +180,9 @@ class WebClient
     std::vector<std::pair<std::uint64_t, ConnectionFailedListener>> connectionFailed_;
     std::vector<std::pair<std::uint64_t, OperationFailedListener>> operationFailed_;
     std::uint64_t nextListenerId_ = 1;
+    IPersistentRoot* root_ = nullptr;
+    ListenerId updatedListener_ = 0;
+    ListenerId quitListener_ = 0;
 };
 
 } // namespace net::rest

@@ -17,10 +17,7 @@ void WriteNow(bool warning, const std::string& message)
 }
 } // namespace
 
-WebDebug::WebDebug(platform::async::MainThreadDispatcher& dispatcher)
-    : dispatcher_(dispatcher), mainThread_(std::this_thread::get_id())
-{
-}
+WebDebug::WebDebug(ThreadDispatcher& dispatcher) : dispatcher_(dispatcher) {}
 
 void WebDebug::Info(const std::string& message) const
 {
@@ -34,11 +31,11 @@ void WebDebug::Warning(const std::string& message) const
 
 void WebDebug::Write(bool warning, std::string message) const
 {
-    if (std::this_thread::get_id() == mainThread_) {
+    if (dispatcher_.IsMainThread()) {
         WriteNow(warning, message);
         return;
     }
-    dispatcher_.Post([warning, line = std::move(message)] { WriteNow(warning, line); });
+    dispatcher_.Invoke([warning, line = std::move(message)] { WriteNow(warning, line); });
 }
 
 } // namespace net::rest

@@ -1,18 +1,16 @@
 #pragma once
 // The REST client's log writer (group "Server"). A line written on a worker thread is handed to the main thread
-// through the dispatcher, which runs every posted line at its next drain, so none waits frames behind others.
+// through the dispatcher and written at the next frame.
 #include <string>
-#include <thread>
 
-#include "platform/async/main_thread_dispatcher.hpp"
+#include "net/rest/thread_dispatcher.hpp"
 
 namespace net::rest {
 
 class WebDebug
 {
   public:
-    // Built on the main thread.
-    explicit WebDebug(platform::async::MainThreadDispatcher& dispatcher);
+    explicit WebDebug(ThreadDispatcher& dispatcher);
 
     void Info(const std::string& message) const;
     void Warning(const std::string& message) const;
@@ -20,8 +18,7 @@ class WebDebug
   private:
     void Write(bool warning, std::string message) const;
 
-    platform::async::MainThreadDispatcher& dispatcher_;
-    std::thread::id mainThread_;
+    ThreadDispatcher& dispatcher_;
 };
 
 } // namespace net::rest

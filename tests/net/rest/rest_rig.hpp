@@ -5,8 +5,11 @@
 #include <string>
 #include <thread>
 
+#include "net/rest/persistent_root.hpp"
+#include "net/rest/thread_dispatcher.hpp"
 #include "net/rest/web_client.hpp"
-#include "platform/async/main_thread_dispatcher.hpp"
+#include "platform/async/scheduler.hpp"
+#include "platform/frame/frame_loop.hpp"
 #include "platform/http/curl/curl_http_client.hpp"
 #include "support/loopback_http_server.hpp"
 
@@ -61,20 +64,20 @@ inline std::filesystem::path FreshTokenFile(const std::string& name)
     return folder / "tokens.json";
 }
 
-// Members are destroyed in reverse: the client first, then the workers (which may still post log lines), then
-// what they post to.
+// The client driven by a frame loop ticked by hand. Members are destroyed in reverse: the client first, then the
+// workers (which may still post log lines), then what they post to.
 struct Rig
 {
     explicit Rig(const std::string& name, bool trustTestCa = true, bool allowPlainHttp = true)
         : http(TransportOptions(trustTestCa)), tokens(FreshTokenFile(name)),
           client(http, workers, tokens, clock, debug, net::rest::WebClientOptions{allowPlainHttp})
     {
+        client.Attach(root);
     }
 
     void Frame(std::chrono::milliseconds clockStep = std::chrono::milliseconds(0))
     {
-        dispatcher.Drain();
-        client.OnUpdated();
+        loop.Step(1.0 / 60.0);
         clock.Advance(clockStep);
     }
 
@@ -87,7 +90,10 @@ struct Rig
         }
     }
 
-    platform::async::MainThreadDispatcher dispatcher;
+    platform::frame::FrameLoop loop;
+    platform::async::Scheduler scheduler;
+    net::rest::PersistentRoot root{loop, scheduler};
+    net::rest::ThreadDispatcher dispatcher{scheduler.Dispatcher(), root};
     ManualClock clock;
     net::rest::WebDebug debug{dispatcher};
     platform::http::CurlHttpClient http;

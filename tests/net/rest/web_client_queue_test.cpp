@@ -88,7 +88,7 @@ TEST(WebClientQueue, ApplicationQuitStartsExactlyOneMore)
     for (int frame = 0; frame < 3; ++frame) {
         rig.Frame();
     }
-    rig.client.OnApplicationQuit();
+    rig.loop.Quit();
     EXPECT_EQ(rig.client.ExecutingRequestsCount(), 4);
     EXPECT_EQ(rig.client.WaitingRequestsCount(), 1);
 }
