@@ -1,0 +1,40 @@
+#pragma once
+// What the web client needs to know of the command that made a request.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace net::rest {
+
+enum class HttpMethodType : std::int32_t {
+    GET = 0,
+    POST = 1,
+    PUT = 2,
+    DELETE = 3,
+};
+
+// "POST", "PUT", "DELETE"; "GET" for GET and any other value.
+const char* HttpMethodText(HttpMethodType method);
+
+struct Endpoint
+{
+    std::string Controller; // "metagame/api/Auth"; "health" for the ping
+    std::string Action;     // "GuestLogin"; empty for the ping
+    HttpMethodType Method = HttpMethodType::GET;
+};
+
+class ICommand
+{
+  public:
+    virtual ~ICommand() = default;
+    virtual const Endpoint& GetEndpoint() const = 0;
+    virtual std::chrono::milliseconds RequestTimeout() const { return std::chrono::seconds(15); }
+    virtual std::chrono::milliseconds ResponseTimeout() const { return std::chrono::seconds(15); }
+    virtual bool IsLogged() const { return true; }
+    // An authorising command's reply carries the session tokens; neither it nor its request is ever logged.
+    virtual bool IsAuthorized() const { return false; }
+    // A request record holding a secret (a code, an identity token, an e-mail change) is logged without its JSON.
+    virtual bool HasSecretRequest() const { return IsAuthorized(); }
+};
+
+} // namespace net::rest

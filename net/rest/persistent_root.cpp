@@ -1,0 +1,49 @@
+#include "net/rest/persistent_root.hpp"
+
+namespace net::rest {
+
+PersistentRoot::PersistentRoot(platform::frame::FrameLoop& loop, platform::async::Scheduler& scheduler)
+    : loop_(loop), scheduler_(scheduler)
+{
+    using platform::frame::FrameTime;
+    hooks_.push_back(loop_.AddUpdate([this](const FrameTime& time) { OnFrame(static_cast<float>(time.deltaTime)); }));
+    hooks_.push_back(loop_.AddFixedUpdate([this](const FrameTime&) { FixedUpdated.Dispatch(); }));
+    hooks_.push_back(loop_.AddLateUpdate([this](const FrameTime&) { LateUpdated.Dispatch(); }));
+    hooks_.push_back(loop_.AddPauseListener([this](bool paused) { ApplicationPause.Dispatch(paused); }));
+    hooks_.push_back(loop_.AddQuitListener([this] { ApplicationQuit.Dispatch(); }));
+    Awaken.Dispatch();
+}
+
+PersistentRoot::~PersistentRoot()
+{
+    for (const auto id : hooks_) {
+        loop_.Remove(id);
+    }
+}
+
+platform::async::RoutineHandle PersistentRoot::StartRoutine(platform::async::Routine routine)
+{
+    return scheduler_.Start(std::move(routine));
+}
+
+void PersistentRoot::OnFrame(float deltaTime)
+{
+    if (!started_) {
+        started_ = true;
+        Started.Dispatch();
+    }
+    Updated.Dispatch(deltaTime);
+    ++frames_;
+    if (frames_ % 10 == 0) {
+        Updated10.Dispatch();
+    }
+    if (frames_ % 15 == 0) {
+        Updated15.Dispatch();
+    }
+    if (frames_ % 30 == 0) {
+        Updated30.Dispatch();
+        frames_ = 0;
+    }
+}
+
+} // namespace net::rest

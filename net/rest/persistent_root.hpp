@@ -1,0 +1,58 @@
+#pragma once
+// The REST client's one source of frame timing: the frame loop's update, fixed-step, late, pause and quit notices
+// as plain events, counting events on frames 10, 15 and 30 of each 30-frame cycle, and its routines on the
+// scheduler. Lives as long as the application; events are raised and subscribed on the main thread.
+#include <cstdint>
+#include <vector>
+
+#include "net/rest/action_wrapper.hpp"
+#include "platform/async/routine.hpp"
+#include "platform/async/scheduler.hpp"
+#include "platform/frame/frame_loop.hpp"
+
+namespace net::rest {
+
+class IPersistentRoot
+{
+  public:
+    virtual ~IPersistentRoot() = default;
+
+    ActionWrapper<> Awaken;
+    ActionWrapper<> Started;
+    ActionWrapper<float> Updated; // the frame's time step in seconds
+    ActionWrapper<> Updated10;
+    ActionWrapper<> Updated15;
+    ActionWrapper<> Updated30;
+    ActionWrapper<> FixedUpdated;
+    ActionWrapper<> LateUpdated;
+    ActionWrapper<> ApplicationQuit;
+    ActionWrapper<bool> ApplicationPause;
+
+    virtual platform::async::RoutineHandle StartRoutine(platform::async::Routine routine) = 0;
+};
+
+class PersistentRoot final : public IPersistentRoot
+{
+  public:
+    PersistentRoot(platform::frame::FrameLoop& loop, platform::async::Scheduler& scheduler);
+    ~PersistentRoot() override;
+    PersistentRoot(const PersistentRoot&) = delete;
+    PersistentRoot& operator=(const PersistentRoot&) = delete;
+
+    platform::async::RoutineHandle StartRoutine(platform::async::Routine routine) override;
+
+    // The frame of the current cycle, 1 to 30 once a frame has run.
+    std::uint8_t FrameInCycle() const { return frames_; }
+
+    // One frame's raising, as the frame loop calls it (public for hand-ticked tests).
+    void OnFrame(float deltaTime);
+
+  private:
+    platform::frame::FrameLoop& loop_;
+    platform::async::Scheduler& scheduler_;
+    std::vector<platform::frame::HookId> hooks_;
+    std::uint8_t frames_ = 0;
+    bool started_ = false;
+};
+
+} // namespace net::rest

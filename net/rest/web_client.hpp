@@ -1,0 +1,188 @@
+#pragma once
+// The REST client's request queue. Requests are queued on the main thread; once a frame (OnUpdated) the oldest
+// starts while fewer than three are in flight, every request in flight is polled, and a finished one is sorted
+// into a connection failure, an error reply or a body that a worker parses. Each request ends in exactly one
+// callback, on the main thread: onResponse, or onError (also for connection failures and time-outs, after the
+// ConnectionFailed listeners have heard of it).
+#include <any>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "app/logging/log_utility.hpp"
+#include "contract/codec/json.hpp"
+#include "net/rest/command.hpp"
+#include "net/rest/persistent_root.hpp"
+#include "net/rest/service_operation_error.hpp"
+#include "net/rest/wall_clock.hpp"
+#include "net/rest/web_debug.hpp"
+#include "platform/async/worker_pool.hpp"
+#include "platform/http/http_client.hpp"
+#include "platform/storage/protected_storage.hpp"
+
+namespace net::rest {
+
+struct CommandStats
+{
+    std::int32_t MaxTime = 0;
+    std::int32_t MinTime = 0;
+    std::int32_t LastTime = 0;
+};
+
+struct WebClientOptions
+{
+    // Local and Development builds may talk plain http; elsewhere such an address fails locally, unsent.
+    bool AllowPlainHttp = false;
+};
+
+// A body write or reply parse failure; its message is what the caller's error carries.
+class WebClientException : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class WebClient
+{
+  public:
+    using ErrorCallback = std::function<void(const ServiceOperationError&, std::int32_t elapsedMs)>;
+    template <class T> using ResponseCallback = std::function<void(T, std::int32_t elapsedMs)>;
+    using ConnectionFailedListener = std::function<void(ConnectionErrorType, const ICommand&)>;
+    using OperationFailedListener = std::function<void(const ServiceOperationError&)>;
+
+    static constexpr int MaxParallelRequests = 3;
+
+    WebClient(platform::http::IHttpClient& http, platform::async::WorkerPool& workers,
+              platform::storage::IProtectedStorage& tokens, const IWallClock& clock, const WebDebug& debug,
+              WebClientOptions options = {});
+    ~WebClient();
+    WebClient(const WebClient&) = delete;
+    WebClient& operator=(const WebClient&) = delete;
+
+    // Throws std::invalid_argument for an empty URL or a missing callback; nothing is queued then.
+    template <class T>
+    void GetData(const std::string& url, ResponseCallback<T> onResponse, ErrorCallback onError,
+                 std::shared_ptr<const ICommand> command)
+    {
+        Queue(MakeRequest<T>(url, std::move(onResponse), std::move(onError), std::move(command)));
+    }
+
+    template <class T, class TData>
+    void PostData(const std::string& url, TData data, ResponseCallback<T> onResponse, ErrorCallback onError,
+                  std::shared_ptr<const ICommand> command)
+    {
+        auto request = MakeRequest<T>(url, std::move(onResponse), std::move(onError), std::move(command));
+        request->dataTypeName = app::LogUtility::SenderName(typeid(TData));
+        request->writeBody = [record = std::move(data)] {
+            // Strict: text that is no valid UTF-8 cannot be sent as it stands.
+            return contract::write_json_value(record).dump(-1, ' ', false, contract::Json::error_handler_t::strict);
+        };
+        Queue(std::move(request));
+    }
+
+    // Drives the client from the root's frames and quit notice until the client is destroyed.
+    void Attach(IPersistentRoot& root);
+
+    // Once a frame, on the main thread.
+    void OnUpdated();
+    // On application quit: the request at the head of the queue is started whatever the limits.
+    void OnApplicationQuit();
+
+    std::uint64_t AddConnectionFailedListener(ConnectionFailedListener listener);
+    std::uint64_t AddOperationFailedListener(OperationFailedListener listener);
+    void RemoveListener(std::uint64_t id);
+
+    // Per endpoint "{controller}/{action}", in the order first seen.
+    const std::vector<std::pair<std::string, CommandStats>>& GetCommandsStats() const { return stats_; }
+    int ExecutingRequestsCount() const { return activeRequests_; }
+    int WaitingRequestsCount() const { return static_cast<int>(queue_.size()); }
+
+  private:
+    struct ParseJob;
+    struct Request
+    {
+        std::string url;
+        std::string responseTypeName;
+        std::string dataTypeName;
+        std::function<std::string()> writeBody; // empty: no body
+        // Reads the "Response" member into the result type; throws on a wrong shape.
+        std::function<std::any(const contract::Json&)> parse;
+        std::function<std::any()> makeDefault;
+        std::function<std::optional<std::any>(const std::string&)> fromHealthy;
+        std::function<void(std::any, std::int32_t)> onResponse;
+        ErrorCallback onError;
+        std::shared_ptr<const ICommand> command;
+
+        std::shared_ptr<platform::http::IHttpRequest> http;
+        std::chrono::steady_clock::time_point start;
+        std::chrono::milliseconds timeout{0};
+        std::int32_t elapsedMs = 0;
+        std::shared_ptr<ParseJob> job;
+        bool finished = false;
+    };
+
+    template <class T>
+    std::unique_ptr<Request> MakeRequest(const std::string& url, ResponseCallback<T> onResponse, ErrorCallback onError,
+                                         std::shared_ptr<const ICommand> command)
+    {
+        CheckArguments(url, static_cast<bool>(onResponse), static_cast<bool>(onError), command != nullptr);
+        auto request = std::make_unique<Request>();
+        request->url = url;
+        request->responseTypeName = app::LogUtility::SenderName(typeid(T));
+        request->parse = [](const contract::Json& json) { return std::any(contract::read_json_value<T>(json)); };
+        request->makeDefault = [] { return std::any(T{}); };
+        request->fromHealthy = [](const std::string& text) -> std::optional<std::any> {
+            if constexpr (std::is_same_v<T, std::string>) {
+                return std::any(text);
+            } else {
+                return std::nullopt;
+            }
+        };
+        request->onResponse = [callback = std::move(onResponse)](std::any result, std::int32_t elapsed) {
+            callback(std::any_cast<T>(std::move(result)), elapsed);
+        };
+        request->onError = std::move(onError);
+        request->command = std::move(command);
+        return request;
+    }
+
+    static void CheckArguments(const std::string& url, bool hasResponse, bool hasError, bool hasCommand);
+    void Queue(std::unique_ptr<Request> request);
+    void Start(std::unique_ptr<Request> request);
+    void Advance(Request& request);
+    void OnReplyDone(Request& request);
+    void StartParse(Request& request, std::string body);
+    void DeliverResult(Request& request, std::any result);
+    void DeliverError(Request& request, const ServiceOperationError& error);
+    void DeliverConnectionFailure(Request& request, ConnectionErrorType kind);
+    void KeepStats(const Request& request);
+    void StoreTokens(const platform::http::HeaderList& headers);
+
+    platform::http::IHttpClient& http_;
+    platform::async::WorkerPool& workers_;
+    platform::storage::IProtectedStorage& tokens_;
+    const IWallClock& clock_;
+    const WebDebug& debug_;
+    WebClientOptions options_;
+
+    std::deque<std::unique_ptr<Request>> queue_;
+    std::vector<std::unique_ptr<Request>> inFlight_;
+    int activeRequests_ = 0;
+    std::vector<std::pair<std::string, CommandStats>> stats_;
+    std::vector<std::pair<std::uint64_t, ConnectionFailedListener>> connectionFailed_;
+    std::vector<std::pair<std::uint64_t, OperationFailedListener>> operationFailed_;
+    std::uint64_t nextListenerId_ = 1;
+    IPersistentRoot* root_ = nullptr;
+    ListenerId updatedListener_ = 0;
+    ListenerId quitListener_ = 0;
+};
+
+} // namespace net::rest
