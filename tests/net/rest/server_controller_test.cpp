@@ -34,7 +34,7 @@ TEST(ServerController, PublishesAnsweredAndLocalFailuresOnce)
     rest_test::Rig rig("controller");
     app::CommandsProvider bus;
     FailureReceiver receiver;
-    bus.AddReceiver(receiver);
+    const auto subscription = bus.AddReceiver(receiver);
     net::rest::ServerController controller(bus, rig.client);
     controller.Initialize();
     controller.Initialize(); // a second call subscribes nothing more
@@ -59,7 +59,6 @@ TEST(ServerController, PublishesAnsweredAndLocalFailuresOnce)
     EXPECT_EQ(stats.substr(0, 1), "\n");
     EXPECT_NE(stats.find("1. api/Auth/GuestLogin, min = 0ms, max = 0ms, last = 0ms"), std::string::npos) << stats;
     EXPECT_EQ(stats.find("2. "), std::string::npos);
-    bus.RemoveReceiver(receiver);
 }
 
 TEST(ServerController, ReportWithoutEntriesIsOneEmptyLine)
