@@ -76,7 +76,7 @@ void SteadyFrame(benchmark::State& state)
 
     int frame = 0;
     auto runFrame = [&] {
-        scheduler.Tick(platform::async::FrameTime{1.0f / 60, 1.0f / 60});
+        scheduler.Tick(platform::frame::FrameTime{.deltaTime = 1.0f / 60, .unscaledDeltaTime = 1.0f / 60});
         tasks->Update(1.0f / 60);
         TickCmd tick;
         ScoreCmd score;

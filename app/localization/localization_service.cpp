@@ -24,23 +24,11 @@ LocalizationService::LocalizationService(std::shared_ptr<ISettingsRepository> se
 {
 }
 
-LocalizationService::~LocalizationService()
-{
-    if (databaseSubscription_) {
-        database_->UnsubscribeSelectedLocaleChanged(*databaseSubscription_);
-    }
-}
+LocalizationService::~LocalizationService() = default;
 
-std::uint64_t LocalizationService::SubscribeLanguageChanged(std::function<void()> handler)
+platform::events::Subscription LocalizationService::SubscribeLanguageChanged(std::function<void()> handler)
 {
-    const auto id = nextHandlerId_++;
-    languageChanged_.emplace_back(id, std::move(handler));
-    return id;
-}
-
-void LocalizationService::UnsubscribeLanguageChanged(std::uint64_t id)
-{
-    std::erase_if(languageChanged_, [id](const auto& entry) { return entry.first == id; });
+    return languageChanged_.Subscribe(std::move(handler));
 }
 
 void LocalizationService::Initialize(std::function<void()> onComplete)
@@ -82,7 +70,7 @@ void LocalizationService::Run(const std::function<void()>& onComplete)
         selectedLocale_ = database_->SelectedLocale();
     }
     InitializeTables();
-    if (!databaseSubscription_) {
+    if (!databaseSubscription_.Active()) {
         databaseSubscription_ = database_->SubscribeSelectedLocaleChanged([this] { LanguageSelectedHandler(); });
     }
     complete();
@@ -107,10 +95,7 @@ void LocalizationService::InitializeTables()
 void LocalizationService::LanguageSelectedHandler()
 {
     InitializeTables();
-    auto handlers = languageChanged_;
-    for (auto& [id, handler] : handlers) {
-        handler();
-    }
+    languageChanged_.Raise();
 }
 
 void LocalizationService::SetupLocaleByCode(const std::string& localeCode, bool isInit)

@@ -11,6 +11,7 @@
 
 #include "app/localization/localization_provider.hpp"
 #include "app/storage/user_models.hpp"
+#include "platform/events/event.hpp"
 #include "platform/localization/string_database.hpp"
 
 namespace app {
@@ -30,8 +31,7 @@ class ILocalizationService
 {
   public:
     virtual ~ILocalizationService() = default;
-    virtual std::uint64_t SubscribeLanguageChanged(std::function<void()> handler) = 0;
-    virtual void UnsubscribeLanguageChanged(std::uint64_t id) = 0;
+    virtual platform::events::Subscription SubscribeLanguageChanged(std::function<void()> handler) = 0;
     // Calls onComplete exactly once, whether it succeeded or not (it may be empty).
     virtual void Initialize(std::function<void()> onComplete) = 0;
     virtual void SetupLocaleByCode(const std::string& localeCode, bool isInit) = 0;
@@ -49,8 +49,7 @@ class LocalizationService final : public ILocalizationService
     LocalizationService(const LocalizationService&) = delete;
     LocalizationService& operator=(const LocalizationService&) = delete;
 
-    std::uint64_t SubscribeLanguageChanged(std::function<void()> handler) override;
-    void UnsubscribeLanguageChanged(std::uint64_t id) override;
+    platform::events::Subscription SubscribeLanguageChanged(std::function<void()> handler) override;
     void Initialize(std::function<void()> onComplete) override;
     void SetupLocaleByCode(const std::string& localeCode, bool isInit) override;
     void SetupLanguage(const std::string& languageName) override;
@@ -64,11 +63,10 @@ class LocalizationService final : public ILocalizationService
 
     std::shared_ptr<ISettingsRepository> settingsRepository_;
     std::shared_ptr<platform::localization::StringDatabase> database_;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> languageChanged_;
-    std::uint64_t nextHandlerId_ = 1;
+    platform::events::Event<> languageChanged_;
     std::optional<std::vector<std::string>> languages_;
     std::optional<platform::localization::Locale> selectedLocale_;
-    std::optional<std::uint64_t> databaseSubscription_;
+    platform::events::Subscription databaseSubscription_;
 };
 
 } // namespace app

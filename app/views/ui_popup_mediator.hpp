@@ -1,8 +1,11 @@
 #pragma once
-// The key under which the application's one message popup is shown; its payload is a single UIPopupModel.
+// The key under which the application's one message popup is shown, with the model it shows.
+#include "app/views/ui_popup_model.hpp"
+#include "app/views/view_key.hpp"
+
 namespace app::views {
 
-class IUIPopupMediator
+class IUIPopupMediator : public ViewKey<UIPopupModel>
 {
   public:
     virtual ~IUIPopupMediator() = default;

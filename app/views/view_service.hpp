@@ -1,18 +1,18 @@
 #pragma once
 // How code outside the screens opens and closes them. A screen or popup is named by its mediator interface (the
-// view key); the payload is what the mediator reads when it is set up. The screens implement this, so services
-// below them can show a popup without knowing any view. Main thread only.
+// view key), which also fixes the payload the mediator reads when it is set up (view_key.hpp). The screens
+// implement this, so services below them can show a popup without knowing any view. Main thread only.
 #include <any>
 #include <functional>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
-#include <vector>
+
+#include "app/views/view_key.hpp"
 
 namespace app::views {
 
-using ViewPayload = std::vector<std::any>;
 using ViewCallback = std::function<void()>; // may be empty
 
 class IViewService
@@ -21,23 +21,31 @@ class IViewService
     virtual ~IViewService() = default;
 
     // The mediator of the key, made on first use and kept.
-    template <class T> std::shared_ptr<T> GetView() { return std::static_pointer_cast<T>(GetViewByKey(typeid(T))); }
+    template <ViewKeyType T> std::shared_ptr<T> GetView()
+    {
+        return std::static_pointer_cast<T>(GetViewByKey(typeid(T)));
+    }
 
     // Opens the view with the payload and calls onShowComplete once it is shown. A view that is already shown is
     // only focused: its payload is ignored and onShowComplete runs at once.
-    template <class T> void ShowView(ViewCallback onShowComplete, ViewPayload payload)
+    template <ViewKeyType T> void ShowView(ViewCallback onShowComplete, typename T::PayloadType payload)
     {
-        ShowViewByKey(typeid(T), std::move(onShowComplete), std::move(payload), false);
+        ShowViewByKey(typeid(T), std::move(onShowComplete), std::any(std::move(payload)), false);
+    }
+    template <ViewKeyWithoutPayload T> void ShowView(ViewCallback onShowComplete = {})
+    {
+        ShowView<T>(std::move(onShowComplete), NoPayload{});
     }
 
     // The same without transition and without callback.
-    template <class T> void ShowViewForced(ViewPayload payload)
+    template <ViewKeyType T> void ShowViewForced(typename T::PayloadType payload)
     {
-        ShowViewByKey(typeid(T), {}, std::move(payload), true);
+        ShowViewByKey(typeid(T), {}, std::any(std::move(payload)), true);
     }
+    template <ViewKeyWithoutPayload T> void ShowViewForced() { ShowViewForced<T>(NoPayload{}); }
 
     // forced: without transition.
-    template <class T> void HideView(ViewCallback onHideComplete, bool forced)
+    template <ViewKeyType T> void HideView(ViewCallback onHideComplete, bool forced)
     {
         HideViewByKey(typeid(T), std::move(onHideComplete), forced);
     }
@@ -46,12 +54,18 @@ class IViewService
     virtual void HideAllStackedViews(ViewCallback onComplete) = 0;
 
     // True from the start of a showing until its hide begins.
-    template <class T> bool IsViewShown() const { return IsViewShownByKey(typeid(T)); }
+    template <ViewKeyType T> bool IsViewShown() const { return IsViewShownByKey(typeid(T)); }
 
   protected:
+    // The payload a showing of T was handed (ShowViewByKey's payload holds exactly T::PayloadType).
+    template <ViewKeyType T> static const typename T::PayloadType& PayloadOf(const std::any& payload)
+    {
+        return std::any_cast<const typename T::PayloadType&>(payload);
+    }
+
     // The mediator as a pointer to the key's type (what static_pointer_cast<T> can take back).
     virtual std::shared_ptr<void> GetViewByKey(std::type_index view) = 0;
-    virtual void ShowViewByKey(std::type_index view, ViewCallback onShowComplete, ViewPayload payload, bool forced) = 0;
+    virtual void ShowViewByKey(std::type_index view, ViewCallback onShowComplete, std::any payload, bool forced) = 0;
     virtual void HideViewByKey(std::type_index view, ViewCallback onHideComplete, bool forced) = 0;
     virtual bool IsViewShownByKey(std::type_index view) const = 0;
 };

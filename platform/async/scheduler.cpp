@@ -104,15 +104,18 @@ void Scheduler::Withdraw(Phase phase, std::uint64_t id)
     }
 }
 
-void Scheduler::Tick(FrameTime time)
+void Scheduler::Tick(const frame::FrameTime& time)
 {
+    // The scheduler keeps its clocks in float.
+    const auto delta = static_cast<float>(time.deltaTime);
+    const auto unscaled = static_cast<float>(time.unscaledDeltaTime);
     dispatcher_.Drain();
     ++frameCount_;
-    time_ += time.deltaTime;
-    unscaledTime_ += time.unscaledDeltaTime;
+    time_ += delta;
+    unscaledTime_ += unscaled;
     ReapFinished();
-    ProcessTimers(time.deltaTime, time.unscaledDeltaTime);
-    Process(Phase::Update, time.deltaTime, time.unscaledDeltaTime);
+    ProcessTimers(delta, unscaled);
+    Process(Phase::Update, delta, unscaled);
     ReapFinished();
 }
 

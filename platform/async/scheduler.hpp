@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "platform/async/cancellation.hpp"
-#include "platform/async/frame_time.hpp"
 #include "platform/async/main_thread_dispatcher.hpp"
 #include "platform/async/routine.hpp"
+#include "platform/frame/frame_time.hpp"
 
 namespace platform::async {
+
+// Which clock a delay counts: the game's scaled time or real time.
+enum class TimeKind {
+    Scaled,
+    Unscaled,
+};
 
 struct RoutineHandle
 {
@@ -39,7 +45,7 @@ class Scheduler
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Frame entries.
-    void Tick(FrameTime time);
+    void Tick(const frame::FrameTime& time);
     void FixedTick(float fixedDeltaTime);
     void LateTick();
 

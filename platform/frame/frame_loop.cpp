@@ -20,18 +20,6 @@ HookId FrameLoop::Add(std::vector<Entry>& list, Hook hook)
     return lastId_;
 }
 
-HookId FrameLoop::AddPauseListener(Notice notice)
-{
-    pause_.emplace_back(++lastId_, std::move(notice));
-    return lastId_;
-}
-
-HookId FrameLoop::AddQuitListener(std::function<void()> notice)
-{
-    quitListeners_.emplace_back(++lastId_, std::move(notice));
-    return lastId_;
-}
-
 void FrameLoop::Remove(HookId id)
 {
     for (auto* list : {&update_, &fixed_, &late_}) {
@@ -43,8 +31,6 @@ void FrameLoop::Remove(HookId id)
         }
     }
     std::erase_if(pending_, [id](const auto& p) { return p.second.id == id; });
-    std::erase_if(pause_, [id](const auto& p) { return p.first == id; });
-    std::erase_if(quitListeners_, [id](const auto& p) { return p.first == id; });
     Compact();
 }
 
@@ -121,22 +107,16 @@ void FrameLoop::SetPaused(bool paused)
         return;
     }
     paused_ = paused;
-    const auto copy = pause_;
-    for (const auto& [id, notice] : copy) {
-        notice(paused);
-    }
+    pause_.Raise(paused);
 }
 
 void FrameLoop::Quit()
 {
-    if (quit_) {
+    if (quitRequested_) {
         return;
     }
-    quit_ = true;
-    const auto copy = quitListeners_;
-    for (const auto& [id, notice] : copy) {
-        notice();
-    }
+    quitRequested_ = true;
+    quit_.Raise();
 }
 
 } // namespace platform::frame

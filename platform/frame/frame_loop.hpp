@@ -3,6 +3,7 @@
 // seconds of each frame, so tests tick it by hand and the SDL runner ticks it from the performance counter.
 #pragma once
 
+#include "platform/events/event.hpp"
 #include "platform/frame/frame_time.hpp"
 
 #include <cstdint>
@@ -27,8 +28,8 @@ class FrameLoop
     void Remove(HookId id);
 
     // Pause notices (the application lost or regained the foreground) and the quit notice.
-    HookId AddPauseListener(Notice notice);
-    HookId AddQuitListener(std::function<void()> notice);
+    events::Subscription AddPauseListener(Notice notice) { return pause_.Subscribe(std::move(notice)); }
+    events::Subscription AddQuitListener(std::function<void()> notice) { return quit_.Subscribe(std::move(notice)); }
 
     // One frame of realSeconds: fixed steps for the accumulated scaled time (at most maxFixedSteps), then update,
     // then late update. A frame longer than maxDeltaTime counts as maxDeltaTime so a stall does not avalanche.
@@ -49,7 +50,7 @@ class FrameLoop
     bool IsPaused() const { return paused_; }
     // Asks the runner to stop after this frame; the quit notice is raised once.
     void Quit();
-    bool QuitRequested() const { return quit_; }
+    bool QuitRequested() const { return quitRequested_; }
 
     const FrameTime& Time() const { return time_; }
 
@@ -66,8 +67,8 @@ class FrameLoop
 
     std::vector<Entry> update_, fixed_, late_;
     std::vector<std::pair<std::vector<Entry>*, Entry>> pending_; // added during a pass
-    std::vector<std::pair<HookId, Notice>> pause_;
-    std::vector<std::pair<HookId, std::function<void()>>> quitListeners_;
+    events::Event<bool> pause_;
+    events::Event<> quit_;
     FrameTime time_;
     double accumulator_ = 0;
     double maxDeltaTime_ = 1.0 / 3.0;
@@ -77,7 +78,7 @@ class FrameLoop
     int running_ = 0;
     bool dirty_ = false;
     bool paused_ = false;
-    bool quit_ = false;
+    bool quitRequested_ = false;
 };
 
 } // namespace platform::frame

@@ -88,10 +88,7 @@ bool StringDatabase::SelectLocale(const std::string& code)
             const bool changed = selected_ != i;
             selected_ = i;
             if (changed) {
-                auto handlers = handlers_;
-                for (auto& [id, handler] : handlers) {
-                    handler();
-                }
+                localeChanged_.Raise();
             }
             return true;
         }
@@ -103,18 +100,6 @@ const StringTable* StringDatabase::FindTable(const std::string& tableName, const
 {
     auto it = tables_.find(std::make_pair(tableName, localeCode));
     return it == tables_.end() ? nullptr : &it->second;
-}
-
-std::uint64_t StringDatabase::SubscribeSelectedLocaleChanged(std::function<void()> handler)
-{
-    const auto id = nextHandlerId_++;
-    handlers_.emplace_back(id, std::move(handler));
-    return id;
-}
-
-void StringDatabase::UnsubscribeSelectedLocaleChanged(std::uint64_t id)
-{
-    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
 } // namespace platform::localization

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/events/event.hpp"
+
 namespace platform::localization {
 
 struct Locale
@@ -57,15 +59,16 @@ class StringDatabase
     // The table for the locale, or null when it was not loaded.
     const StringTable* FindTable(const std::string& tableName, const std::string& localeCode) const;
 
-    std::uint64_t SubscribeSelectedLocaleChanged(std::function<void()> handler);
-    void UnsubscribeSelectedLocaleChanged(std::uint64_t id);
+    events::Subscription SubscribeSelectedLocaleChanged(std::function<void()> handler)
+    {
+        return localeChanged_.Subscribe(std::move(handler));
+    }
 
   private:
     std::vector<Locale> locales_;
     std::optional<std::size_t> selected_;
     std::map<std::pair<std::string, std::string>, StringTable> tables_;
-    std::vector<std::pair<std::uint64_t, std::function<void()>>> handlers_;
-    std::uint64_t nextHandlerId_ = 1;
+    events::Event<> localeChanged_;
 };
 
 } // namespace platform::localization

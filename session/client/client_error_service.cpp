@@ -62,7 +62,7 @@ void ClientErrorService::ShowPopup(OperationErrorType error)
     model.CancelButtonLabel = app::LocalizationProvider::GetErrorsString(app::LocalizationKeys::Ok);
     model.CompletionType = app::views::UIPopupCompletionType::Close | app::views::UIPopupCompletionType::Cancel;
     model.ResultHandler = [this](bool) { OnPopupClosed(); };
-    views_.ShowView<app::views::IUIPopupMediator>(nullptr, app::views::ViewPayload{std::move(model)});
+    views_.ShowView<app::views::IUIPopupMediator>(nullptr, std::move(model));
 }
 
 void ClientErrorService::OnPopupClosed()

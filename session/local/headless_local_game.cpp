@@ -116,10 +116,7 @@ HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, cons
     app::CommandsProvider commands;
     platform::async::Scheduler scheduler;
     platform::frame::FrameLoop loop;
-    loop.AddUpdate([&](const platform::frame::FrameTime& time) {
-        scheduler.Tick(
-            platform::async::FrameTime{static_cast<float>(time.deltaTime), static_cast<float>(time.unscaledDeltaTime)});
-    });
+    loop.AddUpdate([&](const platform::frame::FrameTime& time) { scheduler.Tick(time); });
     loop.AddFixedUpdate(
         [&](const platform::frame::FrameTime& time) { scheduler.FixedTick(static_cast<float>(time.deltaTime)); });
     loop.AddLateUpdate([&](const platform::frame::FrameTime&) { scheduler.LateTick(); });

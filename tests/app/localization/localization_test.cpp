@@ -101,11 +101,11 @@ TEST_F(LocalizationTest, SwitchingTheLanguageReloadsTheTablesThenTellsTheInitial
     int changed = 0;
     int otherChanged = 0;
     std::string seenInHandler;
-    service->SubscribeLanguageChanged([&] {
+    auto serviceSub = service->SubscribeLanguageChanged([&] {
         ++changed;
         seenInHandler = LocalizationProvider::GetErrorsString("ok");
     });
-    other->SubscribeLanguageChanged([&] { ++otherChanged; });
+    auto otherSub = other->SubscribeLanguageChanged([&] { ++otherChanged; });
     other->SetupLocaleByCode("de", false);
     EXPECT_EQ(changed, 1);
     EXPECT_EQ(seenInHandler, "Gut"); // the tables were reloaded before the notice

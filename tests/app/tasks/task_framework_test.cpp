@@ -199,7 +199,7 @@ class TaskServiceTest : public ::testing::Test
     }
     void Frame(float delta)
     {
-        scheduler.Tick(platform::async::FrameTime{delta, delta});
+        scheduler.Tick(platform::frame::FrameTime{.deltaTime = delta, .unscaledDeltaTime = delta});
         service->Update(delta);
     }
 

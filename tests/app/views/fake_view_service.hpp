@@ -24,7 +24,7 @@ class FakeViewService final : public app::views::IViewService
     struct Showing
     {
         std::type_index view;
-        app::views::ViewPayload payload;
+        std::any payload; // the key's payload type
         bool hadCallback = false;
     };
 
@@ -52,7 +52,7 @@ class FakeViewService final : public app::views::IViewService
         std::vector<const app::views::UIPopupModel*> popups;
         for (const auto& s : showings_) {
             if (s.view == typeid(app::views::IUIPopupMediator)) {
-                popups.push_back(&std::any_cast<const app::views::UIPopupModel&>(s.payload.at(0)));
+                popups.push_back(&PayloadOf<app::views::IUIPopupMediator>(s.payload));
             }
         }
         return popups;
@@ -82,15 +82,14 @@ class FakeViewService final : public app::views::IViewService
         return it->second;
     }
 
-    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, app::views::ViewPayload payload,
-                       bool) override
+    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any payload, bool) override
     {
         if (shown_.contains(view)) {
             ++ignored_;
         } else {
             shown_.insert(view);
             if (view == typeid(app::views::IUIPopupMediator)) {
-                openPopupHandler_ = std::any_cast<const app::views::UIPopupModel&>(payload.at(0)).ResultHandler;
+                openPopupHandler_ = PayloadOf<app::views::IUIPopupMediator>(payload).ResultHandler;
             }
             showings_.push_back(Showing{view, std::move(payload), static_cast<bool>(onShowComplete)});
         }

@@ -17,7 +17,10 @@ using Log = std::vector<std::string>;
 class SchedulerTest : public ::testing::Test
 {
   protected:
-    void Frame(float delta = 0.25f, float unscaled = 0.25f) { scheduler.Tick(FrameTime{delta, unscaled}); }
+    void Frame(float delta = 0.25f, float unscaled = 0.25f)
+    {
+        scheduler.Tick(platform::frame::FrameTime{.deltaTime = delta, .unscaledDeltaTime = unscaled});
+    }
 
     Scheduler scheduler;
     Log log;

@@ -70,8 +70,8 @@ TEST(FrameLoop, HooksRemovedDuringAFrameAreNotCalledAgainAndNoticesComeOnce)
 
     std::vector<bool> pauses;
     int quits = 0;
-    loop.AddPauseListener([&](bool p) { pauses.push_back(p); });
-    loop.AddQuitListener([&] { ++quits; });
+    auto pauseSub = loop.AddPauseListener([&](bool p) { pauses.push_back(p); });
+    auto quitSub = loop.AddQuitListener([&] { ++quits; });
     loop.SetPaused(true);
     loop.SetPaused(true);
     loop.SetPaused(false);

@@ -29,13 +29,16 @@ TEST(StringDatabase, LoadsTablesPerLocaleAndSelectsOnlyAvailableLocales)
     EXPECT_EQ(database.FindTable("Game", "en"), nullptr);
 
     int changes = 0;
-    database.SubscribeSelectedLocaleChanged([&] { ++changes; });
+    auto subscription = database.SubscribeSelectedLocaleChanged([&] { ++changes; });
     EXPECT_FALSE(database.SelectLocale("fr"));
     EXPECT_FALSE(database.SelectLocale("DE")); // codes are matched exactly here; callers lower-case
     EXPECT_TRUE(database.SelectLocale("de"));
     EXPECT_TRUE(database.SelectLocale("de"));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(database.SelectedLocale()->name, "Deutsch");
+    subscription.Reset();
+    EXPECT_TRUE(database.SelectLocale("en"));
+    EXPECT_EQ(changes, 1);
     fs::remove_all(folder);
 }
 

@@ -136,7 +136,10 @@ struct CacheWorld
     void Dice(const C::Guid& id, int v1, int v2) { Send(DicesThrownCmd(M::DiceThrowModel{id, v1, v2, {}})); }
     M::GamePlayerModel& Player(const C::Guid& id) { return *cache->GetPlayerById(id); }
     // Advances frame time; scaled is the game's time, which a pause stops.
-    void Tick(float scaled, float unscaled = -1) { scheduler.Tick({scaled, unscaled < 0 ? scaled : unscaled}); }
+    void Tick(float scaled, float unscaled = -1)
+    {
+        scheduler.Tick({.deltaTime = scaled, .unscaledDeltaTime = unscaled < 0 ? scaled : unscaled});
+    }
 };
 
 inline std::shared_ptr<M::BuildingModel> Piece(const C::Guid& id, const C::Guid& owner, std::int32_t type,

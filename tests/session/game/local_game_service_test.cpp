@@ -138,7 +138,7 @@ TEST_F(LocalGameTest, ScheduledStepRunsAtTheNextFixedUpdateWhateverTheDelay)
     StartLocal();
     engine->Schedule(kBot, std::chrono::milliseconds(1200));
     EXPECT_EQ(engine->CountOf("ProcessCommand"), 0u) << "never inside the call that asked";
-    scheduler.Tick(platform::async::FrameTime{5.0f, 5.0f});
+    scheduler.Tick(platform::frame::FrameTime{.deltaTime = 5.0, .unscaledDeltaTime = 5.0});
     scheduler.LateTick();
     EXPECT_EQ(engine->CountOf("ProcessCommand"), 0u) << "a frame update is not a fixed update";
     FixedTick();

@@ -1,0 +1,13 @@
+#pragma once
+// The main menu screen. Opened without payload.
+#include "app/views/view_key.hpp"
+
+namespace app::views {
+
+class IUIMainMenuMediator : public ViewKey<NoPayload>
+{
+  public:
+    virtual ~IUIMainMenuMediator() = default;
+};
+
+} // namespace app::views
