@@ -225,9 +225,16 @@ void BaseBrimholtLogicManager::ChangeState(States::IState& state, std::type_inde
     if (auto* exit = dynamic_cast<States::IExit*>(_currentState)) {
         exit->OnExit();
     }
-    UpdateStateAsync(state);
+    _currentState = &state;
+    // The stored record takes the new phase in place: phases and rules store the record they work on anyway
+    // (a silent restore copies the caller's), and a phase value cannot fail half-way, so a copy protects nothing.
+    std::lock_guard lock(_semaphore);
+    if (_brimholtState) {
+        _brimholtState->BrimholtStateType = state.StateType();
+    }
 }
 
+// A silent restore stores the caller's record, which the caller may still hold: the phase goes on a copy.
 void BaseBrimholtLogicManager::UpdateStateAsync(States::IState& state)
 {
     _currentState = &state;

@@ -82,16 +82,20 @@ struct PiecePools
     std::shared_ptr<std::vector<RoadModel>> roads;
 };
 
+// A piece in its block while the block has room (the objects must never move), else one of its own.
+template <class T> std::shared_ptr<T> NewPiece(const std::shared_ptr<std::vector<T>>* block)
+{
+    if (block != nullptr && (*block)->size() < (*block)->capacity()) {
+        return std::shared_ptr<T>(*block, &(*block)->emplace_back());
+    }
+    return std::make_shared<T>();
+}
+
 std::shared_ptr<BuildingModel> CopyBuilding(const std::shared_ptr<BuildingModel>& building, CopyMemo& memo,
                                             PiecePools* pools)
 {
     return memo.Share(building, [&memo, pools](const BuildingModel& b) {
-        std::shared_ptr<BuildingModel> copy;
-        if (pools && pools->buildings->size() < pools->buildings->capacity()) {
-            copy = std::shared_ptr<BuildingModel>(pools->buildings, &pools->buildings->emplace_back());
-        } else {
-            copy = std::make_shared<BuildingModel>();
-        }
+        auto copy = NewPiece(pools ? &pools->buildings : nullptr);
         static_cast<Building::BaseBuildingModel&>(*copy) = b;
         copy->NodeCoordinate = CopyCorner(b.NodeCoordinate, memo);
         return copy;
@@ -101,12 +105,7 @@ std::shared_ptr<BuildingModel> CopyBuilding(const std::shared_ptr<BuildingModel>
 std::shared_ptr<RoadModel> CopyRoad(const std::shared_ptr<RoadModel>& road, CopyMemo& memo, PiecePools* pools)
 {
     return memo.Share(road, [&memo, pools](const RoadModel& r) {
-        std::shared_ptr<RoadModel> copy;
-        if (pools && pools->roads->size() < pools->roads->capacity()) {
-            copy = std::shared_ptr<RoadModel>(pools->roads, &pools->roads->emplace_back());
-        } else {
-            copy = std::make_shared<RoadModel>();
-        }
+        auto copy = NewPiece(pools ? &pools->roads : nullptr);
         static_cast<Building::BaseBuildingModel&>(*copy) = r;
         copy->RoadCoordinateModel = CopyEdge(r.RoadCoordinateModel, memo);
         return copy;

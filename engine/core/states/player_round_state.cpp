@@ -128,7 +128,8 @@ void PlayerRoundState::PlayerRoundComplete(const PlayerMoveCompleteTrigger&)
 
 void PlayerRoundState::CompletePlayerMove(bool isAfk)
 {
-    auto state = GetBrimholtStateModel();
+    // No working copy: nothing below is refused or rolled back, and the record is stored whatever it did.
+    auto state = GetStoredBrimholtStateModel();
     const auto* current = CurrentPlayer(state);
     if (current == nullptr) {
         return;
