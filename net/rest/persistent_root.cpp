@@ -9,8 +9,8 @@ PersistentRoot::PersistentRoot(platform::frame::FrameLoop& loop, platform::async
     hooks_.push_back(loop_.AddUpdate([this](const FrameTime& time) { OnFrame(static_cast<float>(time.deltaTime)); }));
     hooks_.push_back(loop_.AddFixedUpdate([this](const FrameTime&) { FixedUpdated.Dispatch(); }));
     hooks_.push_back(loop_.AddLateUpdate([this](const FrameTime&) { LateUpdated.Dispatch(); }));
-    hooks_.push_back(loop_.AddPauseListener([this](bool paused) { ApplicationPause.Dispatch(paused); }));
-    hooks_.push_back(loop_.AddQuitListener([this] { ApplicationQuit.Dispatch(); }));
+    pause_ = loop_.AddPauseListener([this](bool paused) { ApplicationPause.Dispatch(paused); });
+    quit_ = loop_.AddQuitListener([this] { ApplicationQuit.Dispatch(); });
     Awaken.Dispatch();
 }
 

@@ -51,6 +51,8 @@ class PersistentRoot final : public IPersistentRoot
     platform::frame::FrameLoop& loop_;
     platform::async::Scheduler& scheduler_;
     std::vector<platform::frame::HookId> hooks_;
+    platform::events::Subscription pause_;
+    platform::events::Subscription quit_;
     std::uint8_t frames_ = 0;
     bool started_ = false;
 };
