@@ -9,7 +9,7 @@
 #include "contract/map/map_records.hpp"
 #include "engine/bots/b0/bot0_logic.hpp"
 #include "engine/bots/b1/bot1_logic.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"

@@ -5,7 +5,7 @@
 
 #include "session/host/bundled_setup.hpp"
 #include "session/host/headless_game.hpp"
-#include "engine/bots/support/game_ledger.hpp"
+#include "tests/engine/bots/support/game_ledger.hpp"
 
 #include <gtest/gtest.h>
 
