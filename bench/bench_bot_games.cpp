@@ -2,8 +2,8 @@
 // bot step at p50 and p99, triggers per second, and the peak memory of the process.
 // The map and the configuration assets are the bundled ones of the source tree.
 
-#include "bench/support/bundled_setup.hpp"
-#include "bench/support/headless_game.hpp"
+#include "session/host/bundled_setup.hpp"
+#include "session/host/headless_game.hpp"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>

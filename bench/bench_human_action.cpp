@@ -1,10 +1,10 @@
 // A human player's action through the engine's facade, on a late-game four-player record taken from a bot
 // game: placing a road and ending the turn. Each call starts from the same restored record (restoring is not
 // timed); the distribution of the calls is reported at p50 and p99.
-#include "bench/support/bundled_setup.hpp"
-#include "bench/support/headless_game.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "engine/core/models/state_copy.hpp"
+#include "session/host/bundled_setup.hpp"
+#include "session/host/headless_game.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -4,8 +4,8 @@
 // The map is one of the bundled maps; the rules configuration is built from the configuration assets.
 // The exit status is 1 when a game failed to reach its end.
 
-#include "bench/support/bundled_setup.hpp"
-#include "bench/support/headless_game.hpp"
+#include "session/host/bundled_setup.hpp"
+#include "session/host/headless_game.hpp"
 
 #include <cstdio>
 #include <cstdlib>

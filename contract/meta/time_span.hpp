@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 
 namespace contract {
 

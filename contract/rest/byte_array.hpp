@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 
 namespace contract {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/config/meta_data_scriptable.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "platform/di/container.hpp"
 #include "session/client/game_meta_data_service.hpp"
 

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "contract/config/brimholt_config_types.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 
 namespace session {
 

@@ -4,7 +4,7 @@
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "session/game/local_game_service.hpp"
 #include "session/game/server_game_service.hpp"

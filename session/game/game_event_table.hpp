@@ -8,7 +8,7 @@
 
 #include "app/bus/commands_provider.hpp"
 #include "contract/events/base_event.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "session/game/engine_console.hpp"
 
 namespace session {

@@ -5,18 +5,23 @@
 #include "contract/codec/enum_names.hpp"
 #include <stdexcept>
 
+#include "app/bus/commands_installer.hpp"
 #include "app/bus/commands_provider.hpp"
 #include "app/commands/game_commands.hpp"
 #include "platform/async/scheduler.hpp"
+#include "platform/di/context.hpp"
 #include "platform/frame/frame_loop.hpp"
 #include "session/config/brimholt_config_service.hpp"
+#include "session/game/engine_console.hpp"
 #include "session/game/game_controller.hpp"
+#include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
 #include "session/local/scripted_local_player.hpp"
 
 namespace session {
 
 namespace C = contract;
+namespace Core = BrimholtGameplay::Core;
 
 namespace {
 
@@ -113,22 +118,30 @@ HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, cons
     result.LocalPlayerId = C::Guid::Random(ids);
     result.ComputerPlayerId = C::Guid::Random(ids);
 
-    app::CommandsProvider commands;
-    platform::async::Scheduler scheduler;
-    platform::frame::FrameLoop loop;
-    loop.AddUpdate([&](const platform::frame::FrameTime& time) { scheduler.Tick(time); });
-    loop.AddFixedUpdate(
-        [&](const platform::frame::FrameTime& time) { scheduler.FixedTick(static_cast<float>(time.deltaTime)); });
-    loop.AddLateUpdate([&](const platform::frame::FrameTime&) { scheduler.LateTick(); });
-
-    auto holder = std::make_shared<BrimholtConfigService>();
-    holder->SetAll(config);
-    StreamEngineConsole console;
+    // Wired as the application wires it: the bus and the game layer by their installers, the frame's scheduler
+    // and the console bound by this root.
+    platform::di::Context context;
+    context.Install(std::make_unique<app::CommandsInstaller>());
+    auto& root = context.Root();
+    auto scheduler = std::make_shared<platform::async::Scheduler>();
+    root.BindInstance<platform::async::Scheduler>(scheduler);
+    root.BindInstance<IEngineConsole>(std::make_shared<StreamEngineConsole>());
     const auto myId = result.LocalPlayerId;
     const LocalEngineOptions engineOptions{options.Seed, options.QuietEngineLog};
-    GameController controller(
-        commands, holder, console, scheduler, nullptr,
-        LocalGameSetup{[engineOptions] { return MakeLocalEngine(engineOptions); }, [myId] { return myId; }, false});
+    context.Install(std::make_unique<GameInstaller>(
+        LocalGameSetup{[engineOptions] { return MakeLocalEngine(engineOptions); }, [myId] { return myId; }, false}));
+
+    auto& commands = *root.Resolve<app::ICommandsProvider>();
+    const auto holder = std::dynamic_pointer_cast<BrimholtConfigService>(root.Resolve<Core::IBrimholtConfigService>());
+    holder->SetAll(config);
+    auto& controller = *root.Resolve<IGameController>();
+
+    platform::frame::FrameLoop loop;
+    loop.AddUpdate([&](const platform::frame::FrameTime& time) { scheduler->Tick(time); });
+    loop.AddFixedUpdate(
+        [&](const platform::frame::FrameTime& time) { scheduler->FixedTick(static_cast<float>(time.deltaTime)); });
+    loop.AddLateUpdate([&](const platform::frame::FrameTime&) { scheduler->LateTick(); });
+
     GameWatcher watcher(commands, result, options);
 
     std::optional<ScriptedLocalPlayer> player;

@@ -24,19 +24,25 @@ class QuietLogger final : public BrimholtGameplay::Core::IBrimholtLogger
 
 } // namespace
 
-std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> MakeLocalEngine(const LocalEngineOptions& options)
+BrimholtGameplay::Core::LogicCatalogue LocalEngineCatalogue(std::optional<std::uint32_t> seed)
 {
     auto logics = BrimholtGameplay::Core::LogicCatalogue::CoreDefaults();
     BrimholtGameplay::RegisterRuleLogics(logics);
     BrimholtGameplay::RegisterCheatLogic(logics);
     BrimholtGameplay::Bots::RegisterBotLogics(logics);
-    if (options.Seed) {
-        const std::uint32_t seed = *options.Seed;
-        logics.Register(typeid(BrimholtGameplay::IRandomLogic), [seed] {
+    if (seed) {
+        const std::uint32_t dice = *seed;
+        logics.Register(typeid(BrimholtGameplay::IRandomLogic), [dice] {
             return std::static_pointer_cast<BrimholtGameplay::Core::ILogic>(
-                std::make_shared<BrimholtGameplay::RandomLogic>(seed));
+                std::make_shared<BrimholtGameplay::RandomLogic>(dice));
         });
     }
+    return logics;
+}
+
+std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> MakeLocalEngine(const LocalEngineOptions& options)
+{
+    auto logics = LocalEngineCatalogue(options.Seed);
     if (options.QuietLog) {
         logics.Register<BrimholtGameplay::Core::IBrimholtLogger, QuietLogger>();
     }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 
 namespace contract {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "contract/bytes.hpp"
 #include "contract/codec/msgpack.hpp"
 #include "contract/game/board_records.hpp"
+#include "tests/contract/bytes.hpp"
 
 namespace contract {
 namespace {

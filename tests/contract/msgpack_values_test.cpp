@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "contract/bytes.hpp"
 #include "contract/codec/msgpack.hpp"
+#include "tests/contract/bytes.hpp"
 
 namespace contract {
 namespace {

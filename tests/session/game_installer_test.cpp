@@ -4,8 +4,6 @@
 #include <sstream>
 
 #include "app/bus/commands_installer.hpp"
-#include "app/config/bundled_data.hpp"
-#include "app/views/fake_view_service.hpp"
 #include "engine/core/host/brimholt_json_serializer.hpp"
 #include "engine/core/host/simple_console_logger.hpp"
 #include "engine/rules/economy/trading_logic.hpp"
@@ -20,6 +18,8 @@
 #include "session/game_installer.hpp"
 #include "session/local/headless_local_game.hpp"
 #include "session/local/local_engine_factory.hpp"
+#include "tests/app/config/bundled_data.hpp"
+#include "tests/app/views/fake_view_service.hpp"
 
 namespace session {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/models/models.hpp"
 #include "engine/core/services/logic_provider.hpp"
-#include "engine/core/services/stats_logic.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 
 #include <stdexcept>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/bots/b1/bot1_actions.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
-#include "engine/core/services/building_logic.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
 #include "engine/core/services/rule_service_types.hpp"
-#include "engine/core/services/trading_logic.hpp"
+#include "engine/core/services/trading_logic_interface.hpp"
 
 #include <memory>
 #include <vector>

@@ -2,13 +2,13 @@
 
 #include "contract/config/brimholt_config_types.hpp"
 #include "engine/core/models/models.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/culture_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/culture_logic_interface.hpp"
 #include "engine/core/services/logic_provider.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/raid_logic.hpp"
-#include "engine/core/services/random_logic.hpp"
-#include "engine/core/services/stats_logic.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/raid_logic_interface.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 
 #include <stdexcept>

@@ -10,7 +10,7 @@
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/services/bot_logic.hpp"
-#include "engine/core/services/dice_logic.hpp"
+#include "engine/core/services/dice_logic_interface.hpp"
 
 #include <memory>
 #include <string_view>

@@ -3,9 +3,9 @@
 #include "engine/bots/b1/bot1_actions.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/models/model_types.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/raid_logic.hpp"
-#include "engine/core/services/random_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/raid_logic_interface.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
 #include "engine/core/services/rule_service_types.hpp"
 
 #include <map>

@@ -3,9 +3,9 @@
 #include "engine/bots/b1/bot1_actions.hpp"
 #include "engine/bots/b1/bot1_trade_logic.hpp"
 #include "engine/core/models/map/game_map_model.hpp"
-#include "engine/core/services/building_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
 #include "engine/core/services/rule_service_types.hpp"
-#include "engine/core/services/trading_logic.hpp"
+#include "engine/core/services/trading_logic_interface.hpp"
 #include "engine/rules/board/board_index.hpp"
 
 #include <memory>

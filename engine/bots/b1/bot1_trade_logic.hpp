@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/bots/b1/bot1_actions.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/services/logic_provider.hpp"
 #include "engine/core/services/rule_service_types.hpp"
-#include "engine/core/services/stats_logic.hpp"
-#include "engine/core/services/trading_logic.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
+#include "engine/core/services/trading_logic_interface.hpp"
 
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/board/grid_types.hpp"
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Tile edits used by the map editor, the old-map importer and the map preparation.
 #pragma once
 
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // Checks a map from outside (files, the back end) before the engine indexes into it.
 #pragma once
 
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 
 namespace BrimholtGameplay::Board {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/board/board_errors.hpp"
 #include "engine/core/models/map/game_map_model.hpp"
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 
 #include <cstddef>
 #include <vector>

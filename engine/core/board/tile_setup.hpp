@@ -4,7 +4,7 @@
 #include "engine/core/board/board_errors.hpp"
 #include "engine/core/board/hex_model_extension.hpp"
 #include "engine/core/board/random_source.hpp"
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 
 #include <cstdint>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 #include "engine/core/models/building/building_types.hpp"
 #include "engine/core/models/contract_types.hpp"
 #include "engine/core/models/map/game_map_model.hpp"
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 #include "engine/core/models/model_types.hpp"
 #include "engine/core/models/player/game_player_model.hpp"
 #include "engine/core/models/value_types.hpp"

@@ -9,7 +9,7 @@
 #include "engine/core/models/coordinates/road_coordinate_model.hpp"
 #include "engine/core/models/dev_cards/dev_card_types.hpp"
 #include "engine/core/models/map/game_map_model.hpp"
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 #include "engine/core/models/model_errors.hpp"
 #include "engine/core/models/model_types.hpp"
 #include "engine/core/models/player/game_player_model.hpp"

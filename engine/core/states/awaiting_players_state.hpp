@@ -2,7 +2,7 @@
 
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
-#include "engine/core/services/players_logic.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
 #include "engine/core/states/base_state.hpp"
 
 #include <memory>

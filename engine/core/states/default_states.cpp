@@ -1,6 +1,6 @@
 // The six phases of a game and the services each asks for, in the order its constructor takes them.
 
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/manager/state_catalogue.hpp"
 #include "engine/core/services/logic_keys.hpp"
 #include "engine/core/states/awaiting_players_state.hpp"

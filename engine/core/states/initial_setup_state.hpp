@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/services/bot_logic.hpp"
-#include "engine/core/services/building_logic.hpp"
-#include "engine/core/services/map_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/map_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
 #include "engine/core/states/base_state.hpp"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/host/event_brimholt_service.hpp"
-#include "engine/core/services/players_logic.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
 #include "engine/core/states/base_state.hpp"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/core/host/event_brimholt_service.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/culture_logic.hpp"
-#include "engine/core/services/map_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/culture_logic_interface.hpp"
+#include "engine/core/services/map_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
 #include "engine/core/states/base_state.hpp"
 
 #include <memory>

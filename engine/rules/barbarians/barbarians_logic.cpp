@@ -3,10 +3,10 @@
 
 #include "contract/events/board_events.hpp"
 #include "contract/game/stats_records.hpp"
-#include "engine/core/services/building_logic.hpp"
-#include "engine/core/services/dev_card_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/random_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/dev_card_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
 #include "engine/rules/support/rule_context.hpp"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/barbarians_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/map_logic.hpp"
+#include "engine/core/services/map_logic_interface.hpp"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "engine/rules/board/port_logic.hpp"
 
 #include "contract/config/brimholt_config_types.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/random_logic.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
 #include "engine/rules/board/board_index.hpp"
 #include "engine/rules/support/rule_context.hpp"
 #include "engine/rules/support/rule_records.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/port_logic.hpp"
+#include "engine/core/services/port_logic_interface.hpp"
 
 #include <memory>
 

@@ -3,11 +3,11 @@
 
 #include "contract/config/brimholt_config_types.hpp"
 #include "contract/events/board_events.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "engine/core/services/bot_logic.hpp"
-#include "engine/core/services/building_logic.hpp"
-#include "engine/core/services/dev_card_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/dev_card_logic_interface.hpp"
 #include "engine/rules/support/player_rules.hpp"
 #include "engine/rules/support/rule_context.hpp"
 

@@ -1,12 +1,12 @@
 // Cards whose effect falls on other players or their pieces: Siege, Bishop, Deserter, Vandal, Raze, Spy,
 // Wedding, Famine and Traitor.
 #include "contract/events/game_events.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/building_logic.hpp"
-#include "engine/core/services/dev_card_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/raid_logic.hpp"
-#include "engine/core/services/resources_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/dev_card_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/raid_logic_interface.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
 #include "engine/rules/dev_cards/card_payloads.hpp"
 #include "engine/rules/dev_cards/dev_card_action.hpp"
 #include "engine/rules/support/player_rules.hpp"

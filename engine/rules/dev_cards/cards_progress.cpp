@@ -1,9 +1,9 @@
 // Cards that advance the player who plays them: Alchemist, Crane, Inventor, Medicine, Printer, Military and
 // Constitution.
-#include "engine/core/services/building_logic.hpp"
-#include "engine/core/services/culture_logic.hpp"
-#include "engine/core/services/dice_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/culture_logic_interface.hpp"
+#include "engine/core/services/dice_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
 #include "engine/rules/dev_cards/card_payloads.hpp"
 #include "engine/rules/dev_cards/dev_card_action.hpp"
 #include "engine/rules/support/player_rules.hpp"

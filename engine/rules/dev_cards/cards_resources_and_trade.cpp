@@ -1,8 +1,8 @@
 // Cards that move resources or change a player's trades: Commercial Harbor, Master Merchant, Merchant,
 // Merchant Fleet, the monopolies, Plenty and the five harvest cards.
 #include "contract/config/brimholt_config_types.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/resources_logic.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
 #include "engine/rules/dev_cards/card_payloads.hpp"
 #include "engine/rules/dev_cards/dev_card_action.hpp"
 #include "engine/rules/support/player_rules.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/dev_card_action.hpp"
+#include "engine/core/services/dev_card_action_interface.hpp"
 
 #include <array>
 #include <functional>

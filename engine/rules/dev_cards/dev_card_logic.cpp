@@ -3,11 +3,11 @@
 
 #include "contract/config/brimholt_config_types.hpp"
 #include "contract/events/board_events.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
-#include "engine/core/services/building_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/random_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
 #include "engine/rules/dev_cards/dev_card_action.hpp"
 #include "engine/rules/support/rule_context.hpp"
 

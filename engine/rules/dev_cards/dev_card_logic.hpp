@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/dev_card_logic.hpp"
+#include "engine/core/services/dev_card_logic_interface.hpp"
 #include "engine/rules/dev_cards/dev_cards_deck.hpp"
 
 #include <map>

@@ -1,7 +1,7 @@
 // A development-card deck with an unbiased shuffle.
 #include "engine/rules/dev_cards/dev_cards_deck.hpp"
 
-#include "engine/core/services/random_logic.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
 
 #include <algorithm>
 #include <utility>

@@ -3,9 +3,9 @@
 
 #include "contract/events/game_events.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
-#include "engine/core/services/random_logic.hpp"
-#include "engine/core/services/resources_logic.hpp"
-#include "engine/core/services/stats_logic.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/rules/support/player_rules.hpp"
 #include "engine/rules/support/rule_context.hpp"
 #include "engine/rules/support/rule_records.hpp"

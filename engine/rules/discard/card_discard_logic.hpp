@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/card_discard_logic.hpp"
+#include "engine/core/services/card_discard_logic_interface.hpp"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
 #include "engine/rules/economy/dice_logic.hpp"
 
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/culture_logic.hpp"
-#include "engine/core/services/random_logic.hpp"
-#include "engine/core/services/resources_logic.hpp"
-#include "engine/core/services/stats_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/culture_logic_interface.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/rules/support/rule_context.hpp"
 
 namespace BrimholtGameplay {

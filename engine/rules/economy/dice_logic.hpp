@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/dice_logic.hpp"
+#include "engine/core/services/dice_logic_interface.hpp"
 
 #include <array>
 #include <memory>

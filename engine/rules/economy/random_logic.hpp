@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/random_logic.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
 
 #include <cstdint>
 #include <optional>

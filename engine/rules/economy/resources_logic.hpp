@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/services/resources_logic.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "engine/rules/economy/trading_logic.hpp"
 
 #include "contract/config/brimholt_config_types.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
-#include "engine/core/services/building_logic.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
 #include "engine/rules/economy/trade_values.hpp"
 #include "engine/rules/support/rule_context.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/models/models.hpp"
-#include "engine/core/services/trading_logic.hpp"
+#include "engine/core/services/trading_logic_interface.hpp"
 
 #include <cstddef>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "engine/rules/players/stats_logic.hpp"
 
 #include "contract/config/brimholt_config_types.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/models/models.hpp"
 
 #include <algorithm>

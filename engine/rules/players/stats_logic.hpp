@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/services/experience_logic.hpp"
-#include "engine/core/services/stats_logic.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 
 #include <memory>
 

@@ -3,10 +3,10 @@
 
 #include "contract/events/board_events.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/resources_logic.hpp"
-#include "engine/core/services/stats_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/rules/support/player_rules.hpp"
 #include "engine/rules/support/rule_context.hpp"
 

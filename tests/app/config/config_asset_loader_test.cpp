@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "app/config/bundled_data.hpp"
+#include "tests/app/config/bundled_data.hpp"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/config/bundled_data.hpp"
 #include "app/config/config_ids.hpp"
 #include "engine/core/board/hex_creation_extension.hpp"
 #include "engine/core/board/map_model_extension.hpp"
 #include "engine/rules/board/map_logic.hpp"
 #include "engine/rules/board/port_logic.hpp"
 #include "engine/rules/economy/random_logic.hpp"
-#include "engine/rules/rule_harness.hpp"
+#include "tests/app/config/bundled_data.hpp"
+#include "tests/engine/rules/rule_harness.hpp"
 
 namespace {
 

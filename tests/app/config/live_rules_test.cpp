@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "app/config/bundled_data.hpp"
-#include "engine/core/services/map_logic.hpp"
-#include "engine/core/services/resources_logic.hpp"
+#include "engine/core/services/map_logic_interface.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
 #include "engine/rules/dev_cards/dev_card_logic.hpp"
-#include "engine/rules/support/live_rules.hpp"
+#include "tests/app/config/bundled_data.hpp"
+#include "tests/engine/rules/support/live_rules.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "contract/codec/msgpack.hpp"
 #include "contract/events/realtime_event_response.hpp"
-#include "contract/support/hex.hpp"
-#include "contract/support/populate.hpp"
+#include "tests/contract/support/hex.hpp"
+#include "tests/contract/support/populate.hpp"
 
 namespace contract {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "contract/codec/msgpack.hpp"
 #include "contract/events/realtime_event_response.hpp"
-#include "contract/support/hex.hpp"
+#include "tests/contract/support/hex.hpp"
 
 namespace contract {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "contract/codec/msgpack.hpp"
 #include "contract/lobby/lobby_records.hpp"
-#include "contract/support/hex.hpp"
+#include "tests/contract/support/hex.hpp"
 
 namespace contract {
 namespace {

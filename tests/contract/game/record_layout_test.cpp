@@ -12,7 +12,7 @@
 #include "contract/game/board_records.hpp"
 #include "contract/game/player_records.hpp"
 #include "contract/game/stats_records.hpp"
-#include "contract/support/hex.hpp"
+#include "tests/contract/support/hex.hpp"
 
 namespace contract {
 namespace {

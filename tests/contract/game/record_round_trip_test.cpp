@@ -4,13 +4,13 @@
 
 #include "contract/codec/json.hpp"
 #include "contract/codec/msgpack.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "contract/game/board_records.hpp"
 #include "contract/game/player_records.hpp"
 #include "contract/game/stats_records.hpp"
 #include "contract/hub/hub_contracts.hpp"
 #include "contract/lobby/lobby_records.hpp"
-#include "contract/support/populate.hpp"
+#include "tests/contract/support/populate.hpp"
 
 namespace contract {
 namespace {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "contract/meta/meta_config_records.hpp"
 #include "contract/profile/profile_records.hpp"
 #include "contract/rest/player_requests.hpp"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "contract/profile/profile_records.hpp"
 #include "contract/rest/player_requests.hpp"
 #include "contract/rest/signin_requests.hpp"

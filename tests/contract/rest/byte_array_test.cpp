@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "contract/rest/backend_service_records.hpp"
 #include "contract/rest/byte_array.hpp"
 

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "contract/rest/backend_service_records.hpp"
 #include "contract/rest/game_requests.hpp"
-#include "contract/rest/json_assert.hpp"
 #include "contract/rest/player_requests.hpp"
 #include "contract/rest/player_responses.hpp"
 #include "contract/rest/signin_requests.hpp"
 #include "contract/rest/signin_responses.hpp"
 #include "contract/rest/signup_records.hpp"
+#include "tests/contract/rest/json_assert.hpp"
 
 namespace contract {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "contract/rest/error_description.hpp"
-#include "contract/rest/json_assert.hpp"
 #include "contract/rest/pagination.hpp"
 #include "contract/rest/player_responses.hpp"
 #include "contract/rest/rest_actions.hpp"
 #include "contract/rest/signin_responses.hpp"
+#include "tests/contract/rest/json_assert.hpp"
 
 namespace contract {
 namespace {

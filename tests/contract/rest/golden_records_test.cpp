@@ -11,10 +11,10 @@
 #include "contract/codec/json.hpp"
 #include "contract/rest/backend_service_records.hpp"
 #include "contract/rest/game_requests.hpp"
-#include "contract/rest/json_assert.hpp"
 #include "contract/rest/player_requests.hpp"
 #include "contract/rest/signin_requests.hpp"
 #include "contract/rest/token_dto.hpp"
+#include "tests/contract/rest/json_assert.hpp"
 
 namespace contract {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "contract/codec/json.hpp"
-#include "contract/codec/text.hpp"
+#include "contract/codec/text_form.hpp"
 #include "contract/rest/backend_service_records.hpp"
 #include "contract/rest/player_requests.hpp"
 #include "contract/rest/signin_requests.hpp"

@@ -2,7 +2,7 @@
 // placement, culture, military and raid rules. Its pauses go to a counting clock.
 
 #include "engine/bots/b0/bot0_logic.hpp"
-#include "engine/bots/support/bot_world.hpp"
+#include "tests/engine/bots/support/bot_world.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The advisers of the computer player on hand-built boards: which place, which village, which track, and
 // the ties between equal choices.
 
-#include "engine/bots/support/bot_world.hpp"
+#include "tests/engine/bots/support/bot_world.hpp"
 
 #include <gtest/gtest.h>
 

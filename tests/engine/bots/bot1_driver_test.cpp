@@ -1,7 +1,7 @@
 // The turn driver and the priority ladder: what a step plays, what it schedules next, and that a failing
 // step still ends the turn.
 
-#include "engine/bots/support/bot_world.hpp"
+#include "tests/engine/bots/support/bot_world.hpp"
 
 #include <gtest/gtest.h>
 

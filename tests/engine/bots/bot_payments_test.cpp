@@ -2,7 +2,7 @@
 
 #include "engine/bots/b0/bot0_logic.hpp"
 #include "engine/bots/b1/bot1_military_logic.hpp"
-#include "engine/rules/support/player_rules_fixture.hpp"
+#include "tests/engine/rules/support/player_rules_fixture.hpp"
 
 #include <functional>
 #include <string>

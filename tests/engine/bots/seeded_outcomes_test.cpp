@@ -2,8 +2,8 @@
 // the rounds, every player's points and the number of triggers. Work on the speed of the bots or the rules
 // must leave every game as it was; a changed row means a changed game.
 
-#include "bench/support/bundled_setup.hpp"
-#include "bench/support/headless_game.hpp"
+#include "session/host/bundled_setup.hpp"
+#include "session/host/headless_game.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Computer players play whole games on every bundled map to their end by victory points: fifty seeded
 // games in ten shards, so that each case stays short under the sanitizers.
 
-#include "engine/bots/support/game_matrix.hpp"
+#include "tests/engine/bots/support/game_matrix.hpp"
 
 namespace BrimholtBotTest {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/rules/board/map_logic.hpp"
 #include "engine/rules/board/port_logic.hpp"
 #include "engine/rules/economy/resources_logic.hpp"
-#include "engine/rules/rule_harness.hpp"
+#include "tests/engine/rules/rule_harness.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The ledger pieces the whole-game checks rest on: what counts as a bank trade and as an allowed flow.
 
-#include "engine/rules/rule_harness.hpp"
-#include "engine/rules/support/conservation.hpp"
+#include "tests/engine/rules/rule_harness.hpp"
+#include "tests/engine/rules/support/conservation.hpp"
 
 #include <gtest/gtest.h>
 

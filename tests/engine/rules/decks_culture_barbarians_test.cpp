@@ -1,10 +1,10 @@
 #include "contract/events/board_events.hpp"
 #include "contract/events/game_events.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/culture_logic.hpp"
-#include "engine/core/services/dev_card_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/culture_logic_interface.hpp"
+#include "engine/core/services/dev_card_logic_interface.hpp"
 #include "engine/rules/dev_cards/dev_card_logic.hpp"
-#include "engine/rules/support/player_rules_fixture.hpp"
+#include "tests/engine/rules/support/player_rules_fixture.hpp"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 #include "contract/events/board_events.hpp"
 #include "contract/events/game_events.hpp"
-#include "engine/core/services/card_discard_logic.hpp"
-#include "engine/core/services/raid_logic.hpp"
+#include "engine/core/services/card_discard_logic_interface.hpp"
+#include "engine/core/services/raid_logic_interface.hpp"
 #include "engine/rules/support/player_rules.hpp"
-#include "engine/rules/support/player_rules_fixture.hpp"
+#include "tests/engine/rules/support/player_rules_fixture.hpp"
 
 namespace BrimholtGameplay::Testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/rules/board/longest_route.hpp"
 
-#include "engine/rules/test_board.hpp"
+#include "tests/engine/rules/test_board.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/rules/board/board_preparation.hpp"
 #include "engine/rules/board/port_logic.hpp"
-#include "engine/rules/rule_harness.hpp"
+#include "tests/engine/rules/rule_harness.hpp"
 
 #include <gtest/gtest.h>
 

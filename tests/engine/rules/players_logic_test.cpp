@@ -2,7 +2,7 @@
 
 #include "contract/events/board_events.hpp"
 #include "contract/events/game_events.hpp"
-#include "engine/rules/support/player_rules_fixture.hpp"
+#include "tests/engine/rules/support/player_rules_fixture.hpp"
 
 namespace BrimholtGameplay::Testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/rules/economy/resources_logic.hpp"
 
-#include "engine/rules/rule_harness.hpp"
+#include "tests/engine/rules/rule_harness.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,20 +5,20 @@
 // barbarian and discard rules that record what they are asked.
 
 #include "contract/config/brimholt_config_types.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
-#include "engine/core/services/card_discard_logic.hpp"
-#include "engine/core/services/culture_logic.hpp"
-#include "engine/core/services/dev_card_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/card_discard_logic_interface.hpp"
+#include "engine/core/services/culture_logic_interface.hpp"
+#include "engine/core/services/dev_card_logic_interface.hpp"
 #include "engine/core/services/logic_provider.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/random_logic.hpp"
-#include "engine/core/services/stats_logic.hpp"
-#include "engine/core/support/recording_logger.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
-#include "engine/rules/test_board.hpp"
-#include "engine/support/logic_fakes.hpp"
+#include "tests/engine/core/support/recording_logger.hpp"
+#include "tests/engine/rules/test_board.hpp"
+#include "tests/engine/support/logic_fakes.hpp"
 
 #include <algorithm>
 #include <deque>

@@ -5,8 +5,8 @@
 #include "engine/rules/board/map_logic.hpp"
 #include "engine/rules/board/port_logic.hpp"
 #include "engine/rules/economy/resources_logic.hpp"
-#include "engine/rules/rule_harness.hpp"
-#include "engine/rules/support/conservation.hpp"
+#include "tests/engine/rules/rule_harness.hpp"
+#include "tests/engine/rules/support/conservation.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 
 #include "contract/config/brimholt_config_types.hpp"
 #include "engine/core/services/logic_provider.hpp"
-#include "engine/core/services/random_logic.hpp"
-#include "engine/core/services/stats_logic.hpp"
+#include "engine/core/services/random_logic_interface.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
 
 #include <algorithm>

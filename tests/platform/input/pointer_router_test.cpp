@@ -1,7 +1,6 @@
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/dropdown.hpp"
-#include "platform/ui/fake_measurer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/layout_group.hpp"
@@ -9,6 +8,7 @@
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
+#include "tests/platform/ui/fake_measurer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/fake_measurer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/template_registry.hpp"
 #include "platform/ui/toggle.hpp"
+#include "tests/platform/ui/fake_measurer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/fake_measurer.hpp"
 #include "platform/ui/rich_text.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/platform/ui/fake_measurer.hpp"
 
 #include <gtest/gtest.h>
 

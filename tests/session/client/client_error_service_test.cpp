@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/localization/localization_provider.hpp"
-#include "app/views/fake_view_service.hpp"
 #include "platform/localization/string_database.hpp"
 #include "session/client/client_error_service.hpp"
+#include "tests/app/views/fake_view_service.hpp"
 
 namespace session {
 namespace {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <typeindex>
 
-#include "session/client/client_game_fixture.hpp"
-#include "session/game/command_recorder.hpp"
+#include "tests/session/client/client_game_fixture.hpp"
+#include "tests/session/game/command_recorder.hpp"
 
 namespace session {
 namespace {

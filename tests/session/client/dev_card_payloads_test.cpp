@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "session/client/client_game_fixture.hpp"
 #include "session/client/dev_card_payloads.hpp"
+#include "tests/session/client/client_game_fixture.hpp"
 
 namespace session {
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "app/config/bundled_data.hpp"
 #include "app/config/config_ids.hpp"
 #include "session/client/game_meta_data_service.hpp"
 #include "session/config/brimholt_config_service.hpp"
+#include "tests/app/config/bundled_data.hpp"
 
 namespace session {
 namespace {

@@ -5,7 +5,7 @@
 #include "app/commands/game_display_commands.hpp"
 #include "session/client/game_map_service.hpp"
 #include "session/client/logger_service.hpp"
-#include "session/game/command_recorder.hpp"
+#include "tests/session/game/command_recorder.hpp"
 
 namespace session {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/core/models/contract_types.hpp"
 #include "engine/core/models/coordinates/road_coordinate_model.hpp"
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/core/models/map/map_types.hpp"
+#include "engine/core/models/map/map_description.hpp"
 
 namespace BrimholtGameplay::Models::Map {
 

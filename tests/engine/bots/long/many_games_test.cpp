@@ -1,7 +1,7 @@
 // Five hundred seeded whole games, the long run of the full-game check: twenty-five shards of twenty games,
 // each a test of its own so that they run side by side.
 
-#include "engine/bots/support/game_matrix.hpp"
+#include "tests/engine/bots/support/game_matrix.hpp"
 
 namespace BrimholtBotTest {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/bots/b1/bot1_logic.hpp"
 #include "engine/core/models/models.hpp"
 #include "engine/core/services/logic_provider.hpp"
-#include "engine/core/services/stats_logic.hpp"
-#include "engine/core/support/recording_host.hpp"
-#include "engine/core/support/recording_logger.hpp"
-#include "engine/core/support/stub_rules.hpp"
+#include "engine/core/services/stats_logic_interface.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
-#include "engine/support/logic_fakes.hpp"
+#include "tests/engine/core/support/recording_host.hpp"
+#include "tests/engine/core/support/recording_logger.hpp"
+#include "tests/engine/core/support/stub_rules.hpp"
+#include "tests/engine/support/logic_fakes.hpp"
 
 #include <algorithm>
 #include <deque>

@@ -13,7 +13,7 @@
 #include "contract/events/base_event.hpp"
 #include "engine/core/models/models.hpp"
 #include "engine/core/models/state_copy.hpp"
-#include "engine/rules/support/conservation.hpp"
+#include "tests/engine/rules/support/conservation.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,9 +3,9 @@
 // Seeded whole games over every bundled map, 2 to 4 players and every seating of the two computer players,
 // with the whole ledger of hands and points checked after every trigger.
 
-#include "bench/support/bundled_setup.hpp"
-#include "bench/support/headless_game.hpp"
-#include "engine/bots/support/game_ledger.hpp"
+#include "session/host/bundled_setup.hpp"
+#include "session/host/headless_game.hpp"
+#include "tests/engine/bots/support/game_ledger.hpp"
 
 #include <gtest/gtest.h>
 

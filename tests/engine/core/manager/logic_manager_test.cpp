@@ -1,8 +1,8 @@
 #include "engine/core/manager/base_brimholt_logic_manager.hpp"
 #include "engine/core/mapping/brimholt_mapper.hpp"
 #include "engine/core/states/base_state.hpp"
-#include "engine/core/support/recording_logger.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
+#include "tests/engine/core/support/recording_logger.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "engine/core/models/models.hpp"
-#include "engine/core/support/game_record_fixture.hpp"
+#include "tests/engine/core/support/game_record_fixture.hpp"
 
 #include <gtest/gtest.h>
 

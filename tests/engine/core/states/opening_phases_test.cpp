@@ -1,4 +1,4 @@
-#include "engine/core/support/engine_fixture.hpp"
+#include "tests/engine/core/support/engine_fixture.hpp"
 
 #include "engine/core/states/phase_support.hpp"
 

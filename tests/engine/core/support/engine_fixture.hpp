@@ -4,8 +4,8 @@
 // to the point it looks at.
 
 #include "engine/core/manager/brimholt_logic_manager.hpp"
-#include "engine/core/support/fake_rules.hpp"
-#include "engine/core/support/recording_host.hpp"
+#include "tests/engine/core/support/fake_rules.hpp"
+#include "tests/engine/core/support/recording_host.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,15 +6,15 @@
 
 #include "contract/events/base_event.hpp"
 #include "contract/game/stats_records.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/logic_catalogue.hpp"
 #include "engine/core/services/logic_keys.hpp"
 #include "engine/core/services/logic_provider.hpp"
-#include "engine/core/support/stub_rules.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "engine/core/triggers/state_updated_trigger.hpp"
+#include "tests/engine/core/support/stub_rules.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -6,13 +6,13 @@
 
 #include "contract/events/base_event.hpp"
 #include "contract/game/stats_records.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/brimholt_logic_manager.hpp"
 #include "engine/core/models/model_types.hpp"
-#include "engine/core/support/recording_logger.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
+#include "tests/engine/core/support/recording_logger.hpp"
 
 #include <chrono>
 #include <deque>

@@ -5,19 +5,19 @@
 // gen_stub_rules.py from the service interfaces; run it again when they change.
 
 #include "engine/core/models/models.hpp"
-#include "engine/core/services/barbarians_logic.hpp"
+#include "engine/core/services/barbarians_logic_interface.hpp"
 #include "engine/core/services/bot_logic.hpp"
-#include "engine/core/services/building_logic.hpp"
-#include "engine/core/services/card_discard_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/card_discard_logic_interface.hpp"
 #include "engine/core/services/cheat_logic.hpp"
-#include "engine/core/services/culture_logic.hpp"
-#include "engine/core/services/dev_card_logic.hpp"
-#include "engine/core/services/dice_logic.hpp"
-#include "engine/core/services/map_logic.hpp"
-#include "engine/core/services/players_logic.hpp"
-#include "engine/core/services/raid_logic.hpp"
-#include "engine/core/services/resources_logic.hpp"
-#include "engine/core/services/trading_logic.hpp"
+#include "engine/core/services/culture_logic_interface.hpp"
+#include "engine/core/services/dev_card_logic_interface.hpp"
+#include "engine/core/services/dice_logic_interface.hpp"
+#include "engine/core/services/map_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
+#include "engine/core/services/raid_logic_interface.hpp"
+#include "engine/core/services/resources_logic_interface.hpp"
+#include "engine/core/services/trading_logic_interface.hpp"
 
 #include <stdexcept>
 #include <string>

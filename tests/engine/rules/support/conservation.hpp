@@ -5,7 +5,7 @@
 // awards. resource_flows.hpp says what each step may do to a hand, for checks that follow a whole game.
 
 #include "engine/core/models/models.hpp"
-#include "engine/rules/support/resource_flows.hpp"
+#include "tests/engine/rules/support/resource_flows.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "contract/game/stats_records.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/services/bot_logic.hpp"
-#include "engine/core/services/building_logic.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
 #include "engine/core/services/cheat_logic.hpp"
 #include "engine/rules/rule_catalogue.hpp"
-#include "engine/rules/rule_harness.hpp"
+#include "tests/engine/rules/rule_harness.hpp"
 
 #include <map>
 #include <memory>

@@ -3,8 +3,8 @@
 // A prepared board of six land tiles, three players A, B and C in turn order, and the real rule logics.
 
 #include "engine/core/board/map_model_extension.hpp"
-#include "engine/rules/support/conservation.hpp"
-#include "engine/rules/support/live_rules.hpp"
+#include "tests/engine/rules/support/conservation.hpp"
+#include "tests/engine/rules/support/live_rules.hpp"
 
 #include <gtest/gtest.h>
 

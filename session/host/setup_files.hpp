@@ -3,8 +3,8 @@
 // A game setup read from files: the rules configuration (a BrimholtConfigDto) and a map (GameMapDetailsDto),
 // each as JSON.
 
-#include "bench/support/headless_game.hpp"
 #include "contract/codec/json.hpp"
+#include "session/host/headless_game.hpp"
 
 #include <fstream>
 #include <sstream>

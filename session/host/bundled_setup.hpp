@@ -5,8 +5,8 @@
 
 #include "app/config/config_asset_loader.hpp"
 #include "app/config/rules_config_builder.hpp"
-#include "bench/support/setup_files.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "session/host/setup_files.hpp"
 
 #include <filesystem>
 #include <string>

@@ -2,25 +2,22 @@
 
 // Whole games of computer players without a screen: the engine behind its facade, with a host whose
 // scheduler hands the delayed bot steps back in virtual time, one at a time, earliest first. Used by the
-// game runner, the game benchmark and the full-game tests.
+// game runner, the game benchmark and the full-game tests; the engine's logics are the local game's own.
 
 #include "contract/config/brimholt_config_types.hpp"
 #include "contract/game/stats_records.hpp"
 #include "contract/map/map_records.hpp"
 #include "engine/bots/b0/bot0_logic.hpp"
 #include "engine/bots/b1/bot1_logic.hpp"
-#include "engine/bots/bot_catalogue.hpp"
-#include "engine/core/host/brimholt_config_service.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/brimholt_logic_manager.hpp"
 #include "engine/core/models/models.hpp"
-#include "engine/core/services/cheat_logic.hpp"
 #include "engine/core/services/logic_provider.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
-#include "engine/rules/economy/random_logic.hpp"
-#include "engine/rules/rule_catalogue.hpp"
+#include "session/local/local_engine_factory.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -248,14 +245,6 @@ class VirtualScheduler final : public Core::IInnerActionsLogic
     std::uint64_t sequence_ = 0;
 };
 
-// Cheats are never enabled in these games; the phases still ask for the service.
-class NoCheats final : public ICheatLogic
-{
-  public:
-    void Initialize(Core::IBrimholtLogicProvider&) override {}
-    StatePtr HandleCheat(StatePtr state, contract::CheatType, const std::string&) override { return state; }
-};
-
 // Serves each seat with the bot chosen for it, so both players can sit at one table.
 class SeatedBots final : public IBotLogic
 {
@@ -319,12 +308,7 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
         seats[SeatId(i)] = options.seats[i];
     }
     auto clock = std::make_shared<VirtualBotClock>();
-    Core::LogicCatalogue catalogue = Core::LogicCatalogue::CoreDefaults();
-    RegisterRuleLogics(catalogue);
-    Bots::RegisterBotLogics(catalogue);
-    const auto seed = options.seed;
-    catalogue.Register(typeid(IRandomLogic), [seed] { return std::make_shared<RandomLogic>(seed); });
-    catalogue.Register<ICheatLogic, NoCheats>();
+    Core::LogicCatalogue catalogue = session::LocalEngineCatalogue(options.seed);
     catalogue.Register(typeid(IBotLogic), [seats, clock] { return std::make_shared<SeatedBots>(seats, clock); });
 
     BrimholtLogicManager engine(std::move(catalogue));
