@@ -72,15 +72,7 @@ struct Table
         engine.AddLogic<Core::IEventBrimholtService>(std::make_shared<CountingEvents>());
     }
 
-    static Core::LogicCatalogue Catalogue()
-    {
-        Core::LogicCatalogue catalogue = Core::LogicCatalogue::CoreDefaults();
-        RegisterRuleLogics(catalogue);
-        Bots::RegisterBotLogics(catalogue);
-        catalogue.Register(typeid(IRandomLogic), [] { return std::make_shared<RandomLogic>(7); });
-        catalogue.Register<ICheatLogic, NoCheats>();
-        return catalogue;
-    }
+    static Core::LogicCatalogue Catalogue() { return session::LocalEngineCatalogue(7); }
 
     BrimholtLogicManager engine;
 };
