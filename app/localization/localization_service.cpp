@@ -34,25 +34,20 @@ platform::events::Subscription LocalizationService::SubscribeLanguageChanged(std
 void LocalizationService::Initialize(std::function<void()> onComplete)
 {
     try {
-        Run(onComplete);
+        Run();
     } catch (const std::exception& error) {
         LogUtility::LogError(*this, std::string("Initialization failed due to exception ") + error.what(), "");
-        if (onComplete) {
-            onComplete();
-        }
+    }
+    // Outside the guard: a callback that throws is the caller's failure, and must not be called a second time.
+    if (onComplete) {
+        onComplete();
     }
 }
 
-void LocalizationService::Run(const std::function<void()>& onComplete)
+void LocalizationService::Run()
 {
-    auto complete = [&] {
-        if (onComplete) {
-            onComplete();
-        }
-    };
     if (database_->AvailableLocales().empty()) {
         LogUtility::LogError(*this, "Initialization operation error", "");
-        complete();
         return;
     }
     const auto settings = settingsRepository_->GetLocalSettings();
@@ -62,7 +57,6 @@ void LocalizationService::Run(const std::function<void()>& onComplete)
         selectedLocale_ = database_->SelectedLocale();
         if (!selectedLocale_) {
             LogUtility::LogError(*this, "Initialization failed. Selecting locale operation error", "");
-            complete();
             return;
         }
     } else {
@@ -73,7 +67,6 @@ void LocalizationService::Run(const std::function<void()>& onComplete)
     if (!databaseSubscription_.Active()) {
         databaseSubscription_ = database_->SubscribeSelectedLocaleChanged([this] { LanguageSelectedHandler(); });
     }
-    complete();
 }
 
 void LocalizationService::InitializeTables()

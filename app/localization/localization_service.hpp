@@ -59,7 +59,7 @@ class LocalizationService final : public ILocalizationService
   private:
     void InitializeTables();
     void LanguageSelectedHandler();
-    void Run(const std::function<void()>& onComplete);
+    void Run();
 
     std::shared_ptr<ISettingsRepository> settingsRepository_;
     std::shared_ptr<platform::localization::StringDatabase> database_;

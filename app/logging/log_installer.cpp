@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 
 namespace app {
@@ -84,9 +85,14 @@ std::string LogFileName(const BuildEnvironment& environment, std::chrono::system
     return fmt::format("{0}_{1}_{2}_log", environment.GetPrefix(), version, stamp) + ".txt";
 }
 
-void LogInstaller::InstallBindings(platform::di::Container&)
+void LogInstaller::InstallBindings(platform::di::Container& container)
 {
-    const auto* environment = setup_.GetBuildEnvironment();
+    // The bound environment carries the platform's data folder; the setup's copy never has it.
+    std::shared_ptr<BuildEnvironment> bound;
+    if (container.HasBinding<BuildEnvironment>()) {
+        bound = container.Resolve<BuildEnvironment>();
+    }
+    const auto* environment = bound ? bound.get() : setup_.GetBuildEnvironment();
     if (environment == nullptr) {
         throw std::runtime_error("No build environment of the default type " +
                                  ToString(setup_.DefaultBuildEnvironmentType));

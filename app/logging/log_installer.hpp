@@ -50,7 +50,7 @@ class LogInstaller final : public platform::di::IInstaller
     {
     }
 
-    // Binds nothing; configures LogUtility.
+    // Binds nothing; configures LogUtility. Install it after BuildInstaller so the log goes to the data folder.
     void InstallBindings(platform::di::Container& container) override;
 
   private:

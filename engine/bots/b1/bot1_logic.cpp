@@ -2,6 +2,7 @@
 
 #include "contract/config/brimholt_config_types.hpp"
 #include "engine/core/models/models.hpp"
+#include "engine/core/models/state_copy.hpp"
 #include "engine/core/services/barbarians_logic_interface.hpp"
 #include "engine/core/services/culture_logic_interface.hpp"
 #include "engine/core/services/logic_provider.hpp"
@@ -17,6 +18,22 @@ namespace BrimholtGameplay {
 
 using namespace Triggers::Delay::Bot;
 using namespace Triggers::Delay::Bot::B1;
+
+namespace {
+
+// Steps change the stored record in place; one that fails half-way leaves it as it was before the step.
+template <typename Step> StatePtr KeptOnFailure(const StatePtr& state, Step step)
+{
+    auto before = Models::DeepCopy(*state);
+    try {
+        return step(state);
+    } catch (...) {
+        *state = std::move(before);
+        throw;
+    }
+}
+
+} // namespace
 
 std::string_view ToString(Bot1ActionType type) noexcept
 {
@@ -124,7 +141,8 @@ StatePtr Bot1Logic::ProcessBestAvailableFreeRoadAction(StatePtr state, const Bot
         if (trigger.Position) {
             const auto road = road_->GetBestAvailableFreeRoadAction(state, trigger.PlayerId, *trigger.Position);
             if (road) {
-                state = road_->PlayRoadAction(state, trigger.PlayerId, *road);
+                state = KeptOnFailure(
+                    state, [&](StatePtr s) { return road_->PlayRoadAction(std::move(s), trigger.PlayerId, *road); });
             }
         }
     } catch (const std::exception& error) {
@@ -144,8 +162,10 @@ StatePtr Bot1Logic::ProcessRound(StatePtr state, const Guid& playerId)
 StatePtr Bot1Logic::PlayRound(StatePtr state, const Guid& playerId)
 {
     try {
-        state = PlayDiceAction(state, playerId);
-        state = ProcessPlayableActionsBasedOnPriority(state, playerId, 0);
+        state = KeptOnFailure(state, [&](StatePtr s) {
+            s = PlayDiceAction(std::move(s), playerId);
+            return ProcessPlayableActionsBasedOnPriority(std::move(s), playerId, 0);
+        });
     } catch (const std::exception& error) {
         LogFailure(error, "Error while processing bot round");
         Schedule(std::make_shared<BotCompleteRound>(playerId));
@@ -198,7 +218,7 @@ StatePtr Bot1Logic::ProcessBotAction(StatePtr state, const BaseBotDelayTrigger& 
         return ProcessBestAvailableFreeRoadAction(std::move(state), *road);
     }
     try {
-        return DispatchBotAction(state, trigger);
+        return KeptOnFailure(state, [&](StatePtr s) { return DispatchBotAction(std::move(s), trigger); });
     } catch (const std::exception& error) {
         // The turn ends rather than waiting for a step that will never come.
         LogFailure(error, "Error while processing bot action");

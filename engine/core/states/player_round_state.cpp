@@ -232,8 +232,8 @@ void PlayerRoundState::ForceFinish(const ForceFinishTrigger&)
 
 void PlayerRoundState::BaseBotDelay(const BaseBotDelayTrigger& trigger)
 {
-    // No working copy: the bot's step ends its own failures and its record is stored whatever it did, so a
-    // copy would only cost the time of the step.
+    // No working copy: the bot's step ends its own failures and puts the record back when one fails, so a copy
+    // here would only cost the time of the step.
     auto state = GetStoredBrimholtStateModel();
     const auto* current = CurrentPlayer(state);
     // A step of a turn that has passed on is stale.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "app/localization/localization_keys.hpp"
 #include "app/localization/localization_service.hpp"
@@ -119,6 +120,18 @@ TEST_F(LocalizationTest, SwitchingTheLanguageReloadsTheTablesThenTellsTheInitial
     service->SetupLanguage("English");
     EXPECT_EQ(LocalizationProvider::GetErrorsString("ok"), "OK");
     EXPECT_EQ(settings->stored.size(), 1u);
+}
+
+TEST_F(LocalizationTest, ACompletionThatThrowsIsCalledOnceAndItsErrorReachesTheCaller)
+{
+    int calls = 0;
+    EXPECT_THROW(service->Initialize([&] {
+        ++calls;
+        throw std::runtime_error("view gone");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(LocalizationProvider::GetErrorsString("ok"), "OK");
 }
 
 TEST_F(LocalizationTest, MissingStringTablesStillComplete)

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "app/environment/build_installer.hpp"
 #include "app/logging/log_installer.hpp"
 
 namespace app {
@@ -139,6 +140,20 @@ TEST(LogInstaller, GroupSettingsCarryHexColoursAndRejectDuplicates)
     EXPECT_FALSE(settings.at("Save").IsEnabled);
     groups.Items.emplace_back(LogGroupType::Server, false, std::string("000000"));
     EXPECT_THROW(groups.GetGroupSettings(), std::invalid_argument);
+}
+
+TEST_F(LogUtilityTest, InstalledLogGoesToTheBoundEnvironmentsDataFolder)
+{
+    BuildEnvironmentSetup setup;
+    BuildEnvironment environment;
+    environment.Type = BuildEnvironmentType::Production;
+    environment.UseCustomDataFolder = true;
+    setup.BuildEnvironments.push_back(environment);
+    setup.DefaultBuildEnvironmentType = BuildEnvironmentType::Production;
+    platform::di::Container container;
+    BuildInstaller(setup, folder).InstallBindings(container);
+    LogInstaller(setup, {}).InstallBindings(container);
+    EXPECT_EQ(LogUtility::Configuration().LogFilePath, (folder / "Production").string());
 }
 
 } // namespace

@@ -160,6 +160,37 @@ TEST(Bot1Driver, AFailingStepEndsTheTurn)
     }
 }
 
+// The record is stored in place, so a step broken half-way must put back what it had changed.
+TEST(Bot1Driver, AStepThatFailsHalfWayLeavesTheRecordAsItWas)
+{
+    auto culture = std::make_shared<Bot1CultureAction>();
+    culture->CultureType = BrimholtCultureType::Commerce;
+    const std::vector<std::pair<const char*, std::function<void(BotWorld&, Bot1Logic&)>>> cases{
+        {"action",
+         [&](BotWorld& w, Bot1Logic& bot) {
+             w.culture->failsHalfWay = true;
+             bot.ProcessBotAction(w.state, Bot1ActionTrigger(w.bot, Sequence({culture}), 1));
+         }},
+        {"round",
+         [](BotWorld& w, Bot1Logic& bot) {
+             w.dice->fails = true;
+             bot.ProcessRound(w.state, w.bot);
+         }},
+    };
+    for (const auto& [name, step] : cases) {
+        BotWorld w;
+        auto bot = MakeBot(w);
+        const auto stored = w.state;
+        const auto round = w.state->CurrentRound;
+        const auto power = w.Bot().MilitaryPower;
+        step(w, *bot);
+        EXPECT_EQ(w.state, stored) << name;
+        EXPECT_EQ(w.state->CurrentRound, round) << name;
+        EXPECT_EQ(w.Bot().MilitaryPower, power) << name;
+        EXPECT_EQ(w.ScheduledTypes(), std::vector<std::type_index>{typeid(BotCompleteRound)}) << name;
+    }
+}
+
 // ---- set-up -------------------------------------------------------------------------------------------------
 
 TEST(Bot1Driver, SetUpPlacesFreeOnTheHeaviestCornerThenItsRoad)

@@ -189,6 +189,8 @@ class FakeCulture final : public BrimholtTest::StubCultureLogic
     int maxLevel = 5;
     std::vector<BrimholtCultureType> upgraded;
     bool upgradeSucceeds = true;
+    // Changes the record and the player, then fails: a step broken half-way.
+    bool failsHalfWay = false;
 
     std::map<BrimholtCultureType, bool> directUpgrade;
     std::map<BrimholtCultureType, int> metroLevel;
@@ -208,10 +210,15 @@ class FakeCulture final : public BrimholtTest::StubCultureLogic
     {
         return level <= maxLevel;
     }
-    Models::BrimholtStateOperation UpgradeCulture(StatePtr state, Models::GamePlayerModel&,
+    Models::BrimholtStateOperation UpgradeCulture(StatePtr state, Models::GamePlayerModel& player,
                                                   BrimholtCultureType type) override
     {
         upgraded.push_back(type);
+        if (failsHalfWay) {
+            ++state->CurrentRound;
+            player.MilitaryPower += 5;
+            throw std::runtime_error("culture track broke");
+        }
         return {*state, upgradeSucceeds};
     }
 };
@@ -264,6 +271,7 @@ class FakeDice final : public BrimholtTest::StubDiceLogic
     {
         ++throws;
         if (fails) {
+            ++state->CurrentRound;
             throw std::runtime_error("dice fell off the table");
         }
         return state;

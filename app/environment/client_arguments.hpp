@@ -1,0 +1,26 @@
+#pragma once
+// The client's command line: an optional assets folder, and `--server-url URL`, which points the Local build
+// environment at a back end started beside the client (tools/run does so).
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/environment/build_environment.hpp"
+
+namespace app {
+
+struct ClientArguments
+{
+    std::optional<std::filesystem::path> AssetsFolder;
+    std::optional<std::string> ServerUrl;
+};
+
+// The arguments after the program's name; throws std::invalid_argument naming what is wrong.
+ClientArguments ParseClientArguments(const std::vector<std::string>& arguments);
+
+// Sets both server addresses (REST and realtime) of a Local environment; any other environment is refused with
+// std::invalid_argument and left as it is, so a release build cannot be pointed elsewhere.
+void OverrideServerUrl(BuildEnvironment& environment, const std::string& url);
+
+} // namespace app
