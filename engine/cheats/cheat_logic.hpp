@@ -3,7 +3,7 @@
 // its rules. The player round hands every cheat a copy of the game, so a cheat that fails before its first store
 // leaves the stored game as it was.
 #include "engine/cheats/cheat_records.hpp"
-#include "engine/core/services/cheat_logic.hpp"
+#include "engine/core/services/cheat_logic_interface.hpp"
 
 #include <functional>
 #include <map>

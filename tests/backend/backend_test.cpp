@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/test_client.hpp"
 #include "contract/codec/json.hpp"
 #include "contract/rest/error_description.hpp"
 #include "contract/rest/game_requests.hpp"
@@ -12,6 +11,7 @@
 #include "contract/rest/player_responses.hpp"
 #include "contract/rest/signin_requests.hpp"
 #include "contract/rest/signin_responses.hpp"
+#include "tests/backend/test_client.hpp"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "backend/storage/migrations.hpp"
-#include "backend/test_client.hpp"
+#include "tests/backend/test_client.hpp"
 
 namespace {
 

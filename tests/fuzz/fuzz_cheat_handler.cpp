@@ -9,7 +9,7 @@
 #include "engine/cheats/cheat_logic.hpp"
 #include "engine/core/mapping/brimholt_mapper.hpp"
 #include "engine/core/models/state_copy.hpp"
-#include "engine/rules/support/live_rules.hpp"
+#include "tests/engine/rules/support/live_rules.hpp"
 
 namespace {
 

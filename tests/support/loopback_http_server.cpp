@@ -1,4 +1,4 @@
-#include "support/loopback_http_server.hpp"
+#include "tests/support/loopback_http_server.hpp"
 
 #include <sys/socket.h>
 

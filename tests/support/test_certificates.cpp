@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "support/loopback_http_server.hpp"
+#include "tests/support/loopback_http_server.hpp"
 
 namespace bh_test {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/mapping/brimholt_mapper.hpp"
 #include "engine/core/models/state_copy.hpp"
-#include "engine/rules/support/player_rules_fixture.hpp"
+#include "tests/engine/rules/support/player_rules_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "platform/async/scheduler.hpp"
 #include "platform/frame/frame_loop.hpp"
 #include "platform/http/curl/curl_http_client.hpp"
-#include "support/loopback_http_server.hpp"
+#include "tests/support/loopback_http_server.hpp"
 
 namespace rest_test {
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/http/curl/curl_http_client.hpp"
-#include "support/loopback_http_server.hpp"
+#include "tests/support/loopback_http_server.hpp"
 
 namespace {
 

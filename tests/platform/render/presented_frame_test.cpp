@@ -4,10 +4,10 @@
 #include "platform/tween/tween.hpp"
 #include "platform/tween/ui_tweens.hpp"
 #include "platform/ui/canvas.hpp"
-#include "platform/ui/fake_measurer.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/platform/ui/fake_measurer.hpp"
 
 #include <gtest/gtest.h>
 

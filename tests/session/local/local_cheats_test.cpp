@@ -13,11 +13,11 @@
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/async/scheduler.hpp"
 #include "session/config/brimholt_config_service.hpp"
-#include "session/game/command_recorder.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_model_commands.hpp"
 #include "session/local/headless_local_game.hpp"
 #include "session/local/local_engine_factory.hpp"
+#include "tests/session/game/command_recorder.hpp"
 
 namespace session {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/services/bot_logic.hpp"
 #include "engine/core/services/building_logic_interface.hpp"
 #include "engine/core/services/card_discard_logic_interface.hpp"
-#include "engine/core/services/cheat_logic.hpp"
+#include "engine/core/services/cheat_logic_interface.hpp"
 #include "engine/core/services/culture_logic_interface.hpp"
 #include "engine/core/services/dev_card_logic_interface.hpp"
 #include "engine/core/services/dice_logic_interface.hpp"

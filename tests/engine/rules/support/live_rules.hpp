@@ -8,7 +8,7 @@
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/services/bot_logic.hpp"
 #include "engine/core/services/building_logic_interface.hpp"
-#include "engine/core/services/cheat_logic.hpp"
+#include "engine/core/services/cheat_logic_interface.hpp"
 #include "engine/rules/rule_catalogue.hpp"
 #include "tests/engine/rules/rule_harness.hpp"
 
