@@ -192,7 +192,7 @@ PlayerPtr ClientGameService::FindPlayer(const Guid& playerId, const char* comman
 
 // ---- questions ------------------------------------------------------------------------------------------------------
 
-bool ClientGameService::HasBuildingOfType(std::int32_t buildingType) const
+bool ClientGameService::HasBuildingOfType(contract::BuildingType buildingType) const
 {
     const auto me = MyPlayer();
     return me && std::any_of(me->Buildings.begin(), me->Buildings.end(),
@@ -201,12 +201,12 @@ bool ClientGameService::HasBuildingOfType(std::int32_t buildingType) const
 
 bool ClientGameService::HasCity() const
 {
-    return HasBuildingOfType(M::Building::BuildingTypeCity);
+    return HasBuildingOfType(contract::BuildingType::City);
 }
 
 bool ClientGameService::HasMetropolis() const
 {
-    return HasBuildingOfType(M::Building::BuildingTypeMetropolis);
+    return HasBuildingOfType(contract::BuildingType::Metropolis);
 }
 
 bool ClientGameService::CanUpgradeCulture(contract::BrimholtCultureType type, std::int32_t upgradeCostAdditional) const
@@ -248,8 +248,7 @@ bool ClientGameService::CanBuild(app::config::BuildingType type) const
     if (!me) {
         return false;
     }
-    const auto needed =
-        AsModels(config_->BuildingPlacingConfig().GetBuildingByType(static_cast<std::int32_t>(type)).Resources);
+    const auto needed = AsModels(config_->BuildingPlacingConfig().GetBuildingByType(type).Resources);
     std::int64_t missing = 0;
     for (const auto& entry : needed) {
         missing +=
@@ -552,10 +551,10 @@ void ClientGameService::OnCommandReceived(const app::BarbariansWinCmd& command)
         if (!building) {
             continue;
         }
-        building->BuildingType = M::Building::BuildingTypeVillage;
+        building->BuildingType = contract::BuildingType::Village;
         try {
             building->ConfigId =
-                config_->BuildingPlacingConfig().GetBuildingByType(M::Building::BuildingTypeVillage).BuildingId;
+                config_->BuildingPlacingConfig().GetBuildingByType(contract::BuildingType::Village).BuildingId;
         } catch (const std::exception& error) {
             Warn(std::string("BarbariansWinCmd: ") + error.what());
         }
@@ -727,14 +726,14 @@ void ClientGameService::OnCommandReceived(const RoadRemovedCmd& command)
     if (!owner) {
         return;
     }
-    std::int32_t type = 0;
+    auto type = contract::BuildingType::Road;
     try {
-        type = config_->BuildingPlacingConfig().GetBuildingById(command.Road->ConfigId).BuildingType;
+        type = config_->BuildingPlacingConfig().GetBuildingById(command.Road->ConfigId).Type();
     } catch (const std::exception& error) {
         Warn(std::string("RoadRemovedCmd ignored: ") + error.what());
         return;
     }
-    if (type == M::Building::BuildingTypeRoad) {
+    if (type == contract::BuildingType::Road) {
         owner->RemoveRoadById(command.Road->Id);
     } else {
         owner->RemoveBridgeById(command.Road->Id);

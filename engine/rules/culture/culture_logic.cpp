@@ -200,7 +200,7 @@ BrimholtStateOperation CultureLogic::MetropolisPlaced(StatePtr state, GamePlayer
         return {*state, false};
     }
     const auto city = player.GetBuildingByCoordinate(nodeModel.NodeCoordinate);
-    if (!city || city->BuildingType != Models::Building::BuildingTypeCity) {
+    if (!city || city->BuildingType != BuildingType::City) {
         return {*state, false};
     }
     if (const auto entry = state->Metropolises.find(track); entry != state->Metropolises.end()) {

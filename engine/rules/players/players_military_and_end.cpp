@@ -69,7 +69,7 @@ const Models::PlayerStatsModel* StatsOf(const Models::BrimholtStateModel& state,
     return nullptr;
 }
 
-int CountType(const GamePlayerModel& player, int type)
+int CountType(const GamePlayerModel& player, BuildingType type)
 {
     return static_cast<int>(std::count_if(player.Buildings.begin(), player.Buildings.end(),
                                           [type](const auto& b) { return b && b->BuildingType == type; }));
@@ -107,9 +107,9 @@ void PlayersLogic::CompleteGame(StatePtr state)
         contract::PlayerGameCompleteStatsDto row;
         row.PlayerId = player->PlayerId;
         row.VictoryPoints = player->VictoryPoints;
-        row.Villages = CountType(*player, Models::Building::BuildingTypeVillage);
-        row.Cities = CountType(*player, Models::Building::BuildingTypeCity);
-        row.Metros = CountType(*player, Models::Building::BuildingTypeMetropolis);
+        row.Villages = CountType(*player, BuildingType::Village);
+        row.Cities = CountType(*player, BuildingType::City);
+        row.Metros = CountType(*player, BuildingType::Metropolis);
         row.RoadsBridges = static_cast<int>(player->Roads.size() + player->Bridges.size());
         row.Military = player->MilitaryPower;
         row.Ports = static_cast<int>(player->Ports.size());
@@ -279,8 +279,7 @@ StatePtr PlayersLogic::UpdateSafeHand(StatePtr state, const Guid& playerId)
     int walled = 0;
     for (const auto& building : player.Buildings) {
         if (building &&
-            (building->BuildingType == Models::Building::BuildingTypeCity ||
-             building->BuildingType == Models::Building::BuildingTypeMetropolis) &&
+            (building->BuildingType == BuildingType::City || building->BuildingType == BuildingType::Metropolis) &&
             building_->BuildingHasWall(*building, player)) {
             ++walled;
         }
