@@ -14,6 +14,7 @@
 #include "engine/rules/board/board_index.hpp"
 #include "engine/rules/board/building_provider.hpp"
 #include "engine/rules/board/placement_rules.hpp"
+#include "engine/rules/players/player_queries.hpp"
 #include "engine/rules/support/rule_context.hpp"
 #include "engine/rules/support/rule_records.hpp"
 
@@ -180,22 +181,12 @@ BuildingList BuildingLogic::GetPlayerCitiesWithWall(StatePtr, GamePlayerModel& p
 
 bool BuildingLogic::PlayerHasCity(StatePtr state, const Guid& playerId)
 {
-    for (const auto& building : state->GetPlayerById(playerId).Buildings) {
-        if (building->BuildingType == BuildingType::City) {
-            return true;
-        }
-    }
-    return false;
+    return PlayerQueries::HasBuildingOfType(state->GetPlayerById(playerId), BuildingType::City);
 }
 
 bool BuildingLogic::PlayerHasMetropolis(StatePtr state, const Guid& playerId)
 {
-    for (const auto& building : state->GetPlayerById(playerId).Buildings) {
-        if (building->BuildingType == BuildingType::Metropolis) {
-            return true;
-        }
-    }
-    return false;
+    return PlayerQueries::HasBuildingOfType(state->GetPlayerById(playerId), BuildingType::Metropolis);
 }
 
 // ---- reports of available places -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/core/services/building_logic_interface.hpp"
 #include "engine/core/services/resources_logic_interface.hpp"
 #include "engine/core/services/stats_logic_interface.hpp"
+#include "engine/rules/players/player_queries.hpp"
 #include "engine/rules/players/players_logic.hpp"
 #include "engine/rules/support/player_rules.hpp"
 #include "engine/rules/support/rule_context.hpp"
@@ -187,7 +188,7 @@ void PlayersLogic::SendGameStats(StatePtr state, const Guid& triggerPlayerId)
 
 bool PlayersLogic::AvailableAddMilitary(const GamePlayerModel& player)
 {
-    return player.MilitaryPower < FirstCultureBuildingLevel || player.HasBarracks();
+    return !PlayerQueries::MilitaryNeedsBarracks(player);
 }
 
 bool PlayersLogic::AvailableUpgradeMilitary(StatePtr state, const Guid& playerId)
