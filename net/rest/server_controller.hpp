@@ -19,7 +19,6 @@ class ServerController final : public IServerController, public app::IInitializa
 {
   public:
     ServerController(app::ICommandsProvider& commands, WebClient& webClient);
-    ~ServerController() override;
     ServerController(const ServerController&) = delete;
     ServerController& operator=(const ServerController&) = delete;
 
@@ -34,7 +33,7 @@ class ServerController final : public IServerController, public app::IInitializa
   private:
     app::ICommandsProvider& commands_;
     WebClient& webClient_;
-    std::uint64_t listener_ = 0;
+    platform::events::Subscription listener_;
     bool initialized_ = false;
 };
 
