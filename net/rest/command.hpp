@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace net::rest {
 
@@ -41,6 +42,10 @@ class ICommand
     virtual bool IsAuthorized() const { return false; }
     // A request record holding a secret (a code, an identity token, an e-mail change) is logged without its JSON.
     virtual bool HasSecretRequest() const { return IsAuthorized(); }
+    // The class name with its namespaces, for log lines.
+    virtual std::string TypeName() const { return FullTypeName(typeid(*this)); }
+
+    static std::string FullTypeName(const std::type_info& type);
 };
 
 } // namespace net::rest

@@ -8,14 +8,13 @@
 
 namespace net::rest {
 
-class IServerController
+class IServerController : public app::IInitializable
 {
   public:
-    virtual ~IServerController() = default;
     virtual std::string GetApiStats() const = 0;
 };
 
-class ServerController final : public IServerController, public app::IInitializable
+class ServerController final : public IServerController
 {
   public:
     ServerController(app::ICommandsProvider& commands, WebClient& webClient);
