@@ -47,7 +47,10 @@ bool JwtTokenValidator::IsTokenValid(const std::string& token) const
     if (parts.size() != 3) {
         throw JwtFormatError("Invalid JWT token format.");
     }
-    const auto payload = contract::Json::parse(DecodeBase64Url(parts[1]), nullptr, false);
+    const std::string text = DecodeBase64Url(parts[1]);
+    const bool blank = std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+    // Blank text reads as no object at all.
+    const auto payload = blank ? contract::Json() : contract::Json::parse(text, nullptr, false);
     if (payload.is_discarded()) {
         throw JwtFormatError("The JWT payload is not valid JSON.");
     }
