@@ -59,20 +59,21 @@ struct RestStack
     void Frame(float seconds = 1.0F / 60.0F) { loop.Step(seconds); }
 
     // Frames until done (at most 20 s of wall time); the requests in flight run on the real network.
-    template <class Done> void RunUntil(Done done)
+    template <class Done> void RunUntil(Done done, float frameSeconds = 1.0F / 60.0F)
     {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < until) {
-            Frame();
+            Frame(frameSeconds);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
 
     // Frames until the web client has nothing queued or in flight.
-    void Settle()
+    void Settle(float frameSeconds = 1.0F / 60.0F)
     {
         auto& client = Get<net::rest::WebClient>();
-        RunUntil([&] { return client.WaitingRequestsCount() == 0 && client.ExecutingRequestsCount() == 0; });
+        RunUntil([&] { return client.WaitingRequestsCount() == 0 && client.ExecutingRequestsCount() == 0; },
+                 frameSeconds);
     }
 
     platform::frame::FrameLoop loop;
