@@ -318,7 +318,8 @@ TEST_F(ServerCommands, ConnectionFailuresEndInTheErrorCallbackWithTheirLines)
     EXPECT_FALSE(Logged("Command: net::rest::PingCommand")); // the ping is not logged ...
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& line) {
-                                return line.find("ServerCommand, OnCommandError: Url: , Status Code: ConectionRefused, ") !=
+                                return line.find(
+                                           "ServerCommand, OnCommandError: Url: , Status Code: ConectionRefused, ") !=
                                        std::string::npos;
                             }),
               2); // ... but its error line is
