@@ -1,6 +1,7 @@
 #pragma once
 // The back end's operations, one command class each: request record, reply record, endpoint and kind.
 #include <string>
+#include <vector>
 
 #include "contract/rest/game_requests.hpp"
 #include "contract/rest/player_requests.hpp"
@@ -98,5 +99,13 @@ BH_REST_COMMAND(GetAnotherPlayerProfileCommand, contract::GetAnotherPlayerProfil
 BH_REST_COMMAND(PingCommand, void, std::string, Url::Server::Ping, CommandKind::Unlogged);
 
 #undef BH_REST_COMMAND
+
+// The listing request both item providers send.
+inline contract::GetPlayerItemsRequest ItemsOfTypes(std::vector<contract::ItemType> itemTypes)
+{
+    contract::GetPlayerItemsRequest request;
+    request.ItemTypes = std::move(itemTypes);
+    return request;
+}
 
 } // namespace net::rest

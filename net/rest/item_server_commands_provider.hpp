@@ -22,9 +22,8 @@ class ItemServerCommandsProvider final : public BaseServerCommandsProvider
     void GetPlayerItems(std::vector<contract::ItemType> itemTypes,
                         OnServiceResponse<contract::GetPlayerItemsResponse> onResponse, OnServiceError onError)
     {
-        contract::GetPlayerItemsRequest request;
-        request.ItemTypes = std::move(itemTypes);
-        Execute<GetPlayerGameItemsCommand>(std::move(request), std::move(onResponse), std::move(onError));
+        Execute<GetPlayerGameItemsCommand>(ItemsOfTypes(std::move(itemTypes)), std::move(onResponse),
+                                           std::move(onError));
     }
 };
 

@@ -59,9 +59,7 @@ class ProfileServerCommandsProvider final : public BaseServerCommandsProvider
     void GetPlayerItems(std::vector<contract::ItemType> itemTypes,
                         OnServiceResponse<contract::GetPlayerItemsResponse> onResponse, OnServiceError onError)
     {
-        contract::GetPlayerItemsRequest request;
-        request.ItemTypes = std::move(itemTypes);
-        Execute<GetPlayerItemsCommand>(std::move(request), std::move(onResponse), std::move(onError));
+        Execute<GetPlayerItemsCommand>(ItemsOfTypes(std::move(itemTypes)), std::move(onResponse), std::move(onError));
     }
     void GetPlayerProfile(OnServiceResponse<contract::GetPlayerProfileResponse> onResponse, OnServiceError onError)
     {
