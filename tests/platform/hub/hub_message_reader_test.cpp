@@ -152,6 +152,11 @@ std::vector<BadInput> BadInputs()
     };
 }
 
+void PrintTo(const BadInput& input, std::ostream* os)
+{
+    *os << input.Name;
+}
+
 class HubMessageReaderBadInput : public ::testing::TestWithParam<BadInput>
 {
 };
