@@ -40,21 +40,8 @@ MultiplayerHubController::MultiplayerHubController(IMultiplayerHub& hub, app::vi
 MultiplayerHubController::~MultiplayerHubController()
 {
     alive_.reset();
-    for (const auto& handle : routines_) {
-        if (scheduler_.IsRunning(handle)) {
-            scheduler_.Stop(handle);
-        }
-    }
+    routines_.StopAllCoroutines();
     Dispose();
-}
-
-void MultiplayerHubController::Run(Routine routine)
-{
-    std::erase_if(routines_, [this](const auto& handle) { return !scheduler_.IsRunning(handle); });
-    const auto handle = scheduler_.Start(std::move(routine));
-    if (scheduler_.IsRunning(handle)) {
-        routines_.push_back(handle);
-    }
 }
 
 void MultiplayerHubController::InitAsync()

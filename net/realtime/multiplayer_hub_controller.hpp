@@ -14,6 +14,7 @@
 #include "app/bus/commands_provider.hpp"
 #include "app/commands/unused_commands.hpp"
 #include "app/essentials/disposable.hpp"
+#include "app/essentials/routine_manager.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "app/views/view_service.hpp"
 #include "contract/events/realtime_event_response.hpp"
@@ -89,7 +90,7 @@ class MultiplayerHubController final : public IMultiplayerHubController,
     void Log(const std::string& text);
     platform::async::Routine AwaitThen(Task task, std::function<void(std::exception_ptr)> then);
     platform::async::Routine AcceptOffer();
-    void Run(platform::async::Routine routine);
+    void Run(platform::async::Routine routine) { routines_.StartCoroutine(std::move(routine)); }
 
     IMultiplayerHub& multiplayerHub_;
     app::views::IViewService& viewManager_;
@@ -102,7 +103,7 @@ class MultiplayerHubController final : public IMultiplayerHubController,
     std::optional<IBaseHub::SubscriptionId> operationSubscription_;
     std::optional<IBaseHub::SubscriptionId> realtimeSubscription_;
     platform::events::Subscription bus_;
-    std::vector<platform::async::RoutineHandle> routines_;
+    app::RoutineManager routines_{scheduler_};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 

@@ -32,13 +32,6 @@ class HubConnectError : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-bool StartsWithNoCase(const std::string& text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char expected, char c) { return std::tolower(static_cast<unsigned char>(c)) == expected; });
-}
-
 template <class Handler, class Argument>
 void Raise(const std::vector<std::pair<std::uint64_t, Handler>>& subscribers, const Argument& argument)
 {
@@ -67,14 +60,7 @@ BaseHub::BaseHub(BaseHubServices services)
 BaseHub::~BaseHub()
 {
     alive_.reset();
-    for (const auto& handle : routines_) {
-        if (scheduler_.IsRunning(handle)) {
-            scheduler_.Stop(handle);
-        }
-    }
-    if (scheduler_.IsRunning(retry_)) {
-        scheduler_.Stop(retry_);
-    }
+    routines_.StopAllCoroutines();
     DropConnection();
 }
 
@@ -91,13 +77,7 @@ void BaseHub::Initialize()
 
 std::string BaseHub::ConnectionAddress() const
 {
-    std::string url = environment_.ServerConfiguration.MultiplayerServerURL;
-    if (StartsWithNoCase(url, "https://")) {
-        url = "wss://" + url.substr(8);
-    } else if (StartsWithNoCase(url, "http://")) {
-        url = "ws://" + url.substr(7);
-    }
-    return url + HubName();
+    return platform::hub::HubUrl::WebSocketScheme(environment_.ServerConfiguration.MultiplayerServerURL) + HubName();
 }
 
 bool BaseHub::IsReady() const
@@ -105,13 +85,12 @@ bool BaseHub::IsReady() const
     return connection_ && connection_->State() == platform::hub::HubConnectionState::Connected;
 }
 
-void BaseHub::Run(Routine routine)
+void BaseHub::StopRetry()
 {
-    std::erase_if(routines_, [this](const auto& handle) { return !scheduler_.IsRunning(handle); });
-    const auto handle = scheduler_.Start(std::move(routine));
-    if (scheduler_.IsRunning(handle)) {
-        routines_.push_back(handle);
+    if (scheduler_.IsRunning(retry_)) {
+        routines_.StopCoroutine(retry_);
     }
+    retry_ = {};
 }
 
 Routine BaseHub::WriteLine(app::LogLevel level, std::string text)
@@ -138,20 +117,17 @@ void BaseHub::OnCommandReceived(const app::OnLoginSuccessMsg&)
 void BaseHub::OnCommandReceived(const app::OnLogoutSuccessMsg&)
 {
     signedOut_ = true;
-    if (scheduler_.IsRunning(retry_)) {
-        scheduler_.Stop(retry_);
-    }
+    StopRetry();
     DropConnection();
 }
 
 Routine BaseHub::LoginSuccess()
 {
     signedOut_ = false;
-    if (scheduler_.IsRunning(retry_)) {
-        scheduler_.Stop(retry_);
-    }
+    StopRetry();
     Log("LoginSuccess received.");
     const auto began = std::chrono::steady_clock::now();
+    const auto attempt = attempts_ + 1;
     std::string failure;
     try {
         co_await Connect(true);
@@ -161,12 +137,15 @@ Routine BaseHub::LoginSuccess()
     }
     if (!failure.empty()) {
         std::cout << failure << std::endl;
-        StartRetry();
+        if (attempt == attempts_) {
+            StartRetry();
+        }
     }
 }
 
 Routine BaseHub::Connect(bool force)
 {
+    ++attempts_;
     const std::string address = ConnectionAddress();
     Log("Connecting to " + address);
     forceConnect_ = force;
@@ -262,23 +241,21 @@ Routine BaseHub::CloseHandling()
 
 void BaseHub::StartRetry()
 {
-    if (scheduler_.IsRunning(retry_)) {
-        scheduler_.Stop(retry_);
-    }
-    const auto handle = scheduler_.Start(Retry());
-    retry_ = scheduler_.IsRunning(handle) ? handle : platform::async::RoutineHandle{};
+    StopRetry();
+    retry_ = routines_.StartCoroutine(Retry());
 }
 
 Routine BaseHub::Retry()
 {
     const auto& waits = settings_.BackOffSeconds;
-    for (std::size_t attempt = 0; !signedOut_; ++attempt) {
-        co_await scheduler_.Delay(waits.empty() ? 1.0f : waits[std::min(attempt, waits.size() - 1)],
+    for (std::size_t failed = 0; !signedOut_; ++failed) {
+        co_await scheduler_.Delay(waits.empty() ? 1.0f : waits[std::min(failed, waits.size() - 1)],
                                   platform::async::TimeKind::Unscaled);
         if (signedOut_) {
             break;
         }
         DropConnection();
+        const auto mine = attempts_ + 1;
         bool connected = false;
         try {
             co_await Connect(false);
@@ -286,8 +263,8 @@ Routine BaseHub::Retry()
         } catch (const std::exception&) {
             // Logged by the connect; the next attempt waits longer.
         }
-        if (connected) {
-            break;
+        if (connected || mine != attempts_) {
+            break; // connected, or a sign-in's connect took over
         }
     }
 }

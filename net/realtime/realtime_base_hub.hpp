@@ -18,6 +18,7 @@
 #include "app/commands/application_commands.hpp"
 #include "app/commands/unused_commands.hpp"
 #include "app/environment/build_environment.hpp"
+#include "app/essentials/routine_manager.hpp"
 #include "app/logging/log_utility.hpp"
 #include "net/realtime/base_hub_interface.hpp"
 #include "platform/async/routine.hpp"
@@ -112,7 +113,11 @@ class BaseHub : public IMultiplayerHub,
     // Drops the current connection: its close, if any, is stale from now on.
     void DropConnection();
     void StartRetry();
-    void Run(platform::async::Routine routine);
+    void Run(platform::async::Routine routine)
+    {
+        routines_.StartCoroutine(std::move(routine));
+    }
+    void StopRetry();
 
     void Log(std::string text)
     {
@@ -136,6 +141,7 @@ class BaseHub : public IMultiplayerHub,
 
     std::shared_ptr<platform::hub::IHubConnection> connection_;
     std::uint64_t generation_ = 0;
+    std::uint64_t attempts_ = 0; // connects begun; a failure retries only when no later one has begun
     bool initialized_ = false;
     bool forceConnect_ = false;
     bool signedOut_ = false;
@@ -143,7 +149,7 @@ class BaseHub : public IMultiplayerHub,
     Subscribers<OperationEventHandler> operations_;
     SubscriptionId lastSubscription_ = 0;
     platform::events::Subscription bus_;
-    std::vector<platform::async::RoutineHandle> routines_;
+    app::RoutineManager routines_{scheduler_};
     platform::async::RoutineHandle retry_;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

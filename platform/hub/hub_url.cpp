@@ -26,6 +26,17 @@ bool ValidPort(std::string_view port)
 
 } // namespace
 
+std::string HubUrl::WebSocketScheme(const std::string& url)
+{
+    if (StartsWithNoCase(url, "https://")) {
+        return "wss://" + url.substr(8);
+    }
+    if (StartsWithNoCase(url, "http://")) {
+        return "ws://" + url.substr(7);
+    }
+    return url;
+}
+
 std::optional<HubUrl> HubUrl::Parse(std::string_view url)
 {
     if (std::any_of(url.begin(), url.end(), [](char c) { return c <= ' ' || c >= 0x7f; })) {

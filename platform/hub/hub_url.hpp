@@ -16,6 +16,8 @@ struct HubUrl
     std::string Target = "/";
 
     static std::optional<HubUrl> Parse(std::string_view url);
+    // An address written with http:// or https:// (any letter case) as ws:// or wss://; others unchanged.
+    static std::string WebSocketScheme(const std::string& url);
 
     bool operator==(const HubUrl&) const = default;
 };

@@ -36,5 +36,13 @@ TEST(HubUrl, SplitsWebSocketAddressesAndRefusesTheRest)
     }
 }
 
+TEST(HubUrl, HttpAddressesAreWrittenAsWebSocketOnes)
+{
+    EXPECT_EQ(HubUrl::WebSocketScheme("http://localhost:5000"), "ws://localhost:5000");
+    EXPECT_EQ(HubUrl::WebSocketScheme("HTTPS://hub.example.com/"), "wss://hub.example.com/");
+    EXPECT_EQ(HubUrl::WebSocketScheme("wss://hub.example.com"), "wss://hub.example.com");
+    EXPECT_EQ(HubUrl::WebSocketScheme("ftp://x"), "ftp://x");
+}
+
 } // namespace
 } // namespace platform::hub
