@@ -24,6 +24,9 @@ class RestService
     // Never throws: a failure inside becomes 500 OperationFailed without detail.
     HttpReply Handle(const HttpRequest& request);
 
+    // The state the hub shares with the REST actions: storage, tokens and the catalogue.
+    ServiceState& State() { return *state_; }
+
   private:
     std::unique_ptr<ServiceState> state_;
 };

@@ -32,7 +32,7 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"platform", {}},
         {"app", {"contract", "platform"}},
         {"session", {"contract", "engine/core", "engine/rules", "engine/bots", "engine/cheats", "platform", "app"}},
-        {"backend", {"contract", "engine/core", "engine/rules", "engine/bots", "platform", "app"}},
+        {"backend", {"contract", "engine/core", "engine/rules", "engine/bots", "platform", "app", "session"}},
         {"net/rest", {"contract", "platform", "app"}},
         {"net/realtime", {"contract", "platform", "app", "session", "net/rest"}},
         {"domain", {"contract", "platform", "app", "session", "net/rest", "net/realtime"}},
