@@ -4,6 +4,7 @@
 
 #include "backend/hub/chat_text.hpp"
 #include "backend/hub/hub_service.hpp"
+#include "backend/hub/operation_types.hpp"
 #include "backend/hub/server_message.hpp"
 #include "contract/codec/decode_error.hpp"
 #include "contract/codec/json.hpp"
@@ -16,52 +17,6 @@ using T = C::OperationType;
 using E = C::OperationErrorType;
 
 namespace {
-
-// The operation type each record is answered with.
-#define BH_OPERATION_TYPES(X)                                                                                          \
-    X(LobbyJoinOperation, LobbyJoin)                                                                                   \
-    X(LobbyCreateOperation, LobbyCreate)                                                                               \
-    X(LobbyKickPlayerOperation, LobbyKickPlayer)                                                                       \
-    X(LobbyUpdateOptionsOperation, LobbyUpdateOptions)                                                                 \
-    X(LobbyLeaveOperation, LobbyLeave)                                                                                 \
-    X(LobbyUpdateReadyStateOperation, LobbyUpdatePlayerReadyState)                                                     \
-    X(LobbyAddBotOperation, LobbyAddBot)                                                                               \
-    X(LobbyStartGameOperation, LobbyStartGame)                                                                         \
-    X(LobbyGetListOperation, LobbyGetList)                                                                             \
-    X(LobbySendChatMessageOperation, LobbySendChatMessage)                                                             \
-    X(LobbyCancelStartGameOperation, LobbyCancelStartGame)                                                             \
-    X(GameConnectOperation, ConnectToGame)                                                                             \
-    X(GameDisconnectOperation, DisconnectGame)                                                                         \
-    X(LeaveGameOperation, LeaveGame)                                                                                   \
-    X(PlaceBuildingOperation, PlaceBuilding)                                                                           \
-    X(PlaceRoadOperation, PlaceRoad)                                                                                   \
-    X(PlaceBridgeOperation, PlaceBridge)                                                                               \
-    X(ResourceTradeOperation, ResourceTrade)                                                                           \
-    X(ResourceMultiTradeOperation, ResourceMultiTrade)                                                                 \
-    X(ThrowDiceOperation, ThrowDice)                                                                                   \
-    X(UpgradeMilitaryOperation, UpgradeMilitary)                                                                       \
-    X(UpgradeCultureOperation, UpgradeCulture)                                                                         \
-    X(PlayerRoundCompleteOperation, PlayerRoundComplete)                                                               \
-    X(SendGameChatMessageOperation, SendGameChatMessage)                                                               \
-    X(PlaceRaidOperation, PlaceRaid)                                                                                   \
-    X(GetAvailableBuildingPlacesOperation, GetAvaialableBuildingPlaces)                                                \
-    X(GetAvailableRaidPlacesOperation, GetAvaialableRaidPlaces)                                                        \
-    X(ResourceDiscardOperation, ResourcesDiscard)                                                                      \
-    X(GetPlayerRaidedPlacesOperation, GetPlayerRaidedPlaces)                                                           \
-    X(RemoveRaidManuallyOperation, RemoveRaidManually)                                                                 \
-    X(PublishCheatOperation, PublishCheat)                                                                             \
-    X(GetAutoTradeDataOperation, GetAutoTradeData)                                                                     \
-    X(UseDevCardOperation, UseDevCard)                                                                                 \
-    X(GetGameStatsDataOperation, GetGameStatsData)
-
-template <class Record> struct OperationTypeOf;
-#define BH_OPERATION_TYPE(Record, Type)                                                                                \
-    template <> struct OperationTypeOf<C::Record>                                                                      \
-    {                                                                                                                  \
-        static constexpr T kType = T::Type;                                                                            \
-    };
-BH_OPERATION_TYPES(BH_OPERATION_TYPE)
-#undef BH_OPERATION_TYPE
 
 // Where a decoded record goes; each answers through `answer` exactly once.
 struct Route
