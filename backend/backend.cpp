@@ -10,7 +10,7 @@ Backend::Backend(BackendSettings settings) : settings_(std::move(settings))
 {
     service_ = std::make_unique<rest::RestService>(settings_);
     hub_ = std::make_unique<hub::HubService>(settings_, service_->State());
-    server_ = std::make_unique<server::HttpServer>(settings_, *service_);
+    server_ = std::make_unique<server::HttpServer>(settings_, *service_, *hub_);
     server_->Start();
 }
 

@@ -5,6 +5,7 @@
 #include "contract/codec/json.hpp"
 #include "contract/events/realtime_event_response.hpp"
 #include "contract/rest/byte_array.hpp"
+#include "platform/hub/hub_message_writer.hpp"
 
 namespace backend::hub {
 
@@ -14,10 +15,11 @@ namespace {
 
 ServerMessagePtr Invocation(std::string_view target, nlohmann::json argument)
 {
-    nlohmann::json message = {{"type", 1}, {"target", target}, {"arguments", nlohmann::json::array({argument})}};
+    platform::hub::InvocationMessage message;
+    message.Target = std::string(target);
+    message.Arguments = nlohmann::json::array({std::move(argument)});
     auto out = std::make_shared<ServerMessage>();
-    out->Frame = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    out->Frame += '\x1e';
+    out->Frame = platform::hub::HubMessageWriter::Write(message);
     return out;
 }
 

@@ -19,6 +19,7 @@ struct HubPlayer
 {
     backend::hub::HubCaller Caller;
     std::shared_ptr<RecordingConnection> Connection;
+    std::string Access; // the bearer token of its sign-in
     const contract::Guid& Id() const { return Caller.Player.GlobalId; }
 };
 
@@ -51,6 +52,17 @@ class HubFixture : public ::testing::Test
         HubPlayer player;
         player.Caller.Player = Hub().Store().LoadPlayer(accountId).value();
         player.Caller.ConnectionId = "connection-" + device + "-" + std::to_string(++connections_);
+        player.Connection = std::make_shared<RecordingConnection>();
+        player.Access = login.Headers.at("Authorization");
+        Hub().Connected(player.Caller, player.Connection);
+        return player;
+    }
+
+    // The same player on a new connection; the old one is replaced.
+    HubPlayer Reconnect(const HubPlayer& old)
+    {
+        HubPlayer player = old;
+        player.Caller.ConnectionId = old.Caller.ConnectionId + "+";
         player.Connection = std::make_shared<RecordingConnection>();
         Hub().Connected(player.Caller, player.Connection);
         return player;
