@@ -33,6 +33,17 @@ bool HubClients::Detach(const contract::Guid& player, const std::string& connect
     return true;
 }
 
+void HubClients::Clear()
+{
+    std::map<contract::Guid, Entry> players;
+    std::map<std::string, std::shared_ptr<IHubConnection>> connections;
+    {
+        std::lock_guard lock(mutex_);
+        players.swap(byPlayer_);
+        connections.swap(byConnection_);
+    }
+}
+
 std::optional<std::string> HubClients::ConnectionOf(const contract::Guid& player) const
 {
     std::lock_guard lock(mutex_);

@@ -35,6 +35,9 @@ class HubClients
     std::optional<std::string> ConnectionOf(const contract::Guid& player) const;
     bool IsOnline(const contract::Guid& player) const { return ConnectionOf(player).has_value(); }
 
+    // Lets go of every connection (the server is stopping).
+    void Clear();
+
     void SendToConnection(const std::string& connectionId, const ServerMessagePtr& message) const;
     void SendToPlayer(const contract::Guid& player, const ServerMessagePtr& message) const;
 

@@ -29,6 +29,7 @@ void HubService::Stop()
         }
     }
     threads_.clear();
+    clients_.Clear();
 }
 
 void HubService::Connected(const HubCaller& caller, std::shared_ptr<IHubConnection> connection)

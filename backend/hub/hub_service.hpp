@@ -42,7 +42,8 @@ class HubService
     // One invocation; `arguments` is the message's argument array.
     void Invoke(const HubCaller& caller, std::string_view method, const nlohmann::json& arguments, Complete complete);
 
-    // Ends the timers and games and joins the work threads.
+    // Ends the timers and games, joins the work threads and lets go of the connections; the network side is
+    // stopped first.
     void Stop();
 
     HubStore& Store() { return store_; }

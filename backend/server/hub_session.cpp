@@ -96,7 +96,13 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             }
         }
         if (result.Error) {
-            CloseWith(*result.Error);
+            if (handshaken_) {
+                CloseWith(*result.Error);
+            } else {
+                // Before the handshake the client reads an answer to it, and nothing else.
+                Queue(Frame(ph::HandshakeResponse{*result.Error}), true);
+                CloseWebSocket();
+            }
             return;
         }
         Read();
