@@ -1,0 +1,30 @@
+#include "app/audio/audio_asset_storage.hpp"
+
+#include <stdexcept>
+
+namespace app::audio {
+
+const platform::audio::AudioClipPtr& AudioAssetStorage::GetAudio(const std::string& key) const
+{
+    const AudioAsset* asset = GetAssetByKey(key);
+    if (asset == nullptr) {
+        throw std::out_of_range("No asset found for key: " + key);
+    }
+    return asset->Clip;
+}
+
+AudioAssetStorage AudioAssetStorage::Load(platform::audio::IAudioSystem& system, const std::filesystem::path& folder,
+                                          const std::vector<std::string>& keys)
+{
+    std::vector<AudioAsset> assets;
+    assets.reserve(keys.size());
+    for (const auto& key : keys) {
+        AudioAsset asset;
+        asset.Key = key;
+        asset.Clip = system.LoadClip(folder / (key + ".wav"));
+        assets.push_back(std::move(asset));
+    }
+    return AudioAssetStorage(std::move(assets));
+}
+
+} // namespace app::audio
