@@ -1,0 +1,54 @@
+#include "app/addressable/load_asset_reference_task.hpp"
+
+#include "app/logging/log_utility.hpp"
+
+#include <exception>
+
+namespace app::addressable {
+
+LoadAssetReferenceTask::LoadAssetReferenceTask(platform::assets::AddressLoader& loader,
+                                               std::shared_ptr<AssetReference> reference, Callback loadCallback)
+    : loader_(loader), reference_(std::move(reference)), loadCallback_(std::move(loadCallback))
+{
+}
+
+void LoadAssetReferenceTask::LoadAsync()
+{
+    auto self = std::static_pointer_cast<LoadAssetReferenceTask>(shared_from_this());
+    loader_.Load(
+        std::vector<std::string>{reference_->Address},
+        [self](std::vector<platform::assets::LoadedFile> files, std::optional<platform::assets::LoadFailure> failure) {
+            auto& operation = self->operation_;
+            if (!failure && !files.empty()) {
+                operation.Result = std::make_shared<const std::string>(std::move(files.front().Bytes));
+                self->reference_->Asset = operation.Result;
+            }
+            operation.IsDone = true;
+            operation.Status = failure ? AsyncOperationStatus::Failed : AsyncOperationStatus::Succeeded;
+            operation.OperationException = std::move(failure);
+            if (!self->loadCallback_) {
+                return;
+            }
+            try {
+                self->loadCallback_(std::make_shared<ReferenceLoadResult>(
+                    self->FetchOperationException(operation.IsDone, operation.Status, operation.OperationException),
+                    self, self->reference_));
+            } catch (const std::exception& error) {
+                LogUtility::LogError("An asset load's callback failed: " + std::string(error.what()), "Addressable");
+            }
+        });
+}
+
+void LoadAssetReferenceTask::Release()
+{
+    operation_.Released = true;
+    operation_.Result.reset();
+    reference_->Asset.reset();
+}
+
+std::string LoadAssetReferenceTask::DebugName() const
+{
+    return "LoadAssetReferenceTask(" + reference_->Address + ")";
+}
+
+} // namespace app::addressable
