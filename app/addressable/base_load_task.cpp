@@ -1,6 +1,11 @@
 #include "app/addressable/base_load_task.hpp"
 
+#include "app/logging/log_group_type.hpp"
+#include "app/logging/log_utility.hpp"
+
 #include <fmt/format.h>
+
+#include <exception>
 
 namespace app::addressable {
 
@@ -15,6 +20,16 @@ std::string ToString(AsyncOperationStatus status)
         return "Failed";
     }
     return std::to_string(static_cast<int>(status));
+}
+
+void RunLoadCallback(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::exception& error) {
+        LogUtility::LogError("An asset load's callback failed: " + std::string(error.what()),
+                             ToString(LogGroupType::Addressable));
+    }
 }
 
 std::shared_ptr<const std::runtime_error>

@@ -22,6 +22,18 @@ template <typename TResult> struct LoadOperation
     bool Released = false;
 };
 
+// The handle is done: succeeded, or failed with the failure.
+template <typename TResult>
+void Settle(LoadOperation<TResult>& operation, std::optional<platform::assets::LoadFailure> failure)
+{
+    operation.IsDone = true;
+    operation.Status = failure ? AsyncOperationStatus::Failed : AsyncOperationStatus::Succeeded;
+    operation.OperationException = std::move(failure);
+}
+
+// Runs a load's callback. Nobody awaits a load, so an error the callback raises ends the load here and is logged.
+void RunLoadCallback(const std::function<void()>& call);
+
 class BaseLoadTask : public ILoadTask, public std::enable_shared_from_this<BaseLoadTask>
 {
   public:

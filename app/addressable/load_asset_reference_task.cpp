@@ -1,9 +1,5 @@
 #include "app/addressable/load_asset_reference_task.hpp"
 
-#include "app/logging/log_utility.hpp"
-
-#include <exception>
-
 namespace app::addressable {
 
 LoadAssetReferenceTask::LoadAssetReferenceTask(platform::assets::AddressLoader& loader,
@@ -23,18 +19,13 @@ void LoadAssetReferenceTask::LoadAsync()
                 operation.Result = std::make_shared<const std::string>(std::move(files.front().Bytes));
                 self->reference_->Asset = operation.Result;
             }
-            operation.IsDone = true;
-            operation.Status = failure ? AsyncOperationStatus::Failed : AsyncOperationStatus::Succeeded;
-            operation.OperationException = std::move(failure);
-            if (!self->loadCallback_) {
-                return;
-            }
-            try {
-                self->loadCallback_(std::make_shared<ReferenceLoadResult>(
-                    self->FetchOperationException(operation.IsDone, operation.Status, operation.OperationException),
-                    self, self->reference_));
-            } catch (const std::exception& error) {
-                LogUtility::LogError("An asset load's callback failed: " + std::string(error.what()), "Addressable");
+            Settle(operation, std::move(failure));
+            if (self->loadCallback_) {
+                RunLoadCallback([&] {
+                    self->loadCallback_(std::make_shared<ReferenceLoadResult>(
+                        self->FetchOperationException(operation.IsDone, operation.Status, operation.OperationException),
+                        self, self->reference_));
+                });
             }
         });
 }

@@ -3,7 +3,6 @@
 // (LoadAssetByResourceLocationTask); a key that matches several files gives the first.
 #include "app/addressable/addressable_asset.hpp"
 #include "app/addressable/base_load_task.hpp"
-#include "app/logging/log_utility.hpp"
 
 #include <exception>
 #include <string>
@@ -50,20 +49,13 @@ template <typename T> class SingleAssetTask : public BaseLoadTask
                     "The asset '" + files.front().Location.PrimaryKey + "' is not of the type asked for", error.what()};
             }
         }
-        operation_.IsDone = true;
-        operation_.Status = failure ? AsyncOperationStatus::Failed : AsyncOperationStatus::Succeeded;
-        operation_.OperationException = std::move(failure);
-        auto result = std::make_shared<AssetLoadResult<T>>(
-            FetchOperationException(operation_.IsDone, operation_.Status, operation_.OperationException),
-            shared_from_this(), operation_.Result);
-        if (!loadCallback_) {
-            return;
-        }
-        try {
-            loadCallback_(std::move(result));
-        } catch (const std::exception& error) {
-            // Nobody awaits the load: the error ends it here and is reported.
-            LogUtility::LogError("An asset load's callback failed: " + std::string(error.what()), "Addressable");
+        Settle(operation_, std::move(failure));
+        if (loadCallback_) {
+            RunLoadCallback([&] {
+                loadCallback_(std::make_shared<AssetLoadResult<T>>(
+                    FetchOperationException(operation_.IsDone, operation_.Status, operation_.OperationException),
+                    shared_from_this(), operation_.Result));
+            });
         }
     }
 

@@ -51,7 +51,7 @@ template <typename T> class LoadAssetsTask final : public BaseLoadTask
   private:
     void Loaded(std::vector<platform::assets::LoadedFile> files, std::optional<platform::assets::LoadFailure> failure)
     {
-        try {
+        RunLoadCallback([&] {
             for (const auto& file : files) {
                 T asset;
                 try {
@@ -67,17 +67,13 @@ template <typename T> class LoadAssetsTask final : public BaseLoadTask
                     singleLoadCallback_(std::make_shared<AssetLoadResult<T>>(nullptr, nullptr, std::move(asset)));
                 }
             }
-            operation_.IsDone = true;
-            operation_.Status = failure ? AsyncOperationStatus::Failed : AsyncOperationStatus::Succeeded;
-            operation_.OperationException = std::move(failure);
+            Settle(operation_, std::move(failure));
             if (loadCallback_) {
                 loadCallback_(std::make_shared<AssetListLoadResult<T>>(
                     FetchOperationException(operation_.IsDone, operation_.Status, operation_.OperationException),
                     shared_from_this(), operation_.Result));
             }
-        } catch (const std::exception& error) {
-            LogUtility::LogError("An asset load's callback failed: " + std::string(error.what()), "Addressable");
-        }
+        });
     }
 
     platform::assets::AddressLoader& loader_;

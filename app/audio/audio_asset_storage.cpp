@@ -1,5 +1,7 @@
 #include "app/audio/audio_asset_storage.hpp"
 
+#include "app/audio/audio_clip_keys.hpp"
+
 #include <stdexcept>
 
 namespace app::audio {
@@ -25,6 +27,11 @@ AudioAssetStorage AudioAssetStorage::Load(platform::audio::IAudioSystem& system,
         assets.push_back(std::move(asset));
     }
     return AudioAssetStorage(std::move(assets));
+}
+
+AudioAssetStorage AudioAssetStorage::Load(platform::audio::IAudioSystem& system, const std::filesystem::path& folder)
+{
+    return Load(system, folder, std::vector<std::string>(AudioClipKeys::All.begin(), AudioClipKeys::All.end()));
 }
 
 } // namespace app::audio

@@ -25,6 +25,8 @@ class AudioAssetStorage : public AssetCollection<AudioAsset>
     // One asset per key, with the clip "{folder}/{key}.wav"; the audio system's error for a clip it cannot load.
     static AudioAssetStorage Load(platform::audio::IAudioSystem& system, const std::filesystem::path& folder,
                                   const std::vector<std::string>& keys);
+    // Every key of AudioClipKeys.
+    static AudioAssetStorage Load(platform::audio::IAudioSystem& system, const std::filesystem::path& folder);
 };
 
 } // namespace app::audio

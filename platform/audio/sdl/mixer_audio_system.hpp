@@ -1,6 +1,6 @@
 // The audio output on SDL2_mixer. Each source owns one reserved mixer channel for its current clip; one-shots take
 // any free channel above the reserved ones, so they overlap. Clips are WAV (or any format the mixer reads) held
-// decoded in memory. One instance at a time: the mixer is process-wide.
+// decoded in memory. One instance at a time: the mixer is process-wide. Its sources and clips go before it.
 #pragma once
 
 #include "platform/audio/audio_system.hpp"

@@ -241,6 +241,21 @@ TEST(AssetService, FiveDownloadsRunAtOnceAndTheSixthStartsWhenOneEnds)
     EXPECT_EQ(world.service->CachedEntries(), 0u) << "requests without the cache store nothing";
 }
 
+TEST(AssetService, ACallbackThatThrowsGivesItsSlotBack)
+{
+    World world;
+    Answers answers;
+    for (int i = 0; i < 5; ++i) {
+        world.service->LoadSpriteFromUrl(
+            world.Url("/png/" + std::to_string(i)), [](SpritePtr) { throw std::runtime_error("caller failed"); },
+            false);
+    }
+    world.service->LoadSpriteFromUrl(world.Url("/png/after"), answers.Collect(), false);
+    ASSERT_TRUE(world.RunUntil([&] { return answers.calls == 1; }));
+    EXPECT_NE(answers.sprites[0], nullptr);
+    EXPECT_EQ(world.service->LoadedSpritesCount(), 0);
+}
+
 TEST(AssetService, SevenCachedRequestsForOneAddressShareOneSprite)
 {
     World world;

@@ -59,8 +59,7 @@ TEST(AudioClipKeys, EveryKeyHasADistinctCueAndARenderedClip)
     }
 
     FileCheckingSystem system;
-    const std::vector<std::string> list(keys.begin(), keys.end());
-    const auto storage = AudioAssetStorage::Load(system, std::filesystem::path(BH_BINARY_DIR) / "sounds", list);
+    const auto storage = AudioAssetStorage::Load(system, std::filesystem::path(BH_BINARY_DIR) / "sounds");
     for (const auto& key : keys) {
         EXPECT_EQ(storage.GetAudio(key)->Name(), key);
     }
