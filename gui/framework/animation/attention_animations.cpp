@@ -4,14 +4,6 @@
 
 namespace gui {
 
-void UISelectedButtonAnimation::Stop()
-{
-    if (running_) {
-        running_->Kill(false);
-        running_.reset();
-    }
-}
-
 void UISelectedButtonAnimation::ScaleTo(float scale)
 {
     Stop();
@@ -40,14 +32,6 @@ void UIPulsationAnimation::Play()
     running_ = sequence;
 }
 
-void UIPulsationAnimation::Stop()
-{
-    if (running_) {
-        running_->Kill(false);
-        running_.reset();
-    }
-}
-
 platform::tween::ShakeSettings UIWarningAnimation::Shake()
 {
     platform::tween::ShakeSettings shake;
@@ -70,14 +54,6 @@ void UIWarningAnimation::Play()
     sequence->SetLoops(-1, platform::tween::LoopType::Restart);
     sequence->Link(node);
     running_ = sequence;
-}
-
-void UIWarningAnimation::Stop()
-{
-    if (running_) {
-        running_->Kill(false);
-        running_.reset();
-    }
 }
 
 } // namespace gui

@@ -8,7 +8,29 @@
 
 namespace gui {
 
-class UISelectedButtonAnimation final : public platform::ui::Cloneable<UISelectedButtonAnimation>
+// The one tween (or sequence) an animation component keeps running on its object; stopped where it is.
+class RunningTween
+{
+  public:
+    RunningTween() = default;
+    // A copy runs nothing of the original's.
+    RunningTween(const RunningTween&) {}
+    RunningTween& operator=(const RunningTween&) = delete;
+
+    void Stop()
+    {
+        if (running_) {
+            running_->Kill(false);
+            running_.reset();
+        }
+    }
+    bool IsPlaying() const { return running_ && running_->IsActive(); }
+
+  protected:
+    platform::tween::TweenPtr running_;
+};
+
+class UISelectedButtonAnimation final : public platform::ui::Cloneable<UISelectedButtonAnimation>, public RunningTween
 {
   public:
     static constexpr float DefaultDuration = 0.4f;
@@ -29,15 +51,13 @@ class UISelectedButtonAnimation final : public platform::ui::Cloneable<UISelecte
     void OnDestroy() override { Stop(); }
 
   private:
-    void Stop();
     void ScaleTo(float scale);
     platform::tween::TweenManager* tweens_;
     float selectedScale_;
     float duration_;
-    platform::tween::TweenPtr running_;
 };
 
-class UIPulsationAnimation final : public platform::ui::Cloneable<UIPulsationAnimation>
+class UIPulsationAnimation final : public platform::ui::Cloneable<UIPulsationAnimation>, public RunningTween
 {
   public:
     static constexpr float Delay = 1;
@@ -46,19 +66,15 @@ class UIPulsationAnimation final : public platform::ui::Cloneable<UIPulsationAni
 
     explicit UIPulsationAnimation(platform::tween::TweenManager& tweens) : tweens_(&tweens) {}
 
-    // Starts afresh: a running pulse is stopped first.
+    // Starts afresh: a running pulse is stopped first. Stop leaves the object with the scale and opacity it has.
     void Play();
-    // Leaves the object with the scale and opacity it has now.
-    void Stop();
-    bool IsPlaying() const { return running_ && running_->IsActive(); }
     void OnDestroy() override { Stop(); }
 
   private:
     platform::tween::TweenManager* tweens_;
-    platform::tween::TweenPtr running_;
 };
 
-class UIWarningAnimation final : public platform::ui::Cloneable<UIWarningAnimation>
+class UIWarningAnimation final : public platform::ui::Cloneable<UIWarningAnimation>, public RunningTween
 {
   public:
     static constexpr float Delay = 5;
@@ -71,14 +87,11 @@ class UIWarningAnimation final : public platform::ui::Cloneable<UIWarningAnimati
 
     static platform::tween::ShakeSettings Shake();
     void Play();
-    void Stop();
-    bool IsPlaying() const { return running_ && running_->IsActive(); }
     void OnDestroy() override { Stop(); }
 
   private:
     platform::tween::TweenManager* tweens_;
     std::uint32_t seed_;
-    platform::tween::TweenPtr running_;
 };
 
 } // namespace gui

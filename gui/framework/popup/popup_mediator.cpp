@@ -48,9 +48,7 @@ void UIPopupMediator::OnClosePressed()
 
 void UIPopupMediator::OnViewCancelPressed()
 {
-    PLayCancelSound();
-    Context().viewManager->Back();
-    OnClose(false);
+    OnClosePressed(); // the same way out
 }
 
 void UIPopupMediator::OnViewConfirmPressed()
