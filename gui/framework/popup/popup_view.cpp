@@ -15,8 +15,19 @@ using W = Widget<PopupWidget>;
 namespace {
 
 constexpr Vec2 PanelSize{1040, 600};
+constexpr float PanelHeightWithoutHeader = 480; // no title and no close button: the message moves up
 constexpr Vec2 ButtonSize{320, 96};
 constexpr float Inset = 40;
+constexpr float MessageTopBelowHeader = 128;
+constexpr float MessageTopWithoutHeader = 48;
+constexpr float MessageBottom = 176;
+
+void PlaceMessage(Node& layout, float top)
+{
+    const Place place = Place::Stretch(64, top, 64, MessageBottom);
+    layout.Transform().anchoredPosition = place.position;
+    layout.Transform().sizeDelta = place.size;
+}
 
 std::vector<W> PanelParts()
 {
@@ -31,7 +42,7 @@ std::vector<W> PanelParts()
           .setup = widgets::GlyphButton("\xc3\x97")},
         W{.name = "MessageLayout",
           .id = PopupWidget::MessageLayout,
-          .place = Place::Stretch(64, 128, 64, 176),
+          .place = Place::Stretch(64, MessageTopBelowHeader, 64, MessageBottom),
           .children = {W{.name = "Message",
                          .id = PopupWidget::Message,
                          .place = Place::Stretch(),
@@ -144,7 +155,13 @@ void UIPopupView::Setup(const app::views::UIPopupModel& model)
           app::LocalizationKeys::CancelButton);
     offer(PopupWidget::ConfirmButton, UIPopupCompletionType::Confirm, model.ConfirmButtonLabel,
           app::LocalizationKeys::ConfirmButton);
-    ids.Node(PopupWidget::CloseButton).SetActive(HasFlag(model.CompletionType, UIPopupCompletionType::Close));
+    const bool close = HasFlag(model.CompletionType, UIPopupCompletionType::Close);
+    ids.Node(PopupWidget::CloseButton).SetActive(close);
+
+    // The layout pass of the next frame places the parts; only the panel's height follows the header here.
+    const bool header = close || !model.Title.empty();
+    PlaceMessage(ids.Node(PopupWidget::MessageLayout), header ? MessageTopBelowHeader : MessageTopWithoutHeader);
+    ids.Node(PopupWidget::Panel).Transform().sizeDelta.y = header ? PanelSize.y : PanelHeightWithoutHeader;
 }
 
 void UIPopupView::PlayShowTransition(bool forced)
