@@ -39,10 +39,10 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"net/rest", {"contract", "platform", "app"}},
         {"net/realtime", {"contract", "platform", "platform/hub", "platform/hub/beast", "app", "session", "net/rest"}},
         {"domain", {"contract", "platform", "platform/hub", "app", "session", "net/rest", "net/realtime"}},
-        {"gui/framework", {"contract", "platform", "app", "session"}},
-        {"gui/board", {"contract", "platform", "app", "session", "gui/framework"}},
-        {"gui/game", {"contract", "platform", "app", "session", "gui/framework", "gui/board"}},
-        {"gui/meta", {"contract", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
+        {"gui/framework", {"contract", "engine/core", "platform", "app", "session"}},
+        {"gui/board", {"contract", "engine/core", "platform", "app", "session", "gui/framework"}},
+        {"gui/game", {"contract", "engine/core", "platform", "app", "session", "gui/framework", "gui/board"}},
+        {"gui/meta", {"contract", "engine/core", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
     };
     return edges;
 }
