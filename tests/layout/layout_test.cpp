@@ -40,6 +40,9 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"gui/board", {"contract", "platform", "app", "session", "gui/framework"}},
         {"gui/game", {"contract", "platform", "app", "session", "gui/framework", "gui/board"}},
         {"gui/meta", {"contract", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
+        {"main",
+         {"contract", "engine/core", "engine/rules", "engine/bots", "engine/cheats", "platform", "app", "session",
+          "net/rest", "net/realtime", "domain", "gui/framework", "gui/board", "gui/game", "gui/meta", "testers"}},
     };
     return edges;
 }
