@@ -57,10 +57,12 @@ void SceneInstaller::InstallBindings(Container& container)
         }
         return database;
     });
-    container.BindFactory<app::ILocalizationService>([](Container& c) {
-        return std::make_shared<app::LocalizationService>(c.Resolve<app::ISettingsRepository>(),
-                                                          c.Resolve<platform::localization::StringDatabase>());
-    });
+    if (!container.HasBinding<app::ILocalizationService>()) {
+        container.BindFactory<app::ILocalizationService>([](Container& c) {
+            return std::make_shared<app::LocalizationService>(c.Resolve<app::ISettingsRepository>(),
+                                                              c.Resolve<platform::localization::StringDatabase>());
+        });
+    }
     BindSceneStandIns(container);
 }
 

@@ -90,7 +90,7 @@ InitializeState::InitializeState(platform::di::Container& container)
       audioController_(container.Resolve<app::audio::IAudioController>()),
       pingController_(container.Resolve<net::rest::IPingController>()),
       serverUrl_(container.Resolve<net::rest::IServerUrl>()),
-      scheduler_(container.Resolve<platform::async::Scheduler>())
+      scheduler_(container.Resolve<platform::async::Scheduler>().get())
 {
 }
 

@@ -47,7 +47,8 @@ class InitializeState final : public BaseState,
     std::shared_ptr<app::audio::IAudioController> audioController_;
     std::shared_ptr<net::rest::IPingController> pingController_;
     std::shared_ptr<net::rest::IServerUrl> serverUrl_;
-    std::shared_ptr<platform::async::Scheduler> scheduler_;
+    // Not owned: the scheduler owns the routines that keep a state alive while they wait.
+    platform::async::Scheduler* scheduler_;
     platform::events::Subscription receiving_;
     bool isActiveToReceive_ = false;
 };

@@ -39,7 +39,7 @@ GameState::GameState(platform::di::Container& container)
       lobbyRepository_(container.Resolve<app::repositories::ILobbyRepository>()),
       mapsRepository_(container.Resolve<app::repositories::IMapsRepository>()),
       config_(container.Resolve<BrimholtGameplay::Core::IBrimholtConfigService>()),
-      scheduler_(container.Resolve<platform::async::Scheduler>()), clock_(container.Resolve<UtcClock>())
+      scheduler_(container.Resolve<platform::async::Scheduler>().get()), clock_(container.Resolve<UtcClock>())
 {
 }
 

@@ -57,7 +57,8 @@ class GameState final : public BaseState,
     std::shared_ptr<app::repositories::ILobbyRepository> lobbyRepository_;
     std::shared_ptr<app::repositories::IMapsRepository> mapsRepository_;
     std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config_;
-    std::shared_ptr<platform::async::Scheduler> scheduler_;
+    // Not owned: the scheduler owns the routines that keep a state alive while they wait.
+    platform::async::Scheduler* scheduler_;
     std::shared_ptr<UtcClock> clock_;
     platform::events::Subscription receiving_;
     bool isActive_ = false;

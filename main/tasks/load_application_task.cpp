@@ -25,7 +25,8 @@ template <typename Step> void LoadApplicationTask::Guarded(Step&& step)
 void LoadApplicationTask::Execute()
 {
     BaseApplicationTask::Execute();
-    executedThisTick_ = true;
+    clock_ = container_.Resolve<platform::async::Scheduler>();
+    startTime_ = clock_->Time();
     Guarded([this] {
         container_.Resolve<app::multiplayer::IMultiplayerHubController>()->InitAsync();
         PublishCommand(app::ApplicationLoadingStartedCmd{});
@@ -36,16 +37,12 @@ void LoadApplicationTask::Execute()
 
 void LoadApplicationTask::TickUpdate(float deltaTime)
 {
-    executedThisTick_ = false;
     JobTask::TickUpdate(deltaTime);
-    // The frame that ran Execute does not count towards the first wait.
-    if (!counting_ || executedThisTick_ || State() != app::TaskState::Running) {
+    if (!counting_ || State() != app::TaskState::Running) {
         return;
     }
-    waited_ += deltaTime;
     // A little slack, so that frames whose lengths add up to half a second in float count as half a second.
-    while (counting_ && waited_ + 1e-4f >= kStepSeconds) {
-        waited_ -= kStepSeconds;
+    while (counting_ && clock_->Time() - startTime_ + 1e-4f >= kStepSeconds * static_cast<float>(stage_ + 1)) {
         Advance();
     }
 }
