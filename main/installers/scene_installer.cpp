@@ -5,12 +5,14 @@
 #include "app/essentials/routine_manager.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "app/localization/localization_service.hpp"
+#include "app/logging/debug_console_log_reporter.hpp"
 #include "app/logging/log_installer.hpp"
 #include "app/logging/log_utility.hpp"
 #include "main/stand_ins.hpp"
 #include "main/startup/startup_monitor.hpp"
 #include "main/startup/utc_clock.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/console/debug_console.hpp"
 #include "platform/identity/firebase_service.hpp"
 #include "platform/localization/string_database.hpp"
 #include "session/client/meta_data_installer.hpp"
@@ -39,6 +41,19 @@ void SceneInstaller::InstallBindings(Container& container)
         std::make_shared<platform::links::LinkOpener>(platform_.OpenUrl));
 
     container.BindInstance<platform::identity::FirebaseService>(firebase_);
+
+    // The testers' debug console writes its reports through our reporter in builds with cheats.
+    container.BindSingle<platform::console::DebugConsole>([assets = platform_.Assets](Container& c) {
+        auto console = std::make_shared<platform::console::DebugConsole>();
+        if (c.Resolve<app::BuildEnvironment>()->TestingConfiguration.IsCheatsEnabled) {
+            console->SetReportHandler(std::make_shared<app::DebugConsoleLogReporter>(
+                assets / "templates", app::LogUtility::LogFileDirectoryPath(),
+                [engine = c.Resolve<session::IEngineConsole>()](const std::string& error) {
+                    engine->LogError(error);
+                }));
+        }
+        return console;
+    });
 
     session::MetaDataInstaller metaData(std::make_shared<app::config::MetaDataScriptable>(
         app::config::LoadMetaData(platform::assets::TextAssetStore(platform_.Assets))));

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/commands/application_commands.hpp"
+#include "app/logging/debug_console_log_reporter.hpp"
 #include "app/storage/local_storage_installer.hpp"
 #include "main/startup/application_controller.hpp"
 #include "main/states/app_initialize_state.hpp"
+#include "platform/console/debug_console.hpp"
 #include "tests/main/client_fixture.hpp"
 
 namespace client::testing {
@@ -162,6 +164,15 @@ TEST_F(StartupTest, EntersTheFirstStateOnlyOnceStorageLocalisationAndTheTasksHav
     Get<app::ICommandsProvider>()->PublishCommand(app::StartLoadApplicationCmd{});
     Frames(1);
     EXPECT_EQ(loads(), 2);
+}
+
+// The Local environment has cheats on: the testers' console writes its reports through the log reporter.
+TEST_F(ClientFixture, TheDebugConsoleHasTheLogReporterWhenCheatsAreOn)
+{
+    Install();
+    ASSERT_TRUE(Get<app::BuildEnvironment>()->TestingConfiguration.IsCheatsEnabled);
+    EXPECT_NE(dynamic_cast<app::DebugConsoleLogReporter*>(Get<platform::console::DebugConsole>()->ReportHandler()),
+              nullptr);
 }
 
 } // namespace
