@@ -17,19 +17,16 @@
 #include "app/environment/client_arguments.hpp"
 #include "contract/codec/json.hpp"
 #include "main/client_root.hpp"
-#include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/events/subscription_list.hpp"
 #include "platform/frame/sdl/sdl_runner.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/input/sdl/sdl_input.hpp"
+#include "platform/input/sdl/window_fit.hpp"
 #include "platform/links/sdl/sdl_link_launcher.hpp"
 #include "platform/render/presented_frame.hpp"
-#include "platform/render/sdl/render_targets.hpp"
-#include "platform/render/sdl/sdl_fonts.hpp"
-#include "platform/render/sdl/sdl_renderer.hpp"
-#include "platform/render/sdl/sdl_system.hpp"
+#include "platform/render/sdl/window_stack.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "platform/ui/canvas.hpp"
 #include "session/local/headless_local_game.hpp"
@@ -76,19 +73,13 @@ int RunHeadlessGame(const assets::TextAssetStore& store)
 int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSetup environments,
               const app::ClientArguments& arguments)
 {
-    render::SdlSystem sdl(true);
     // A smoke run draws with the software renderer, so that it does not depend on a GPU driver.
-    render::WindowTarget window("Brimholt", 1280, 720, arguments.SmokeScreenshot.has_value());
-    render::FontLibrary fonts(render::DefaultFontPath(false), render::DefaultFontPath(true));
-    render::TtfMeasurer measurer(fonts);
-    assets::SpriteCatalog sprites(assetsFolder);
-    assets::TextureCache textures(window.Renderer(), sprites, [](std::string_view line) {
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    });
-    render::SdlRenderer renderer(window.Renderer(), fonts, &textures);
+    render::WindowStack stack("Brimholt", 1280, 720, arguments.SmokeScreenshot.has_value(), assetsFolder);
+    auto& window = stack.window;
+    auto& renderer = stack.renderer;
 
     ui::Canvas canvas;
-    canvas.SetMeasurer(&measurer);
+    canvas.SetMeasurer(&stack.measurer);
     input::PointerRouter router(canvas);
     input::InputState inputState;
     input::SdlInput sdlInput(router, inputState);
@@ -107,13 +98,7 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
 
     render::PresentedFrame presented;
     auto resize = [&] {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window.Window(), &ww, &wh);
-        const ui::Vec2 size = window.Size();
-        canvas.SetScreenSize(size);
-        canvas.SetDpi(window.Dpi());
-        router.SetDragThreshold(10.0f * canvas.Dpi() / 160.0f);
-        sdlInput.SetWindowSize(size, ww > 0 ? size.x / static_cast<float>(ww) : 1.0f);
+        input::FitToWindow(window, canvas, router, sdlInput);
         presented.Invalidate();
     };
     resize();

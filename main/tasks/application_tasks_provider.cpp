@@ -10,32 +10,32 @@ namespace client {
 
 void ApplicationTasksProvider::InitializeApplication()
 {
-    taskService_->CreateTask<InitializeApplicationTask>()->Invoke(0.0f);
+    Invoke<InitializeApplicationTask>();
 }
 
 void ApplicationTasksProvider::StartApplication()
 {
-    taskService_->CreateTask<StartApplicationTask>()->Invoke(0.0f);
+    Invoke<StartApplicationTask>();
 }
 
 void ApplicationTasksProvider::LoadApplication()
 {
-    taskService_->CreateTask<LoadApplicationTask>()->Invoke(0.0f);
+    Invoke<LoadApplicationTask>();
 }
 
 void ApplicationTasksProvider::TryLoginPlayer()
 {
-    taskService_->CreateTask<PlayerLoginAttemptTask>()->Invoke(0.0f);
+    Invoke<PlayerLoginAttemptTask>();
 }
 
 void ApplicationTasksProvider::ClearApplication()
 {
-    taskService_->CreateTask<ClearApplicationTask>()->Invoke(0.0f);
+    Invoke<ClearApplicationTask>();
 }
 
 void ApplicationTasksProvider::QuitApplication()
 {
-    taskService_->CreateTask<QuitApplicationTask>()->Invoke(0.0f);
+    Invoke<QuitApplicationTask>();
 }
 
 void ApplicationTasksProvider::OpenApplicationUrl(const std::string& url)

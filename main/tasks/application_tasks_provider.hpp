@@ -28,6 +28,9 @@ class ApplicationTasksProvider
     void RegisterReceiversTask();
 
   private:
+    // Made by the task service and invoked without delay.
+    template <typename Task> void Invoke() { taskService_->CreateTask<Task>()->Invoke(0.0f); }
+
     std::shared_ptr<app::ITaskService> taskService_;
 };
 
