@@ -43,6 +43,10 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"gui/board", {"contract", "engine/core", "platform", "app", "session", "gui/framework"}},
         {"gui/game", {"contract", "engine/core", "platform", "app", "session", "gui/framework", "gui/board"}},
         {"gui/meta", {"contract", "engine/core", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
+        {"main",
+         {"contract", "engine/core", "engine/rules", "engine/bots", "engine/cheats", "platform", "platform/hub",
+          "platform/hub/beast", "app", "session", "net/rest", "net/realtime", "domain", "gui/framework", "gui/board",
+          "gui/game", "gui/meta", "testers"}},
     };
     return edges;
 }
