@@ -9,6 +9,7 @@
 #include "engine/core/host/simple_console_logger.hpp"
 #include "engine/rules/economy/trading_logic.hpp"
 #include "platform/async/scheduler.hpp"
+#include "platform/frame/frame_loop.hpp"
 #include "session/client/client_error_service.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_map_service.hpp"
@@ -46,6 +47,9 @@ void GameInstaller::InstallBindings(Container& container)
         dependencies.User = c.Resolve<ISignedInUserSource>();
         dependencies.Trading = c.Resolve<BrimholtGameplay::ITradingLogic>();
         dependencies.Scheduler = c.Resolve<platform::async::Scheduler>().get();
+        if (c.HasBinding<platform::frame::FrameLoop>()) {
+            dependencies.Loop = c.Resolve<platform::frame::FrameLoop>().get();
+        }
         return std::make_shared<ClientGameService>(std::move(dependencies));
     });
     container.BindSingle<ILoggerService>([](Container& c) {

@@ -63,11 +63,16 @@ struct LobbyLeftCmd : BaseCommand
 {
 };
 
+// A chat line from the lobby or from the running game; the chat popup shows only those of its own mode.
 struct ChatMessageReceivedCmd : BaseCommand
 {
-    explicit ChatMessageReceivedCmd(contract::ChatTextMessageDto message) : Message(std::move(message)) {}
+    ChatMessageReceivedCmd(contract::ChatTextMessageDto message, bool isLobby)
+        : Message(std::move(message)), IsLobby(isLobby)
+    {
+    }
 
     contract::ChatTextMessageDto Message;
+    bool IsLobby = false; // true: the lobby chat; false: the game's
 };
 
 struct UnreadCountChangedCmd : BaseCommand
@@ -200,6 +205,14 @@ struct PlayerColorChangedMsg : BaseCommand
     explicit PlayerColorChangedMsg(contract::Guid colorCode) : ColorCode(colorCode) {}
 
     contract::Guid ColorCode;
+};
+
+// The item just applied; no screen receives it.
+struct PlayerGameItemChangedMsg : BaseCommand
+{
+    explicit PlayerGameItemChangedMsg(GameItemModel gameItem) : GameItem(gameItem) {}
+
+    GameItemModel GameItem;
 };
 
 struct PlayerAvatarChangedMsg : BaseCommand

@@ -38,6 +38,14 @@ struct UserLocalSettingsModel
     bool IsSoundEnabled = false;
 };
 
+// A cosmetic item the player selected, as the back end's PlayerItemDto carries it.
+struct GameItemModel
+{
+    bool IsSelected = false;
+    contract::Guid ItemConfigId; // for an avatar, its configuration's id
+    contract::ItemType ItemType = contract::ItemType::Undefined;
+};
+
 struct UserProfileModel
 {
     std::int64_t PlayerId = 0;

@@ -11,7 +11,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 #include "contract/codec/json_values.hpp"
 #include "contract/codec/record.hpp"
@@ -77,6 +79,23 @@ template <Record T> struct JsonCodec<T>
                 }
             }
         }
+    }
+};
+
+// Unions, for log lines: the body alone, or null when absent. No JSON form of ours carries one to read.
+template <UnionType U> struct JsonCodec<U>
+{
+    static void Write(Json& out, const U& v, JsonStyle style)
+    {
+        out = nullptr;
+        std::visit(
+            [&](const auto& body) {
+                using Body = std::remove_cvref_t<decltype(body)>;
+                if constexpr (!std::is_same_v<Body, std::monostate>) {
+                    JsonCodec<Body>::Write(out, body, style);
+                }
+            },
+            v.variant());
     }
 };
 

@@ -15,6 +15,7 @@
 #include "contract/codec/decode_error.hpp"
 #include "contract/codec/record.hpp"
 #include "contract/value/date_time.hpp"
+#include "contract/value/flat_map.hpp"
 #include "contract/value/guid.hpp"
 #include "contract/value/vector2.hpp"
 
@@ -237,6 +238,28 @@ template <class T> struct JsonCodec<std::optional<T>>
     }
 };
 
+// null when absent; reading null makes the value absent.
+template <class T> struct JsonCodec<Nullable<T>>
+{
+    static void Write(Json& out, const Nullable<T>& v, JsonStyle style)
+    {
+        if (v.absent()) {
+            out = nullptr;
+        } else {
+            JsonCodec<T>::Write(out, v.value(), style);
+        }
+    }
+    static void Read(const Json& in, Nullable<T>& v)
+    {
+        if (in.is_null()) {
+            v = Nullable<T>::Absent();
+            return;
+        }
+        v = Nullable<T>();
+        JsonCodec<T>::Read(in, v.value());
+    }
+};
+
 template <class T, class Allocator> struct JsonCodec<std::vector<T, Allocator>>
 {
     static void Write(Json& out, const std::vector<T, Allocator>& v, JsonStyle style)
@@ -308,6 +331,9 @@ struct JsonCodec<std::map<K, V, C, A>> : detail::JsonMapCodec<std::map<K, V, C, 
 };
 template <class K, class V, class H, class E, class A>
 struct JsonCodec<std::unordered_map<K, V, H, E, A>> : detail::JsonMapCodec<std::unordered_map<K, V, H, E, A>>
+{
+};
+template <class K, class V> struct JsonCodec<FlatMap<K, V>> : detail::JsonMapCodec<FlatMap<K, V>>
 {
 };
 

@@ -13,6 +13,7 @@
 #include "contract/codec/msgpack_writer.hpp"
 #include "contract/codec/record.hpp"
 #include "contract/value/date_time.hpp"
+#include "contract/value/flat_map.hpp"
 #include "contract/value/guid.hpp"
 #include "contract/value/vector2.hpp"
 
@@ -99,7 +100,7 @@ struct MsgpackCodec<T>
     static void Read(MsgpackReader& r, T& v) { v = static_cast<T>(detail::NarrowInt<Underlying>(r)); }
 };
 
-// A plain string reads nil as empty; use std::optional<std::string> where absent and empty differ.
+// A plain string reads nil as empty; Nullable<std::string> keeps absent apart from empty.
 template <> struct MsgpackCodec<std::string>
 {
     static void Write(MsgpackWriter& w, const std::string& v) { w.Str(v); }
@@ -160,6 +161,28 @@ template <class T> struct MsgpackCodec<std::optional<T>>
             return;
         }
         MsgpackCodec<T>::Read(r, v.emplace());
+    }
+};
+
+// Nil when absent; reading nil makes the value absent whatever it held before.
+template <class T> struct MsgpackCodec<Nullable<T>>
+{
+    static void Write(MsgpackWriter& w, const Nullable<T>& v)
+    {
+        if (v.absent()) {
+            w.Nil();
+        } else {
+            MsgpackCodec<T>::Write(w, v.value());
+        }
+    }
+    static void Read(MsgpackReader& r, Nullable<T>& v)
+    {
+        if (r.TryNil()) {
+            v = Nullable<T>::Absent();
+            return;
+        }
+        v = Nullable<T>();
+        MsgpackCodec<T>::Read(r, v.value());
     }
 };
 
@@ -237,6 +260,9 @@ struct MsgpackCodec<std::map<K, V, C, A>> : detail::MapCodec<std::map<K, V, C, A
 };
 template <class K, class V, class H, class E, class A>
 struct MsgpackCodec<std::unordered_map<K, V, H, E, A>> : detail::MapCodec<std::unordered_map<K, V, H, E, A>>
+{
+};
+template <class K, class V> struct MsgpackCodec<FlatMap<K, V>> : detail::MapCodec<FlatMap<K, V>>
 {
 };
 

@@ -26,7 +26,8 @@
 //
 // Member types the codecs know: bool, integers, float, double, std::string, enumerations (as integers), Guid,
 // DateTime, DateTimeOffset, Vector2 (two bare float32 on MessagePack), std::optional<T> (nil/null when empty),
-// std::vector<T>, std::map / std::unordered_map<K, V> (enum keys too), records, and unions:
+// Nullable<T> (a text, list, map or record that is nil/null when absent), std::vector<T>, FlatMap<K, V> (entries in
+// the order added), std::map / std::unordered_map<K, V> (enum keys too), records, and unions:
 //
 //     using BaseBuildingDtoUnion = contract::Union<"SharedModule.DTOs.Brimholt.BaseBuildingDto",
 //                                                  contract::UnionCase<0, BuildingDto>, contract::UnionCase<1,
@@ -56,6 +57,7 @@
 
 #include "contract/codec/enum_names.hpp"
 #include "contract/codec/union.hpp"
+#include "contract/value/nullable.hpp"
 
 namespace contract {
 
@@ -151,8 +153,9 @@ constexpr Gap gap()
 
 template <class T> inline constexpr bool kIsGap = std::is_same_v<std::remove_cvref_t<T>, Gap>;
 
+// A Nullable record carries its record's field list but is not itself a record: its codecs add the absent case.
 template <class T>
-concept Record = requires
+concept Record = !kIsNullable<T> && requires
 {
     {
         T::bh_name()

@@ -13,6 +13,7 @@
 
 #include "contract/codec/record.hpp"
 #include "contract/value/date_time.hpp"
+#include "contract/value/flat_map.hpp"
 #include "contract/value/guid.hpp"
 #include "contract/value/vector2.hpp"
 
@@ -100,6 +101,16 @@ template <class T> struct TextCodec<std::optional<T>>
     }
 };
 
+template <class T> struct TextCodec<Nullable<T>>
+{
+    static void Append(std::string& out, const Nullable<T>& v)
+    {
+        if (!v.absent()) {
+            TextCodec<T>::Append(out, v.value());
+        }
+    }
+};
+
 template <class T, class Allocator> struct TextCodec<std::vector<T, Allocator>>
 {
     static void Append(std::string& out, const std::vector<T, Allocator>& v)
@@ -140,6 +151,9 @@ struct TextCodec<std::map<K, V, C, A>> : detail::TextMapCodec<std::map<K, V, C, 
 };
 template <class K, class V, class H, class E, class A>
 struct TextCodec<std::unordered_map<K, V, H, E, A>> : detail::TextMapCodec<std::unordered_map<K, V, H, E, A>>
+{
+};
+template <class K, class V> struct TextCodec<FlatMap<K, V>> : detail::TextMapCodec<FlatMap<K, V>>
 {
 };
 

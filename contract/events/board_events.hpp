@@ -12,6 +12,7 @@
 #include "contract/game/player_records.hpp"
 #include "contract/game/stats_records.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 
 namespace contract {
 
@@ -19,22 +20,22 @@ namespace contract {
 
 struct AvailableRoadsEvent
 {
-    std::vector<RoadCoordinateDto> AvailableRoads;
+    Nullable<std::vector<RoadCoordinateDto>> AvailableRoads;
 
     BH_RECORD(AvailableRoadsEvent, BH_F(AvailableRoads));
 };
 
 struct AvailableBridgesEvent
 {
-    std::vector<RoadCoordinateDto> AvailableBridges;
+    Nullable<std::vector<RoadCoordinateDto>> AvailableBridges;
 
     BH_RECORD(AvailableBridgesEvent, BH_F(AvailableBridges));
 };
 
 struct AvailableRoadsAndBridgesEvent
 {
-    std::vector<RoadCoordinateDto> AvailableRoads;
-    std::vector<RoadCoordinateDto> AvailableBridges;
+    Nullable<std::vector<RoadCoordinateDto>> AvailableRoads;
+    Nullable<std::vector<RoadCoordinateDto>> AvailableBridges;
 
     BH_RECORD(AvailableRoadsAndBridgesEvent, BH_F(AvailableRoads), BH_F(AvailableBridges));
 };
@@ -42,7 +43,7 @@ struct AvailableRoadsAndBridgesEvent
 // Corners for a village, a city or (the player's cities) a metropolis.
 struct AvailableHousesEvent
 {
-    std::vector<NodeCoordinateDto> AvailableHouses;
+    Nullable<std::vector<NodeCoordinateDto>> AvailableHouses;
     Guid BuildingConfigId;
 
     BH_RECORD(AvailableHousesEvent, BH_F(AvailableHouses), BH_F(BuildingConfigId));
@@ -50,7 +51,7 @@ struct AvailableHousesEvent
 
 struct AvailableWallsEvent
 {
-    std::vector<BuildingDto> Buildings;
+    Nullable<std::vector<BuildingDto>> Buildings;
 
     BH_RECORD(AvailableWallsEvent, BH_F(Buildings));
 };
@@ -58,11 +59,11 @@ struct AvailableWallsEvent
 // Walls are offered as buildings, cities as corners.
 struct AvailableBuildingsEvent
 {
-    std::vector<RoadCoordinateDto> AvailableRoads;
-    std::vector<RoadCoordinateDto> AvailableBridges;
-    std::vector<BuildingDto> AvailableWalls;
-    std::vector<NodeCoordinateDto> AvailableCities;
-    std::vector<NodeCoordinateDto> AvailableVillages;
+    Nullable<std::vector<RoadCoordinateDto>> AvailableRoads;
+    Nullable<std::vector<RoadCoordinateDto>> AvailableBridges;
+    Nullable<std::vector<BuildingDto>> AvailableWalls;
+    Nullable<std::vector<NodeCoordinateDto>> AvailableCities;
+    Nullable<std::vector<NodeCoordinateDto>> AvailableVillages;
 
     BH_RECORD(AvailableBuildingsEvent, BH_F(AvailableRoads), BH_F(AvailableBridges), BH_F(AvailableWalls),
               BH_F(AvailableCities), BH_F(AvailableVillages));
@@ -70,7 +71,7 @@ struct AvailableBuildingsEvent
 
 struct AvailableRaidPlacesEvent
 {
-    std::vector<Guid> AvailableHexes;
+    Nullable<std::vector<Guid>> AvailableHexes;
 
     BH_RECORD(AvailableRaidPlacesEvent, BH_F(AvailableHexes));
 };
@@ -78,7 +79,7 @@ struct AvailableRaidPlacesEvent
 // Tiles touching the player's buildings that carry a raid against that player.
 struct PlayerRaidedPlacesEvent
 {
-    std::vector<Guid> RaidedHexes;
+    Nullable<std::vector<Guid>> RaidedHexes;
 
     BH_RECORD(PlayerRaidedPlacesEvent, BH_F(RaidedHexes));
 };
@@ -88,14 +89,14 @@ struct PlayerRaidedPlacesEvent
 // The whole piece after the change, also when only its type changed.
 struct BuildingPlacedEvent
 {
-    BuildingDto PlacedBuilding;
+    Nullable<BuildingDto> PlacedBuilding;
 
     BH_RECORD(BuildingPlacedEvent, BH_F(PlacedBuilding));
 };
 
 struct RoadPlacedEvent
 {
-    RoadDto PlacedRoad;
+    Nullable<RoadDto> PlacedRoad;
 
     BH_RECORD(RoadPlacedEvent, BH_F(PlacedRoad));
 };
@@ -103,14 +104,14 @@ struct RoadPlacedEvent
 // Same layout as RoadPlacedEvent; only the tag and the event type tell them apart.
 struct BridgePlacedEvent
 {
-    RoadDto PlacedRoad;
+    Nullable<RoadDto> PlacedRoad;
 
     BH_RECORD(BridgePlacedEvent, BH_F(PlacedRoad));
 };
 
 struct BuildingRemovedEvent
 {
-    NodeCoordinateDto NodeCoordinate;
+    Nullable<NodeCoordinateDto> NodeCoordinate;
     std::int32_t BuildingType = 0; // a contract::BuildingType, as its number
 
     BH_RECORD(BuildingRemovedEvent, BH_F(NodeCoordinate), BH_F(BuildingType));
@@ -118,14 +119,14 @@ struct BuildingRemovedEvent
 
 struct RoadRemovedEvent
 {
-    RoadDto Road;
+    Nullable<RoadDto> Road;
 
     BH_RECORD(RoadRemovedEvent, BH_F(Road));
 };
 
 struct MapBuiltEvent
 {
-    MapDto Map;
+    Nullable<MapDto> Map;
 
     BH_RECORD(MapBuiltEvent, BH_F(Map));
 };
@@ -154,7 +155,7 @@ struct GameLongestRouteChangedEvent
 
 struct PlayerPortAddedEvent
 {
-    PortDto Port;
+    Nullable<PortDto> Port;
 
     BH_RECORD(PlayerPortAddedEvent, BH_F(Port));
 };
@@ -175,7 +176,7 @@ struct PortAuthorityChangedEvent
 
 struct PlaceRaidEvent
 {
-    RaidDto Raid;
+    Nullable<RaidDto> Raid;
 
     BH_RECORD(PlaceRaidEvent, BH_F(Raid));
 };
@@ -200,14 +201,14 @@ struct BarbariansUpdateEvent
 
 struct BarbariansLoseEvent
 {
-    BarbariansLoseDto Data;
+    Nullable<BarbariansLoseDto> Data;
 
     BH_RECORD(BarbariansLoseEvent, BH_F(Data));
 };
 
 struct BarbariansWinEvent
 {
-    BarbariansWinDto Data;
+    Nullable<BarbariansWinDto> Data;
 
     BH_RECORD(BarbariansWinEvent, BH_F(Data));
 };
@@ -215,7 +216,7 @@ struct BarbariansWinEvent
 // Follows the BuildingPlacedEvent of the same building.
 struct MetropolisAddedEvent
 {
-    MetropolisDto Metropolis;
+    Nullable<MetropolisDto> Metropolis;
 
     BH_RECORD(MetropolisAddedEvent, BH_F(Metropolis));
 };
@@ -224,8 +225,8 @@ struct PlayerCultureUpdatedEvent
 {
     Guid PlayerId;
     BrimholtCultureType CultureType{};
-    std::int32_t CultureLevel = 0;        // after the raise
-    ResourceWithAmountConfigDto Resource; // the stock left of the commodity paid
+    std::int32_t CultureLevel = 0;                  // after the raise
+    Nullable<ResourceWithAmountConfigDto> Resource; // the stock left of the commodity paid
 
     BH_RECORD(PlayerCultureUpdatedEvent, BH_F(PlayerId), BH_F(CultureType), BH_F(CultureLevel), BH_F(Resource));
 };
@@ -233,7 +234,7 @@ struct PlayerCultureUpdatedEvent
 struct PlayerDevCardAddedEvent
 {
     Guid PlayerId;
-    DevCardDto DevCard;
+    Nullable<DevCardDto> DevCard;
 
     BH_RECORD(PlayerDevCardAddedEvent, BH_F(PlayerId), BH_F(DevCard));
 };
@@ -260,7 +261,7 @@ struct DevCardUsedEvent
 struct DevCardsUpdatedEvent
 {
     Guid PlayerId;
-    std::vector<DevCardDto> DevCards;
+    Nullable<std::vector<DevCardDto>> DevCards;
 
     BH_RECORD(DevCardsUpdatedEvent, BH_F(PlayerId), BH_F(DevCards));
 };

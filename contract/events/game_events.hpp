@@ -12,12 +12,13 @@
 #include "contract/game/stats_records.hpp"
 #include "contract/value/date_time.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 
 namespace contract {
 
 struct DiceThrowEvent
 {
-    DiceThrowDto Data;
+    Nullable<DiceThrowDto> Data;
 
     BH_RECORD(DiceThrowEvent, BH_F(Data));
 };
@@ -30,7 +31,7 @@ struct PrepareDiceThrowEvent
 
 struct GameCompleteEvent
 {
-    GameCompleteStatsDto Stats;
+    Nullable<GameCompleteStatsDto> Stats;
 
     BH_RECORD(GameCompleteEvent, BH_F(Stats));
 };
@@ -38,7 +39,7 @@ struct GameCompleteEvent
 // Never sent here; a union member so that it can be read.
 struct GameConfigEvent
 {
-    BrimholtConfigDto Config;
+    Nullable<BrimholtConfigDto> Config;
 
     BH_RECORD(GameConfigEvent, BH_F(Config));
 };
@@ -56,14 +57,14 @@ struct GameStartedEvent
 // The current statistics, to the player who asked.
 struct GameStatsEvent
 {
-    GameCurrentStatsDto Stats;
+    Nullable<GameCurrentStatsDto> Stats;
 
     BH_RECORD(GameStatsEvent, BH_F(Stats));
 };
 
 struct LogMessageEvent
 {
-    std::string Message;
+    Nullable<std::string> Message;
     LogMessageType MessageType{};
 
     BH_RECORD(LogMessageEvent, BH_F(Message), BH_F(MessageType));
@@ -71,7 +72,7 @@ struct LogMessageEvent
 
 struct PlayerJoinedEvent
 {
-    contract::PlayerGameDto PlayerGameDto;
+    Nullable<contract::PlayerGameDto> PlayerGameDto;
 
     static PlayerJoinedEvent Create(contract::PlayerGameDto player) { return PlayerJoinedEvent{std::move(player)}; }
 
@@ -80,8 +81,8 @@ struct PlayerJoinedEvent
 
 struct PlayerRoundEvent
 {
-    PlayerGameDto Player;    // whose turn begins
-    DateTime EndTurnTimeUtc; // when that turn ends
+    Nullable<PlayerGameDto> Player; // whose turn begins
+    DateTime EndTurnTimeUtc;        // when that turn ends
     contract::RoundType RoundType{};
 
     BH_RECORD(PlayerRoundEvent, BH_F(Player), BH_F(EndTurnTimeUtc), BH_F(RoundType));
@@ -99,7 +100,7 @@ struct PlayerSessionInfoEvent
 struct PlayerResourcesUpdateEvent
 {
     Guid PlayerId;
-    std::vector<ResourceWithAmountConfigDto> Resources;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> Resources;
 
     BH_RECORD(PlayerResourcesUpdateEvent, BH_F(PlayerId), BH_F(Resources));
 };
@@ -107,7 +108,7 @@ struct PlayerResourcesUpdateEvent
 // Never sent and never read here.
 struct ResourcesUpdatedEvent
 {
-    std::vector<ResourceWithAmountConfigDto> Resources;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> Resources;
 
     BH_RECORD(ResourcesUpdatedEvent, BH_F(Resources));
 };
@@ -116,15 +117,15 @@ struct ResourcesUpdatedEvent
 struct PlayerTradeEvent
 {
     Guid PlayerId;
-    std::vector<ResourceWithAmountConfigDto> Resources;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> Resources;
 
     BH_RECORD(PlayerTradeEvent, BH_F(PlayerId), BH_F(Resources));
 };
 
 struct AutoTradeDataEvent
 {
-    std::vector<ResourceWithAmountConfigDto> MissingResources;
-    std::vector<AutoTradeOptionDto> TradeOptions;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> MissingResources;
+    Nullable<std::vector<AutoTradeOptionDto>> TradeOptions;
 
     BH_RECORD(AutoTradeDataEvent, BH_F(MissingResources), BH_F(TradeOptions));
 };

@@ -10,6 +10,7 @@
 #include "contract/hub/hub_types.hpp"
 #include "contract/lobby/lobby_records.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 
 namespace contract {
 
@@ -26,15 +27,15 @@ struct OperationResultEvent
 
 struct LobbyLoadedEvent
 {
-    LobbyStateDto State;
+    Nullable<LobbyStateDto> State;
 
     BH_RECORD(LobbyLoadedEvent, BH_F(State));
 };
 
 struct LobbyOptionsUpdatedEvent
 {
-    std::vector<LobbyPlayerInfoDto> UpdatedPlayers;
-    GameOptionsDto NewOptions;
+    Nullable<std::vector<LobbyPlayerInfoDto>> UpdatedPlayers;
+    Nullable<GameOptionsDto> NewOptions;
 
     BH_RECORD(LobbyOptionsUpdatedEvent, BH_F(UpdatedPlayers), BH_F(NewOptions));
 };
@@ -49,7 +50,7 @@ struct LobbyPlayerReadyStateUpdatedEvent
 
 struct LobbyPlayerJoinedEvent
 {
-    LobbyPlayerInfoDto Player;
+    Nullable<LobbyPlayerInfoDto> Player;
 
     BH_RECORD(LobbyPlayerJoinedEvent, BH_F(Player));
 };
@@ -70,7 +71,7 @@ struct LobbyAcceptReadyTimerStartedEvent
 
 struct LobbyAcceptReadyTimerAbortedEvent
 {
-    std::vector<LobbyPlayerInfoDto> UpdatedPlayers;
+    Nullable<std::vector<LobbyPlayerInfoDto>> UpdatedPlayers;
 
     BH_RECORD(LobbyAcceptReadyTimerAbortedEvent, BH_F(UpdatedPlayers));
 };
@@ -84,7 +85,7 @@ struct LobbyGameInitializingEvent
 
 struct LobbyListUpdatedEvent
 {
-    std::vector<LobbyDto> Lobbies;
+    Nullable<std::vector<LobbyDto>> Lobbies;
 
     BH_RECORD(LobbyListUpdatedEvent, BH_F(Lobbies));
 };

@@ -2,14 +2,15 @@
 // Board records of a running game: tiles, maps, corners, edges and the pieces on them.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "contract/codec/record.hpp"
 #include "contract/enums/brimholt_culture_type.hpp"
 #include "contract/game/game_types.hpp"
+#include "contract/value/flat_map.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 #include "contract/value/vector2.hpp"
 
 namespace contract {
@@ -18,8 +19,8 @@ namespace contract {
 struct HexDto
 {
     Guid Id;
-    Vector2 Position;            // column X, row Y
-    std::vector<Guid> Neighbors; // six places, in HexDirection order
+    Vector2 Position;                      // column X, row Y
+    Nullable<std::vector<Guid>> Neighbors; // six places, in HexDirection order
     bool IsWater = false;
     Guid TileConfigId;
     std::int32_t AssignedDiceNumber = 0; // 0: produces on no number
@@ -40,8 +41,8 @@ struct HexDto
 struct MapDto
 {
     Guid Id;
-    std::string Name;
-    std::vector<HexDto> Hexes;
+    Nullable<std::string> Name;
+    Nullable<std::vector<HexDto>> Hexes;
     std::int32_t MaxPlayers = 0;
     std::int32_t SizeX = 0; // columns
     std::int32_t SizeY = 0; // rows
@@ -52,7 +53,7 @@ struct MapDto
 // A corner: for each tile touching it, which corner of that tile it is and the tile's id.
 struct NodeCoordinateDto
 {
-    std::map<NodeDirectionType, Guid> AttachedHexes;
+    Nullable<FlatMap<NodeDirectionType, Guid>> AttachedHexes;
 
     BH_RECORD(NodeCoordinateDto, BH_F(AttachedHexes));
 };
@@ -60,8 +61,8 @@ struct NodeCoordinateDto
 // An edge; the order of its two ends carries no meaning.
 struct RoadCoordinateDto
 {
-    NodeCoordinateDto Node1;
-    NodeCoordinateDto Node2;
+    Nullable<NodeCoordinateDto> Node1;
+    Nullable<NodeCoordinateDto> Node2;
 
     BH_RECORD(RoadCoordinateDto, BH_F(Node1), BH_F(Node2));
 };
@@ -79,7 +80,7 @@ struct BaseBuildingDto
 // A village, city, city wall or metropolis on a corner. Position 3 is always nil on the wire.
 struct BuildingDto : BaseBuildingDto
 {
-    NodeCoordinateDto NodeCoordinate;
+    Nullable<NodeCoordinateDto> NodeCoordinate;
 
     BH_RECORD_DERIVED(BuildingDto, BaseBuildingDto, BH_GAP(), BH_F(NodeCoordinate));
 };
@@ -87,7 +88,7 @@ struct BuildingDto : BaseBuildingDto
 // A road or bridge on an edge. Position 3 is always nil on the wire.
 struct RoadDto : BaseBuildingDto
 {
-    RoadCoordinateDto RoadCoordinateModel;
+    Nullable<RoadCoordinateDto> RoadCoordinateModel;
 
     BH_RECORD_DERIVED(RoadDto, BaseBuildingDto, BH_GAP(), BH_F(RoadCoordinateModel));
 };

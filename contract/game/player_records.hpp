@@ -10,6 +10,7 @@
 #include "contract/game/always_false.hpp"
 #include "contract/game/game_types.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 
 namespace contract {
 
@@ -34,24 +35,24 @@ struct PlayerGameDto
 {
     Guid PlayerId;
     bool IsBot = false;
-    std::string ConnectionId;
-    std::string ConfigName; // carried, never used here
-    bool IsLeft = false;    // carried, never used here
+    Nullable<std::string> ConnectionId;
+    Nullable<std::string> ConfigName; // carried, never used here
+    bool IsLeft = false;              // carried, never used here
     std::int32_t OrderIndex = 0;
-    std::vector<ResourceWithAmountConfigDto> Resources;
-    std::vector<DevCardDto> DevCards;
-    std::vector<Guid> ResourcePorts;     // carried, never used here
-    std::vector<Guid> ResourceMerchants; // carried, never used here
+    Nullable<std::vector<ResourceWithAmountConfigDto>> Resources;
+    Nullable<std::vector<DevCardDto>> DevCards;
+    Nullable<std::vector<Guid>> ResourcePorts;     // carried, never used here
+    Nullable<std::vector<Guid>> ResourceMerchants; // carried, never used here
     Guid ColorId;
     std::int32_t MilitaryPower = 0;
     std::int32_t VictoryPoints = 0;
-    std::string PlayerName;
+    Nullable<std::string> PlayerName;
     std::int32_t CultureScience = 0;
     std::int32_t CultureCommerce = 0;
     std::int32_t CulturePolitics = 0;
     AlwaysFalse Reserved; // position 17
     std::int32_t SafeHand = 0;
-    std::vector<PlayerGameItemDto> Items;
+    Nullable<std::vector<PlayerGameItemDto>> Items;
 
     BH_RECORD(PlayerGameDto, BH_F(PlayerId), BH_F(IsBot), BH_F(ConnectionId), BH_F(ConfigName), BH_F(IsLeft),
               BH_F(OrderIndex), BH_F(Resources), BH_F(DevCards), BH_F(ResourcePorts), BH_F(ResourceMerchants),
@@ -119,15 +120,15 @@ struct DiceThrowDto
 struct ResourceTradingDto
 {
     Guid ReceiveResource;
-    std::vector<Guid> GiveResources;
+    Nullable<std::vector<Guid>> GiveResources;
 
     BH_RECORD(ResourceTradingDto, BH_F(ReceiveResource), BH_F(GiveResources));
 };
 
 struct ResourceMultiTradingDto
 {
-    std::vector<ResourceWithAmountConfigDto> ReceiveResources;
-    std::vector<ResourceWithAmountConfigDto> GiveResources;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> ReceiveResources;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> GiveResources;
 
     BH_RECORD(ResourceMultiTradingDto, BH_F(ReceiveResources), BH_F(GiveResources));
 };
@@ -135,7 +136,7 @@ struct ResourceMultiTradingDto
 // One proposal of the automatic trade planner.
 struct AutoTradeOptionDto
 {
-    std::vector<ResourceWithAmountConfigDto> TradedResources;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> TradedResources;
 
     BH_RECORD(AutoTradeOptionDto, BH_F(TradedResources));
 };

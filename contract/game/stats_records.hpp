@@ -1,14 +1,15 @@
 #pragma once
 // Barbarian attack outcomes and game statistics.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "contract/codec/record.hpp"
 #include "contract/config/brimholt_config_types.hpp"
 #include "contract/game/player_records.hpp"
+#include "contract/value/flat_map.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 
 namespace contract {
 
@@ -24,7 +25,7 @@ struct PlayerMilitaryDto
 struct BarbarianRewardDto
 {
     Guid PlayerId;
-    DevCardDto DevCard;
+    Nullable<DevCardDto> DevCard;
 
     BH_RECORD(BarbarianRewardDto, BH_F(PlayerId), BH_F(DevCard));
 };
@@ -53,8 +54,8 @@ struct BarbariansLoseDto
     std::int32_t BarbariansStrength = 0;
     std::int32_t RealmStrength = 0;
     std::int32_t RealmStrengthAfter = 0;
-    std::vector<PlayerMilitaryDto> PlayerMilitaries;
-    std::vector<BarbarianRewardDto> Rewards;
+    Nullable<std::vector<PlayerMilitaryDto>> PlayerMilitaries;
+    Nullable<std::vector<BarbarianRewardDto>> Rewards;
     std::optional<BarbarianWinnerDto> Winner; // absent when several share the highest military
 
     BH_RECORD(BarbariansLoseDto, BH_F(BarbariansStrength), BH_F(RealmStrength), BH_F(RealmStrengthAfter),
@@ -68,8 +69,8 @@ struct BarbariansWinDto
     std::int32_t RealmStrength = 0;
     std::int32_t BarbariansStrengthAfter = 0;
     std::int32_t RealmStrengthAfter = 0;
-    std::vector<PlayerMilitaryDto> PlayerMilitaries;
-    std::vector<PlayerBuildingDto> RazedCities;
+    Nullable<std::vector<PlayerMilitaryDto>> PlayerMilitaries;
+    Nullable<std::vector<PlayerBuildingDto>> RazedCities;
 
     BH_RECORD(BarbariansWinDto, BH_F(BarbariansStrength), BH_F(RealmStrength), BH_F(BarbariansStrengthAfter),
               BH_F(RealmStrengthAfter), BH_F(PlayerMilitaries), BH_F(RazedCities));
@@ -97,8 +98,8 @@ struct PlayerGameCurrentStatsDto
 
 struct GameCurrentStatsDto
 {
-    std::vector<PlayerGameCurrentStatsDto> Stats;
-    std::map<std::int32_t, std::int32_t> DiceThrowsStats; // dice sum to the number of throws with it
+    Nullable<std::vector<PlayerGameCurrentStatsDto>> Stats;
+    Nullable<FlatMap<std::int32_t, std::int32_t>> DiceThrowsStats; // dice sum to the number of throws with it
 
     BH_RECORD(GameCurrentStatsDto, BH_F(Stats), BH_F(DiceThrowsStats));
 };
@@ -119,9 +120,9 @@ struct PlayerGameCompleteStatsDto
     std::int32_t Raids = 0;
     std::int32_t Raided = 0;
     std::int32_t Trades = 0;
-    std::vector<ResourceWithAmountConfigDto> Resources; // collected over the game
-    std::int32_t Placement = 0;                         // 1 for the winner
-    std::map<std::int32_t, std::int32_t> DiceThrowsStats;
+    Nullable<std::vector<ResourceWithAmountConfigDto>> Resources; // collected over the game
+    std::int32_t Placement = 0;                                   // 1 for the winner
+    Nullable<FlatMap<std::int32_t, std::int32_t>> DiceThrowsStats;
 
     BH_RECORD(PlayerGameCompleteStatsDto, BH_F(PlayerId), BH_F(VictoryPoints), BH_F(Villages), BH_F(Cities),
               BH_F(RoadsBridges), BH_F(Military), BH_F(Metros), BH_F(Ports), BH_F(SelfSevenRolls), BH_F(Discards),
@@ -131,7 +132,7 @@ struct PlayerGameCompleteStatsDto
 
 struct GameCompleteStatsDto
 {
-    std::vector<PlayerGameCompleteStatsDto> Stats;
+    Nullable<std::vector<PlayerGameCompleteStatsDto>> Stats;
 
     BH_RECORD(GameCompleteStatsDto, BH_F(Stats));
 };

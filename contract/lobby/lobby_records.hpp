@@ -9,6 +9,7 @@
 #include "contract/game/player_records.hpp"
 #include "contract/value/date_time.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 
 namespace contract {
 
@@ -23,7 +24,7 @@ BH_ENUM_NAMES(ConnectionStatus, Unknown, Connected, Disconnected)
 struct LobbyPlayerInfoDto
 {
     Guid Id;
-    std::string Name;
+    Nullable<std::string> Name;
     bool IsBot = false;
     bool IsReady = false;
     std::int32_t SlotIndex = 0;
@@ -42,8 +43,8 @@ struct LobbyDto
 {
     Guid LobbyId;
     std::optional<Guid> OwnerId; // absent: the lobby has no owner
-    GameOptionsDto Options;
-    std::vector<LobbyPlayerInfoDto> Players;
+    Nullable<GameOptionsDto> Options;
+    Nullable<std::vector<LobbyPlayerInfoDto>> Players;
     std::int64_t Timestamp = 0;
 
     BH_RECORD(LobbyDto, BH_F(LobbyId), BH_F(OwnerId), BH_F(Options), BH_F(Players), BH_F(Timestamp));
@@ -54,9 +55,9 @@ struct LobbyStateDto
 {
     Guid Id;
     std::optional<Guid> OwnerId;
-    std::vector<LobbyPlayerInfoDto> Players;
-    GameOptionsDto Options;
-    std::string InviteCode;
+    Nullable<std::vector<LobbyPlayerInfoDto>> Players;
+    Nullable<GameOptionsDto> Options;
+    Nullable<std::string> InviteCode;
 
     BH_RECORD(LobbyStateDto, BH_F(Id), BH_F(OwnerId), BH_F(Players), BH_F(Options), BH_F(InviteCode));
 };
@@ -72,7 +73,7 @@ struct ChatMessageBaseDto
 struct ChatTextMessageDto : ChatMessageBaseDto
 {
     Guid SenderId;
-    std::string Text;
+    Nullable<std::string> Text;
 
     BH_RECORD_DERIVED(ChatTextMessageDto, ChatMessageBaseDto, BH_F(SenderId), BH_F(Text));
 };

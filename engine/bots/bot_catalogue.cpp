@@ -10,9 +10,9 @@ void RegisterBotLogics(Core::LogicCatalogue& catalogue)
     catalogue.Register<IBotLogic, Bot1Logic>();
 }
 
-void RegisterAlternativeBotLogic(Core::LogicCatalogue& catalogue, std::shared_ptr<IBotClock> clock)
+void RegisterAlternativeBotLogic(Core::LogicCatalogue& catalogue)
 {
-    catalogue.Register(typeid(IBotLogic), [clock] { return std::make_shared<Bot0Logic>(clock); });
+    catalogue.Register<IBotLogic, Bot0Logic>();
 }
 
 } // namespace BrimholtGameplay::Bots

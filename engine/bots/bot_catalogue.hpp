@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/bots/b0/bot_clock.hpp"
 #include "engine/core/manager/logic_catalogue.hpp"
 
 #include <memory>
@@ -10,7 +9,7 @@ namespace BrimholtGameplay::Bots {
 // Binds the computer player for IBotLogic; a later row for the key (the alternative player) replaces it.
 void RegisterBotLogics(Core::LogicCatalogue& catalogue);
 
-// Binds the alternative computer player for IBotLogic instead, pausing through the given clock.
-void RegisterAlternativeBotLogic(Core::LogicCatalogue& catalogue, std::shared_ptr<IBotClock> clock);
+// Binds the alternative computer player for IBotLogic instead.
+void RegisterAlternativeBotLogic(Core::LogicCatalogue& catalogue);
 
 } // namespace BrimholtGameplay::Bots

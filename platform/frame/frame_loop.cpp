@@ -115,6 +115,11 @@ void FrameLoop::Quit()
     if (quitRequested_) {
         return;
     }
+    bool allowed = true;
+    quitRequest_.Raise(allowed);
+    if (!allowed || quitRequested_) { // held back, or let through by a handler's own request
+        return;
+    }
     quitRequested_ = true;
     quit_.Raise();
 }

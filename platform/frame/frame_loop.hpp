@@ -30,6 +30,11 @@ class FrameLoop
     // Pause notices (the application lost or regained the foreground) and the quit notice.
     events::Subscription AddPauseListener(Notice notice) { return pause_.Subscribe(std::move(notice)); }
     events::Subscription AddQuitListener(std::function<void()> notice) { return quit_.Subscribe(std::move(notice)); }
+    // Asked before the application quits: a handler that sets `allowed` to false holds that request back.
+    events::Subscription AddQuitRequestHandler(std::function<void(bool& allowed)> handler)
+    {
+        return quitRequest_.Subscribe(std::move(handler));
+    }
 
     // One frame of realSeconds: fixed steps for the accumulated scaled time (at most maxFixedSteps), then update,
     // then late update. A frame longer than maxDeltaTime counts as maxDeltaTime so a stall does not avalanche.
@@ -48,7 +53,8 @@ class FrameLoop
     // stepping, and the runner slows it down while paused.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
-    // Asks the runner to stop after this frame; the quit notice is raised once.
+    // Asks the runner to stop after this frame unless a quit-request handler holds it back; the quit notice is
+    // raised once.
     void Quit();
     bool QuitRequested() const { return quitRequested_; }
 
@@ -69,6 +75,7 @@ class FrameLoop
     std::vector<std::pair<std::vector<Entry>*, Entry>> pending_; // added during a pass
     events::Event<bool> pause_;
     events::Event<> quit_;
+    events::Event<bool&> quitRequest_;
     FrameTime time_;
     double accumulator_ = 0;
     double maxDeltaTime_ = 1.0 / 3.0;

@@ -75,7 +75,7 @@ std::optional<Guid> UpgradeResource(const contract::BrimholtConfigDto& config, c
 ClientGameService::ClientGameService(ClientGameServiceDependencies dependencies)
     : commands_(std::move(dependencies.Commands)), config_(std::move(dependencies.Config)),
       user_(std::move(dependencies.User)), trading_(std::move(dependencies.Trading)),
-      scheduler_(dependencies.Scheduler), randomIndex_(std::move(dependencies.RandomIndex))
+      scheduler_(dependencies.Scheduler), loop_(dependencies.Loop), randomIndex_(std::move(dependencies.RandomIndex))
 {
     if (!commands_ || !config_ || !user_ || !trading_ || scheduler_ == nullptr) {
         throw std::invalid_argument("ClientGameService needs the bus, the rules configuration, the user, the trading "
@@ -105,6 +105,15 @@ void ClientGameService::Initialize()
 {
     if (!receiving_.Active()) {
         receiving_ = commands_->AddReceiver(*this);
+    }
+    if (loop_ != nullptr && !quitRequest_.Active()) {
+        // The first request is held back; the quit step withdraws from the requests and asks again at once, and
+        // that request goes through. The game is neither left nor saved on the way.
+        quitRequest_ = loop_->AddQuitRequestHandler([this](bool& allowed) {
+            allowed = false;
+            quitRequest_ = {};
+            loop_->Quit();
+        });
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/async/scheduler.hpp"
 #include "platform/events/event.hpp"
 #include "platform/events/subscription.hpp"
+#include "platform/frame/frame_loop.hpp"
 #include "session/client/client_game_service_types.hpp"
 #include "session/game/game_model_commands.hpp"
 
@@ -90,6 +91,8 @@ struct ClientGameServiceDependencies
     platform::async::Scheduler* Scheduler = nullptr;
     // An index below the count, for the random colour of a user without one; a seeded generator when empty.
     std::function<std::size_t(std::size_t count)> RandomIndex;
+    // The application's quit requests; none in a host without a frame loop.
+    platform::frame::FrameLoop* Loop = nullptr;
 };
 
 class ClientGameService final : public IClientGameService,
@@ -209,6 +212,7 @@ class ClientGameService final : public IClientGameService,
     std::shared_ptr<const ISignedInUserSource> user_;
     std::shared_ptr<BrimholtGameplay::ITradingLogic> trading_;
     platform::async::Scheduler* scheduler_;
+    platform::frame::FrameLoop* loop_;
     std::function<std::size_t(std::size_t)> randomIndex_;
 
     PlayerList players_;
@@ -227,6 +231,7 @@ class ClientGameService final : public IClientGameService,
     // Dice waits still running; stopped with the service so none outlives it.
     std::vector<platform::async::RoutineHandle> diceWaits_;
     platform::events::Subscription receiving_;
+    platform::events::Subscription quitRequest_;
 };
 
 } // namespace session

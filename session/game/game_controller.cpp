@@ -4,7 +4,7 @@
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
-#include "contract/codec/text_form.hpp"
+#include "contract/codec/json.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "session/game/local_game_service.hpp"
 #include "session/game/server_game_service.hpp"
@@ -16,6 +16,12 @@ namespace C = contract;
 namespace {
 
 const std::string kLogGroup = app::ToString(app::LogGroupType::GameController);
+
+// The event held, as indented JSON with the names as declared; null when absent.
+std::string IndentedJson(const C::BaseEvent& event)
+{
+    return C::write_json_value(event).dump(2, ' ', false, C::Json::error_handler_t::replace);
+}
 
 platform::async::Routine FeedBack(platform::async::Scheduler& scheduler, std::weak_ptr<IGameService> service,
                                   std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger)
@@ -90,7 +96,7 @@ GameTask GameController::SetConnection(GameConnectionType connectionType, const 
 
 void GameController::OnEventReceived(const C::BaseEvent& event)
 {
-    app::LogUtility::Log(*this, std::string(C::NameOf(event)) + " " + C::to_text(event), kLogGroup);
+    app::LogUtility::Log(*this, std::string(C::NameOf(event)) + " " + IndentedJson(event), kLogGroup);
     const auto type = C::TypeOf(event);
     if (!type) {
         return;

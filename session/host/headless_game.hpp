@@ -249,9 +249,8 @@ class VirtualScheduler final : public Core::IInnerActionsLogic
 class SeatedBots final : public IBotLogic
 {
   public:
-    SeatedBots(std::map<Guid, BotKind> seats, std::shared_ptr<IBotClock> clock)
-        : seats_(std::move(seats)), bot1_(std::make_shared<Bot1Logic>()),
-          bot0_(std::make_shared<Bot0Logic>(std::move(clock)))
+    explicit SeatedBots(std::map<Guid, BotKind> seats)
+        : seats_(std::move(seats)), bot1_(std::make_shared<Bot1Logic>()), bot0_(std::make_shared<Bot0Logic>())
     {
     }
     void Initialize(Core::IBrimholtLogicProvider& provider) override
@@ -307,9 +306,8 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
     for (std::size_t i = 0; i < options.seats.size(); ++i) {
         seats[SeatId(i)] = options.seats[i];
     }
-    auto clock = std::make_shared<VirtualBotClock>();
     Core::LogicCatalogue catalogue = session::LocalEngineCatalogue(options.seed);
-    catalogue.Register(typeid(IBotLogic), [seats, clock] { return std::make_shared<SeatedBots>(seats, clock); });
+    catalogue.Register(typeid(IBotLogic), [seats] { return std::make_shared<SeatedBots>(seats); });
 
     BrimholtLogicManager engine(std::move(catalogue));
     auto logger = std::make_shared<HeadlessLogger>(options.log);
@@ -365,7 +363,7 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
     const auto tableSize = static_cast<long>(options.seats.size());
     result.rounds = static_cast<int>((scheduler->turns + tableSize - 1) / tableSize);
     result.errors = logger->errors;
-    result.virtualSeconds = static_cast<double>(scheduler->now.count() + clock->waited.count()) / 1000.0;
+    result.virtualSeconds = static_cast<double>(scheduler->now.count()) / 1000.0;
     int best = -1;
     for (std::size_t i = 0; i < options.seats.size(); ++i) {
         int points = 0;

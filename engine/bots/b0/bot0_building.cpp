@@ -11,7 +11,6 @@
 
 namespace BrimholtGameplay {
 
-using namespace std::chrono_literals;
 using Models::Coordinates::NodeCoordinateModel;
 using Models::Coordinates::SameCorner;
 
@@ -146,7 +145,6 @@ StatePtr Bot0Logic::PlayBuildingAction(StatePtr state, const Guid& playerId)
 NodeCoordinatePtr Bot0Logic::PlaceBuildingAtBestLocation(StatePtr state, const Guid& playerId,
                                                          BuildingType buildingType, bool free)
 {
-    clock_->Wait(1000ms);
     auto& player = state->GetPlayerById(playerId);
     const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(buildingType);
     const auto allowed = building_->GetCoordinatesToPlaceBuilding(state, player, entry.BuildingId, free);
@@ -219,7 +217,6 @@ StatePtr Bot0Logic::PlaceCityAction(StatePtr state, const Guid& playerId)
 
 StatePtr Bot0Logic::PlayRoadAction(StatePtr state, const Guid& playerId, const NodeCoordinateModel* corner, bool free)
 {
-    clock_->Wait(1000ms);
     auto& player = state->GetPlayerById(playerId);
     const RoadCoordinateList edges = corner == nullptr
                                          ? building_->GetCoordinatesToPlaceRoad(state, player)

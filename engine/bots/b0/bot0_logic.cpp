@@ -1,5 +1,6 @@
 #include "engine/bots/b0/bot0_logic.hpp"
 
+#include "engine/bots/kept_on_failure.hpp"
 #include "engine/core/models/models.hpp"
 #include "engine/core/services/logic_provider.hpp"
 #include "engine/core/services/stats_logic_interface.hpp"
@@ -11,17 +12,18 @@ namespace BrimholtGameplay {
 
 using namespace std::chrono_literals;
 using namespace Triggers::Delay::Bot;
+using namespace Triggers::Delay::Bot::B0;
 using namespace Triggers::Delay::Bot::B1;
+using Bots::KeptOnFailure;
+
+namespace {
+} // namespace
 
 std::string_view ToString(Bot0ActionType type) noexcept
 {
     const std::string_view name = contract::enum_name(type);
     return name.empty() ? "Unknown" : name;
 }
-
-Bot0Logic::Bot0Logic() : Bot0Logic(std::make_shared<SteadyBotClock>()) {}
-
-Bot0Logic::Bot0Logic(std::shared_ptr<IBotClock> clock) : clock_(std::move(clock)) {}
 
 void Bot0Logic::Initialize(Core::IBrimholtLogicProvider& provider)
 {
@@ -41,9 +43,9 @@ void Bot0Logic::Initialize(Core::IBrimholtLogicProvider& provider)
                                                provider.GetLogic<Core::IEventBrimholtService>(), &provider);
 }
 
-void Bot0Logic::Schedule(std::shared_ptr<BaseBotDelayTrigger> trigger)
+void Bot0Logic::Schedule(std::shared_ptr<BaseBotDelayTrigger> trigger, std::chrono::milliseconds delay)
 {
-    innerActions_->InvokeScheduleCommand(std::move(trigger), BotStepDelay);
+    innerActions_->InvokeScheduleCommand(std::move(trigger), delay);
 }
 
 StatePtr Bot0Logic::Trade(StatePtr state, const Guid& playerId, const ResourceAmountList& needed)
@@ -54,75 +56,130 @@ StatePtr Bot0Logic::Trade(StatePtr state, const Guid& playerId, const ResourceAm
 }
 
 // ---- set-up and the turn ------------------------------------------------------------------------------------
+// Each pause is the delay of the step after it, so the engine and the frame run on while the bot "thinks".
 
 StatePtr Bot0Logic::ProcessVillageSetup(StatePtr state, const Guid& playerId)
 {
-    state = PlaySetup(std::move(state), playerId, BuildingType::Village);
-    Schedule(std::make_shared<Bot1CompleteVillageSetupTrigger>(playerId));
+    Schedule(std::make_shared<Bot0SetupStepTrigger>(playerId, BuildingType::Village, nullptr), PlacingPause);
     return state;
 }
 
 StatePtr Bot0Logic::ProcessCitySetup(StatePtr state, const Guid& playerId)
 {
-    state = PlaySetup(std::move(state), playerId, BuildingType::City);
-    Schedule(std::make_shared<Bot1CompletePlayerCitySetupTrigger>(playerId));
+    Schedule(std::make_shared<Bot0SetupStepTrigger>(playerId, BuildingType::City, nullptr), PlacingPause);
     return state;
 }
 
-StatePtr Bot0Logic::PlaySetup(StatePtr state, const Guid& playerId, BuildingType buildingType)
+StatePtr Bot0Logic::PlaySetupStep(StatePtr state, const Bot0SetupStepTrigger& step)
 {
     try {
-        const auto corner = PlaceBuildingAtBestLocation(state, playerId, buildingType, true);
-        state = PlayRoadAction(state, playerId, corner.get(), true);
+        return KeptOnFailure(state, [&](StatePtr s) {
+            if (!step.BuiltOn) {
+                auto corner = PlaceBuildingAtBestLocation(s, step.PlayerId, step.BuildingType, true);
+                Schedule(std::make_shared<Bot0SetupStepTrigger>(step.PlayerId, step.BuildingType, std::move(corner)),
+                         PlacingPause);
+                return s;
+            }
+            s = PlayRoadAction(s, step.PlayerId, step.BuiltOn.get(), true);
+            CompleteSetup(step.PlayerId, step.BuildingType);
+            return s;
+        });
     } catch (const std::exception& error) {
         // Nothing to place: the set-up moves on rather than waiting for this player.
         logger_->LogError(error, "Error in bot setup");
+        CompleteSetup(step.PlayerId, step.BuildingType);
+        return state;
     }
-    return state;
+}
+
+void Bot0Logic::CompleteSetup(const Guid& playerId, BuildingType buildingType)
+{
+    if (buildingType == BuildingType::Village) {
+        Schedule(std::make_shared<Bot1CompleteVillageSetupTrigger>(playerId), BotStepDelay);
+    } else {
+        Schedule(std::make_shared<Bot1CompletePlayerCitySetupTrigger>(playerId), BotStepDelay);
+    }
 }
 
 StatePtr Bot0Logic::ProcessRound(StatePtr state, const Guid& playerId)
 {
-    state = PlayRound(std::move(state), playerId);
-    // The turn was played whole inside this call; it ends when the call returns.
-    Schedule(std::make_shared<BotCompleteRound>(playerId));
+    Schedule(std::make_shared<Bot0RoundStepTrigger>(playerId, Bot0RoundStage::ThrowDice), 2000ms);
     return state;
 }
 
-StatePtr Bot0Logic::PlayRound(StatePtr state, const Guid& playerId)
+StatePtr Bot0Logic::PlayRoundStep(StatePtr state, const Bot0RoundStepTrigger& step)
 {
+    const Guid& playerId = step.PlayerId;
     try {
-        clock_->Wait(2000ms);
-        dice_->ThrowDice(state, playerId);
-        clock_->Wait(2000ms);
-        clock_->Wait(1000ms);
-        state = ProcessPlayableActions(state, playerId);
+        return KeptOnFailure(state, [&](StatePtr s) {
+            switch (step.Stage) {
+            case Bot0RoundStage::ThrowDice:
+                dice_->ThrowDice(s, playerId);
+                // Two seconds, then one more, before the first choice.
+                Schedule(std::make_shared<Bot0RoundStepTrigger>(playerId, Bot0RoundStage::Pass, 0), 3000ms);
+                return s;
+            case Bot0RoundStage::Pass:
+                return StartPass(std::move(s), playerId, step.Pass);
+            case Bot0RoundStage::Play:
+                if (step.Index >= step.Actions.size()) {
+                    throw std::out_of_range("actionType");
+                }
+                s = PlayAction(s, static_cast<Bot0ActionType>(step.Actions[step.Index]), playerId);
+                return ChooseNext(std::move(s), playerId, step.Pass, step.Actions, step.Index + 1);
+            }
+            throw std::logic_error("Unknown trigger type");
+        });
     } catch (const std::exception& error) {
         logger_->LogError(error, "Error in bot round");
+        EndRound(playerId);
+        return state;
     }
-    return state;
 }
 
-StatePtr Bot0Logic::ProcessPlayableActions(StatePtr state, const Guid& playerId)
+StatePtr Bot0Logic::StartPass(StatePtr state, const Guid& playerId, std::int32_t pass)
 {
-    for (int pass = 0; pass < MaxPasses; ++pass) {
-        logger_->LogDebug("Calculating playable actions");
-        const auto playable = GetPlayableActions(state, playerId);
-        if (playable.empty()) {
-            logger_->LogDebug("No more playable actions");
-            break;
-        }
-        for (const auto type : playable) {
-            logger_->LogDebug("Chosen action: " + std::string(ToString(type)));
-            if (!IsActionAvailable(state, playerId, type)) {
-                continue;
-            }
-            // 0.5 to 1.4 seconds in tenths.
-            clock_->Wait(std::chrono::milliseconds(random_->Next(5, 15) * 100));
-            state = PlayAction(state, type, playerId);
-        }
+    if (pass >= MaxPasses) {
+        EndRound(playerId);
+        return state;
     }
-    return state;
+    logger_->LogDebug("Calculating playable actions");
+    const auto playable = GetPlayableActions(state, playerId);
+    if (playable.empty()) {
+        logger_->LogDebug("No more playable actions");
+        EndRound(playerId);
+        return state;
+    }
+    std::vector<std::int32_t> actions;
+    for (const auto type : playable) {
+        actions.push_back(static_cast<std::int32_t>(type));
+    }
+    return ChooseNext(std::move(state), playerId, pass, actions, 0);
+}
+
+StatePtr Bot0Logic::ChooseNext(StatePtr state, const Guid& playerId, std::int32_t pass,
+                               const std::vector<std::int32_t>& actions, std::size_t index)
+{
+    for (; index < actions.size(); ++index) {
+        const auto type = static_cast<Bot0ActionType>(actions[index]);
+        logger_->LogDebug("Chosen action: " + std::string(ToString(type)));
+        // Against the record as it now stands: earlier plays of this pass may have changed it.
+        if (!IsActionAvailable(state, playerId, type)) {
+            continue;
+        }
+        // 0.5 to 1.4 seconds in tenths; a building waits one second more before it is placed.
+        auto pause = std::chrono::milliseconds(random_->Next(5, 15) * 100);
+        if (type == Bot0ActionType::Building) {
+            pause += PlacingPause;
+        }
+        Schedule(std::make_shared<Bot0RoundStepTrigger>(playerId, Bot0RoundStage::Play, pass, actions, index), pause);
+        return state;
+    }
+    return StartPass(std::move(state), playerId, pass + 1);
+}
+
+void Bot0Logic::EndRound(const Guid& playerId)
+{
+    Schedule(std::make_shared<BotCompleteRound>(playerId), BotStepDelay);
 }
 
 std::vector<Bot0ActionType> Bot0Logic::GetPlayableActions(StatePtr state, const Guid& playerId)
@@ -193,8 +250,15 @@ bool Bot0Logic::AvailableDevCard(StatePtr, const Guid&)
     return false;
 }
 
-StatePtr Bot0Logic::ProcessBotAction(StatePtr state, const BaseBotDelayTrigger&)
+StatePtr Bot0Logic::ProcessBotAction(StatePtr state, const BaseBotDelayTrigger& trigger)
 {
+    if (const auto* setup = dynamic_cast<const Bot0SetupStepTrigger*>(&trigger)) {
+        return PlaySetupStep(std::move(state), *setup);
+    }
+    if (const auto* round = dynamic_cast<const Bot0RoundStepTrigger*>(&trigger)) {
+        return PlayRoundStep(std::move(state), *round);
+    }
+    // Another player's kind of step means nothing to this one.
     return state;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/bots/b0/bot_clock.hpp"
 #include "engine/bots/b1/bot1_trade_logic.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/host/brimholt_logger.hpp"
@@ -16,7 +15,10 @@
 #include "engine/core/services/random_logic_interface.hpp"
 #include "engine/core/services/resources_logic_interface.hpp"
 #include "engine/core/services/trading_logic_interface.hpp"
+#include "engine/core/triggers/bot_delay_triggers.hpp"
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -38,16 +40,16 @@ BH_ENUM_NAMES(Bot0ActionType, Building, Culture, DevCard, DiscardDevCard, Milita
 
 std::string_view ToString(Bot0ActionType type) noexcept;
 
-// The alternative computer player: a whole set-up step or turn inside one call, from a fixed list of action
-// kinds, with pauses between plays. When its call returns it asks the host for the trigger that moves the
-// game on (the set-up completion or the end of its turn), so the phases need not know which player is bound.
+// The alternative computer player: a set-up step or a turn from a fixed list of action kinds, with pauses between
+// plays. Each pause is the delay of a step it hands to the host, so nothing waits on the thread; its last step asks
+// for the trigger that moves the game on (the set-up completion or the end of its turn), so the phases need not
+// know which player is bound.
 class Bot0Logic : public IBotLogic
 {
   public:
     static constexpr int MaxPasses = 3;
-
-    Bot0Logic();
-    explicit Bot0Logic(std::shared_ptr<IBotClock> clock);
+    // The pause before placing a building or a road.
+    static constexpr std::chrono::milliseconds PlacingPause{1000};
 
     void Initialize(Core::IBrimholtLogicProvider& logicProvider) override;
 
@@ -88,17 +90,20 @@ class Bot0Logic : public IBotLogic
     StatePtr PlayRaidAction(StatePtr state, const Guid& playerId);
 
   private:
-    StatePtr PlaySetup(StatePtr state, const Guid& playerId, BuildingType buildingType);
-    StatePtr PlayRound(StatePtr state, const Guid& playerId);
-    StatePtr ProcessPlayableActions(StatePtr state, const Guid& playerId);
+    StatePtr PlaySetupStep(StatePtr state, const Triggers::Delay::Bot::B0::Bot0SetupStepTrigger& step);
+    void CompleteSetup(const Guid& playerId, BuildingType buildingType);
+    StatePtr PlayRoundStep(StatePtr state, const Triggers::Delay::Bot::B0::Bot0RoundStepTrigger& step);
+    StatePtr StartPass(StatePtr state, const Guid& playerId, std::int32_t pass);
+    StatePtr ChooseNext(StatePtr state, const Guid& playerId, std::int32_t pass,
+                        const std::vector<std::int32_t>& actions, std::size_t index);
+    void EndRound(const Guid& playerId);
     bool TradeAvailable(StatePtr state, const Guid& playerId, BuildingType buildingType);
     ResourceAmountList CostOf(BuildingType buildingType) const;
     // A bank trade towards the list, counted, stored and announced.
     StatePtr Trade(StatePtr state, const Guid& playerId, const ResourceAmountList& needed);
     std::int32_t WeightOf(const StatePtr& state, const Models::Coordinates::NodeCoordinateModel& corner) const;
-    void Schedule(std::shared_ptr<Triggers::Delay::Bot::BaseBotDelayTrigger> trigger);
+    void Schedule(std::shared_ptr<Triggers::Delay::Bot::BaseBotDelayTrigger> trigger, std::chrono::milliseconds delay);
 
-    std::shared_ptr<IBotClock> clock_;
     std::shared_ptr<IBuildingLogic> building_;
     std::shared_ptr<Core::IBrimholtConfigService> config_;
     std::shared_ptr<IResourcesLogic> resources_;

@@ -1,6 +1,7 @@
 #include "engine/bots/b1/bot1_logic.hpp"
 
 #include "contract/config/brimholt_config_types.hpp"
+#include "engine/bots/kept_on_failure.hpp"
 #include "engine/core/models/models.hpp"
 #include "engine/core/models/state_copy.hpp"
 #include "engine/core/services/barbarians_logic_interface.hpp"
@@ -19,21 +20,7 @@ namespace BrimholtGameplay {
 using namespace Triggers::Delay::Bot;
 using namespace Triggers::Delay::Bot::B1;
 
-namespace {
-
-// Steps change the stored record in place; one that fails half-way leaves it as it was before the step.
-template <typename Step> StatePtr KeptOnFailure(const StatePtr& state, Step step)
-{
-    auto before = Models::DeepCopy(*state);
-    try {
-        return step(state);
-    } catch (...) {
-        *state = std::move(before);
-        throw;
-    }
-}
-
-} // namespace
+using Bots::KeptOnFailure;
 
 std::string_view ToString(Bot1ActionType type) noexcept
 {

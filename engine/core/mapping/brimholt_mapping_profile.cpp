@@ -22,10 +22,11 @@ void Convert(const C::Vector2& source, Vector2& target)
     target = {source.X, source.Y};
 }
 
-// A member of one type on both sides is copied; one of two types converts by their pair.
+// A member of one type on both sides is copied (a record's member that may be absent holds the model's type);
+// one of two types converts by their pair.
 template <class Source, class Target> void Assign(const Source& source, Target& target)
 {
-    if constexpr (std::is_same_v<Source, Target>) {
+    if constexpr (std::is_same_v<contract::StripNullableT<Source>, contract::StripNullableT<Target>>) {
         target = source;
     } else {
         Convert(source, target);

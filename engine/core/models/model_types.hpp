@@ -4,8 +4,9 @@
 #include "engine/core/models/contract_types.hpp"
 #include "engine/core/models/resources/resource_types.hpp"
 
+#include "contract/value/flat_map.hpp"
+
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,8 +138,8 @@ struct PlayerStatsModel
     std::int32_t Discards = 0;
     std::int32_t SelfSevenRolls = 0;
     std::int32_t DevCards = 0;
-    // How often each dice sum was thrown.
-    std::map<std::int32_t, std::int32_t> DiceThrowsStats;
+    // How often each dice sum was thrown, in the order the sums first came up.
+    contract::FlatMap<std::int32_t, std::int32_t> DiceThrowsStats;
     std::vector<ResourceWithAmountConfigDto> TotalCollectedResources;
 };
 

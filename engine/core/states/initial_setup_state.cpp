@@ -24,6 +24,7 @@ void InitialSetupState::ConfigureTriggers()
     AddTrigger(&InitialSetupState::SetPlayerOnline);
     AddTrigger(&InitialSetupState::ForceFinish);
     AddTriggerAs<Triggers::Delay::Bot::B1::Bot1InitialRoadSetupTrigger>(&InitialSetupState::BaseBotDelay);
+    AddTriggerAs<Triggers::Delay::Bot::B0::Bot0SetupStepTrigger>(&InitialSetupState::BaseBotDelay);
     ConfigureBotTriggers();
 }
 

@@ -51,6 +51,7 @@ void PlayerRoundState::ConfigureTriggers()
     AddTrigger(&PlayerRoundState::GetInGameStats);
     AddTriggerAs<Bot1ActionTrigger>(&PlayerRoundState::BaseBotDelay);
     AddTriggerAs<Bot1ProcessPlayableActionsBasedOnPriorityTrigger>(&PlayerRoundState::BaseBotDelay);
+    AddTriggerAs<Triggers::Delay::Bot::B0::Bot0RoundStepTrigger>(&PlayerRoundState::BaseBotDelay);
 }
 
 Models::GamePlayerModel* PlayerRoundState::CurrentPlayer(const StatePtr& state)

@@ -3,6 +3,7 @@
 // The computer player's steps. Each is handed to the host's scheduler and comes back through
 // ProcessCommand when its delay is over.
 
+#include "contract/enums/building_type.hpp"
 #include "engine/core/services/bot_logic.hpp"
 #include "engine/core/triggers/base_trigger.hpp"
 #include "engine/core/triggers/trigger_types.hpp"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace BrimholtGameplay::Triggers::Delay::Bot {
 
@@ -92,3 +94,43 @@ class Bot1CompletePlayerCitySetupTrigger final : public BaseBotDelayTrigger
 };
 
 } // namespace BrimholtGameplay::Triggers::Delay::Bot::B1
+
+namespace BrimholtGameplay::Triggers::Delay::Bot::B0 {
+
+// The alternative computer player's pauses are the delays of these steps, so nothing waits on the thread.
+
+// A set-up placement: the building first; then, with the corner it stands on, the road beside it.
+class Bot0SetupStepTrigger final : public BaseBotDelayTrigger
+{
+  public:
+    Bot0SetupStepTrigger(Guid playerId, contract::BuildingType buildingType,
+                         std::shared_ptr<NodeCoordinateModel> builtOn)
+        : BaseBotDelayTrigger(playerId), BuildingType(buildingType), BuiltOn(std::move(builtOn))
+    {
+    }
+    contract::BuildingType BuildingType;          // the set-up village or city
+    std::shared_ptr<NodeCoordinateModel> BuiltOn; // null while the building is still to be placed
+};
+
+enum class Bot0RoundStage : std::int32_t {
+    ThrowDice = 0, // the turn's first step
+    Pass = 1,      // choose the kinds of action playable now
+    Play = 2,      // play Actions[Index], then go on with the rest of the pass
+};
+
+// A step of the turn. Actions are the pass's kinds of action, as their numbers.
+class Bot0RoundStepTrigger final : public BaseBotDelayTrigger
+{
+  public:
+    Bot0RoundStepTrigger(Guid playerId, Bot0RoundStage stage, std::int32_t pass = 0,
+                         std::vector<std::int32_t> actions = {}, std::size_t index = 0)
+        : BaseBotDelayTrigger(playerId), Stage(stage), Pass(pass), Actions(std::move(actions)), Index(index)
+    {
+    }
+    Bot0RoundStage Stage;
+    std::int32_t Pass;
+    std::vector<std::int32_t> Actions;
+    std::size_t Index;
+};
+
+} // namespace BrimholtGameplay::Triggers::Delay::Bot::B0

@@ -14,7 +14,9 @@
 #include "contract/codec/record.hpp"
 #include "contract/game/always_false.hpp"
 #include "contract/value/date_time.hpp"
+#include "contract/value/flat_map.hpp"
 #include "contract/value/guid.hpp"
+#include "contract/value/nullable.hpp"
 #include "contract/value/vector2.hpp"
 
 namespace contract::testing {
@@ -50,6 +52,8 @@ class Populator
             value = Vector2{static_cast<float>(seed_) + 0.25f, -static_cast<float>(seed_)};
         } else if constexpr (std::is_same_v<T, AlwaysFalse>) {
             // carries nothing
+        } else if constexpr (kIsNullable<T>) {
+            Fill(value.value());
         } else if constexpr (IsOptional<T>::value) {
             Fill(value.emplace());
         } else if constexpr (IsVector<T>::value) {
@@ -96,6 +100,9 @@ class Populator
     };
     template <class K, class V, class H, class E, class A>
     struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type
+    {
+    };
+    template <class K, class V> struct IsMap<FlatMap<K, V>> : std::true_type
     {
     };
 

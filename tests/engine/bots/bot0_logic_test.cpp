@@ -1,5 +1,5 @@
-// The alternative computer player: a whole turn in one call, its fixed order of action kinds, and its own
-// placement, culture, military and raid rules. Its pauses go to a counting clock.
+// The alternative computer player: a turn as delayed steps, its fixed order of action kinds, and its own
+// placement, culture, military and raid rules. Its pauses are the delays of the steps it schedules.
 
 #include "engine/bots/b0/bot0_logic.hpp"
 #include "tests/engine/bots/support/bot_world.hpp"
@@ -15,17 +15,37 @@ using namespace Triggers::Delay::Bot::B1;
 
 struct Bot0World : BotWorld
 {
-    std::shared_ptr<VirtualBotClock> clock = std::make_shared<VirtualBotClock>();
-    std::shared_ptr<Bot0Logic> logic = std::make_shared<Bot0Logic>(clock);
+    std::shared_ptr<Bot0Logic> logic = std::make_shared<Bot0Logic>();
+    std::chrono::milliseconds waited{0};
     Bot0World() { logic->Initialize(provider); }
+
+    // Hands the bot its own steps back, one at a time as the host would, adding up their delays; the step that
+    // moves the game on is left in the queue. Each call returns before its next step is delivered.
+    void RunSteps()
+    {
+        while (!scheduler->queue.empty()) {
+            auto step = scheduler->queue.front();
+            const auto& type = typeid(*step.trigger);
+            if (type != typeid(B0::Bot0SetupStepTrigger) && type != typeid(B0::Bot0RoundStepTrigger)) {
+                return;
+            }
+            scheduler->queue.erase(scheduler->queue.begin());
+            waited += step.delay;
+            const std::size_t before = scheduler->queue.size();
+            logic->ProcessBotAction(state, *step.trigger);
+            EXPECT_EQ(scheduler->queue.size(), before + 1) << "every step schedules the next";
+        }
+    }
 };
 
 TEST(Bot0Turn, NothingToDoThrowsTheDiceWaitsFiveSecondsAndEndsTheTurn)
 {
     Bot0World w;
     w.logic->ProcessRound(w.state, w.bot);
+    EXPECT_EQ(w.dice->throws, 0); // nothing happens inside the call
+    w.RunSteps();
     EXPECT_EQ(w.dice->throws, 1);
-    EXPECT_EQ(w.clock->waited, 5000ms);
+    EXPECT_EQ(w.waited, 5000ms);
     EXPECT_EQ(w.logger->Messages("DEBUG"),
               (std::vector<std::string>{"Calculating playable actions", "No more playable actions"}));
     EXPECT_EQ(w.ScheduledTypes(), std::vector<std::type_index>{typeid(BotCompleteRound)});
@@ -37,9 +57,11 @@ TEST(Bot0Turn, AnAvailableKindIsPlayedOncePerPassForThreePasses)
     w.players->militaryAvailable = true; // barbarians 0 >= realm 0
     w.random->queue = {14, 9, 5};
     w.logic->ProcessRound(w.state, w.bot);
+    w.RunSteps();
     EXPECT_EQ(w.Bot().MilitaryPower, 3);
     // Pauses of 1.4, 0.9 and 0.5 seconds, drawn from 5..14 tenths.
-    EXPECT_EQ(w.clock->waited, 5000ms + 1400ms + 900ms + 500ms);
+    EXPECT_EQ(w.waited, 5000ms + 1400ms + 900ms + 500ms);
+    EXPECT_EQ(w.ScheduledTypes(), std::vector<std::type_index>{typeid(BotCompleteRound)});
     EXPECT_EQ(w.random->maxima, (std::vector<int>{15, 15, 15}));
     EXPECT_EQ(w.logger->Count("DEBUG", "Chosen action: Military"), 3);
 }
@@ -50,6 +72,7 @@ TEST(Bot0Turn, AFailureEndsThePlaysButNotTheTurn)
     w.raids->raidAvailable = true;
     w.barbarians->realm = 1; // raid available, but no place to raid
     w.logic->ProcessRound(w.state, w.bot);
+    w.RunSteps();
     EXPECT_EQ(w.logger->Count("ERROR", "Error in bot round"), 1);
     EXPECT_EQ(w.ScheduledTypes(), std::vector<std::type_index>{typeid(BotCompleteRound)});
     // A delay trigger means nothing to this player.
@@ -102,15 +125,17 @@ TEST(Bot0Building, SetUpRoadCountsTheBuildingsCornerToo)
     // PlaceBuilding is a fake: give the piece by hand so the road rule sees it.
     w.Give(w.bot, BuildingType::Village, home);
     w.logic->ProcessVillageSetup(w.state, w.bot);
+    w.RunSteps();
     ASSERT_EQ(w.building->roads.size(), 1u);
     EXPECT_EQ(w.building->roads[0].first, first.get());
     EXPECT_TRUE(w.building->roads[0].second);
-    EXPECT_EQ(w.clock->waited, 2000ms);
+    EXPECT_EQ(w.waited, 2000ms);
     EXPECT_EQ(w.ScheduledTypes(), std::vector<std::type_index>{typeid(Bot1CompleteVillageSetupTrigger)});
 
     // Nowhere to build: logged, and the set-up still moves on.
     Bot0World empty;
     empty.logic->ProcessCitySetup(empty.state, empty.bot);
+    empty.RunSteps();
     EXPECT_EQ(empty.logger->Count("ERROR", "Error in bot setup"), 1);
     EXPECT_EQ(empty.ScheduledTypes(), std::vector<std::type_index>{typeid(Bot1CompletePlayerCitySetupTrigger)});
 }

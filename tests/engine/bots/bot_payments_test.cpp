@@ -25,7 +25,7 @@ class BotMilitaryPayment : public PlayerRulesFixture
 
     StatePtr Bot0Step(StatePtr s, const Guid& id)
     {
-        Bot0Logic logic(std::make_shared<VirtualBotClock>());
+        Bot0Logic logic;
         logic.Initialize(rules);
         return logic.PlayMilitaryAction(std::move(s), id);
     }

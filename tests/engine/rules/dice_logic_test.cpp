@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace BrimholtGameplay::Testing {
@@ -81,6 +82,35 @@ TEST(Randomness, BoundsAndEventFaces)
     first.Initialize(harness);
     for (int k = 0; k < 20; ++k) {
         EXPECT_EQ(again.Next(100), first.Next(100));
+    }
+
+    // Thrown through the dice on the seeded generator: number dice in 1..6, every event face shows up, and the
+    // barbarians hold three faces of six.
+    DiceFixture f;
+    f.harness.Add<IRandomLogic>(std::make_shared<RandomLogic>(7));
+    f.logic->Initialize(f.harness);
+    const Guid me = f.state->Players[0].PlayerId;
+    std::map<DiceEventType, int> shown;
+    std::set<int> numbers;
+    constexpr int kThrows = 600;
+    for (int k = 0; k < kThrows; ++k) {
+        f.state->DiceThrownThisTurn = false;
+        f.logic->ThrowDice(f.state, me);
+        ASSERT_EQ(f.state->ThrownDices.size(), 1u);
+        const auto& thrown = f.state->ThrownDices[0];
+        numbers.insert(thrown.Value1);
+        numbers.insert(thrown.Value2);
+        ++shown[thrown.EventDice];
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(shown.size(), 4u);
+    // Half of 600 within five standard deviations (about 12 each): a die with one barbarian face, or with one
+    // face too many or too few, lies far outside.
+    EXPECT_GT(shown[DiceEventType::Barbarian], 240);
+    EXPECT_LT(shown[DiceEventType::Barbarian], 360);
+    for (const auto face : {DiceEventType::Science, DiceEventType::Commerce, DiceEventType::Politics}) {
+        EXPECT_GT(shown[face], 50) << static_cast<int>(face);
+        EXPECT_LT(shown[face], 150) << static_cast<int>(face);
     }
 }
 

@@ -125,6 +125,8 @@ TEST_F(PlayersLogicTest, FinalStatisticsRankPlayersInTheGameBeforeThoseWhoLeft)
     EXPECT_EQ(stats[0].RoadsBridges, 2); // a road and a bridge
     EXPECT_EQ(stats[1].Discards, 1);
     // Not to the human who left but still has a connection.
+    EXPECT_EQ(sent.to, "room");
+    EXPECT_EQ(sent.excluded, std::vector<std::string>{"gone"});
     EXPECT_EQ(rules.host->finished.size(), 1u);
 }
 
@@ -190,15 +192,18 @@ TEST_F(PlayersLogicTest, WalledCitiesAndMetropolisesEachAddTwoToTheSafeHand)
 TEST_F(PlayersLogicTest, InGameStatisticsSumEveryPlayersThrows)
 {
     auto stats = rules.Get<IStatsLogic>();
+    stats->TrackPlayerDiceThrows(state, A().PlayerId, 8);
     stats->TrackPlayerDiceThrows(state, A().PlayerId, 7);
     stats->TrackPlayerDiceThrows(state, A().PlayerId, 7);
     stats->TrackPlayerDiceThrows(state, B().PlayerId, 7);
-    stats->TrackPlayerDiceThrows(state, B().PlayerId, 8);
     players->SendGameStats(state, C().PlayerId);
     ASSERT_EQ(rules.events->sent.size(), 1u);
     EXPECT_EQ(rules.events->sent[0].to, C().ConnectionId);
     const auto& record = rules.events->sent[0].event.get_if<contract::GameStatsEvent>()->Stats;
-    EXPECT_EQ(record.DiceThrowsStats, (std::map<std::int32_t, std::int32_t>{{7, 3}, {8, 1}}));
+    // In the order the sums first came up, as the back end's dictionary keeps them.
+    const std::vector<std::pair<std::int32_t, std::int32_t>> entries(record.DiceThrowsStats.begin(),
+                                                                     record.DiceThrowsStats.end());
+    EXPECT_EQ(entries, (std::vector<std::pair<std::int32_t, std::int32_t>>{{8, 1}, {7, 3}}));
 }
 
 TEST_F(PlayersLogicTest, AwayFlagIsAnnouncedOnlyWhenItChanges)

@@ -149,20 +149,21 @@ struct SentEvent
     std::string to; // "room" or the connection id
     contract::BaseEvent event;
     RoomEvent type;
+    std::vector<std::string> excluded; // connections a room event leaves out
 };
 
 class RecordingEvents final : public Core::IEventBrimholtService
 {
   public:
     void SendEventToRoomAsync(const contract::Guid&, const contract::BaseEvent& event, RoomEvent type,
-                              const std::vector<std::string>&) override
+                              const std::vector<std::string>& excluded) override
     {
-        sent.push_back({"room", event, type});
+        sent.push_back({"room", event, type, excluded});
     }
     void SendEventToUserAsync(const std::string& connectionId, const contract::BaseEvent& event,
                               RoomEvent type) override
     {
-        sent.push_back({connectionId, event, type});
+        sent.push_back({connectionId, event, type, {}});
     }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 

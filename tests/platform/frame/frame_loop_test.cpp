@@ -84,6 +84,22 @@ TEST(FrameLoop, HooksRemovedDuringAFrameAreNotCalledAgainAndNoticesComeOnce)
     EXPECT_THROW(loop.SetFixedDeltaTime(0), std::invalid_argument);
 }
 
+TEST(FrameLoop, AQuitRequestHeldBackLeavesTheLoopRunning)
+{
+    FrameLoop loop;
+    int quits = 0;
+    bool hold = true;
+    auto quitSub = loop.AddQuitListener([&] { ++quits; });
+    auto requestSub = loop.AddQuitRequestHandler([&](bool& allowed) { allowed = !hold; });
+    loop.Quit();
+    EXPECT_FALSE(loop.QuitRequested());
+    EXPECT_EQ(quits, 0);
+    hold = false;
+    loop.Quit();
+    EXPECT_TRUE(loop.QuitRequested());
+    EXPECT_EQ(quits, 1);
+}
+
 TEST(FrameLoop, HooksMayRemoveThemselvesAndAddOthersWhileTheyRun)
 {
     FrameLoop loop;

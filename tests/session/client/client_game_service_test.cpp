@@ -342,6 +342,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // Commands naming a player who has not joined change nothing, publish nothing and leave a warning.
+TEST(ClientGameServiceTest, TheFirstQuitRequestIsHeldBackAndAskedAgainAtOnce)
+{
+    CacheWorld w;
+    platform::frame::FrameLoop loop;
+    auto dependencies = ClientGameServiceDependencies{w.bus, w.config, w.user, w.trading, &w.scheduler, {}, &loop};
+    ClientGameService service(std::move(dependencies));
+    service.Initialize();
+    int asked = 0;
+    int quits = 0;
+    auto requests = loop.AddQuitRequestHandler([&](bool&) { ++asked; });
+    auto quitSub = loop.AddQuitListener([&] { ++quits; });
+
+    loop.Quit();
+    EXPECT_EQ(asked, 2); // the request held back, and the service's own one
+    EXPECT_TRUE(loop.QuitRequested());
+    EXPECT_EQ(quits, 1);
+}
+
 TEST(ClientGameServiceTest, CommandsForUnknownPlayersAreIgnoredWithAWarning)
 {
     const std::vector<std::pair<const char*, std::function<void(CacheWorld&)>>> commands{

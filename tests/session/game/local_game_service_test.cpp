@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/commands/game_commands.hpp"
+#include "app/logging/log_utility.hpp"
 #include "session/config/brimholt_config_service.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_model_commands.hpp"
@@ -199,6 +200,49 @@ TEST_F(LocalGameTest, CheatsReachTheEngineOnlyWhenEnabled)
     EXPECT_FALSE(engine->cheatsEnabled);
     controller.PublishCheat(C::CheatType{}, "{}");
     EXPECT_EQ(engine->CountOf("PublishCheat"), 0u);
+
+    // A host that enables them: the engine is told so, and the cheat arrives as it was given.
+    FakeEngine* enabledEngine = nullptr;
+    GameController enabled(bus, config, console, scheduler, nullptr,
+                           LocalGameSetup{[&enabledEngine] {
+                                              auto made = std::make_unique<FakeEngine>();
+                                              enabledEngine = made.get();
+                                              return made;
+                                          },
+                                          [] { return kMe; }, true});
+    ASSERT_EQ(FailureOf(enabled.SetConnection(GameConnectionType::Local, {})), nullptr);
+    ASSERT_NE(enabledEngine, nullptr);
+    EXPECT_TRUE(enabledEngine->cheatsEnabled);
+    enabled.PublishCheat(C::CheatType::ModifyResource, R"({"Amount":3})");
+    ASSERT_EQ(enabledEngine->CountOf("PublishCheat"), 1u);
+    const auto* cheat =
+        dynamic_cast<const BrimholtGameplay::Triggers::CheatTrigger*>(enabledEngine->triggers.back().get());
+    ASSERT_NE(cheat, nullptr);
+    EXPECT_EQ(cheat->CheatType, C::CheatType::ModifyResource);
+    EXPECT_EQ(cheat->Payload, R"({"Amount":3})");
+}
+
+TEST_F(LocalGameTest, EachEventIsLoggedAsItsClassNameAndTheEventAsIndentedJson)
+{
+    app::LogUtility::Reset();
+    app::LogConfiguration configuration;
+    configuration.LogEnabled = true;
+    app::LogUtility::Configure(configuration);
+    std::vector<std::string> lines;
+    app::LogUtility::SetConsoleSink([&lines](app::LogLevel, const std::string& line) { lines.push_back(line); });
+    StartLocal();
+    C::PlayerSafeHandUpdatedEvent hand;
+    hand.Count = 7;
+    hand.PlayerId = kMe;
+    engine->Send(hand);
+    app::LogUtility::Reset();
+
+    const std::string expected = "PlayerSafeHandUpdatedEvent {\n"
+                                 "  \"Count\": 7,\n"
+                                 "  \"PlayerId\": \"aaaaaaaa-0000-0000-0000-000000000001\"\n"
+                                 "}";
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(expected), std::string::npos) << lines.back();
 }
 
 TEST_F(LocalGameTest, RegistersTheHostServicesAndJoinsWithTheFixedRecord)

@@ -130,7 +130,7 @@ TEST(BrimholtMapper, PiecesGetCornersOfTheirOwn)
 {
     const Guid t1 = NewGuid(), t2 = NewGuid(), t3 = NewGuid();
     auto corner = std::make_shared<M::NodeCoordinateModel>();
-    corner->AttachedHexes = {{D::Top, t1}, {D::BottomLeft, t2}, {D::BottomRight, t3}};
+    corner->AttachedHexes = {{D::BottomRight, t3}, {D::Top, t1}, {D::BottomLeft, t2}};
     corner->AttachedNodes = {NewGuid()};
     auto other = std::make_shared<M::NodeCoordinateModel>();
     other->AttachedHexes = {{D::Bottom, t1}};
@@ -145,7 +145,8 @@ TEST(BrimholtMapper, PiecesGetCornersOfTheirOwn)
     EXPECT_EQ(dto.Id, road.Id);
     EXPECT_EQ(dto.OwnerId, road.OwnerId);
     EXPECT_EQ(dto.RoadCoordinateModel.Node1.AttachedHexes,
-              (std::map<D, Guid>{{D::Top, t1}, {D::BottomLeft, t2}, {D::BottomRight, t3}}));
+              (contract::FlatMap<D, Guid>{{D::Top, t1}, {D::BottomLeft, t2}, {D::BottomRight, t3}}));
+    EXPECT_EQ(dto.RoadCoordinateModel.Node1.AttachedHexes.begin()->first, D::BottomRight); // the corner's own order
     EXPECT_EQ(dto.RoadCoordinateModel.Node2.AttachedHexes.size(), 1u);
 
     const auto back = Map<M::RoadModel>(dto);
