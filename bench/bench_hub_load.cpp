@@ -292,3 +292,4 @@ void BM_HubLoad(benchmark::State& state)
 BENCHMARK(BM_HubLoad)->Arg(kGames)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
+BENCHMARK_MAIN();
