@@ -1,6 +1,9 @@
 // brimholt-backend: the local back end for the client's "Local" build environment.
 //
-//     brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] [--assets DIR]
+//     brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] [--assets DIR] [--cheats]
+//                      [--bot-step-scale F] [--turn-time-scale F] [--start-delay-ms N]
+//
+// The scales shorten the computer players' steps and the time per turn for load runs.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -37,7 +40,8 @@ class ConsoleOutbox : public backend::IMailOutbox
 int Usage()
 {
     std::fprintf(stderr, "usage: brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] "
-                         "[--assets DIR]\n");
+                         "[--assets DIR] [--cheats] [--bot-step-scale F] [--turn-time-scale F] "
+                         "[--start-delay-ms N]\n");
     return 2;
 }
 
@@ -67,6 +71,20 @@ int main(int argc, char** argv)
             data = argv[++i];
         } else if (arg == "--assets" && hasValue) {
             assets = argv[++i];
+        } else if (arg == "--cheats") {
+            settings.CheatsEnabled = true;
+        } else if ((arg == "--bot-step-scale" || arg == "--turn-time-scale") && hasValue) {
+            const double scale = std::strtod(argv[++i], nullptr);
+            if (!(scale >= 0.0 && scale <= 100.0)) {
+                return Usage();
+            }
+            (arg == "--bot-step-scale" ? settings.BotStepScale : settings.TurnTimeScale) = scale;
+        } else if (arg == "--start-delay-ms" && hasValue) {
+            const long delay = std::strtol(argv[++i], nullptr, 10);
+            if (delay < 0 || delay > 600'000) {
+                return Usage();
+            }
+            settings.GameStartDelay = std::chrono::milliseconds(delay);
         } else {
             return Usage();
         }

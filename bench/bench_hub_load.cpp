@@ -1,0 +1,295 @@
+// The back end under load: brimholt-backend in its own process, 50 games on loopback at once, each of three computer
+// players and one scripted hub client, computer players' steps scaled down, at most 5 minutes. Reported: games/s,
+// the latency of events from their EventSendingTime to the client's decode (p50, p99), and the back end's peak
+// memory, total and per game.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+#include "contract/codec/json.hpp"
+#include "contract/events/realtime_event_response.hpp"
+#include "contract/hub/hub_contracts.hpp"
+#include "contract/rest/byte_array.hpp"
+#include "platform/hub/hub_message_reader.hpp"
+#include "platform/hub/hub_message_writer.hpp"
+#include "tests/backend/test_client.hpp"
+#include "tests/support/raw_websocket_client.hpp"
+
+extern char** environ;
+
+namespace {
+
+namespace C = contract;
+namespace ph = platform::hub;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kGames = 50;
+constexpr auto kLimit = std::chrono::minutes(5);
+
+// The back end as a child process, stopped with SIGTERM.
+class BackendProcess
+{
+  public:
+    BackendProcess()
+    {
+        portFile_ = fs::temp_directory_path() / ("bh_hub_load_" + std::to_string(::getpid()));
+        fs::remove(portFile_);
+        const std::string assets = std::string(BH_SOURCE_DIR) + "/assets";
+        std::vector<std::string> args = {BH_BACKEND_EXE,      "--memory", "--port-file",      portFile_.string(),
+                                         "--assets",          assets,     "--bot-step-scale", "0.01",
+                                         "--turn-time-scale", "0.05",     "--start-delay-ms", "200"};
+        std::vector<char*> argv;
+        for (auto& arg : args) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            throw std::runtime_error("cannot start the back end");
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        for (int i = 0; i < 600 && !fs::exists(portFile_); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::ifstream in(portFile_);
+        std::string url;
+        std::getline(in, url);
+        if (url.empty()) {
+            throw std::runtime_error("the back end did not start");
+        }
+        port_ = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    }
+    ~BackendProcess()
+    {
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        fs::remove(portFile_);
+    }
+
+    std::uint16_t Port() const { return port_; }
+    // Kilobytes of /proc/<pid>/status: "VmRSS" now, "VmHWM" the peak.
+    long Memory(const std::string& field) const
+    {
+        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind(field + ":", 0) == 0) {
+                return std::stol(line.substr(field.size() + 1));
+            }
+        }
+        return 0;
+    }
+
+  private:
+    fs::path portFile_;
+    pid_t pid_ = 0;
+    std::uint16_t port_ = 0;
+};
+
+// One human seat: places where the set-up offers, throws the dice and ends each of its turns.
+class ScriptedHubClient
+{
+  public:
+    ScriptedHubClient(std::uint16_t port, int index, std::vector<double>& latencies, std::mutex& latencyMutex)
+        : port_(port), random_(static_cast<std::uint32_t>(index)), latencies_(latencies), latencyMutex_(latencyMutex)
+    {
+        const auto login = bh_test::Send(port, "POST", "/metagame/api/Auth/GuestLogin",
+                                         R"({"DeviceId":"load-)" + std::to_string(index) +
+                                             R"(","LanguageCode":"en","ClientPlatformType":1,"ClientVersion":"1"})");
+        const auto body = nlohmann::json::parse(login.Body);
+        me_ = C::Guid::Parse(body.at("Response").at("PlayerLoginProfile").at("GlobalPlayerId").get<std::string>());
+        ws_ = bh_test::RawWebSocketClient::Connect(port, std::string(C::HubContracts::HubPath),
+                                                   {{"Authorization", "Bearer " + login.Headers.at("Authorization")}});
+        if (!ws_) {
+            throw std::runtime_error("the hub refused the client");
+        }
+        ws_->SendText("{\"protocol\":\"json\",\"version\":1}\x1e");
+    }
+
+    // Plays until the game is complete or the time is up; true when it completed.
+    bool Play(const C::Guid& mapId, Clock::time_point deadline)
+    {
+        C::GameOptionsDto options;
+        options.MapId = mapId;
+        options.MaximumPlayers = 4;
+        options.Visibility = C::GameVisibility::Private;
+        options.TimePerTurn = C::TimePerTurn::OneMinute;
+        options.VictoryPoints = 5;
+        options.EnableRaids = true;
+        options.EnableCulture = true;
+        Invoke(C::LobbyCreateOperation{options});
+        for (int i = 0; i < 3; ++i) {
+            Invoke(C::LobbyAddBotOperation{C::BotDifficulty::Medium});
+        }
+        Invoke(C::LobbyStartGameOperation{});
+        auto lastHeard = Clock::now();
+        while (!complete_ && Clock::now() < deadline && !ws_->Ended()) {
+            const auto frame = ws_->Read(std::chrono::milliseconds(200));
+            if (frame) {
+                lastHeard = Clock::now();
+                for (auto& message : reader_.Read(*frame).Messages) {
+                    Take(message);
+                }
+            } else if (current_ == me_ && Clock::now() - lastHeard > std::chrono::seconds(1)) {
+                // A refused placement leaves the offer open: try another place.
+                lastHeard = Clock::now();
+                Place();
+            }
+        }
+        return complete_;
+    }
+
+  private:
+    template <class Record> void Invoke(const Record& record)
+    {
+        ph::InvocationMessage message;
+        message.InvocationId = std::to_string(nextId_++);
+        message.Target = std::string(C::HubOperationTraits<Record>::kMethod);
+        message.Arguments = nlohmann::json::array({C::write_json_value(record, C::JsonStyle::CamelCase)});
+        ws_->SendText(ph::HubMessageWriter::Write(message));
+    }
+
+    void Take(const ph::HubMessage& message)
+    {
+        const auto* invocation = std::get_if<ph::InvocationMessage>(&message);
+        if (invocation == nullptr || invocation->Target != "Event") {
+            return;
+        }
+        const auto bytes = C::ByteArray::FromBase64(invocation->Arguments.at(0).get<std::string>());
+        const auto envelope = C::RealtimeEventResponse::Decode(bytes.value().Data);
+        const auto now = C::DateTime::FromTimePoint(std::chrono::system_clock::now());
+        {
+            std::lock_guard lock(latencyMutex_);
+            latencies_.push_back(static_cast<double>(now.Ticks - envelope->EventSendingTime.UtcTime().Ticks) / 1e4);
+        }
+        const auto& event = envelope->Data;
+        if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
+            current_ = round->Player.PlayerId;
+            roundType_ = round->RoundType;
+            if (current_ == me_ && roundType_ == C::RoundType::Move) {
+                Invoke(C::ThrowDiceOperation{});
+                Invoke(C::PlayerRoundCompleteOperation{});
+            } else {
+                Place();
+            }
+        } else if (const auto* houses = event.get_if<C::AvailableHousesEvent>()) {
+            houses_ = *houses;
+            Place();
+        } else if (const auto* roads = event.get_if<C::AvailableRoadsAndBridgesEvent>()) {
+            roads_ = roads->AvailableRoads;
+            Place();
+        } else if (const auto* plain = event.get_if<C::AvailableRoadsEvent>()) {
+            roads_ = plain->AvailableRoads;
+            Place();
+        } else if (event.holds<C::GameCompleteEvent>()) {
+            complete_ = true;
+        }
+    }
+
+    void Place()
+    {
+        if (current_ != me_ || roundType_ == C::RoundType::Move) {
+            return;
+        }
+        // Offers may come before or after the round event; a stale one is refused and the next is taken.
+        if (roundType_ != C::RoundType::RoadPlacing && houses_ && !houses_->AvailableHouses.empty()) {
+            const auto& all = houses_->AvailableHouses;
+            Invoke(C::PlaceBuildingOperation{houses_->BuildingConfigId, all[Pick(all.size())]});
+        } else if (roundType_ == C::RoundType::RoadPlacing && !roads_.empty()) {
+            Invoke(C::PlaceRoadOperation{roads_[Pick(roads_.size())]});
+        }
+    }
+
+    std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
+
+    std::uint16_t port_;
+    std::mt19937 random_;
+    std::vector<double>& latencies_;
+    std::mutex& latencyMutex_;
+    std::unique_ptr<bh_test::RawWebSocketClient> ws_;
+    ph::HubMessageReader reader_{ph::HubMessageReader::Side::Client};
+    C::Guid me_;
+    C::Guid current_;
+    C::RoundType roundType_{};
+    std::optional<C::AvailableHousesEvent> houses_;
+    std::vector<C::RoadCoordinateDto> roads_;
+    int nextId_ = 1;
+    bool complete_ = false;
+};
+
+double Percentile(std::vector<double> values, double share)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+void BM_HubLoad(benchmark::State& state)
+{
+    const int games = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        BackendProcess backend;
+        const auto baseline = backend.Memory("VmRSS");
+        const auto maps = bh_test::Send(backend.Port(), "GET", "/metagame/api/Game/GetPresetMaps", "", [&] {
+            const auto login = bh_test::Send(
+                backend.Port(), "POST", "/metagame/api/Auth/GuestLogin",
+                R"({"DeviceId":"load-maps","LanguageCode":"en","ClientPlatformType":1,"ClientVersion":"1"})");
+            return login.Headers.at("Authorization");
+        }());
+        const auto mapId = C::Guid::Parse(
+            nlohmann::json::parse(maps.Body).at("Response").at("Maps").at(0).at("MapGuidId").get<std::string>());
+        std::vector<double> latencies;
+        std::mutex latencyMutex;
+        std::atomic<int> completed{0};
+        const auto started = Clock::now();
+        const auto deadline = started + kLimit;
+        std::vector<std::thread> players;
+        for (int i = 0; i < games; ++i) {
+            players.emplace_back([&, i] {
+                try {
+                    ScriptedHubClient client(backend.Port(), i, latencies, latencyMutex);
+                    if (client.Play(mapId, deadline)) {
+                        ++completed;
+                    }
+                } catch (const std::exception&) {
+                }
+            });
+        }
+        for (auto& player : players) {
+            player.join();
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
+        const auto peak = backend.Memory("VmHWM");
+        state.SetIterationTime(seconds);
+        state.counters["games"] = static_cast<double>(games);
+        state.counters["completed"] = static_cast<double>(completed.load());
+        state.counters["games_per_s"] = static_cast<double>(completed.load()) / seconds;
+        state.counters["event_latency_p50_ms"] = Percentile(latencies, 0.50);
+        state.counters["event_latency_p99_ms"] = Percentile(latencies, 0.99);
+        state.counters["events"] = static_cast<double>(latencies.size());
+        state.counters["peak_rss_mb"] = static_cast<double>(peak) / 1024.0;
+        state.counters["peak_rss_per_game_mb"] = static_cast<double>(peak - baseline) / 1024.0 / games;
+    }
+}
+BENCHMARK(BM_HubLoad)->Arg(kGames)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+} // namespace
+BENCHMARK_MAIN();
