@@ -58,9 +58,10 @@ struct Game
         state->BrimholtStateType = M::BrimholtStateType::InitialVillageBuilding;
         for (int turn = 0; turn < 12; ++turn) {
             auto& player = state->Players[static_cast<std::size_t>(turn % 6)];
-            auto corners = building->GetCoordinatesToPlaceBuilding(state, player, BuildingConfig(0), true);
+            auto corners =
+                building->GetCoordinatesToPlaceBuilding(state, player, BuildingConfig(BuildingType::Village), true);
             const auto corner = corners[static_cast<std::size_t>((turn * 37) % corners.size())];
-            building->PlaceBuilding(state, player.PlayerId, BuildingConfig(0), *corner, true);
+            building->PlaceBuilding(state, player.PlayerId, BuildingConfig(BuildingType::Village), *corner, true);
             auto edges = building->GetCoordinatesToPlaceBridgeAndRoad(state, *corner, player).first;
             building->PlaceRoad(state, player.PlayerId, *edges.front(), true);
         }
@@ -75,15 +76,15 @@ struct Game
                 if (!roads.empty()) {
                     building->PlaceRoad(state, id, *roads[roads.size() / 2], false);
                 }
-                auto villages =
-                    building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id), BuildingConfig(0), false);
+                auto villages = building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id),
+                                                                        BuildingConfig(BuildingType::Village), false);
                 if (!villages.empty() && round % 3 == 2) {
-                    building->PlaceBuilding(state, id, BuildingConfig(0), *villages.front(), false);
+                    building->PlaceBuilding(state, id, BuildingConfig(BuildingType::Village), *villages.front(), false);
                 }
-                auto cities =
-                    building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id), BuildingConfig(1), false);
+                auto cities = building->GetCoordinatesToPlaceBuilding(state, state->GetPlayerById(id),
+                                                                      BuildingConfig(BuildingType::City), false);
                 if (!cities.empty() && round % 4 == 3) {
-                    building->PlaceBuilding(state, id, BuildingConfig(1), *cities.front(), false);
+                    building->PlaceBuilding(state, id, BuildingConfig(BuildingType::City), *cities.front(), false);
                 }
             }
         }
@@ -140,7 +141,8 @@ void BM_SetupCandidateCorners(benchmark::State& bench)
     Game& game = TheGame();
     auto& player = game.state->Players[0];
     for (auto _ : bench) {
-        auto corners = game.building->GetCoordinatesToPlaceBuilding(game.state, player, BuildingConfig(0), true);
+        auto corners = game.building->GetCoordinatesToPlaceBuilding(game.state, player,
+                                                                    BuildingConfig(BuildingType::Village), true);
         benchmark::DoNotOptimize(corners.data());
     }
     Describe(bench, game);

@@ -26,7 +26,7 @@ using contract::BrimholtCultureType;
 // The file form of the production table: a list, so that a repeated tile is seen rather than lost.
 struct ProductionRowFile
 {
-    std::int32_t BuildingType = 0;
+    contract::BuildingType BuildingType = contract::BuildingType::Village;
     std::vector<ResourceConfigWithAmount> Resources;
     BH_RECORD(ProductionRowFile, BH_F(BuildingType), BH_F(Resources));
 };
@@ -271,8 +271,9 @@ ProductionConfigScriptable ReadProductions(const ProductionsFile& file, const Ch
         for (std::size_t r = 0; r < entry.Rows.size(); ++r) {
             const auto& row = entry.Rows[r];
             const std::string rowAt = at + ".Rows[" + std::to_string(r) + "]";
-            if (contract::enum_name(static_cast<BuildingType>(row.BuildingType)).empty()) {
-                Fail(name, rowAt, "building type " + std::to_string(row.BuildingType) + " is not a building type");
+            if (contract::enum_name(row.BuildingType).empty()) {
+                Fail(name, rowAt,
+                     "building type " + std::to_string(contract::CodeOf(row.BuildingType)) + " is not a building type");
             }
             check.Amounts(name, rowAt, row.Resources);
             if (!production.ResourcesByBuildingType.emplace(row.BuildingType, ResourceConfigContainer{row.Resources})
@@ -282,7 +283,7 @@ ProductionConfigScriptable ReadProductions(const ProductionsFile& file, const Ch
         }
         const ResourceType own = OwnResource(entry.TileId);
         if (own != ResourceType{}) {
-            const auto village = production.ResourcesByBuildingType.find(0);
+            const auto village = production.ResourcesByBuildingType.find(BuildingType::Village);
             const ResourceConfig* first =
                 village == production.ResourcesByBuildingType.end() || village->second.Resources.empty()
                     ? nullptr
@@ -341,13 +342,13 @@ void CheckBuildings(const BuildingConfigsScriptable& buildings, const PlayerConf
         file, "Buildings", buildings.Configs, "id", [](const BuildingConfig& b) { return b.Id; }, name);
     RequireUniqueKeys(
         file, "Buildings", buildings.Configs, "building type",
-        [](const BuildingConfig& b) { return static_cast<std::int32_t>(b.BuildingType); }, name);
+        [](const BuildingConfig& b) { return contract::CodeOf(b.BuildingType); }, name);
     for (std::size_t i = 0; i < buildings.Configs.size(); ++i) {
         const auto& building = buildings.Configs[i];
         const std::string at = Entry("Buildings", i, building.InternalName);
         if (contract::enum_name(building.BuildingType).empty()) {
             Fail(file, at,
-                 "building type " + std::to_string(static_cast<std::int32_t>(building.BuildingType)) +
+                 "building type " + std::to_string(contract::CodeOf(building.BuildingType)) +
                      " is not a building type");
         }
         check.Amounts(file, at, building.Resources);
@@ -437,8 +438,8 @@ MetaDataScriptable LoadMetaData(const platform::assets::TextAssetStore& store)
         const std::string at = "Tiles[" + std::to_string(i) + "]";
         check.Tile(Addr::ProductionChart, at, tile);
         const auto* production = meta.TilesProductionConfig.GetConfig(tile);
-        if (production == nullptr || !production->ResourcesByBuildingType.contains(0) ||
-            !production->ResourcesByBuildingType.contains(1)) {
+        if (production == nullptr || !production->ResourcesByBuildingType.contains(BuildingType::Village) ||
+            !production->ResourcesByBuildingType.contains(BuildingType::City)) {
             Fail(Addr::ProductionChart, at,
                  "the tile needs village and city rows in " + std::string(Addr::TileProductions));
         }

@@ -10,6 +10,7 @@
 #include "contract/codec/record.hpp"
 #include "contract/config/brimholt_config_types.hpp"
 #include "contract/enums/brimholt_culture_type.hpp"
+#include "contract/enums/building_type.hpp"
 #include "contract/value/guid.hpp"
 
 namespace app::config {
@@ -17,15 +18,7 @@ namespace app::config {
 using contract::Guid;
 using SpriteAddress = std::string;
 
-enum class BuildingType : std::int32_t {
-    Village = 0,
-    City = 1,
-    CityWall = 2,
-    Road = 3,
-    Bridge = 4,
-    Metropolis = 5,
-};
-BH_ENUM_NAMES(BuildingType, Village, City, CityWall, Road, Bridge, Metropolis)
+using BuildingType = contract::BuildingType;
 
 // There is no 0.
 enum class ResourceType : std::int32_t {
@@ -91,7 +84,7 @@ struct TileConfig
 struct ProductionConfig
 {
     bool IsRandom = false;
-    std::map<std::int32_t, ResourceConfigContainer> ResourcesByBuildingType;
+    std::map<BuildingType, ResourceConfigContainer> ResourcesByBuildingType;
 };
 
 struct BuildingStyleConfig

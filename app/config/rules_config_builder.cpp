@@ -73,7 +73,7 @@ contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta, con
     for (const auto& b : meta.BuildingsConfig.Configs) {
         contract::BuildingPlacingConfigDto entry;
         entry.BuildingId = b.Id;
-        entry.BuildingType = static_cast<std::int32_t>(b.BuildingType);
+        entry.BuildingType = contract::CodeOf(b.BuildingType);
         entry.Resources = MapAmounts(b.Resources, mapper);
         buildings.push_back(std::move(entry));
     }
@@ -90,7 +90,7 @@ contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta, con
         entry.IsRandom = production->IsRandom;
         auto& rows = entry.Productions.emplace();
         for (const auto& [buildingType, container] : production->ResourcesByBuildingType) {
-            rows.push_back({buildingType, MapAmounts(container.Resources, mapper)});
+            rows.push_back({contract::CodeOf(buildingType), MapAmounts(container.Resources, mapper)});
         }
         productions.push_back(std::move(entry));
     }
@@ -155,12 +155,12 @@ void ValidateRulesConfig(const contract::BrimholtConfigDto& config)
         if (entry == entries.end()) {
             Fail("no tile production for tile " + name);
         }
-        for (const std::int32_t type : {0, 1}) {
+        for (const auto type : {contract::BuildingType::Village, contract::BuildingType::City}) {
             const auto& rows = Items(entry->Productions);
-            if (std::none_of(rows.begin(), rows.end(), [&](const contract::BuildingProductionConfigDto& row) {
-                    return row.BuildingType == type;
-                })) {
-                Fail("the tile production of " + name + " has no row for building type " + std::to_string(type));
+            if (std::none_of(rows.begin(), rows.end(),
+                             [&](const contract::BuildingProductionConfigDto& row) { return row.Type() == type; })) {
+                Fail("the tile production of " + name + " has no row for building type " +
+                     std::to_string(contract::CodeOf(type)));
             }
         }
     }
@@ -171,10 +171,10 @@ void ValidateRulesConfig(const contract::BrimholtConfigDto& config)
     }
 
     const auto& buildings = Items(Require(config.BuildingPlacingsConfig, "BuildingPlacingsConfig").Buildings);
-    for (std::int32_t type = 0; type <= 5; ++type) {
+    for (const auto& [type, typeName] : contract::kEnumTable<contract::BuildingType>) {
         if (std::none_of(buildings.begin(), buildings.end(),
-                         [&](const contract::BuildingPlacingConfigDto& b) { return b.BuildingType == type; })) {
-            Fail("no building of type " + std::to_string(type));
+                         [&](const contract::BuildingPlacingConfigDto& b) { return b.Type() == type; })) {
+            Fail("no building of type " + std::to_string(contract::CodeOf(type)));
         }
     }
     for (const auto& b : buildings) {

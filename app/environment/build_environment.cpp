@@ -11,21 +11,7 @@ namespace app {
 
 std::string ToString(BuildEnvironmentType type)
 {
-    switch (type) {
-    case BuildEnvironmentType::None:
-        return "None";
-    case BuildEnvironmentType::Local:
-        return "Local";
-    case BuildEnvironmentType::Development:
-        return "Development";
-    case BuildEnvironmentType::Test:
-        return "Test";
-    case BuildEnvironmentType::Stage:
-        return "Stage";
-    case BuildEnvironmentType::Production:
-        return "Production";
-    }
-    return std::to_string(static_cast<int>(type));
+    return contract::enum_name_or_number(type);
 }
 
 const ClientPlatformConfiguration* ClientConfiguration::GetPlatformConfiguration(RuntimePlatform platform) const

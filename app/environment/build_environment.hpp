@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "contract/codec/enum_names.hpp"
+
 namespace app {
 
 enum class BuildEnvironmentType : std::int16_t {
@@ -17,6 +19,7 @@ enum class BuildEnvironmentType : std::int16_t {
     Stage = 4,
     Production = 5,
 };
+BH_ENUM_NAMES(BuildEnvironmentType, None, Local, Development, Test, Stage, Production)
 
 std::string ToString(BuildEnvironmentType type);
 

@@ -37,17 +37,7 @@ std::string Slot(StringTableType type, const std::string& key)
 
 std::string ToString(StringTableType type)
 {
-    switch (type) {
-    case StringTableType::MainMenu:
-        return "MainMenu";
-    case StringTableType::Game:
-        return "Game";
-    case StringTableType::Errors:
-        return "Errors";
-    case StringTableType::DevCards:
-        return "DevCards";
-    }
-    return std::to_string(static_cast<int>(type));
+    return contract::enum_name_or_number(type);
 }
 
 std::string LocalizationStringTable::GetString(const std::string& key) const

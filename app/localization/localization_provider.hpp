@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "contract/codec/enum_names.hpp"
 #include "platform/localization/string_database.hpp"
 
 namespace app {
@@ -16,6 +17,7 @@ enum class StringTableType : std::int32_t {
     Errors = 2,
     DevCards = 3,
 };
+BH_ENUM_NAMES(StringTableType, MainMenu, Game, Errors, DevCards)
 
 // The value's name, which is also the name of the table it loads.
 std::string ToString(StringTableType type);

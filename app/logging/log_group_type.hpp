@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "contract/codec/enum_names.hpp"
+
 namespace app {
 
 enum class LogGroupType : std::int32_t {
@@ -20,6 +22,8 @@ enum class LogGroupType : std::int32_t {
     Authorization = 12,
     MultiplayerHub = 13,
 };
+BH_ENUM_NAMES(LogGroupType, None, Common, LocalStorage, Logic, Mediator, Repository, Save, Tweaks, StateMachine, Server,
+              GameController, Addressable, Authorization, MultiplayerHub)
 
 // The value's name, as the group table is keyed ("LocalStorage"); the number as text for unnamed values.
 std::string ToString(LogGroupType group);

@@ -42,37 +42,7 @@ void DefaultConsole(LogLevel level, const std::string& line)
 
 std::string ToString(LogGroupType group)
 {
-    switch (group) {
-    case LogGroupType::None:
-        return "None";
-    case LogGroupType::Common:
-        return "Common";
-    case LogGroupType::LocalStorage:
-        return "LocalStorage";
-    case LogGroupType::Logic:
-        return "Logic";
-    case LogGroupType::Mediator:
-        return "Mediator";
-    case LogGroupType::Repository:
-        return "Repository";
-    case LogGroupType::Save:
-        return "Save";
-    case LogGroupType::Tweaks:
-        return "Tweaks";
-    case LogGroupType::StateMachine:
-        return "StateMachine";
-    case LogGroupType::Server:
-        return "Server";
-    case LogGroupType::GameController:
-        return "GameController";
-    case LogGroupType::Addressable:
-        return "Addressable";
-    case LogGroupType::Authorization:
-        return "Authorization";
-    case LogGroupType::MultiplayerHub:
-        return "MultiplayerHub";
-    }
-    return std::to_string(static_cast<std::int32_t>(group));
+    return contract::enum_name_or_number(group);
 }
 
 void LogUtility::Log(const std::string& log, const std::string& logGroup)

@@ -2,7 +2,9 @@
 // Names of enumeration values, declared next to the enum with BH_ENUM_NAMES, and ASCII-only case folding.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -51,6 +53,13 @@ template <class E> constexpr std::string_view enum_name(E value)
         }
     }
     return {};
+}
+
+// The member name of a value, or its number for a value without one.
+template <class E> std::string enum_name_or_number(E value)
+{
+    const std::string_view name = enum_name(value);
+    return name.empty() ? std::to_string(static_cast<std::int64_t>(value)) : std::string(name);
 }
 
 constexpr char fold_ascii(char c)

@@ -44,11 +44,11 @@ const BuildingPlacingConfigDto& BuildingPlacingsConfigDto::GetBuildingById(const
         [&] { return "Building config not found with id: " + id.ToString(); });
 }
 
-const BuildingPlacingConfigDto& BuildingPlacingsConfigDto::GetBuildingByType(std::int32_t type) const
+const BuildingPlacingConfigDto& BuildingPlacingsConfigDto::GetBuildingByType(contract::BuildingType type) const
 {
     return FindFirst<std::invalid_argument>(
-        Buildings, [&](const auto& e) { return e.BuildingType == type; },
-        [&] { return "Building config not found with type: " + std::to_string(type); });
+        Buildings, [&](const auto& e) { return e.Type() == type; },
+        [&] { return "Building config not found with type: " + std::to_string(CodeOf(type)); });
 }
 
 const TileProductionConfigDto& TileProductionsConfigDto::GetTileProductionById(const Guid& tileConfigId) const

@@ -8,6 +8,7 @@
 
 #include "contract/codec/record.hpp"
 #include "contract/enums/brimholt_culture_type.hpp"
+#include "contract/enums/building_type.hpp"
 #include "contract/value/guid.hpp"
 
 namespace contract {
@@ -106,8 +107,11 @@ struct TilesConfigDto
 struct BuildingPlacingConfigDto
 {
     Guid BuildingId;
-    std::int32_t BuildingType = 0; // Village 0, City 1, CityWall 2, Road 3, Bridge 4, Metropolis 5
+    std::int32_t BuildingType = 0; // a contract::BuildingType, as its number
     std::optional<std::vector<ResourceWithAmountConfigDto>> Resources;
+
+    contract::BuildingType Type() const { return AsBuildingType(BuildingType); }
+
     BH_RECORD(BuildingPlacingConfigDto, BH_F(BuildingId), BH_F(BuildingType), BH_F(Resources));
 };
 
@@ -117,15 +121,18 @@ struct BuildingPlacingsConfigDto
 
     // std::invalid_argument "Building config not found with id: {0}" / "... with type: {0}".
     const BuildingPlacingConfigDto& GetBuildingById(const Guid& id) const;
-    const BuildingPlacingConfigDto& GetBuildingByType(std::int32_t type) const;
+    const BuildingPlacingConfigDto& GetBuildingByType(contract::BuildingType type) const;
 
     BH_RECORD(BuildingPlacingsConfigDto, BH_F(Buildings));
 };
 
 struct BuildingProductionConfigDto
 {
-    std::int32_t BuildingType = 0;
+    std::int32_t BuildingType = 0; // a contract::BuildingType, as its number
     std::optional<std::vector<ResourceWithAmountConfigDto>> Resources;
+
+    contract::BuildingType Type() const { return AsBuildingType(BuildingType); }
+
     BH_RECORD(BuildingProductionConfigDto, BH_F(BuildingType), BH_F(Resources));
 };
 

@@ -111,7 +111,7 @@ struct BridgePlacedEvent
 struct BuildingRemovedEvent
 {
     NodeCoordinateDto NodeCoordinate;
-    std::int32_t BuildingType = 0; // village 0, city 1, city wall 2, road 3, bridge 4, metropolis 5
+    std::int32_t BuildingType = 0; // a contract::BuildingType, as its number
 
     BH_RECORD(BuildingRemovedEvent, BH_F(NodeCoordinate), BH_F(BuildingType));
 };

@@ -9,6 +9,8 @@
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
+#include "engine/rules/players/player_queries.hpp"
+#include "engine/rules/support/player_rules.hpp"
 
 namespace session {
 
@@ -20,14 +22,6 @@ using contract::Guid;
 void Warn(const std::string& text)
 {
     app::LogUtility::LogWarning("ClientGameService, " + text, app::ToString(app::LogGroupType::Logic));
-}
-
-// The amount of the hand's first entry for the resource, without adding one the way GetResource does.
-std::int32_t AmountHeld(const M::GamePlayerModel& player, const Guid& resourceId)
-{
-    const auto it = std::find_if(player.Resources.begin(), player.Resources.end(),
-                                 [&](const auto& entry) { return entry.ResourceId == resourceId; });
-    return it == player.Resources.end() ? 0 : it->Amount;
 }
 
 // Military power taken by one; a corrupt value at the bottom of the range stays there instead of wrapping.
@@ -192,21 +186,20 @@ PlayerPtr ClientGameService::FindPlayer(const Guid& playerId, const char* comman
 
 // ---- questions ------------------------------------------------------------------------------------------------------
 
-bool ClientGameService::HasBuildingOfType(std::int32_t buildingType) const
+bool ClientGameService::HasBuildingOfType(contract::BuildingType buildingType) const
 {
     const auto me = MyPlayer();
-    return me && std::any_of(me->Buildings.begin(), me->Buildings.end(),
-                             [&](const auto& building) { return building && building->BuildingType == buildingType; });
+    return me && BrimholtGameplay::PlayerQueries::HasBuildingOfType(*me, buildingType);
 }
 
 bool ClientGameService::HasCity() const
 {
-    return HasBuildingOfType(M::Building::BuildingTypeCity);
+    return HasBuildingOfType(contract::BuildingType::City);
 }
 
 bool ClientGameService::HasMetropolis() const
 {
-    return HasBuildingOfType(M::Building::BuildingTypeMetropolis);
+    return HasBuildingOfType(contract::BuildingType::Metropolis);
 }
 
 bool ClientGameService::CanUpgradeCulture(contract::BrimholtCultureType type, std::int32_t upgradeCostAdditional) const
@@ -216,30 +209,10 @@ bool ClientGameService::CanUpgradeCulture(contract::BrimholtCultureType type, st
     if (!me || !resource) {
         return false;
     }
-    const std::int32_t level = me->GetCultureLevel(type);
-    std::int64_t cost = static_cast<std::int64_t>(level) + upgradeCostAdditional;
-    if (const auto crane = std::dynamic_pointer_cast<M::DevCardModifierCrane>(
-            me->GetDevCardModifier(contract::DevCardActionType::Crane))) {
-        cost -= crane->CostReduction;
-    }
-    if (level >= MaxCultureLevel || AmountHeld(*me, *resource) < cost) {
-        return false;
-    }
-    if (level + 1 < FirstMetropolisCultureLevel) {
-        return HasCity() || HasMetropolis();
-    }
     const auto metropolis = GetMetropolisByCultureType(type);
-    if (!metropolis) {
-        return HasCity(); // the city turns into the metropolis won
-    }
-    if (metropolis->PlayerId == me->PlayerId) {
-        return true;
-    }
-    const auto holder = GetPlayerById(metropolis->PlayerId);
-    if (holder && holder->GetCultureLevel(type) >= level + 1) {
-        return true; // the metropolis stays where it is
-    }
-    return HasCity();
+    return BrimholtGameplay::PlayerQueries::CanUpgradeCulture(
+        *me, type, BrimholtGameplay::RuleSupport::Held(*me, *resource), upgradeCostAdditional,
+        metropolis ? &*metropolis : nullptr, [this](const Guid& playerId) { return GetPlayerById(playerId).get(); });
 }
 
 bool ClientGameService::CanBuild(app::config::BuildingType type) const
@@ -248,12 +221,10 @@ bool ClientGameService::CanBuild(app::config::BuildingType type) const
     if (!me) {
         return false;
     }
-    const auto needed =
-        AsModels(config_->BuildingPlacingConfig().GetBuildingByType(static_cast<std::int32_t>(type)).Resources);
+    const auto needed = AsModels(config_->BuildingPlacingConfig().GetBuildingByType(type).Resources);
     std::int64_t missing = 0;
-    for (const auto& entry : needed) {
-        missing +=
-            std::max<std::int64_t>(0, static_cast<std::int64_t>(entry.Amount) - AmountHeld(*me, entry.ResourceId));
+    for (const auto& entry : BrimholtGameplay::PlayerQueries::MissingResources(me->Resources, needed)) {
+        missing += entry.Amount;
     }
     const bool tradeCovers = trading_->IsAutoTradePossible(*me, needed);
     return missing == 0 || tradeCovers;
@@ -262,21 +233,14 @@ bool ClientGameService::CanBuild(app::config::BuildingType type) const
 bool ClientGameService::HasBarracksPrediction() const
 {
     const auto me = MyPlayer();
-    return me && me->MilitaryPower >= FirstCultureBuildingLevel && !me->HasBarracks();
+    return me && BrimholtGameplay::PlayerQueries::MilitaryNeedsBarracks(*me);
 }
 
 bool ClientGameService::CanUpgradeMilitary() const
 {
     const auto me = MyPlayer();
-    if (!me || HasBarracksPrediction()) {
-        return false;
-    }
-    for (const auto& entry : config_->MilitaryUpgradeResources()) {
-        if (AmountHeld(*me, entry.ResourceId) < entry.Amount) {
-            return false;
-        }
-    }
-    return true;
+    return me && !HasBarracksPrediction() &&
+           BrimholtGameplay::PlayerQueries::HoldsAll(*me, config_->MilitaryUpgradeResources());
 }
 
 // ---- game and players -----------------------------------------------------------------------------------------------
@@ -419,7 +383,7 @@ void ClientGameService::UpdateResources(const Guid& playerId, const std::vector<
     }
     std::vector<M::ResourceWithAmountModel> gains;
     for (const auto& entry : resources) {
-        const std::int32_t held = AmountHeld(*player, entry.ResourceId);
+        const std::int64_t held = BrimholtGameplay::RuleSupport::Held(*player, entry.ResourceId);
         if (entry.Amount > held) {
             gains.push_back(M::ResourceWithAmountModel{
                 entry.ResourceId, static_cast<std::int32_t>(static_cast<std::int64_t>(entry.Amount) - held)});
@@ -552,10 +516,10 @@ void ClientGameService::OnCommandReceived(const app::BarbariansWinCmd& command)
         if (!building) {
             continue;
         }
-        building->BuildingType = M::Building::BuildingTypeVillage;
+        building->BuildingType = contract::BuildingType::Village;
         try {
             building->ConfigId =
-                config_->BuildingPlacingConfig().GetBuildingByType(M::Building::BuildingTypeVillage).BuildingId;
+                config_->BuildingPlacingConfig().GetBuildingByType(contract::BuildingType::Village).BuildingId;
         } catch (const std::exception& error) {
             Warn(std::string("BarbariansWinCmd: ") + error.what());
         }
@@ -727,14 +691,14 @@ void ClientGameService::OnCommandReceived(const RoadRemovedCmd& command)
     if (!owner) {
         return;
     }
-    std::int32_t type = 0;
+    auto type = contract::BuildingType::Road;
     try {
-        type = config_->BuildingPlacingConfig().GetBuildingById(command.Road->ConfigId).BuildingType;
+        type = config_->BuildingPlacingConfig().GetBuildingById(command.Road->ConfigId).Type();
     } catch (const std::exception& error) {
         Warn(std::string("RoadRemovedCmd ignored: ") + error.what());
         return;
     }
-    if (type == M::Building::BuildingTypeRoad) {
+    if (type == contract::BuildingType::Road) {
         owner->RemoveRoadById(command.Road->Id);
     } else {
         owner->RemoveBridgeById(command.Road->Id);

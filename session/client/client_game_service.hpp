@@ -200,7 +200,7 @@ class ClientGameService final : public IClientGameService,
     void AssignColor(BrimholtGameplay::Models::GamePlayerModel& joining);
     void StartDiceWait();
     void StopDiceWaits();
-    bool HasBuildingOfType(std::int32_t buildingType) const;
+    bool HasBuildingOfType(contract::BuildingType buildingType) const;
 
     template <typename T> void Publish(const T& command) { commands_->PublishCommand(command); }
 

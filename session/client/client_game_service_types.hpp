@@ -15,10 +15,7 @@
 namespace session {
 
 // Fixed game constants, the same values the game meta data answers.
-inline constexpr std::int32_t FirstCultureBuildingLevel = 3;
-inline constexpr std::int32_t MaxCultureLevel = 6;
 inline constexpr std::int32_t ResetDicesValue = 7;
-inline constexpr std::int32_t FirstMetropolisCultureLevel = 4;
 // The time between a throw's start and its completion events, in frame time.
 inline constexpr std::int32_t DicesRollTimeInMilliseconds = 2000;
 

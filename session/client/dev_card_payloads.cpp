@@ -53,7 +53,7 @@ Json PieceValue(const M::BaseBuildingModel& piece)
 {
     return Json{{"Id", IdValue(piece.Id)},
                 {"ConfigId", IdValue(piece.ConfigId)},
-                {"BuildingType", piece.BuildingType},
+                {"BuildingType", contract::CodeOf(piece.BuildingType)},
                 {"OwnerId", IdValue(piece.OwnerId)}};
 }
 
@@ -183,8 +183,13 @@ bool ReadPiece(const Reader& reader, M::BaseBuildingModel& piece)
     if (!id || !reader.OptionalId("Id", piece.Id)) {
         return false;
     }
-    return reader.OptionalId("ConfigId", piece.ConfigId) && reader.OptionalInt("BuildingType", piece.BuildingType) &&
-           reader.OptionalId("OwnerId", piece.OwnerId);
+    std::int32_t type = contract::CodeOf(piece.BuildingType);
+    if (!reader.OptionalId("ConfigId", piece.ConfigId) || !reader.OptionalInt("BuildingType", type) ||
+        !reader.OptionalId("OwnerId", piece.OwnerId)) {
+        return false;
+    }
+    piece.BuildingType = contract::AsBuildingType(type);
+    return true;
 }
 
 // The engine's readers take the text as an optional; they bound and check it themselves.

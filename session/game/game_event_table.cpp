@@ -25,7 +25,7 @@ template <class Event, class Handler> void Row(EventHandlerTable& table, Handler
     };
 }
 
-std::shared_ptr<M::RoadModel> RoadOfType(const C::RoadDto& dto, std::int32_t buildingType)
+std::shared_ptr<M::RoadModel> RoadOfType(const C::RoadDto& dto, contract::BuildingType buildingType)
 {
     auto road = Map<std::shared_ptr<M::RoadModel>>(dto);
     road->BuildingType = buildingType;
@@ -49,7 +49,7 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
     });
     Row<C::BuildingPlacedEvent>(table, [&bus, &config](const auto& e) {
         auto building = Map<std::shared_ptr<M::BuildingModel>>(e.PlacedBuilding);
-        building->BuildingType = config.BuildingPlacingConfig().GetBuildingById(building->ConfigId).BuildingType;
+        building->BuildingType = config.BuildingPlacingConfig().GetBuildingById(building->ConfigId).Type();
         bus.PublishCommand(BuildingPlacedCmd(std::move(building)));
     });
     Row<C::DiceThrowEvent>(
@@ -73,7 +73,7 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
             PlayerRoundCmd(Map<std::shared_ptr<M::GamePlayerModel>>(e.Player), e.EndTurnTimeUtc, e.RoundType));
     });
     Row<C::RoadPlacedEvent>(table, [&bus](const auto& e) {
-        bus.PublishCommand(RoadPlacedCmd(RoadOfType(e.PlacedRoad, M::Building::BuildingTypeRoad)));
+        bus.PublishCommand(RoadPlacedCmd(RoadOfType(e.PlacedRoad, contract::BuildingType::Road)));
     });
     Row<C::UpgradeMilitaryEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(app::PlayerUpgradeMilitaryCmd(e.PlayerId, e.MilitaryPower));
@@ -121,7 +121,7 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
                                                        Map<std::vector<M::RoadCoordinateModel>>(e.AvailableBridges)));
     });
     Row<C::BridgePlacedEvent>(table, [&bus](const auto& e) {
-        bus.PublishCommand(BridgePlacedCmd(RoadOfType(e.PlacedRoad, M::Building::BuildingTypeBridge)));
+        bus.PublishCommand(BridgePlacedCmd(RoadOfType(e.PlacedRoad, contract::BuildingType::Bridge)));
     });
     Row<C::AvailableBridgesEvent>(table, [&bus](const auto& e) {
         bus.PublishCommand(AvailableBridgesCmd(Map<std::vector<M::RoadCoordinateModel>>(e.AvailableBridges)));
@@ -158,7 +158,8 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
     Row<C::PlayerSafeHandUpdatedEvent>(
         table, [&bus](const auto& e) { bus.PublishCommand(app::PlayerSafeHandUpdatedCmd(e.PlayerId, e.Count)); });
     Row<C::BuildingRemovedEvent>(table, [&bus](const auto& e) {
-        bus.PublishCommand(BuildingRemovedCmd(Map<M::NodeCoordinateModel>(e.NodeCoordinate), e.BuildingType));
+        bus.PublishCommand(BuildingRemovedCmd(Map<M::NodeCoordinateModel>(e.NodeCoordinate),
+                                              contract::AsBuildingType(e.BuildingType)));
     });
     Row<C::DevCardUsedEvent>(table, [&bus](const auto& e) {
         // An absent payload reaches the receivers as the empty text, as a card without a choice sends it.
@@ -175,7 +176,7 @@ void InitializeEventHandlers(EventHandlerTable& table, const EventTableServices&
                                                  Map<std::vector<M::BuildingModel>>(e.AvailableWalls)));
     });
     Row<C::RoadRemovedEvent>(table, [&bus](const auto& e) {
-        bus.PublishCommand(RoadRemovedCmd(RoadOfType(e.Road, M::Building::BuildingTypeRoad)));
+        bus.PublishCommand(RoadRemovedCmd(RoadOfType(e.Road, contract::BuildingType::Road)));
     });
     Row<C::PlayerStateAfkEvent>(
         table, [&bus](const auto& e) { bus.PublishCommand(app::PlayerStateAfkCmd(e.PlayerId, e.IsAfk)); });

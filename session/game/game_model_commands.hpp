@@ -79,12 +79,12 @@ struct BuildingPlacedCmd : app::BaseCommand
 
 struct BuildingRemovedCmd : app::BaseCommand
 {
-    BuildingRemovedCmd(M::NodeCoordinateModel node, std::int32_t buildingType)
+    BuildingRemovedCmd(M::NodeCoordinateModel node, contract::BuildingType buildingType)
         : NodeCoordinate(std::move(node)), BuildingType(buildingType)
     {
     }
     M::NodeCoordinateModel NodeCoordinate;
-    std::int32_t BuildingType = 0;
+    contract::BuildingType BuildingType = contract::BuildingType::Village;
 };
 
 // One record type per meaning: road placed, road removed and bridge placed all carry a road piece.

@@ -17,10 +17,6 @@ using Models::Coordinates::SameCorner;
 
 namespace {
 
-constexpr std::int32_t Village = 0;
-constexpr std::int32_t City = 1;
-constexpr std::int32_t Metropolis = 5;
-
 [[noreturn]] void NoElements()
 {
     throw std::invalid_argument("Sequence contains no elements");
@@ -75,7 +71,7 @@ const contract::TileProductionConfigDto* GoldProduction(const contract::Brimholt
 
 } // namespace
 
-ResourceAmountList Bot0Logic::CostOf(std::int32_t buildingType) const
+ResourceAmountList Bot0Logic::CostOf(BuildingType buildingType) const
 {
     const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(buildingType);
     return Bot1TradeLogic::ResourcesListFromDto(RuleSupport::Items(entry.Resources));
@@ -93,7 +89,7 @@ std::int32_t Bot0Logic::WeightOf(const StatePtr& state, const NodeCoordinateMode
     throw std::invalid_argument("Node not found");
 }
 
-bool Bot0Logic::TradeAvailable(StatePtr state, const Guid& playerId, std::int32_t buildingType)
+bool Bot0Logic::TradeAvailable(StatePtr state, const Guid& playerId, BuildingType buildingType)
 {
     auto& player = state->GetPlayerById(playerId);
     const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(buildingType);
@@ -105,12 +101,12 @@ bool Bot0Logic::TradeAvailable(StatePtr state, const Guid& playerId, std::int32_
 
 bool Bot0Logic::VillageTradeAvailable(StatePtr state, const Guid& playerId)
 {
-    return TradeAvailable(std::move(state), playerId, Village);
+    return TradeAvailable(std::move(state), playerId, BuildingType::Village);
 }
 
 bool Bot0Logic::CityTradeAvailable(StatePtr state, const Guid& playerId)
 {
-    return TradeAvailable(std::move(state), playerId, City);
+    return TradeAvailable(std::move(state), playerId, BuildingType::City);
 }
 
 bool Bot0Logic::AvailableBuilding(StatePtr state, const Guid& playerId)
@@ -131,14 +127,14 @@ StatePtr Bot0Logic::PlayBuildingAction(StatePtr state, const Guid& playerId)
         return PlaceCityAction(state, playerId);
     }
     if (CityTradeAvailable(state, playerId)) {
-        state = Trade(state, playerId, CostOf(City));
+        state = Trade(state, playerId, CostOf(BuildingType::City));
         return PlaceCityAction(state, playerId);
     }
     if (village) {
         return PlaceVillageAction(state, playerId);
     }
     if (VillageTradeAvailable(state, playerId)) {
-        state = Trade(state, playerId, CostOf(Village));
+        state = Trade(state, playerId, CostOf(BuildingType::Village));
         return PlaceVillageAction(state, playerId);
     }
     if (road) {
@@ -148,7 +144,7 @@ StatePtr Bot0Logic::PlayBuildingAction(StatePtr state, const Guid& playerId)
 }
 
 NodeCoordinatePtr Bot0Logic::PlaceBuildingAtBestLocation(StatePtr state, const Guid& playerId,
-                                                         std::int32_t buildingType, bool free)
+                                                         BuildingType buildingType, bool free)
 {
     clock_->Wait(1000ms);
     auto& player = state->GetPlayerById(playerId);
@@ -165,7 +161,7 @@ NodeCoordinatePtr Bot0Logic::PlaceBuildingAtBestLocation(StatePtr state, const G
 
 StatePtr Bot0Logic::PlaceVillageAction(StatePtr state, const Guid& playerId)
 {
-    PlaceBuildingAtBestLocation(state, playerId, Village, false);
+    PlaceBuildingAtBestLocation(state, playerId, BuildingType::Village, false);
     return state;
 }
 
@@ -173,7 +169,7 @@ StatePtr Bot0Logic::PlaceCityAction(StatePtr state, const Guid& playerId)
 {
     const auto& config = config_->GetConfig();
     auto& player = state->GetPlayerById(playerId);
-    const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(City);
+    const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(BuildingType::City);
     const auto candidates =
         Candidates(*state, building_->GetCoordinatesToPlaceBuilding(state, player, entry.BuildingId, false));
 
@@ -214,7 +210,7 @@ StatePtr Bot0Logic::PlaceCityAction(StatePtr state, const Guid& playerId)
         NoElements();
     }
     for (const auto& piece : player.Buildings) {
-        if (piece->BuildingType == Village && SameCorner(piece->NodeCoordinate, chosen->NodeCoordinate)) {
+        if (piece->BuildingType == BuildingType::Village && SameCorner(piece->NodeCoordinate, chosen->NodeCoordinate)) {
             return building_->PlaceBuilding(state, playerId, entry.BuildingId, *chosen->NodeCoordinate, false);
         }
     }
@@ -262,8 +258,8 @@ StatePtr Bot0Logic::PlaceMetropolis(StatePtr state, const Guid& playerId, Brimho
 {
     const auto& player = state->GetPlayerById(playerId);
     for (const auto& piece : player.Buildings) {
-        if (piece->BuildingType == City) {
-            const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(Metropolis);
+        if (piece->BuildingType == BuildingType::City) {
+            const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(BuildingType::Metropolis);
             return building_->PlaceBuilding(state, playerId, entry.BuildingId, *piece->NodeCoordinate, true);
         }
     }

@@ -17,7 +17,7 @@ namespace {
 bool HasCity(const Models::GamePlayerModel& player)
 {
     return std::any_of(player.Buildings.begin(), player.Buildings.end(),
-                       [](const auto& piece) { return piece->BuildingType == 1; });
+                       [](const auto& piece) { return piece->BuildingType == BuildingType::City; });
 }
 
 Guid Commodity(const contract::BrimholtConfigDto& config, BrimholtCultureType track)

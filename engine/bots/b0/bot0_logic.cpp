@@ -15,23 +15,8 @@ using namespace Triggers::Delay::Bot::B1;
 
 std::string_view ToString(Bot0ActionType type) noexcept
 {
-    switch (type) {
-    case Bot0ActionType::Building:
-        return "Building";
-    case Bot0ActionType::Culture:
-        return "Culture";
-    case Bot0ActionType::DevCard:
-        return "DevCard";
-    case Bot0ActionType::DiscardDevCard:
-        return "DiscardDevCard";
-    case Bot0ActionType::Military:
-        return "Military";
-    case Bot0ActionType::Raid:
-        return "Raid";
-    case Bot0ActionType::ResourceCheck:
-        return "ResourceCheck";
-    }
-    return "Unknown";
+    const std::string_view name = contract::enum_name(type);
+    return name.empty() ? "Unknown" : name;
 }
 
 Bot0Logic::Bot0Logic() : Bot0Logic(std::make_shared<SteadyBotClock>()) {}
@@ -72,19 +57,19 @@ StatePtr Bot0Logic::Trade(StatePtr state, const Guid& playerId, const ResourceAm
 
 StatePtr Bot0Logic::ProcessVillageSetup(StatePtr state, const Guid& playerId)
 {
-    state = PlaySetup(std::move(state), playerId, 0);
+    state = PlaySetup(std::move(state), playerId, BuildingType::Village);
     Schedule(std::make_shared<Bot1CompleteVillageSetupTrigger>(playerId));
     return state;
 }
 
 StatePtr Bot0Logic::ProcessCitySetup(StatePtr state, const Guid& playerId)
 {
-    state = PlaySetup(std::move(state), playerId, 1);
+    state = PlaySetup(std::move(state), playerId, BuildingType::City);
     Schedule(std::make_shared<Bot1CompletePlayerCitySetupTrigger>(playerId));
     return state;
 }
 
-StatePtr Bot0Logic::PlaySetup(StatePtr state, const Guid& playerId, std::int32_t buildingType)
+StatePtr Bot0Logic::PlaySetup(StatePtr state, const Guid& playerId, BuildingType buildingType)
 {
     try {
         const auto corner = PlaceBuildingAtBestLocation(state, playerId, buildingType, true);

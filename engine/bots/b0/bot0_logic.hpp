@@ -34,6 +34,7 @@ enum class Bot0ActionType : std::int32_t {
     Raid = 5,
     ResourceCheck = 6,
 };
+BH_ENUM_NAMES(Bot0ActionType, Building, Culture, DevCard, DiscardDevCard, Military, Raid, ResourceCheck)
 
 std::string_view ToString(Bot0ActionType type) noexcept;
 
@@ -68,7 +69,7 @@ class Bot0Logic : public IBotLogic
     StatePtr PlayBuildingAction(StatePtr state, const Guid& playerId);
     StatePtr PlaceVillageAction(StatePtr state, const Guid& playerId);
     StatePtr PlaceCityAction(StatePtr state, const Guid& playerId);
-    NodeCoordinatePtr PlaceBuildingAtBestLocation(StatePtr state, const Guid& playerId, std::int32_t buildingType,
+    NodeCoordinatePtr PlaceBuildingAtBestLocation(StatePtr state, const Guid& playerId, BuildingType buildingType,
                                                   bool free);
     StatePtr PlayRoadAction(StatePtr state, const Guid& playerId,
                             const Models::Coordinates::NodeCoordinateModel* corner, bool free);
@@ -87,11 +88,11 @@ class Bot0Logic : public IBotLogic
     StatePtr PlayRaidAction(StatePtr state, const Guid& playerId);
 
   private:
-    StatePtr PlaySetup(StatePtr state, const Guid& playerId, std::int32_t buildingType);
+    StatePtr PlaySetup(StatePtr state, const Guid& playerId, BuildingType buildingType);
     StatePtr PlayRound(StatePtr state, const Guid& playerId);
     StatePtr ProcessPlayableActions(StatePtr state, const Guid& playerId);
-    bool TradeAvailable(StatePtr state, const Guid& playerId, std::int32_t buildingType);
-    ResourceAmountList CostOf(std::int32_t buildingType) const;
+    bool TradeAvailable(StatePtr state, const Guid& playerId, BuildingType buildingType);
+    ResourceAmountList CostOf(BuildingType buildingType) const;
     // A bank trade towards the list, counted, stored and announced.
     StatePtr Trade(StatePtr state, const Guid& playerId, const ResourceAmountList& needed);
     std::int32_t WeightOf(const StatePtr& state, const Models::Coordinates::NodeCoordinateModel& corner) const;

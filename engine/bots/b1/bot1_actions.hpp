@@ -25,6 +25,7 @@ enum class Bot1ActionType : std::int32_t {
     ResourceCheck = 7,
     Trade = 8,
 };
+BH_ENUM_NAMES(Bot1ActionType, Building, Culture, DevCard, DiscardDevCard, Military, Raid, Road, ResourceCheck, Trade)
 
 class IBot1Action
 {
@@ -43,8 +44,7 @@ struct Bot1BuildAction final : IBot1Action
 {
     Bot1ActionType ActionType() const override { return Bot1ActionType::Building; }
     std::shared_ptr<Models::Coordinates::NodeCoordinateModel> Position;
-    // Village 0, City 1, CityWall 2, Road 3, Bridge 4, Metropolis 5.
-    std::int32_t BuildType = 0;
+    BuildingType BuildType = BuildingType::Village;
     bool Free = false;
 };
 
@@ -116,22 +116,12 @@ struct Bot1ActionPriority
 
 struct BuildingActionPriority final : Bot1ActionPriority
 {
-    explicit BuildingActionPriority(std::int32_t buildingSubType)
+    explicit BuildingActionPriority(BuildingType buildingSubType)
         : Bot1ActionPriority(Bot1ActionType::Building), subType(buildingSubType)
     {
     }
-    // The building type aimed at: 0 village, 1 city.
-    std::int32_t subType;
+    // The building type aimed at: a village or a city.
+    BuildingType subType;
 };
-
-// The building types the advisers use.
-namespace Bot1BuildTypes {
-inline constexpr std::int32_t Village = 0;
-inline constexpr std::int32_t City = 1;
-inline constexpr std::int32_t CityWall = 2;
-inline constexpr std::int32_t Road = 3;
-inline constexpr std::int32_t Bridge = 4;
-inline constexpr std::int32_t Metropolis = 5;
-} // namespace Bot1BuildTypes
 
 } // namespace BrimholtGameplay

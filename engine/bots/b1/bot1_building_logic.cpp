@@ -24,7 +24,7 @@ bool Contains(const NodeCoordinateList& corners, const NodeCoordinateModel* corn
     return false;
 }
 
-std::shared_ptr<Bot1BuildAction> MakeBuild(std::shared_ptr<NodeCoordinateModel> position, std::int32_t type, bool free)
+std::shared_ptr<Bot1BuildAction> MakeBuild(std::shared_ptr<NodeCoordinateModel> position, BuildingType type, bool free)
 {
     auto action = std::make_shared<Bot1BuildAction>();
     action->Position = std::move(position);
@@ -42,14 +42,14 @@ Bot1BuildingLogic::Bot1BuildingLogic(std::shared_ptr<IBuildingLogic> building,
 {
 }
 
-ResourceAmountList Bot1BuildingLogic::CostOf(std::int32_t buildingType) const
+ResourceAmountList Bot1BuildingLogic::CostOf(BuildingType buildingType) const
 {
     const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(buildingType);
     return Bot1TradeLogic::ResourcesListFromDto(RuleSupport::Items(entry.Resources));
 }
 
 Bot1OrderedActions Bot1BuildingLogic::ActionForBuildingAtBestLocation(StatePtr state, const Guid& playerId,
-                                                                      std::int32_t buildingType, bool free)
+                                                                      BuildingType buildingType, bool free)
 {
     auto& player = state->GetPlayerById(playerId);
     const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(buildingType);
@@ -71,7 +71,7 @@ Bot1OrderedActions Bot1BuildingLogic::ActionForBuildingAtBestLocation(StatePtr s
     return Bot1OrderedActions::Of({MakeBuild(best->NodeCoordinate, buildingType, free)});
 }
 
-bool Bot1BuildingLogic::TradeAvailable(StatePtr state, const Guid& playerId, std::int32_t buildingType)
+bool Bot1BuildingLogic::TradeAvailable(StatePtr state, const Guid& playerId, BuildingType buildingType)
 {
     auto& player = state->GetPlayerById(playerId);
     const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(buildingType);
@@ -83,27 +83,27 @@ bool Bot1BuildingLogic::TradeAvailable(StatePtr state, const Guid& playerId, std
 
 bool Bot1BuildingLogic::VillageTradeAvailable(StatePtr state, const Guid& playerId)
 {
-    return TradeAvailable(std::move(state), playerId, Bot1BuildTypes::Village);
+    return TradeAvailable(std::move(state), playerId, BuildingType::Village);
 }
 
 bool Bot1BuildingLogic::CityTradeAvailable(StatePtr state, const Guid& playerId)
 {
-    return TradeAvailable(std::move(state), playerId, Bot1BuildTypes::City);
+    return TradeAvailable(std::move(state), playerId, BuildingType::City);
 }
 
 Bot1OrderedActions Bot1BuildingLogic::ListOfActionsToPlaceVillage(StatePtr state, const Guid& playerId, bool free)
 {
     if (free) {
-        return ActionForBuildingAtBestLocation(state, playerId, Bot1BuildTypes::Village, true);
+        return ActionForBuildingAtBestLocation(state, playerId, BuildingType::Village, true);
     }
     if (building_->IsVillageAvailableToBuild(state, playerId)) {
-        return ActionForBuildingAtBestLocation(state, playerId, Bot1BuildTypes::Village, false);
+        return ActionForBuildingAtBestLocation(state, playerId, BuildingType::Village, false);
     }
     if (VillageTradeAvailable(state, playerId)) {
-        auto build = ActionForBuildingAtBestLocation(state, playerId, Bot1BuildTypes::Village, false);
+        auto build = ActionForBuildingAtBestLocation(state, playerId, BuildingType::Village, false);
         if (!build.IsEmpty()) {
             auto trade = std::make_shared<Bot1TradeAction>();
-            trade->NeededResources = CostOf(Bot1BuildTypes::Village);
+            trade->NeededResources = CostOf(BuildingType::Village);
             return Bot1OrderedActions::Of({std::move(trade), build.Actions->front()});
         }
     }
@@ -113,7 +113,7 @@ Bot1OrderedActions Bot1BuildingLogic::ListOfActionsToPlaceVillage(StatePtr state
 Bot1OrderedActions Bot1BuildingLogic::BestBuildCityActions(StatePtr state, const Guid& playerId, bool free)
 {
     auto& player = state->GetPlayerById(playerId);
-    const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(Bot1BuildTypes::City);
+    const auto& entry = config_->BuildingPlacingConfig().GetBuildingByType(BuildingType::City);
     const auto allowed = building_->GetCoordinatesToPlaceBuilding(state, player, entry.BuildingId, false);
     if (!state->GameMap) {
         return {};
@@ -128,8 +128,8 @@ Bot1OrderedActions Bot1BuildingLogic::BestBuildCityActions(StatePtr state, const
         return {};
     }
     for (const auto& piece : player.Buildings) {
-        if (piece->BuildingType == Bot1BuildTypes::Village && SameCorner(piece->NodeCoordinate, best->NodeCoordinate)) {
-            return Bot1OrderedActions::Of({MakeBuild(best->NodeCoordinate, entry.BuildingType, free)});
+        if (piece->BuildingType == BuildingType::Village && SameCorner(piece->NodeCoordinate, best->NodeCoordinate)) {
+            return Bot1OrderedActions::Of({MakeBuild(best->NodeCoordinate, entry.Type(), free)});
         }
     }
     return {};
@@ -140,7 +140,7 @@ Bot1OrderedActions Bot1BuildingLogic::ListOfActionsToPlaceCity(StatePtr state, c
 {
     const bool buildable = free || building_->IsCityAvailableToBuild(state, playerId);
     if (setup) {
-        return ActionForBuildingAtBestLocation(state, playerId, Bot1BuildTypes::City, free);
+        return ActionForBuildingAtBestLocation(state, playerId, BuildingType::City, free);
     }
     if (buildable) {
         return BestBuildCityActions(state, playerId, free);
@@ -150,7 +150,7 @@ Bot1OrderedActions Bot1BuildingLogic::ListOfActionsToPlaceCity(StatePtr state, c
         // The trade check saw an allowed corner; a village gone since leaves nothing to raise.
         if (!build.IsEmpty()) {
             auto trade = std::make_shared<Bot1TradeAction>();
-            trade->NeededResources = CostOf(Bot1BuildTypes::City);
+            trade->NeededResources = CostOf(BuildingType::City);
             return Bot1OrderedActions::Of({std::move(trade), build.Actions->front()});
         }
     }
@@ -161,23 +161,23 @@ Bot1OrderedActions Bot1BuildingLogic::ListOfPossibleMetroActions(const StatePtr&
 {
     const auto& player = state->GetPlayerById(playerId);
     for (const auto& piece : player.Buildings) {
-        if (piece->BuildingType == Bot1BuildTypes::City) {
-            return Bot1OrderedActions::Of({MakeBuild(piece->NodeCoordinate, Bot1BuildTypes::Metropolis, true)});
+        if (piece->BuildingType == BuildingType::City) {
+            return Bot1OrderedActions::Of({MakeBuild(piece->NodeCoordinate, BuildingType::Metropolis, true)});
         }
     }
     return {};
 }
 
 std::vector<Bot1OrderedActions> Bot1BuildingLogic::ListOfPossibleBuildActions(StatePtr state, const Guid& playerId,
-                                                                              std::int32_t buildType, bool free,
+                                                                              BuildingType buildType, bool free,
                                                                               bool setup)
 {
     switch (buildType) {
-    case Bot1BuildTypes::Village:
+    case BuildingType::Village:
         return {ListOfActionsToPlaceVillage(std::move(state), playerId, free)};
-    case Bot1BuildTypes::City:
+    case BuildingType::City:
         return {ListOfActionsToPlaceCity(std::move(state), playerId, free, setup)};
-    case Bot1BuildTypes::Metropolis:
+    case BuildingType::Metropolis:
         return {ListOfPossibleMetroActions(state, playerId)};
     default:
         return {};
@@ -186,7 +186,7 @@ std::vector<Bot1OrderedActions> Bot1BuildingLogic::ListOfPossibleBuildActions(St
 
 std::shared_ptr<Bot1BuildAction> Bot1BuildingLogic::GetBestAvailableFreeBuildAction(StatePtr state,
                                                                                     const Guid& playerId,
-                                                                                    std::int32_t buildType, bool setup)
+                                                                                    BuildingType buildType, bool setup)
 {
     const auto sequences = ListOfPossibleBuildActions(std::move(state), playerId, buildType, true, setup);
     if (sequences.empty() || sequences.front().IsEmpty()) {

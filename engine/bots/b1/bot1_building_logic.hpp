@@ -21,10 +21,10 @@ class Bot1BuildingLogic
 
     // Village, City and Metropolis give one sequence (perhaps empty); every other type an empty list.
     std::vector<Bot1OrderedActions> ListOfPossibleBuildActions(StatePtr state, const Guid& playerId,
-                                                               std::int32_t buildType, bool free, bool setup);
+                                                               BuildingType buildType, bool free, bool setup);
     // None when there is nothing to place: the caller then plays nothing.
     std::shared_ptr<Bot1BuildAction> GetBestAvailableFreeBuildAction(StatePtr state, const Guid& playerId,
-                                                                     std::int32_t buildType, bool setup);
+                                                                     BuildingType buildType, bool setup);
     StatePtr PlayBuildAction(StatePtr state, const Guid& playerId, const Bot1BuildAction& action);
 
     Bot1OrderedActions ListOfPossibleMetroActions(const StatePtr& state, const Guid& playerId) const;
@@ -33,12 +33,12 @@ class Bot1BuildingLogic
     bool VillageTradeAvailable(StatePtr state, const Guid& playerId);
     bool CityTradeAvailable(StatePtr state, const Guid& playerId);
     Bot1OrderedActions BestBuildCityActions(StatePtr state, const Guid& playerId, bool free);
-    Bot1OrderedActions ActionForBuildingAtBestLocation(StatePtr state, const Guid& playerId, std::int32_t buildingType,
+    Bot1OrderedActions ActionForBuildingAtBestLocation(StatePtr state, const Guid& playerId, BuildingType buildingType,
                                                        bool free);
 
   private:
-    bool TradeAvailable(StatePtr state, const Guid& playerId, std::int32_t buildingType);
-    ResourceAmountList CostOf(std::int32_t buildingType) const;
+    bool TradeAvailable(StatePtr state, const Guid& playerId, BuildingType buildingType);
+    ResourceAmountList CostOf(BuildingType buildingType) const;
 
     std::shared_ptr<IBuildingLogic> building_;
     std::shared_ptr<Core::IBrimholtConfigService> config_;

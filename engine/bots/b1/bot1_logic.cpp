@@ -37,27 +37,8 @@ template <typename Step> StatePtr KeptOnFailure(const StatePtr& state, Step step
 
 std::string_view ToString(Bot1ActionType type) noexcept
 {
-    switch (type) {
-    case Bot1ActionType::Building:
-        return "Building";
-    case Bot1ActionType::Culture:
-        return "Culture";
-    case Bot1ActionType::DevCard:
-        return "DevCard";
-    case Bot1ActionType::DiscardDevCard:
-        return "DiscardDevCard";
-    case Bot1ActionType::Military:
-        return "Military";
-    case Bot1ActionType::Raid:
-        return "Raid";
-    case Bot1ActionType::Road:
-        return "Road";
-    case Bot1ActionType::ResourceCheck:
-        return "ResourceCheck";
-    case Bot1ActionType::Trade:
-        return "Trade";
-    }
-    return "Unknown";
+    const std::string_view name = contract::enum_name(type);
+    return name.empty() ? "Unknown" : name;
 }
 
 void Bot1Logic::Initialize(Core::IBrimholtLogicProvider& provider)
@@ -119,7 +100,7 @@ StatePtr Bot1Logic::ProcessCitySetup(StatePtr state, const Guid& playerId)
 StatePtr Bot1Logic::ProcessSetup(StatePtr state, const Guid& playerId, bool isVillage)
 {
     try {
-        const auto type = isVillage ? Bot1BuildTypes::Village : Bot1BuildTypes::City;
+        const auto type = isVillage ? BuildingType::Village : BuildingType::City;
         const auto placement = buildingChoice_->GetBestAvailableFreeBuildAction(state, playerId, type, true);
         if (!placement) {
             // Nowhere to build: the set-up goes on without the building and its road.
@@ -275,7 +256,7 @@ bool Bot1Logic::AvailableDevCard(StatePtr, const Guid&)
 StatePtr Bot1Logic::PlaceMetropolis(StatePtr state, const Guid& playerId, BrimholtCultureType)
 {
     const auto placement =
-        buildingChoice_->GetBestAvailableFreeBuildAction(state, playerId, Bot1BuildTypes::Metropolis, false);
+        buildingChoice_->GetBestAvailableFreeBuildAction(state, playerId, BuildingType::Metropolis, false);
     if (!placement) {
         // A player without a city has nowhere to put it.
         return state;
@@ -292,14 +273,13 @@ std::unique_ptr<Bot1ActionPriority> Bot1Logic::CalculatePriority(StatePtr state,
         return std::make_unique<Bot1ActionPriority>(Bot1ActionType::Military);
     }
     // Only the bot's own villages can become its city.
-    const bool hasVillage = std::any_of(player.Buildings.begin(), player.Buildings.end(), [](const auto& piece) {
-        return piece->BuildingType == Bot1BuildTypes::Village;
-    });
+    const bool hasVillage = std::any_of(player.Buildings.begin(), player.Buildings.end(),
+                                        [](const auto& piece) { return piece->BuildingType == BuildingType::Village; });
     const auto& placings = config_->BuildingPlacingConfig();
-    const auto& city = placings.GetBuildingByType(Bot1BuildTypes::City);
-    const auto& village = placings.GetBuildingByType(Bot1BuildTypes::Village);
+    const auto& city = placings.GetBuildingByType(BuildingType::City);
+    const auto& village = placings.GetBuildingByType(BuildingType::Village);
     if (resources_->EnoughForBuilding(state, playerId, city.BuildingId) && hasVillage) {
-        return std::make_unique<BuildingActionPriority>(Bot1BuildTypes::City);
+        return std::make_unique<BuildingActionPriority>(BuildingType::City);
     }
     if (building_->GetCoordinatesToPlaceBuilding(state, player, village.BuildingId, false).empty()) {
         return std::make_unique<Bot1ActionPriority>(Bot1ActionType::Road);
@@ -307,7 +287,7 @@ std::unique_ptr<Bot1ActionPriority> Bot1Logic::CalculatePriority(StatePtr state,
     if (raid_->RaidShouldBePriority(state, playerId)) {
         return std::make_unique<Bot1ActionPriority>(Bot1ActionType::Raid);
     }
-    return std::make_unique<BuildingActionPriority>(Bot1BuildTypes::Village);
+    return std::make_unique<BuildingActionPriority>(BuildingType::Village);
 }
 
 std::vector<Bot1OrderedActions> Bot1Logic::GetPlayableActionsBasedOnPriority(StatePtr state, const Guid& playerId)
@@ -330,10 +310,10 @@ std::vector<Bot1OrderedActions> Bot1Logic::GetPlayableActionsBasedOnPriority(Sta
         }
     } else if (priority->type == Bot1ActionType::Road) {
         append(road_->ListOfPossibleRoadActions(state, playerId, nullptr, false));
-    } else if (building != nullptr && building->subType == Bot1BuildTypes::Village) {
-        append(buildingChoice_->ListOfPossibleBuildActions(state, playerId, Bot1BuildTypes::Village, false, false));
-    } else if (building != nullptr && building->subType == Bot1BuildTypes::City) {
-        append(buildingChoice_->ListOfPossibleBuildActions(state, playerId, Bot1BuildTypes::City, false, false));
+    } else if (building != nullptr && building->subType == BuildingType::Village) {
+        append(buildingChoice_->ListOfPossibleBuildActions(state, playerId, BuildingType::Village, false, false));
+    } else if (building != nullptr && building->subType == BuildingType::City) {
+        append(buildingChoice_->ListOfPossibleBuildActions(state, playerId, BuildingType::City, false, false));
     } else if (priority->type == Bot1ActionType::Raid) {
         auto sequence = raid_->ListOfPossibleRaidActions(state, playerId);
         if (!sequence.IsEmpty()) {

@@ -12,7 +12,7 @@ namespace {
 bool OwnsCity(const Models::GamePlayerModel& player)
 {
     return std::any_of(player.Buildings.begin(), player.Buildings.end(),
-                       [](const auto& piece) { return piece->BuildingType == Bot1BuildTypes::City; });
+                       [](const auto& piece) { return piece->BuildingType == BuildingType::City; });
 }
 
 bool IsAmong(const std::vector<const Models::GamePlayerModel*>& players, const Guid& playerId)

@@ -13,7 +13,7 @@ namespace {
 bool OwnsCity(const Models::GamePlayerModel& player)
 {
     return std::any_of(player.Buildings.begin(), player.Buildings.end(),
-                       [](const auto& piece) { return piece->BuildingType == Bot1BuildTypes::City; });
+                       [](const auto& piece) { return piece->BuildingType == BuildingType::City; });
 }
 
 bool Touches(const Models::Building::BuildingModel& piece, const Guid& hexId)
@@ -100,7 +100,7 @@ std::int32_t Bot1RaidLogic::CalculateRaidValue(const Models::BrimholtStateModel&
     const std::int32_t pips = studs == TileStuds.end() ? 0 : studs->second;
     std::int32_t value = 0;
     for (const auto* piece : neighbours) {
-        value += piece->BuildingType == Bot1BuildTypes::Village ? pips : 2 * pips;
+        value += piece->BuildingType == BuildingType::Village ? pips : 2 * pips;
         value += piece->OwnerId == leaderId ? 2 : 0;
     }
     return value;

@@ -182,7 +182,7 @@ std::vector<Bot1OrderedActions> Bot1RoadLogic::ListOfPossibleRoadActions(StatePt
 {
     auto& player = state->GetPlayerById(playerId);
     const bool affordable = free || building_->IsRoadAvailableToBuild(state, playerId);
-    const auto needed = tradeLogic_->NeededResourcesForBuildingType(Bot1BuildTypes::Road);
+    const auto needed = tradeLogic_->NeededResourcesForBuildingType(BuildingType::Road);
     const bool possible = affordable || trading_->CheckTradingPossibility(state, playerId, needed, true);
     if (!possible) {
         return {};

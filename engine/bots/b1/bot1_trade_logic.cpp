@@ -40,7 +40,7 @@ ResourceAmountList Bot1TradeLogic::SplitResourcesWithAmount(const ResourceAmount
     return units;
 }
 
-ResourceAmountList Bot1TradeLogic::NeededResourcesForBuildingType(std::int32_t buildingType) const
+ResourceAmountList Bot1TradeLogic::NeededResourcesForBuildingType(BuildingType buildingType) const
 {
     const auto& placings = config_->BuildingPlacingConfig();
     const auto& byType = placings.GetBuildingByType(buildingType);
@@ -55,7 +55,7 @@ std::optional<ResourceAmountList> Bot1TradeLogic::NeededResourcesForPriority(con
     }
     switch (priority.type) {
     case Bot1ActionType::Road:
-        return NeededResourcesForBuildingType(Bot1BuildTypes::Road);
+        return NeededResourcesForBuildingType(BuildingType::Road);
     case Bot1ActionType::Military:
         return ResourcesListFromDto(config_->MilitaryUpgradeResources());
     default:

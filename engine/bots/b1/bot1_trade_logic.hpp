@@ -24,7 +24,7 @@ class Bot1TradeLogic
                    std::shared_ptr<IStatsLogic> stats, std::shared_ptr<Core::IEventBrimholtService> events,
                    Core::IBrimholtLogicProvider* provider);
 
-    ResourceAmountList NeededResourcesForBuildingType(std::int32_t buildingType) const;
+    ResourceAmountList NeededResourcesForBuildingType(BuildingType buildingType) const;
     std::optional<ResourceAmountList> NeededResourcesForPriority(const Bot1ActionPriority& priority) const;
     static ResourceAmountList ResourcesListFromDto(const ResourceConfigAmountList& list);
     static ResourceAmountList SplitResourcesWithAmount(const ResourceAmountList& list);

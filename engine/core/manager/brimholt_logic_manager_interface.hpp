@@ -55,7 +55,8 @@ class IBrimholtLogicManager
                                  const std::vector<ResourceWithAmountConfigDto>& resources) = 0;
     virtual void GetPlayerRaidedPlaces(const Guid& playerId) = 0;
     virtual void RemoveRaidManually(const Guid& playerId, const Guid& hexId) = 0;
-    // The way back for the delayed triggers the engine asked the host to schedule.
+    // Delivers a trigger, one at a time like every call here: the player operations a host builds from its players'
+    // typed records, and the delayed triggers the engine asked the host to schedule. A null trigger does nothing.
     virtual void ProcessCommand(std::shared_ptr<const Triggers::BaseTrigger> trigger) = 0;
     virtual void ForceFinish() = 0;
     // Names no player: it answers for the current player.

@@ -11,6 +11,7 @@ namespace BrimholtGameplay {
 
 using Guid = contract::Guid;
 using BrimholtCultureType = contract::BrimholtCultureType;
+using BuildingType = contract::BuildingType;
 using DevCardActionType = contract::DevCardActionType;
 using DiceEventType = contract::DiceEventType;
 using GameMode = contract::GameMode;

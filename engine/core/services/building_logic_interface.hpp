@@ -72,7 +72,7 @@ class IBuildingLogic : public Core::ILogic
     // The current player's places of every kind; the id is not read.
     virtual void SendAllAvailableBuildingsToPlayer(StatePtr state, const Guid& playerId) = 0;
     virtual void SendAvailableBuildingsToPlayer(StatePtr state, Models::GamePlayerModel& player,
-                                                const NodeCoordinateList& coordinates, int buildingType) = 0;
+                                                const NodeCoordinateList& coordinates, BuildingType buildingType) = 0;
     virtual bool BuildingHasWall(const Models::Building::BuildingModel& building,
                                  const Models::GamePlayerModel& player) = 0;
 };

@@ -19,11 +19,11 @@ class IDevCardLogic : public Core::ILogic
     // A played Road or Diplomat card still owes the player a free road.
     virtual bool HasFreeRoad(StatePtr state, const Guid& playerId) = 0;
     // Hooks for a new piece of the given building type (3 for roads and bridges alike).
-    virtual StatePtr BuildingAdded(StatePtr state, int buildingType, const Guid& playerId) = 0;
+    virtual StatePtr BuildingAdded(StatePtr state, BuildingType buildingType, const Guid& playerId) = 0;
     virtual bool IsWaitRoad(const Models::GamePlayerModel& player) = 0;
     // A card's cost that replaces the configured one for the building type (the Medicine city); none
     // otherwise.
-    virtual std::optional<ResourceConfigAmountList> GetResourcesForBuilding(int buildingType,
+    virtual std::optional<ResourceConfigAmountList> GetResourcesForBuilding(BuildingType buildingType,
                                                                             const Models::GamePlayerModel& player) = 0;
 };
 

@@ -84,7 +84,7 @@ bool InitialSetupState::IsSetupBuildingConfig(const Guid& buildingConfigId) cons
         return false;
     }
     return std::any_of(buildings->begin(), buildings->end(), [&](const contract::BuildingPlacingConfigDto& row) {
-        return row.BuildingId == buildingConfigId && row.BuildingType == _kind.buildingType;
+        return row.BuildingId == buildingConfigId && row.Type() == _kind.buildingType;
     });
 }
 

@@ -55,7 +55,7 @@ class InitialSetupState : public BaseState
     struct Kind
     {
         bool backward;
-        std::int32_t buildingType;
+        BuildingType buildingType;
         contract::RoundType placingRound;
     };
 

@@ -12,8 +12,7 @@ using namespace Triggers::Delay::Bot::B1;
 // ---- village set-up -------------------------------------------------------------------------------------------
 
 InitialVillageSetupState::InitialVillageSetupState(SetupServices services)
-    : InitialSetupState(std::move(services),
-                        Kind{false, Models::Building::BuildingTypeVillage, contract::RoundType::VillagePlacing})
+    : InitialSetupState(std::move(services), Kind{false, BuildingType::Village, contract::RoundType::VillagePlacing})
 {
 }
 
@@ -68,8 +67,7 @@ void InitialVillageSetupState::ProcessVillageSetup(const Bot1ProcessVillageSetup
 // ---- city set-up ----------------------------------------------------------------------------------------------
 
 InitialCitySetupState::InitialCitySetupState(SetupServices services)
-    : InitialSetupState(std::move(services),
-                        Kind{true, Models::Building::BuildingTypeCity, contract::RoundType::CityPlacing})
+    : InitialSetupState(std::move(services), Kind{true, BuildingType::City, contract::RoundType::CityPlacing})
 {
 }
 

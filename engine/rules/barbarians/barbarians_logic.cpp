@@ -53,8 +53,8 @@ int BarbariansLogic::GetBarbariansStrength(StatePtr state)
     int strength = 0;
     for (const auto& player : state->Players) {
         for (const auto& building : player.Buildings) {
-            if (building && (building->BuildingType == Models::Building::BuildingTypeCity ||
-                             building->BuildingType == Models::Building::BuildingTypeMetropolis)) {
+            if (building &&
+                (building->BuildingType == BuildingType::City || building->BuildingType == BuildingType::Metropolis)) {
                 ++strength;
             }
         }

@@ -14,6 +14,7 @@
 #include "engine/rules/board/board_index.hpp"
 #include "engine/rules/board/building_provider.hpp"
 #include "engine/rules/board/placement_rules.hpp"
+#include "engine/rules/players/player_queries.hpp"
 #include "engine/rules/support/rule_context.hpp"
 #include "engine/rules/support/rule_records.hpp"
 
@@ -60,7 +61,7 @@ NodeCoordinateList BuildingLogic::GetCoordinatesToPlaceBuilding(StatePtr state, 
 {
     BoardIndex index(*state);
     return Placement::CandidateCorners(index, player, anywere, [&] {
-        return Placings().GetBuildingById(buildingConfigId).BuildingType == BT::BuildingTypeCity;
+        return Placings().GetBuildingById(buildingConfigId).Type() == BuildingType::City;
     });
 }
 
@@ -83,12 +84,12 @@ std::pair<RoadCoordinateList, RoadCoordinateList> BuildingLogic::GetCoordinatesT
     return Placement::SetupEdges(index, coordinateModel, player);
 }
 
-bool BuildingLogic::IsBuildingAvailableToBuild(StatePtr state, const Guid& playerId, int buildingType)
+bool BuildingLogic::IsBuildingAvailableToBuild(StatePtr state, const Guid& playerId, BuildingType buildingType)
 {
     GamePlayerModel& player = state->GetPlayerById(playerId);
     const auto& entry = Placings().GetBuildingByType(buildingType);
     const bool enough = resources_->EnoughForBuilding(state, playerId, entry.BuildingId);
-    const bool anyPlace = buildingType == BT::BuildingTypeRoad
+    const bool anyPlace = buildingType == BuildingType::Road
                               ? !GetCoordinatesToPlaceRoad(state, player).empty()
                               : !GetCoordinatesToPlaceBuilding(state, player, entry.BuildingId, false).empty();
     return enough && anyPlace;
@@ -96,17 +97,17 @@ bool BuildingLogic::IsBuildingAvailableToBuild(StatePtr state, const Guid& playe
 
 bool BuildingLogic::IsVillageAvailableToBuild(StatePtr state, const Guid& playerId)
 {
-    return IsBuildingAvailableToBuild(state, playerId, BT::BuildingTypeVillage);
+    return IsBuildingAvailableToBuild(state, playerId, BuildingType::Village);
 }
 
 bool BuildingLogic::IsCityAvailableToBuild(StatePtr state, const Guid& playerId)
 {
-    return IsBuildingAvailableToBuild(state, playerId, BT::BuildingTypeCity);
+    return IsBuildingAvailableToBuild(state, playerId, BuildingType::City);
 }
 
 bool BuildingLogic::IsRoadAvailableToBuild(StatePtr state, const Guid& playerId)
 {
-    return IsBuildingAvailableToBuild(state, playerId, BT::BuildingTypeRoad);
+    return IsBuildingAvailableToBuild(state, playerId, BuildingType::Road);
 }
 
 bool BuildingLogic::HasResourceBuilding(StatePtr state, const contract::BrimholtConfigDto& config, const Guid& playerId,
@@ -160,7 +161,7 @@ BuildingList BuildingLogic::GetPlayerCitiesWithoutWall(StatePtr, GamePlayerModel
 {
     BuildingList cities;
     for (const auto& building : player.Buildings) {
-        if (building->BuildingType == BT::BuildingTypeCity && !Placement::BuildingHasWall(*building, player)) {
+        if (building->BuildingType == BuildingType::City && !Placement::BuildingHasWall(*building, player)) {
             cities.push_back(building);
         }
     }
@@ -171,7 +172,7 @@ BuildingList BuildingLogic::GetPlayerCitiesWithWall(StatePtr, GamePlayerModel& p
 {
     BuildingList cities;
     for (const auto& building : player.Buildings) {
-        if (building->BuildingType == BT::BuildingTypeCity && Placement::BuildingHasWall(*building, player)) {
+        if (building->BuildingType == BuildingType::City && Placement::BuildingHasWall(*building, player)) {
             cities.push_back(building);
         }
     }
@@ -180,22 +181,12 @@ BuildingList BuildingLogic::GetPlayerCitiesWithWall(StatePtr, GamePlayerModel& p
 
 bool BuildingLogic::PlayerHasCity(StatePtr state, const Guid& playerId)
 {
-    for (const auto& building : state->GetPlayerById(playerId).Buildings) {
-        if (building->BuildingType == BT::BuildingTypeCity) {
-            return true;
-        }
-    }
-    return false;
+    return PlayerQueries::HasBuildingOfType(state->GetPlayerById(playerId), BuildingType::City);
 }
 
 bool BuildingLogic::PlayerHasMetropolis(StatePtr state, const Guid& playerId)
 {
-    for (const auto& building : state->GetPlayerById(playerId).Buildings) {
-        if (building->BuildingType == BT::BuildingTypeMetropolis) {
-            return true;
-        }
-    }
-    return false;
+    return PlayerQueries::HasBuildingOfType(state->GetPlayerById(playerId), BuildingType::Metropolis);
 }
 
 // ---- reports of available places -------------------------------------------------------------------------------
@@ -224,12 +215,12 @@ void BuildingLogic::SendAvailableHouses(StatePtr state, const Guid& buildingConf
 
 void BuildingLogic::SendAvailableVillage(StatePtr state, bool anywere, bool backward)
 {
-    SendAvailableHouses(state, Placings().GetBuildingByType(BT::BuildingTypeVillage).BuildingId, anywere, backward);
+    SendAvailableHouses(state, Placings().GetBuildingByType(BuildingType::Village).BuildingId, anywere, backward);
 }
 
 void BuildingLogic::SendAvailableCity(StatePtr state, bool anywere, bool backward)
 {
-    SendAvailableHouses(state, Placings().GetBuildingByType(BT::BuildingTypeCity).BuildingId, anywere, backward);
+    SendAvailableHouses(state, Placings().GetBuildingByType(BuildingType::City).BuildingId, anywere, backward);
 }
 
 void BuildingLogic::SendAvailableRoads(StatePtr state, bool backward)
@@ -281,18 +272,18 @@ void BuildingLogic::SendAvailableMetropolis(StatePtr, GamePlayerModel& player, B
 {
     NodeCoordinateList corners;
     for (const auto& building : player.Buildings) {
-        if (building->BuildingType == BT::BuildingTypeCity) {
+        if (building->BuildingType == BuildingType::City) {
             corners.push_back(building->NodeCoordinate);
         }
     }
     contract::AvailableHousesEvent event;
     event.AvailableHouses = RuleRecords::ToDtos(corners);
-    event.BuildingConfigId = Placings().GetBuildingByType(BT::BuildingTypeMetropolis).BuildingId;
+    event.BuildingConfigId = Placings().GetBuildingByType(BuildingType::Metropolis).BuildingId;
     RuleSupport::SendToPlayer(*events_, player, std::move(event), RoomEvent::AvailableMetropolis);
 }
 
 void BuildingLogic::SendAvailableBuildingsToPlayer(StatePtr, GamePlayerModel& player,
-                                                   const NodeCoordinateList& coordinates, int buildingType)
+                                                   const NodeCoordinateList& coordinates, BuildingType buildingType)
 {
     contract::AvailableHousesEvent event;
     event.AvailableHouses = RuleRecords::ToDtos(coordinates);
@@ -303,11 +294,11 @@ void BuildingLogic::SendAvailableBuildingsToPlayer(StatePtr, GamePlayerModel& pl
 void BuildingLogic::SendAllAvailableBuildingsToPlayer(StatePtr state, const Guid&)
 {
     GamePlayerModel& player = ReportedPlayer(state, false);
-    const Guid cityConfig = Placings().GetBuildingByType(BT::BuildingTypeCity).BuildingId;
-    const Guid villageConfig = Placings().GetBuildingByType(BT::BuildingTypeVillage).BuildingId;
+    const Guid cityConfig = Placings().GetBuildingByType(BuildingType::City).BuildingId;
+    const Guid villageConfig = Placings().GetBuildingByType(BuildingType::Village).BuildingId;
     BoardIndex index(*state); // one index for the five lists: they read the same state
     auto typeOf = [&](const Guid& configId) {
-        return [&, configId] { return Placings().GetBuildingById(configId).BuildingType == BT::BuildingTypeCity; };
+        return [&, configId] { return Placings().GetBuildingById(configId).Type() == BuildingType::City; };
     };
     contract::AvailableBuildingsEvent event;
     event.AvailableRoads = RuleRecords::ToDtos(Placement::CandidateRoads(*state, index, player));
@@ -321,18 +312,18 @@ void BuildingLogic::SendAllAvailableBuildingsToPlayer(StatePtr state, const Guid
 
 void BuildingLogic::GetAvailableBuildingPlace(StatePtr state, const Guid& buildingConfigId)
 {
-    switch (Placings().GetBuildingById(buildingConfigId).BuildingType) {
-    case BT::BuildingTypeVillage:
-    case BT::BuildingTypeCity:
+    switch (Placings().GetBuildingById(buildingConfigId).Type()) {
+    case BuildingType::Village:
+    case BuildingType::City:
         SendAvailableHouses(state, buildingConfigId, false, false);
         break;
-    case BT::BuildingTypeCityWall:
+    case BuildingType::CityWall:
         GetAvailableWallsPlace(state, buildingConfigId);
         break;
-    case BT::BuildingTypeRoad:
+    case BuildingType::Road:
         SendAvailableRoads(state, false);
         break;
-    case BT::BuildingTypeBridge:
+    case BuildingType::Bridge:
         SendAvailableBridges(state, false);
         break;
     default:

@@ -78,7 +78,7 @@ class BuildingLogic final : public IBuildingLogic
     void SendAllBuildingsToPlayer(StatePtr state, const Guid& triggerPlayerId) override;
     void SendAllAvailableBuildingsToPlayer(StatePtr state, const Guid& playerId) override;
     void SendAvailableBuildingsToPlayer(StatePtr state, Models::GamePlayerModel& player,
-                                        const NodeCoordinateList& coordinates, int buildingType) override;
+                                        const NodeCoordinateList& coordinates, BuildingType buildingType) override;
     bool BuildingHasWall(const Models::Building::BuildingModel& building,
                          const Models::GamePlayerModel& player) override;
 
@@ -88,7 +88,7 @@ class BuildingLogic final : public IBuildingLogic
 
   private:
     const contract::BuildingPlacingsConfigDto& Placings() const;
-    bool IsBuildingAvailableToBuild(StatePtr state, const Guid& playerId, int buildingType);
+    bool IsBuildingAvailableToBuild(StatePtr state, const Guid& playerId, BuildingType buildingType);
     Models::GamePlayerModel& ReportedPlayer(StatePtr state, bool backward);
     void SendAvailableHouses(StatePtr state, const Guid& buildingConfigId, bool anywere, bool backward);
     void SendAvailableBridges(StatePtr state, bool backward);
@@ -98,7 +98,8 @@ class BuildingLogic final : public IBuildingLogic
                            const Models::GamePlayerModel& player, const contract::BuildingPlacingConfigDto& config,
                            const Models::Map::NodeModel& node, bool isFree) const;
     StatePtr PlaceEdgePiece(StatePtr state, const Guid& playerId,
-                            const Models::Coordinates::RoadCoordinateModel& roadCoordinate, bool isFree, int type);
+                            const Models::Coordinates::RoadCoordinateModel& roadCoordinate, bool isFree,
+                            BuildingType type);
 
     // Steps of PlaceBuilding; each answers the new or changed piece, or none when it refuses.
     BuildingPtr PlaceVillage(StatePtr state, Models::GamePlayerModel& player, const Models::Map::NodeModel& node,

@@ -50,26 +50,26 @@ bool BuildingLogic::OnCandidateCorner(const Models::BrimholtStateModel& state, c
                                       const NodeModel& node, bool isFree) const
 {
     const bool setup = InSetup(state);
-    switch (config.BuildingType) {
-    case BT::BuildingTypeVillage:
+    switch (config.Type()) {
+    case BuildingType::Village:
         return Placement::ContainsCorner(Placement::CandidateCorners(index, player, setup, [] { return false; }), index,
                                          node);
-    case BT::BuildingTypeCity:
+    case BuildingType::City:
         // A free city is a new piece on an empty corner (the set-up city); a paid one upgrades a village.
         return isFree ? Placement::ContainsCorner(Placement::EveryAvailableCorner(index, setup), index, node)
                       : Placement::ContainsCorner(
                             Placement::CandidateCorners(index, player, false, [] { return true; }), index, node);
-    case BT::BuildingTypeCityWall: {
+    case BuildingType::CityWall: {
         NodeCoordinateList corners;
         for (const auto& city : Placement::AvailableWalls(player)) {
             corners.push_back(city->NodeCoordinate);
         }
         return Placement::ContainsCorner(corners, index, node);
     }
-    case BT::BuildingTypeMetropolis: {
+    case BuildingType::Metropolis: {
         NodeCoordinateList corners;
         for (const auto& building : player.Buildings) {
-            if (building->BuildingType == BT::BuildingTypeCity) {
+            if (building->BuildingType == BuildingType::City) {
                 corners.push_back(building->NodeCoordinate);
             }
         }
@@ -105,17 +105,17 @@ StatePtr BuildingLogic::PlaceBuilding(StatePtr state, const Guid& playerId, cons
     GamePlayerModel& player = state->GetPlayerById(playerId);
 
     BuildingPtr piece;
-    switch (config.BuildingType) {
-    case BT::BuildingTypeVillage:
+    switch (config.Type()) {
+    case BuildingType::Village:
         piece = PlaceVillage(state, player, node, config);
         break;
-    case BT::BuildingTypeCity:
+    case BuildingType::City:
         piece = isFree ? AddCity(state, player, node, config) : UpgradeVillageToCity(state, player, node, config);
         break;
-    case BT::BuildingTypeCityWall:
+    case BuildingType::CityWall:
         piece = AddCityWall(state, player, node, config);
         break;
-    case BT::BuildingTypeMetropolis: {
+    case BuildingType::Metropolis: {
         // The culture rules answer the same record they were given.
         const auto operation = culture_->MetropolisPlaced(state, state->GetPlayerById(playerId), node);
         if (operation.Success()) {
@@ -155,7 +155,7 @@ BuildingPtr BuildingLogic::MakePiece(Models::BrimholtStateModel& state, const Ga
     auto piece = std::make_shared<BT::BuildingModel>();
     piece->Id = NewGuid();
     piece->ConfigId = config.BuildingId;
-    piece->BuildingType = config.BuildingType;
+    piece->BuildingType = config.Type();
     piece->OwnerId = player.PlayerId;
     piece->NodeCoordinate = node.NodeCoordinate;
     state.Buildings.push_back(piece);
@@ -200,13 +200,13 @@ BuildingPtr BuildingLogic::UpgradeVillageToCity(StatePtr state, GamePlayerModel&
                                                 const contract::BuildingPlacingConfigDto& config)
 {
     auto piece = player.GetBuildingByCoordinate(node.NodeCoordinate);
-    if (!piece || piece->BuildingType != BT::BuildingTypeVillage) {
+    if (!piece || piece->BuildingType != BuildingType::Village) {
         return nullptr;
     }
     const Guid playerId = player.PlayerId;
     player.VictoryPoints -= BuildingProvider::VillageVictoryPoints;
     piece->ConfigId = config.BuildingId;
-    piece->BuildingType = BT::BuildingTypeCity;
+    piece->BuildingType = BuildingType::City;
     player.VictoryPoints += BuildingProvider::CityVictoryPoints;
     state = players_->UpdateVictoryPoints(state, playerId);
     barbarians_->Update(state);
@@ -217,12 +217,12 @@ BuildingPtr BuildingLogic::UpgradeCityToMetropolis(StatePtr state, GamePlayerMod
                                                    const contract::BuildingPlacingConfigDto& config)
 {
     auto piece = player.GetBuildingByCoordinate(node.NodeCoordinate);
-    if (!piece || piece->BuildingType != BT::BuildingTypeCity) {
+    if (!piece || piece->BuildingType != BuildingType::City) {
         return nullptr;
     }
     const Guid playerId = player.PlayerId;
     piece->ConfigId = config.BuildingId;
-    piece->BuildingType = BT::BuildingTypeMetropolis;
+    piece->BuildingType = BuildingType::Metropolis;
     RuleSupport::Store(*provider_, state);
     AnnouncePiece(*events_, *state, *piece);
     state->GetPlayerById(playerId).VictoryPoints +=
@@ -279,11 +279,11 @@ StatePtr BuildingLogic::DowngradeMetropolisToCity(StatePtr state, const Guid& pl
 {
     GamePlayerModel& player = state->GetPlayerById(playerId);
     auto piece = player.GetBuildingById(buildingId);
-    if (!piece || piece->BuildingType != BT::BuildingTypeMetropolis) {
+    if (!piece || piece->BuildingType != BuildingType::Metropolis) {
         return state;
     }
-    piece->ConfigId = Placings().GetBuildingByType(BT::BuildingTypeCity).BuildingId;
-    piece->BuildingType = BT::BuildingTypeCity;
+    piece->ConfigId = Placings().GetBuildingByType(BuildingType::City).BuildingId;
+    piece->BuildingType = BuildingType::City;
     RuleSupport::Store(*provider_, state);
     AnnouncePiece(*events_, *state, *piece);
     state->GetPlayerById(playerId).VictoryPoints -=
@@ -301,21 +301,21 @@ StatePtr BuildingLogic::RazeCity(StatePtr state, const Guid& playerId, const Gui
     if (Placement::BuildingHasWall(*piece, player)) {
         const auto& corner = piece->NodeCoordinate;
         auto isWallHere = [&](const BuildingPtr& building) {
-            return building->BuildingType == BT::BuildingTypeCityWall &&
+            return building->BuildingType == BuildingType::CityWall &&
                    Models::Coordinates::SameCorner(building->NodeCoordinate, corner);
         };
         std::erase_if(state->Buildings, isWallHere);
         std::erase_if(player.Buildings, isWallHere);
         contract::BuildingRemovedEvent event;
         event.NodeCoordinate = RuleRecords::ToDto(*corner);
-        event.BuildingType = BT::BuildingTypeCityWall;
+        event.BuildingType = contract::CodeOf(BuildingType::CityWall);
         RuleSupport::SendToRoom(*events_, *state, std::move(event), RoomEvent::BuildingRemoved);
         state = players_->UpdateSafeHand(state, playerId);
     }
     state->GetPlayerById(playerId).VictoryPoints -=
         BuildingProvider::CityVictoryPoints - BuildingProvider::VillageVictoryPoints;
-    piece->ConfigId = Placings().GetBuildingByType(BT::BuildingTypeVillage).BuildingId;
-    piece->BuildingType = BT::BuildingTypeVillage;
+    piece->ConfigId = Placings().GetBuildingByType(BuildingType::Village).BuildingId;
+    piece->BuildingType = BuildingType::Village;
     return state;
 }
 

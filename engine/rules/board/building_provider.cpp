@@ -6,14 +6,14 @@ namespace BrimholtGameplay {
 
 const contract::BuildingProductionConfigDto*
 BuildingProvider::GetProductionByBuildingType(const contract::TileProductionConfigDto& tileProduction,
-                                              std::int32_t buildingType)
+                                              BuildingType buildingType)
 {
-    const std::int32_t wanted = buildingType == BuildingTypeMetropolis ? BuildingTypeCity : buildingType;
+    const BuildingType wanted = buildingType == BuildingType::Metropolis ? BuildingType::City : buildingType;
     if (!tileProduction.Productions) {
         return nullptr;
     }
     for (const auto& row : *tileProduction.Productions) {
-        if (row.BuildingType == wanted) {
+        if (row.Type() == wanted) {
             return &row;
         }
     }

@@ -11,24 +11,17 @@ struct BuildingProductionConfigDto;
 
 namespace BrimholtGameplay {
 
-// Building types, the victory points of corner pieces, and what a tile gives a building type.
+// The victory points of corner pieces, and what a tile gives a building type.
 class BuildingProvider
 {
   public:
-    static constexpr std::int32_t BuildingTypeVillage = Models::Building::BuildingTypeVillage;
-    static constexpr std::int32_t BuildingTypeCity = Models::Building::BuildingTypeCity;
-    static constexpr std::int32_t BuildingTypeCityWall = Models::Building::BuildingTypeCityWall;
-    static constexpr std::int32_t BuildingTypeRoad = Models::Building::BuildingTypeRoad;
-    static constexpr std::int32_t BuildingTypeBridge = Models::Building::BuildingTypeBridge;
-    static constexpr std::int32_t BuildingTypeMetropolis = Models::Building::BuildingTypeMetropolis;
-
     static constexpr std::int32_t VillageVictoryPoints = 1;
     static constexpr std::int32_t CityVictoryPoints = 2;
     static constexpr std::int32_t MetropolisVictoryPoints = 4;
 
     // The first row of that type, a metropolis produces as a city; none when the tile has no such row.
     static const contract::BuildingProductionConfigDto*
-    GetProductionByBuildingType(const contract::TileProductionConfigDto& tileProduction, std::int32_t buildingType);
+    GetProductionByBuildingType(const contract::TileProductionConfigDto& tileProduction, BuildingType buildingType);
 };
 
 } // namespace BrimholtGameplay

@@ -39,20 +39,20 @@ bool InSetup(const Models::BrimholtStateModel& state)
 StatePtr BuildingLogic::PlaceRoad(StatePtr state, const Guid& playerId,
                                   const Models::Coordinates::RoadCoordinateModel& roadCoordinate, bool isFree)
 {
-    return PlaceEdgePiece(state, playerId, roadCoordinate, isFree, BT::BuildingTypeRoad);
+    return PlaceEdgePiece(state, playerId, roadCoordinate, isFree, BuildingType::Road);
 }
 
 StatePtr BuildingLogic::PlaceBridge(StatePtr state, const Guid& playerId,
                                     const Models::Coordinates::RoadCoordinateModel& roadCoordinate, bool isFree)
 {
-    return PlaceEdgePiece(state, playerId, roadCoordinate, isFree, BT::BuildingTypeBridge);
+    return PlaceEdgePiece(state, playerId, roadCoordinate, isFree, BuildingType::Bridge);
 }
 
 StatePtr BuildingLogic::PlaceEdgePiece(StatePtr state, const Guid& playerId,
                                        const Models::Coordinates::RoadCoordinateModel& roadCoordinate, bool isFree,
-                                       int type)
+                                       BuildingType type)
 {
-    const bool isRoad = type == BT::BuildingTypeRoad;
+    const bool isRoad = type == BuildingType::Road;
     BoardIndex index(*state);
     const NodeModel* end1 = index.FindNode(roadCoordinate.Node1.get());
     const NodeModel* end2 = index.FindNode(roadCoordinate.Node2.get());
@@ -104,7 +104,7 @@ StatePtr BuildingLogic::PlaceEdgePiece(StatePtr state, const Guid& playerId,
         state = resources_->PurchaseBuilding(state, playerId, configId);
     }
     // A bridge runs the free-road hooks of a road, so a card's free road can be spent on either.
-    state = devCards_->BuildingAdded(state, BT::BuildingTypeRoad, playerId);
+    state = devCards_->BuildingAdded(state, BuildingType::Road, playerId);
     RuleSupport::Store(*provider_, state);
     if (isRoad) {
         contract::RoadPlacedEvent event;
@@ -120,7 +120,7 @@ StatePtr BuildingLogic::PlaceEdgePiece(StatePtr state, const Guid& playerId,
 
 StatePtr BuildingLogic::RemoveRoad(StatePtr state, const Models::Building::RoadModel& roadModel)
 {
-    const bool isRoad = roadModel.BuildingType == BT::BuildingTypeRoad;
+    const bool isRoad = roadModel.BuildingType == BuildingType::Road;
     auto& pieces = isRoad ? state->Roads : state->Bridges;
     auto found = std::find_if(pieces.begin(), pieces.end(), [&](const RoadPtr& p) { return p->Id == roadModel.Id; });
     if (found == pieces.end()) {

@@ -174,7 +174,7 @@ NodeCoordinateList VillageCorners(const GamePlayerModel& player)
 {
     NodeCoordinateList corners;
     for (const auto& building : player.Buildings) {
-        if (building->BuildingType == BT::BuildingTypeVillage) {
+        if (building->BuildingType == BuildingType::Village) {
             corners.push_back(building->NodeCoordinate);
         }
     }
@@ -239,7 +239,7 @@ std::pair<RoadCoordinateList, RoadCoordinateList> SetupEdgesOfPlayer(const Board
 bool BuildingHasWall(const BuildingModel& building, const GamePlayerModel& player)
 {
     for (const auto& own : player.Buildings) {
-        if (own->BuildingType == BT::BuildingTypeCityWall &&
+        if (own->BuildingType == BuildingType::CityWall &&
             Models::Coordinates::SameCorner(own->NodeCoordinate, building.NodeCoordinate)) {
             return true;
         }
@@ -252,7 +252,7 @@ BuildingList AvailableWalls(const GamePlayerModel& player)
     BuildingList walls;
     for (const auto& building : player.Buildings) {
         const bool large =
-            building->BuildingType == BT::BuildingTypeCity || building->BuildingType == BT::BuildingTypeMetropolis;
+            building->BuildingType == BuildingType::City || building->BuildingType == BuildingType::Metropolis;
         if (large && !BuildingHasWall(*building, player)) {
             walls.push_back(building);
         }

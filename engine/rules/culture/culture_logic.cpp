@@ -30,6 +30,18 @@ namespace {
         std::to_string(static_cast<int>(type)) + ".");
 }
 
+const Models::Building::MetropolisModel* MetropolisOf(const Models::BrimholtStateModel& state, BrimholtCultureType type)
+{
+    const auto entry = state.Metropolises.find(type);
+    return entry == state.Metropolises.end() ? nullptr : &entry->second;
+}
+
+// The record's players; an id without one fails as the record's own lookup does.
+PlayerQueries::PlayerLookup PlayersOf(Models::BrimholtStateModel& state)
+{
+    return [&state](const Guid& playerId) { return &state.GetPlayerById(playerId); };
+}
+
 } // namespace
 
 void CultureLogic::Initialize(Core::IBrimholtLogicProvider& provider)
@@ -46,15 +58,7 @@ void CultureLogic::Initialize(Core::IBrimholtLogicProvider& provider)
 
 int CultureLogic::GetCultureForPlayer(const GamePlayerModel& player, BrimholtCultureType type)
 {
-    switch (type) {
-    case BrimholtCultureType::Science:
-        return player.CultureScience;
-    case BrimholtCultureType::Commerce:
-        return player.CultureCommerce;
-    case BrimholtCultureType::Politics:
-        return player.CulturePolitics;
-    }
-    BadTrack(type);
+    return PlayerQueries::CultureLevel(player, type);
 }
 
 Guid CultureLogic::GetCultureUpgradeResource(BrimholtCultureType type)
@@ -85,49 +89,25 @@ int CultureLogic::UpgradeCultureForPlayer(GamePlayerModel& player, BrimholtCultu
 
 int CultureLogic::CultureUpgradeCost(const GamePlayerModel& player, BrimholtCultureType cultureType)
 {
-    int cost = GetCultureForPlayer(player, cultureType) + 1;
-    for (const auto& modifier : player.DevCardModifiers) {
-        if (const auto* crane = dynamic_cast<const Models::DevCards::DevCardModifierCrane*>(modifier.get())) {
-            cost -= crane->CostReduction;
-            break;
-        }
-    }
-    return cost;
+    return static_cast<int>(PlayerQueries::CultureUpgradeCost(player, cultureType));
 }
 
 bool CultureLogic::AvailableUpgradeCulture(StatePtr state, GamePlayerModel& player, BrimholtCultureType cultureType)
 {
-    const int level = GetCultureForPlayer(player, cultureType);
-    if (level >= CultureProvider::MaxLevel) {
+    if (GetCultureForPlayer(player, cultureType) >= CultureProvider::MaxLevel) {
         return false;
     }
-    const int price = CultureUpgradeCost(player, cultureType);
-    if (player.GetResource(GetCultureUpgradeResource(cultureType)).Amount < price) {
-        return false;
-    }
-    return CultureUpgradeRulesSatisfied(state, player, cultureType, level + 1);
+    // GetResource adds an empty entry for a commodity the hand lacks, as the record always has.
+    const std::int64_t held = player.GetResource(GetCultureUpgradeResource(cultureType)).Amount;
+    return PlayerQueries::CanUpgradeCulture(player, cultureType, held, 1, MetropolisOf(*state, cultureType),
+                                            PlayersOf(*state));
 }
 
 bool CultureLogic::CultureUpgradeRulesSatisfied(StatePtr state, GamePlayerModel& player,
                                                 BrimholtCultureType cultureType, int upgradedCultureLevel)
 {
-    if (upgradedCultureLevel > CultureProvider::MaxLevel) {
-        return false;
-    }
-    if (upgradedCultureLevel < CultureProvider::FirstMetropolisLevel) {
-        return building_->PlayerHasCity(state, player.PlayerId) ||
-               building_->PlayerHasMetropolis(state, player.PlayerId);
-    }
-    if (const auto entry = state->Metropolises.find(cultureType); entry != state->Metropolises.end()) {
-        if (entry->second.PlayerId == player.PlayerId) {
-            return true;
-        }
-        const auto& holder = state->GetPlayerById(entry->second.PlayerId);
-        if (GetCultureForPlayer(holder, cultureType) >= upgradedCultureLevel) {
-            return true;
-        }
-    }
-    return building_->PlayerHasCity(state, player.PlayerId);
+    return PlayerQueries::CultureUpgradeRulesSatisfied(player, cultureType, upgradedCultureLevel,
+                                                       MetropolisOf(*state, cultureType), PlayersOf(*state));
 }
 
 bool CultureLogic::WinsMetropolis(Models::BrimholtStateModel& state, const GamePlayerModel& player,
@@ -200,7 +180,7 @@ BrimholtStateOperation CultureLogic::MetropolisPlaced(StatePtr state, GamePlayer
         return {*state, false};
     }
     const auto city = player.GetBuildingByCoordinate(nodeModel.NodeCoordinate);
-    if (!city || city->BuildingType != Models::Building::BuildingTypeCity) {
+    if (!city || city->BuildingType != BuildingType::City) {
         return {*state, false};
     }
     if (const auto entry = state->Metropolises.find(track); entry != state->Metropolises.end()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/services/culture_logic_interface.hpp"
+#include "engine/rules/players/player_queries.hpp"
 
 #include <memory>
 
@@ -18,14 +19,6 @@ namespace BrimholtGameplay {
 class IDevCardLogic;
 class IBuildingLogic;
 class IBotLogic;
-
-// Level and limits of the culture tracks.
-struct CultureProvider
-{
-    static constexpr int MaxLevel = 6;
-    static constexpr int FirstMetropolisLevel = 4;
-    static constexpr int FirstBuildingLevel = 3;
-};
 
 // The three culture tracks: upgrades paid with the track's commodity, the metropolis of each track, and
 // the cards a culture face of the event die deals.

@@ -166,7 +166,7 @@ std::optional<PiecePayload> ReadPiece(const Payload& payload)
             return false;
         }
         // The other members are optional: each card reads only what it needs.
-        r.BuildingType = IntMember(o, "BuildingType").value_or(0);
+        r.BuildingType = contract::AsBuildingType(IntMember(o, "BuildingType").value_or(0));
         r.OwnerId = IdMember(o, "OwnerId").value_or(Guid{});
         return true;
     });

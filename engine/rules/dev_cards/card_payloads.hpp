@@ -55,7 +55,7 @@ struct DevCardSpyModel
 struct PiecePayload
 {
     Guid Id{};
-    std::int32_t BuildingType = 0;
+    contract::BuildingType BuildingType = contract::BuildingType::Village;
     Guid OwnerId{};
 };
 

@@ -132,7 +132,7 @@ StateUsed DevCardAction::UseRaze(StatePtr state, GamePlayerModel& currentPlayer,
         return {state, false};
     }
     const auto city = owner.GetBuildingById(piece->Id);
-    if (!city || city->BuildingType != Models::Building::BuildingTypeCity || building_->BuildingHasWall(*city, owner)) {
+    if (!city || city->BuildingType != BuildingType::City || building_->BuildingHasWall(*city, owner)) {
         return {state, false};
     }
     const Guid playerId = currentPlayer.PlayerId;

@@ -98,7 +98,7 @@ StateUsed DevCardAction::UseMerchant(StatePtr state, GamePlayerModel& currentPla
             }
             for (const auto& row : RuleSupport::Items(production.Productions)) {
                 const auto& yields = RuleSupport::Items(row.Resources);
-                if (row.BuildingType == Models::Building::BuildingTypeVillage && !yields.empty()) {
+                if (row.Type() == BuildingType::Village && !yields.empty()) {
                     resourceId = yields.front().ResourceId;
                     break;
                 }

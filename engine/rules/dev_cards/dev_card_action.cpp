@@ -48,39 +48,7 @@ template <class Method> DevCardAction::CanUseDevCardActionDelegate Check(Method 
 
 std::string KindName(Kind kind)
 {
-    static const char* const names[] = {"",
-                                        "CommercialHarbor",
-                                        "MasterMerchant",
-                                        "Merchant",
-                                        "MerchantFleet",
-                                        "ResourceMonopoly",
-                                        "CommodityMonopoly",
-                                        "Alchemist",
-                                        "Crane",
-                                        "Inventor",
-                                        "Irrigation",
-                                        "Medicine",
-                                        "Mining",
-                                        "Printer",
-                                        "Road",
-                                        "Military",
-                                        "Siege",
-                                        "Bishop",
-                                        "Constitution",
-                                        "Deserter",
-                                        "Vandal",
-                                        "Diplomat",
-                                        "Raze",
-                                        "Spy",
-                                        "Wedding",
-                                        "Excavation",
-                                        "Forestry",
-                                        "Plenty",
-                                        "Famine",
-                                        "BorderCollie",
-                                        "Traitor"};
-    const auto index = static_cast<std::size_t>(kind);
-    return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(kind));
+    return contract::enum_name_or_number(kind);
 }
 
 } // namespace
@@ -204,9 +172,10 @@ bool DevCardAction::IsResourceOfKind(const Guid& resourceId, bool commodity) con
     return false;
 }
 
-bool DevCardAction::PieceOnBoard(const Models::BrimholtStateModel& state, const Guid& pieceId, int buildingType) const
+bool DevCardAction::PieceOnBoard(const Models::BrimholtStateModel& state, const Guid& pieceId,
+                                 BuildingType buildingType) const
 {
-    const auto& pieces = buildingType == Models::Building::BuildingTypeRoad ? state.Roads : state.Bridges;
+    const auto& pieces = buildingType == BuildingType::Road ? state.Roads : state.Bridges;
     return std::any_of(pieces.begin(), pieces.end(), [&](const auto& piece) { return piece && piece->Id == pieceId; });
 }
 
@@ -303,10 +272,10 @@ ResourceConfigAmountList DevCardAction::GetResources() const
             ResourceWithAmountConfigDto{resources.GetResourceByType(5).Id, 1}};
 }
 
-std::optional<ResourceConfigAmountList> DevCardAction::GetResourcesForBuildingMedicine(int buildingType,
+std::optional<ResourceConfigAmountList> DevCardAction::GetResourcesForBuildingMedicine(BuildingType buildingType,
                                                                                        const GamePlayerModel& player)
 {
-    if (buildingType != Models::Building::BuildingTypeCity || !RuleSupport::HasModifier(player, Kind::Medicine)) {
+    if (buildingType != BuildingType::City || !RuleSupport::HasModifier(player, Kind::Medicine)) {
         return std::nullopt;
     }
     return GetResources();
@@ -321,7 +290,7 @@ StatePtr DevCardAction::BuildingAddedMedicine(StatePtr state, GamePlayerModel& p
 bool DevCardAction::PlayerHasVillage(const GamePlayerModel& player)
 {
     return std::any_of(player.Buildings.begin(), player.Buildings.end(),
-                       [](const auto& b) { return b && b->BuildingType == Models::Building::BuildingTypeVillage; });
+                       [](const auto& b) { return b && b->BuildingType == BuildingType::Village; });
 }
 
 } // namespace BrimholtGameplay

@@ -58,7 +58,7 @@ class DevCardAction final : public IDevCardAction
     bool HasFreeRoadForRoadModifier(StatePtr state, const Guid& playerId);
     static bool IsWaitRoadForRoad(const Models::GamePlayerModel& player);
     StatePtr RoadAddedForRoad(StatePtr state, Models::GamePlayerModel& player);
-    std::optional<ResourceConfigAmountList> GetResourcesForBuildingMedicine(int buildingType,
+    std::optional<ResourceConfigAmountList> GetResourcesForBuildingMedicine(BuildingType buildingType,
                                                                             const Models::GamePlayerModel& player);
     StatePtr BuildingAddedMedicine(StatePtr state, Models::GamePlayerModel& player);
 
@@ -114,7 +114,7 @@ class DevCardAction final : public IDevCardAction
     ResourceConfigAmountList GetResources() const;
     bool IsResourceOfKind(const Guid& resourceId, bool commodity) const;
     static bool PlayerHasVillage(const Models::GamePlayerModel& player);
-    bool PieceOnBoard(const Models::BrimholtStateModel& state, const Guid& pieceId, int buildingType) const;
+    bool PieceOnBoard(const Models::BrimholtStateModel& state, const Guid& pieceId, BuildingType buildingType) const;
 
     Core::IBrimholtLogicProvider* provider_ = nullptr;
     std::shared_ptr<IRandomLogic> random_;

@@ -159,20 +159,20 @@ bool DevCardLogic::IsWaitRoad(const GamePlayerModel& player)
     return DevCardAction::IsWaitRoadForRoad(player) || DevCardAction::IsWaitRoadForDiplomat(player);
 }
 
-StatePtr DevCardLogic::BuildingAdded(StatePtr state, int buildingType, const Guid& playerId)
+StatePtr DevCardLogic::BuildingAdded(StatePtr state, BuildingType buildingType, const Guid& playerId)
 {
     auto& player = state->GetPlayerById(playerId);
-    if (buildingType == Models::Building::BuildingTypeCity) {
+    if (buildingType == BuildingType::City) {
         return _devCardAction->BuildingAddedMedicine(state, player);
     }
-    if (buildingType == Models::Building::BuildingTypeRoad) {
+    if (buildingType == BuildingType::Road) {
         state = _devCardAction->RoadAddedForRoad(state, player);
         return _devCardAction->RoadAddedForDiplomat(state, state->GetPlayerById(playerId));
     }
     return state;
 }
 
-std::optional<ResourceConfigAmountList> DevCardLogic::GetResourcesForBuilding(int buildingType,
+std::optional<ResourceConfigAmountList> DevCardLogic::GetResourcesForBuilding(BuildingType buildingType,
                                                                               const GamePlayerModel& player)
 {
     return _devCardAction->GetResourcesForBuildingMedicine(buildingType, player);

@@ -44,9 +44,9 @@ class DevCardLogic final : public IDevCardLogic
     StatePtr AddDevCard(StatePtr state, Models::GamePlayerModel& player,
                         const Models::DevCards::DevCardModel& card) override;
     bool HasFreeRoad(StatePtr state, const Guid& playerId) override;
-    StatePtr BuildingAdded(StatePtr state, int buildingType, const Guid& playerId) override;
+    StatePtr BuildingAdded(StatePtr state, BuildingType buildingType, const Guid& playerId) override;
     bool IsWaitRoad(const Models::GamePlayerModel& player) override;
-    std::optional<ResourceConfigAmountList> GetResourcesForBuilding(int buildingType,
+    std::optional<ResourceConfigAmountList> GetResourcesForBuilding(BuildingType buildingType,
                                                                     const Models::GamePlayerModel& player) override;
 
     const DevCardsDeck& Deck(BrimholtCultureType cultureType) const { return _decks.at(cultureType); }

@@ -120,7 +120,7 @@ ResourceConfigAmountList ResourcesLogic::CostOf(StatePtr state, const Guid& play
 {
     const GamePlayerModel& player = state->GetPlayerById(playerId);
     const auto& building = config_->BuildingPlacingsConfig.value().GetBuildingById(buildingConfigId);
-    if (auto override = devCards_->GetResourcesForBuilding(building.BuildingType, player)) {
+    if (auto override = devCards_->GetResourcesForBuilding(building.Type(), player)) {
         return *override;
     }
     return Items(building.Resources);

@@ -83,7 +83,7 @@ class ResourcesLogic final : public IResourcesLogic
     bool MultiTradeAllowed(const Models::GamePlayerModel& player, const contract::ResourceMultiTradingDto& trade) const;
     StatePtr CompleteTrade(StatePtr state, const Guid& playerId);
     StatePtr ThrownDicesForPlayer(StatePtr state, int diceValue, const Guid& playerId);
-    void GetProductionResourcesByBuildingType(Gains& gains, int buildingType, const Guid& tileConfigId);
+    void GetProductionResourcesByBuildingType(Gains& gains, BuildingType buildingType, const Guid& tileConfigId);
     const Models::Map::HexModel& TileOf(const BoardIndex& index, const Guid& tileId) const;
     bool IsCatalogueResource(const Guid& id) const;
     // A resource or commodity of the configuration; the random placeholder is none.

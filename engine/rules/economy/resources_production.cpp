@@ -52,7 +52,8 @@ const Models::Map::HexModel& ResourcesLogic::TileOf(const BoardIndex& index, con
     throw std::invalid_argument("Hex with id: " + ToString(tileId) + " not found!");
 }
 
-void ResourcesLogic::GetProductionResourcesByBuildingType(Gains& gains, int buildingType, const Guid& tileConfigId)
+void ResourcesLogic::GetProductionResourcesByBuildingType(Gains& gains, BuildingType buildingType,
+                                                          const Guid& tileConfigId)
 {
     const auto& production = configService_->TileProductionConfig().GetTileProductionById(tileConfigId);
     const auto* row = BuildingProvider::GetProductionByBuildingType(production, buildingType);
@@ -119,7 +120,7 @@ StatePtr ResourcesLogic::ThrownDicesForPlayer(StatePtr state, int diceValue, con
                 }
                 const auto& tile = TileOf(index, tileId);
                 if (tile.AssignedDiceNumber == diceValue && !tile.HasRaid && !tile.IsWater && !tile.HasPort()) {
-                    GetProductionResourcesByBuildingType(gains, building.BuildingType, tile.TileConfigId);
+                    GetProductionResourcesByBuildingType(gains, building.Type(), tile.TileConfigId);
                 }
             }
         }
@@ -148,7 +149,7 @@ StatePtr ResourcesLogic::AddCityPlacingResourcesToPlayer(StatePtr state, const G
             if (tile.IsWater || tile.HasPort() || tile.AssignedDiceNumber < 2) {
                 continue;
             }
-            GetProductionResourcesByBuildingType(gains, BT::BuildingTypeVillage, tile.TileConfigId);
+            GetProductionResourcesByBuildingType(gains, BuildingType::Village, tile.TileConfigId);
         }
     }
     return AddResourcesToPlayer(state, playerId, gains.Rows(), true);
@@ -174,7 +175,7 @@ Guid ResourcesLogic::GetTileConfigIdByResourceId(const Guid& resourceId) const
     }
     for (const auto& entry : Items(config_->TileProductionsConfig->Productions)) {
         for (const auto& row : Items(entry.Productions)) {
-            if (row.BuildingType != BT::BuildingTypeVillage) {
+            if (row.Type() != BuildingType::Village) {
                 continue;
             }
             const auto& resources = Items(row.Resources);
@@ -203,7 +204,7 @@ StatePtr ResourcesLogic::AddResourcesByTilesCountToPlayer(StatePtr state, GamePl
         BoardIndex index(*state);
         for (const auto& piece : player.Buildings) {
             // A wall stands on its city's corner: counting it would count the city's tiles twice.
-            if (piece->BuildingType == BT::BuildingTypeCityWall) {
+            if (piece->BuildingType == BuildingType::CityWall) {
                 continue;
             }
             for (const auto& [direction, tileId] : piece->NodeCoordinate->AttachedHexes) {

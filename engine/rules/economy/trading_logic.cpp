@@ -4,6 +4,7 @@
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/services/building_logic_interface.hpp"
 #include "engine/rules/economy/trade_values.hpp"
+#include "engine/rules/players/player_queries.hpp"
 #include "engine/rules/support/rule_context.hpp"
 
 #include <algorithm>
@@ -87,15 +88,7 @@ int TradingLogic::GetOriginalResourceValue(int realValue, int ratio)
 ResourceAmountList TradingLogic::FindMissingResources(const ResourceAmountList& playerResources,
                                                       const ResourceAmountList& neededResources)
 {
-    ResourceAmountList missing;
-    for (const auto& need : neededResources) {
-        const auto* held = FirstWithId(playerResources, need.ResourceId);
-        const int amount = held ? held->Amount : 0;
-        if (amount < need.Amount) {
-            missing.push_back({need.ResourceId, need.Amount - amount});
-        }
-    }
-    return missing;
+    return PlayerQueries::MissingResources(playerResources, neededResources);
 }
 
 bool TradingLogic::CheckTradingAbilityPlayer(const GamePlayerModel& player, const ResourceAmountList& neededResources,

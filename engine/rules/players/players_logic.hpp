@@ -23,7 +23,6 @@ class PlayersLogic final : public IPlayersLogic
 {
   public:
     static constexpr int StartSafeHand = 9;
-    static constexpr int FirstCultureBuildingLevel = 3;
 
     void Initialize(Core::IBrimholtLogicProvider& provider) override;
 

@@ -8,6 +8,7 @@
 #include "engine/core/services/building_logic_interface.hpp"
 #include "engine/core/services/resources_logic_interface.hpp"
 #include "engine/core/services/stats_logic_interface.hpp"
+#include "engine/rules/players/player_queries.hpp"
 #include "engine/rules/players/players_logic.hpp"
 #include "engine/rules/support/player_rules.hpp"
 #include "engine/rules/support/rule_context.hpp"
@@ -69,7 +70,7 @@ const Models::PlayerStatsModel* StatsOf(const Models::BrimholtStateModel& state,
     return nullptr;
 }
 
-int CountType(const GamePlayerModel& player, int type)
+int CountType(const GamePlayerModel& player, BuildingType type)
 {
     return static_cast<int>(std::count_if(player.Buildings.begin(), player.Buildings.end(),
                                           [type](const auto& b) { return b && b->BuildingType == type; }));
@@ -107,9 +108,9 @@ void PlayersLogic::CompleteGame(StatePtr state)
         contract::PlayerGameCompleteStatsDto row;
         row.PlayerId = player->PlayerId;
         row.VictoryPoints = player->VictoryPoints;
-        row.Villages = CountType(*player, Models::Building::BuildingTypeVillage);
-        row.Cities = CountType(*player, Models::Building::BuildingTypeCity);
-        row.Metros = CountType(*player, Models::Building::BuildingTypeMetropolis);
+        row.Villages = CountType(*player, BuildingType::Village);
+        row.Cities = CountType(*player, BuildingType::City);
+        row.Metros = CountType(*player, BuildingType::Metropolis);
         row.RoadsBridges = static_cast<int>(player->Roads.size() + player->Bridges.size());
         row.Military = player->MilitaryPower;
         row.Ports = static_cast<int>(player->Ports.size());
@@ -187,7 +188,7 @@ void PlayersLogic::SendGameStats(StatePtr state, const Guid& triggerPlayerId)
 
 bool PlayersLogic::AvailableAddMilitary(const GamePlayerModel& player)
 {
-    return player.MilitaryPower < FirstCultureBuildingLevel || player.HasBarracks();
+    return !PlayerQueries::MilitaryNeedsBarracks(player);
 }
 
 bool PlayersLogic::AvailableUpgradeMilitary(StatePtr state, const Guid& playerId)
@@ -279,8 +280,7 @@ StatePtr PlayersLogic::UpdateSafeHand(StatePtr state, const Guid& playerId)
     int walled = 0;
     for (const auto& building : player.Buildings) {
         if (building &&
-            (building->BuildingType == Models::Building::BuildingTypeCity ||
-             building->BuildingType == Models::Building::BuildingTypeMetropolis) &&
+            (building->BuildingType == BuildingType::City || building->BuildingType == BuildingType::Metropolis) &&
             building_->BuildingHasWall(*building, player)) {
             ++walled;
         }

@@ -87,7 +87,8 @@ StatePtr ExperienceLogic::UpdatePoints(StatePtr stateModel)
     for (auto& player : stateModel->Players) {
         int count = 0;
         for (const auto& building : stateModel->Buildings) {
-            if (building && building->OwnerId == player.PlayerId && building->BuildingType == BuildingTypeMetropolis) {
+            if (building && building->OwnerId == player.PlayerId &&
+                building->BuildingType == BuildingType::Metropolis) {
                 ++count;
             }
         }

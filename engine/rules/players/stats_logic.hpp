@@ -30,8 +30,6 @@ class StatsLogic final : public IStatsLogic
 class ExperienceLogic final : public IExperienceLogic
 {
   public:
-    static constexpr int BuildingTypeMetropolis = 5;
-
     explicit ExperienceLogic(std::shared_ptr<Core::IBrimholtConfigService> configService)
         : configService_(std::move(configService))
     {

@@ -114,7 +114,10 @@ TEST(BundledRulesConfig, CarriesTheStandardCatalogueWithTheFixedIds)
         {5, {}},
     };
     for (const auto& [type, cost] : costs) {
-        EXPECT_EQ(Kinds(config, *config.BuildingPlacingsConfig->GetBuildingByType(type).Resources), cost) << type;
+        EXPECT_EQ(
+            Kinds(config, *config.BuildingPlacingsConfig->GetBuildingByType(contract::AsBuildingType(type)).Resources),
+            cost)
+            << type;
     }
     ASSERT_EQ(config.BuildingPlacingsConfig->Buildings->size(), 6u);
 

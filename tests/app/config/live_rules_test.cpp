@@ -67,8 +67,8 @@ class ProductionOnTheClassicIsland : public testing::TestWithParam<TerrainYield>
 TEST_P(ProductionOnTheClassicIsland, VillagesTakeTheResourceAndCitiesTheCommodityRow)
 {
     const auto& terrain = GetParam();
-    for (const int type : {Models::Building::BuildingTypeVillage, Models::Building::BuildingTypeCity}) {
-        SCOPED_TRACE(type);
+    for (const auto type : {contract::BuildingType::Village, contract::BuildingType::City}) {
+        SCOPED_TRACE(contract::enum_name(type));
         ClassicGame game;
         const auto& config = game.rules.config->config;
         const auto& map = *game.state->GameMap->MapModel;
@@ -96,7 +96,7 @@ TEST_P(ProductionOnTheClassicIsland, VillagesTakeTheResourceAndCitiesTheCommodit
                 got[config.ResourcesConfig->GetResourceById(entry.ResourceId).ResourceType] += entry.Amount;
             }
         }
-        EXPECT_EQ(got, type == Models::Building::BuildingTypeVillage ? terrain.village : terrain.city);
+        EXPECT_EQ(got, type == contract::BuildingType::Village ? terrain.village : terrain.city);
     }
 }
 

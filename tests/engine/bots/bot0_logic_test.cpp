@@ -74,15 +74,15 @@ TEST(Bot0Building, ACityComesBeforeAVillageAndGoldBeforeWeight)
     w.Tile(goldTile).TileConfigId = gold.TileConfigId;
     auto heavy = w.AddCorner(9);
     auto golden = w.AddCorner(2, {goldTile});
-    w.Give(w.bot, 0, heavy);
-    w.Give(w.bot, 0, golden);
-    w.building->placesByConfig[BuildingConfig(1)] = {heavy, golden};
-    w.building->placesByConfig[BuildingConfig(0)] = {w.AddCorner(7)};
+    w.Give(w.bot, BuildingType::Village, heavy);
+    w.Give(w.bot, BuildingType::Village, golden);
+    w.building->placesByConfig[BuildingConfig(BuildingType::City)] = {heavy, golden};
+    w.building->placesByConfig[BuildingConfig(BuildingType::Village)] = {w.AddCorner(7)};
     w.building->cityAffordable = true;
     w.building->villageAffordable = true;
     w.logic->PlayBuildingAction(w.state, w.bot);
     ASSERT_EQ(w.building->placed.size(), 1u);
-    EXPECT_EQ(w.building->placed[0].config, BuildingConfig(1));
+    EXPECT_EQ(w.building->placed[0].config, BuildingConfig(BuildingType::City));
     EXPECT_EQ(w.building->placed[0].corner, golden.get());
     EXPECT_FALSE(w.building->placed[0].free);
 }
@@ -93,14 +93,14 @@ TEST(Bot0Building, SetUpRoadCountsTheBuildingsCornerToo)
     auto home = w.AddCorner(6);
     auto farLight = w.AddCorner(2);
     auto farHeavy = w.AddCorner(5);
-    w.building->placesByConfig[BuildingConfig(0)] = {home};
+    w.building->placesByConfig[BuildingConfig(BuildingType::Village)] = {home};
     // The building's corner outweighs both far corners: the first edge from it wins.
     auto first = w.AddRoadPlace(home, farLight);
     auto second = w.AddRoadPlace(home, farHeavy);
     w.building->roadPlaces = {first, second};
-    w.building->placesByConfig[BuildingConfig(0)] = {home};
+    w.building->placesByConfig[BuildingConfig(BuildingType::Village)] = {home};
     // PlaceBuilding is a fake: give the piece by hand so the road rule sees it.
-    w.Give(w.bot, 0, home);
+    w.Give(w.bot, BuildingType::Village, home);
     w.logic->ProcessVillageSetup(w.state, w.bot);
     ASSERT_EQ(w.building->roads.size(), 1u);
     EXPECT_EQ(w.building->roads[0].first, first.get());

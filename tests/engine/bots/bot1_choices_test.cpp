@@ -129,7 +129,7 @@ TEST(Bot1RoadChoice, PaysTradesOrGivesUp)
 struct BuildWorld : BotWorld
 {
     Bot1BuildingLogic logic{building, config, trading};
-    void Allow(int type, NodeCoordinateList corners)
+    void Allow(BuildingType type, NodeCoordinateList corners)
     {
         building->placesByConfig[BuildingConfig(type)] = std::move(corners);
     }
@@ -146,8 +146,8 @@ TEST(Bot1BuildingChoice, TheHeaviestAllowedCornerWinsAndTiesKeepTheBoardOrder)
     auto heavyFirst = w.AddCorner(7);
     auto heavySecond = w.AddCorner(7);
     auto heaviest = w.AddCorner(9);
-    w.Allow(0, {heavySecond, light, heavyFirst});
-    auto setup = w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, 0, true);
+    w.Allow(BuildingType::Village, {heavySecond, light, heavyFirst});
+    auto setup = w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, BuildingType::Village, true);
     ASSERT_NE(setup, nullptr);
     EXPECT_EQ(setup->Position, heavyFirst);
     EXPECT_TRUE(setup->Free);
@@ -155,18 +155,18 @@ TEST(Bot1BuildingChoice, TheHeaviestAllowedCornerWinsAndTiesKeepTheBoardOrder)
 
     // A corner of weight 0 is chosen when it is the only one.
     auto zero = w.AddCorner(0);
-    w.Allow(0, {zero});
-    EXPECT_EQ(w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, 0, true)->Position, zero);
+    w.Allow(BuildingType::Village, {zero});
+    EXPECT_EQ(w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, BuildingType::Village, true)->Position, zero);
     // No corner at all: nothing to place.
-    w.Allow(0, {});
-    EXPECT_EQ(w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, 0, true), nullptr);
+    w.Allow(BuildingType::Village, {});
+    EXPECT_EQ(w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, BuildingType::Village, true), nullptr);
 }
 
 TEST(Bot1BuildingChoice, AVillageIsBuiltTradedForOrLeft)
 {
     BuildWorld w;
     auto corner = w.AddCorner(3);
-    w.Allow(0, {corner});
+    w.Allow(BuildingType::Village, {corner});
     EXPECT_TRUE(w.logic.ListOfActionsToPlaceVillage(w.state, w.bot, false).IsEmpty());
 
     w.trading->canTrade = [](const ResourceAmountList&, bool culture) { return culture; };
@@ -179,7 +179,7 @@ TEST(Bot1BuildingChoice, AVillageIsBuiltTradedForOrLeft)
     w.building->villageAffordable = true;
     auto direct = w.logic.ListOfActionsToPlaceVillage(w.state, w.bot, false);
     ASSERT_EQ(direct.Actions->size(), 1u);
-    EXPECT_EQ(BuildWorld::Build(direct).BuildType, 0);
+    EXPECT_EQ(BuildWorld::Build(direct).BuildType, BuildingType::Village);
 }
 
 TEST(Bot1BuildingChoice, ACityRisesOnTheHeaviestOwnVillage)
@@ -187,14 +187,14 @@ TEST(Bot1BuildingChoice, ACityRisesOnTheHeaviestOwnVillage)
     BuildWorld w;
     auto low = w.AddCorner(2);
     auto high = w.AddCorner(8);
-    w.Give(w.bot, 0, low);
-    w.Give(w.bot, 0, high);
-    w.Allow(1, {low, high});
+    w.Give(w.bot, BuildingType::Village, low);
+    w.Give(w.bot, BuildingType::Village, high);
+    w.Allow(BuildingType::City, {low, high});
     w.building->cityAffordable = true;
     auto direct = w.logic.ListOfActionsToPlaceCity(w.state, w.bot, false, false);
     ASSERT_EQ(direct.Actions->size(), 1u);
     EXPECT_EQ(BuildWorld::Build(direct).Position, high);
-    EXPECT_EQ(BuildWorld::Build(direct).BuildType, 1);
+    EXPECT_EQ(BuildWorld::Build(direct).BuildType, BuildingType::City);
 
     w.building->cityAffordable = false;
     w.trading->canTrade = [](const ResourceAmountList&, bool) { return true; };
@@ -208,18 +208,20 @@ TEST(Bot1BuildingChoice, ACityRisesOnTheHeaviestOwnVillage)
 TEST(Bot1BuildingChoice, AMetropolisGoesToTheFirstCityAndOtherTypesOfferNothing)
 {
     BuildWorld w;
-    EXPECT_EQ(w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, 5, false), nullptr);
+    EXPECT_EQ(w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, BuildingType::Metropolis, false), nullptr);
     auto light = w.AddCorner(1);
     auto heavy = w.AddCorner(9);
-    w.Give(w.bot, 0, heavy);
-    w.Give(w.bot, 1, light);
-    w.Give(w.bot, 1, heavy);
-    auto metro = w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, 5, false);
+    w.Give(w.bot, BuildingType::Village, heavy);
+    w.Give(w.bot, BuildingType::City, light);
+    w.Give(w.bot, BuildingType::City, heavy);
+    auto metro = w.logic.GetBestAvailableFreeBuildAction(w.state, w.bot, BuildingType::Metropolis, false);
     ASSERT_NE(metro, nullptr);
     EXPECT_EQ(metro->Position, light);
     EXPECT_TRUE(metro->Free);
-    for (int type : {2, 3, 4, 6, -1}) {
-        EXPECT_TRUE(w.logic.ListOfPossibleBuildActions(w.state, w.bot, type, false, false).empty()) << type;
+    for (int code : {2, 3, 4, 6, -1}) {
+        EXPECT_TRUE(
+            w.logic.ListOfPossibleBuildActions(w.state, w.bot, contract::AsBuildingType(code), false, false).empty())
+            << code;
     }
 }
 
@@ -317,13 +319,13 @@ TEST(Bot1MilitaryChoice, PriorityWeighsTheBarbariansAndTheRivals)
         w.Bot().MilitaryPower = c.botPower;
         w.Bot().CulturePolitics = c.barracks ? 3 : 0;
         if (c.botHasCity) {
-            w.Give(w.bot, 1, w.AddCorner(1));
+            w.Give(w.bot, BuildingType::City, w.AddCorner(1));
         }
         for (std::size_t i = 0; i < c.rivalPowers.size(); ++i) {
             const Guid rival = Id(0xA1, static_cast<std::uint8_t>(i + 1));
             w.AddPlayer(rival).MilitaryPower = c.rivalPowers[i];
             if (c.rivalsHaveCities) {
-                w.Give(rival, 1, w.AddCorner(1));
+                w.Give(rival, BuildingType::City, w.AddCorner(1));
             }
         }
         ASSERT_EQ(static_cast<int>(w.state->Players.size()), c.players) << c.name;
@@ -376,22 +378,22 @@ TEST(Bot1RaidChoice, ATileIsWorthWhatItsNeighboursProduce)
 {
     RaidWorld w;
     const Guid six = w.AddTile(6);
-    w.Give(w.rival, 0, w.AddCorner(1, {six}));
-    w.Give(w.rival, 0, w.AddCorner(1, {six}));
-    w.Give(w.leader, 1, w.AddCorner(1, {six}));
+    w.Give(w.rival, BuildingType::Village, w.AddCorner(1, {six}));
+    w.Give(w.rival, BuildingType::Village, w.AddCorner(1, {six}));
+    w.Give(w.leader, BuildingType::City, w.AddCorner(1, {six}));
     EXPECT_EQ(Bot1RaidLogic::CalculateRaidValue(*w.state, six, w.bot, w.leader), 5 + 5 + 10 + 2);
 
     const Guid own = w.AddTile(8);
-    w.Give(w.rival, 0, w.AddCorner(1, {own}));
-    w.Give(w.bot, 0, w.AddCorner(1, {own}));
+    w.Give(w.rival, BuildingType::Village, w.AddCorner(1, {own}));
+    w.Give(w.bot, BuildingType::Village, w.AddCorner(1, {own}));
     const Guid water = w.AddTile(0, true);
-    w.Give(w.rival, 0, w.AddCorner(1, {water}));
+    w.Give(w.rival, BuildingType::Village, w.AddCorner(1, {water}));
     const Guid raided = w.AddTile(5);
     w.Tile(raided).HasRaid = true;
-    w.Give(w.rival, 0, w.AddCorner(1, {raided}));
+    w.Give(w.rival, BuildingType::Village, w.AddCorner(1, {raided}));
     const Guid empty = w.AddTile(4);
     const Guid desert = w.AddTile(0);
-    w.Give(w.rival, 1, w.AddCorner(1, {desert}));
+    w.Give(w.rival, BuildingType::City, w.AddCorner(1, {desert}));
     for (const Guid& tile : {own, water, raided, empty}) {
         EXPECT_EQ(Bot1RaidLogic::CalculateRaidValue(*w.state, tile, w.bot, w.leader), Bot1RaidLogic::NoTarget);
     }
@@ -405,7 +407,7 @@ TEST(Bot1RaidChoice, TheDrawIsAmongTheFiveLowestValues)
     std::vector<Guid> tiles;
     for (int number : {12, 11, 10, 9, 8, 2, 3}) { // pips 1, 2, 3, 4, 5, 1, 2
         tiles.push_back(w.AddTile(number));
-        w.Give(w.rival, 0, w.AddCorner(1, {tiles.back()}));
+        w.Give(w.rival, BuildingType::Village, w.AddCorner(1, {tiles.back()}));
     }
     w.raids->places = tiles;
     // Stable order of the kept values 1 (12), 1 (2), 2 (11), 2 (3), 3 (10); index 4 is the last of them.
@@ -425,10 +427,10 @@ TEST(Bot1RaidChoice, PriorityAndTheRaidedPlayer)
     RaidWorld w;
     EXPECT_FALSE(w.logic.RaidShouldBePriority(w.state, w.bot)); // no military
     w.Bot().MilitaryPower = 4;
-    w.Give(w.bot, 1, w.AddCorner(1));
+    w.Give(w.bot, BuildingType::City, w.AddCorner(1));
     const Guid tile = w.AddTile(6);
-    w.Give(w.leader, 0, w.AddCorner(1, {tile}));
-    w.Give(w.rival, 1, w.AddCorner(1, {tile}));
+    w.Give(w.leader, BuildingType::Village, w.AddCorner(1, {tile}));
+    w.Give(w.rival, BuildingType::City, w.AddCorner(1, {tile}));
     w.Player(w.rival).MilitaryPower = 2;
     EXPECT_TRUE(w.logic.RaidShouldBePriority(w.state, w.bot)); // every rival far below
     w.Player(w.rival).MilitaryPower = 3;
@@ -460,7 +462,7 @@ TEST(Bot1TradeChoice, WholeCostOrTheUnitsTheBankCanSupply)
     EXPECT_TRUE(w.trading->asked.empty());
 
     w.trading->canTrade = [](const ResourceAmountList&, bool) { return true; };
-    auto whole = trade.ListOfPossibleTradeActions(w.state, w.bot, BuildingActionPriority(0), false);
+    auto whole = trade.ListOfPossibleTradeActions(w.state, w.bot, BuildingActionPriority(BuildingType::Village), false);
     ASSERT_EQ(whole.Actions->size(), 1u);
     EXPECT_EQ(dynamic_cast<const Bot1TradeAction&>(*whole.Actions->front()).NeededResources.size(), 4u);
 
@@ -468,7 +470,7 @@ TEST(Bot1TradeChoice, WholeCostOrTheUnitsTheBankCanSupply)
     w.trading->canTrade = [](const ResourceAmountList& need, bool) {
         return need.size() == 1 && need[0].ResourceId == Wheat;
     };
-    auto units = trade.ListOfPossibleTradeActions(w.state, w.bot, BuildingActionPriority(1), false);
+    auto units = trade.ListOfPossibleTradeActions(w.state, w.bot, BuildingActionPriority(BuildingType::City), false);
     ASSERT_EQ(units.Actions->size(), 2u);
     for (const auto& action : *units.Actions) {
         EXPECT_EQ(dynamic_cast<const Bot1TradeAction&>(*action).NeededResources, (ResourceAmountList{{Wheat, 1}}));

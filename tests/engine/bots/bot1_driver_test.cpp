@@ -200,14 +200,15 @@ TEST(Bot1Driver, SetUpPlacesFreeOnTheHeaviestCornerThenItsRoad)
         auto light = w.AddCorner(3);
         auto heavy = w.AddCorner(8);
         auto beside = w.AddCorner(5);
-        w.building->placesByConfig[BuildingConfig(village ? 0 : 1)] = {light, heavy};
+        w.building->placesByConfig[BuildingConfig(village ? BuildingType::Village : BuildingType::City)] = {light,
+                                                                                                            heavy};
         auto edge = w.AddRoadPlace(heavy, beside);
         w.building->roadPlaces = {edge};
         auto bot = MakeBot(w);
         village ? bot->ProcessVillageSetup(w.state, w.bot) : bot->ProcessCitySetup(w.state, w.bot);
         ASSERT_EQ(w.building->placed.size(), 1u);
         EXPECT_EQ(w.building->placed[0].corner, heavy.get());
-        EXPECT_EQ(w.building->placed[0].config, BuildingConfig(village ? 0 : 1));
+        EXPECT_EQ(w.building->placed[0].config, BuildingConfig(village ? BuildingType::Village : BuildingType::City));
         EXPECT_TRUE(w.building->placed[0].free);
         const auto& road = w.Last<Bot1InitialRoadSetupTrigger>();
         EXPECT_EQ(road.Position, heavy);
@@ -234,7 +235,7 @@ TEST(Bot1Driver, SetUpWithNowhereToBuildMovesOn)
 
     // A building without a road place beside it: the set-up completes without a road.
     auto corner = w.AddCorner(4);
-    w.building->placesByConfig[BuildingConfig(1)] = {corner};
+    w.building->placesByConfig[BuildingConfig(BuildingType::City)] = {corner};
     bot->ProcessCitySetup(w.state, w.bot);
     bot->ProcessBotAction(w.state, w.Last<Bot1InitialRoadSetupTrigger>());
     EXPECT_TRUE(w.building->roads.empty());
@@ -249,14 +250,14 @@ TEST(Bot1Driver, AMetropolisGoesOnTheSameCityWhateverTheTrack)
     bot->PlaceMetropolis(w.state, w.bot, BrimholtCultureType::Science);
     EXPECT_TRUE(w.building->placed.empty());
     auto city = w.AddCorner(2);
-    w.Give(w.bot, 1, city);
+    w.Give(w.bot, BuildingType::City, city);
     for (auto track : {BrimholtCultureType::Science, BrimholtCultureType::Commerce, BrimholtCultureType::Politics}) {
         bot->PlaceMetropolis(w.state, w.bot, track);
     }
     ASSERT_EQ(w.building->placed.size(), 3u);
     for (const auto& placed : w.building->placed) {
         EXPECT_EQ(placed.corner, city.get());
-        EXPECT_EQ(placed.config, BuildingConfig(5));
+        EXPECT_EQ(placed.config, BuildingConfig(BuildingType::Metropolis));
         EXPECT_TRUE(placed.free);
     }
 }
@@ -267,24 +268,24 @@ TEST(Bot1Priorities, TheLadderMilitaryCityRoadRaidVillage)
 {
     auto kind = [](const Bot1ActionPriority& p) {
         const auto* b = dynamic_cast<const BuildingActionPriority*>(&p);
-        return b == nullptr ? std::string(ToString(p.type)) : b->subType == 1 ? "City" : "Village";
+        return b == nullptr ? std::string(ToString(p.type)) : b->subType == BuildingType::City ? "City" : "Village";
     };
     BotWorld w;
     const Guid rival = Id(0xA1, 1);
     w.AddPlayer(rival);
     auto bot = MakeBot(w);
-    w.building->placesByConfig[BuildingConfig(0)] = {w.AddCorner(1)};
+    w.building->placesByConfig[BuildingConfig(BuildingType::Village)] = {w.AddCorner(1)};
     EXPECT_EQ(kind(*bot->CalculatePriority(w.state, w.bot)), "Village");
 
     // A city is affordable, but only a rival has a village: no city aim.
-    w.resources->affordableBuildings.insert(BuildingConfig(1));
-    w.Give(rival, 0, w.AddCorner(1));
+    w.resources->affordableBuildings.insert(BuildingConfig(BuildingType::City));
+    w.Give(rival, BuildingType::Village, w.AddCorner(1));
     EXPECT_EQ(kind(*bot->CalculatePriority(w.state, w.bot)), "Village");
-    w.Give(w.bot, 0, w.AddCorner(1));
+    w.Give(w.bot, BuildingType::Village, w.AddCorner(1));
     EXPECT_EQ(kind(*bot->CalculatePriority(w.state, w.bot)), "City");
 
     // Military comes first: weak, can pay, and the realm below the barbarians.
-    w.Give(w.bot, 1, w.AddCorner(1));
+    w.Give(w.bot, BuildingType::City, w.AddCorner(1));
     w.resources->militaryAffordable = true;
     w.barbarians->barbarians = 3;
     EXPECT_EQ(kind(*bot->CalculatePriority(w.state, w.bot)), "Military");
@@ -306,7 +307,7 @@ TEST(Bot1Priorities, CultureFollowsTheAimAndATradeComesLast)
     w.culture->maxLevel = 99;
     auto bot = MakeBot(w);
     // Aim village, with a place and the means: [village], then culture asked without trades.
-    w.building->placesByConfig[BuildingConfig(0)] = {w.AddCorner(1)};
+    w.building->placesByConfig[BuildingConfig(BuildingType::Village)] = {w.AddCorner(1)};
     w.building->villageAffordable = true;
     w.trading->canTrade = [](const ResourceAmountList&, bool) { return true; };
     auto list = bot->GetPlayableActionsBasedOnPriority(w.state, w.bot);

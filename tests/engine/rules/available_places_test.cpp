@@ -43,7 +43,7 @@ struct ReportFixture
 TEST(AvailablePlaces, AllPlacesGoToTheCurrentPlayerWhateverIdIsGiven)
 {
     ReportFixture f;
-    auto city = PutBuilding(*f.state, f.P(0), CornerOf(*f.state, f.land, D::Bottom), BT::BuildingTypeCity);
+    auto city = PutBuilding(*f.state, f.P(0), CornerOf(*f.state, f.land, D::Bottom), contract::BuildingType::City);
     PutBuilding(*f.state, f.P(0), CornerOf(*f.state, f.land, D::Top));
     f.logic->SendAllAvailableBuildingsToPlayer(f.state, f.P(1).PlayerId);
     const auto& sent = f.harness.events->sent;
@@ -63,23 +63,23 @@ TEST(AvailablePlaces, AllPlacesGoToTheCurrentPlayerWhateverIdIsGiven)
 TEST(AvailablePlaces, WhereAConfigurationMayGo)
 {
     ReportFixture f;
-    f.logic->GetAvailableBuildingPlace(f.state, BuildingConfig(BT::BuildingTypeMetropolis));
+    f.logic->GetAvailableBuildingPlace(f.state, BuildingConfig(contract::BuildingType::Metropolis));
     EXPECT_TRUE(f.harness.events->sent.empty()) << "the metropolis is offered by the culture rules";
-    f.logic->GetAvailableBuildingPlace(f.state, BuildingConfig(BT::BuildingTypeBridge));
+    f.logic->GetAvailableBuildingPlace(f.state, BuildingConfig(contract::BuildingType::Bridge));
     ASSERT_EQ(f.harness.events->sent.size(), 1u);
     EXPECT_TRUE(f.harness.events->sent[0].event.holds<contract::AvailableBridgesEvent>());
     EXPECT_EQ(f.harness.events->sent[0].type, RoomEvent::AvailableRoads);
-    f.logic->GetAvailableBuildingPlace(f.state, BuildingConfig(BT::BuildingTypeVillage));
+    f.logic->GetAvailableBuildingPlace(f.state, BuildingConfig(contract::BuildingType::Village));
     const auto* houses = f.harness.events->sent.back().event.get_if<contract::AvailableHousesEvent>();
     ASSERT_NE(houses, nullptr);
-    EXPECT_EQ(houses->BuildingConfigId, BuildingConfig(BT::BuildingTypeVillage));
+    EXPECT_EQ(houses->BuildingConfigId, BuildingConfig(contract::BuildingType::Village));
     EXPECT_FALSE(houses->AvailableHouses.empty()) << "a player without buildings may start anywhere";
 }
 
 TEST(AvailablePlaces, MetropolisReportListsEveryCity)
 {
     ReportFixture f;
-    PutBuilding(*f.state, f.P(0), CornerOf(*f.state, f.land, D::Bottom), BT::BuildingTypeCity);
+    PutBuilding(*f.state, f.P(0), CornerOf(*f.state, f.land, D::Bottom), contract::BuildingType::City);
     PutBuilding(*f.state, f.P(1), CornerOf(*f.state, f.land, D::BottomLeft)); // right next to it: no matter
     f.logic->SendAvailableMetropolis(f.state, f.P(0), BrimholtCultureType::Science);
     const auto& last = f.harness.events->sent.back();
@@ -93,10 +93,10 @@ TEST(BuildingProvider, MetropolisProducesAsACityAndTheFirstRowWins)
     production.Productions.emplace();
     production.Productions->push_back({1, std::vector<contract::ResourceWithAmountConfigDto>{{Ore, 2}}});
     production.Productions->push_back({1, std::vector<contract::ResourceWithAmountConfigDto>{{Ore, 9}}});
-    const auto* row = BuildingProvider::GetProductionByBuildingType(production, BT::BuildingTypeMetropolis);
+    const auto* row = BuildingProvider::GetProductionByBuildingType(production, contract::BuildingType::Metropolis);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Resources->front().Amount, 2);
-    EXPECT_EQ(BuildingProvider::GetProductionByBuildingType(production, BT::BuildingTypeCityWall), nullptr);
+    EXPECT_EQ(BuildingProvider::GetProductionByBuildingType(production, contract::BuildingType::CityWall), nullptr);
 }
 
 } // namespace

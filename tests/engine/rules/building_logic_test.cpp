@@ -113,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PlacementCase{"VillageAtOwnRoadEnd", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0),
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village),
                                                  *f.Corner(f.l1, D::BottomRight), false);
                       },
                       true},
         PlacementCase{"VillageOffTheNetwork", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0),
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village),
                                                  *f.Corner(f.l2, D::TopRight), false);
                       },
                       false},
@@ -129,57 +129,59 @@ INSTANTIATE_TEST_SUITE_P(
                           PutBuilding(*f.state, f.P(1), f.Corner(f.l1, D::Bottom));
                       },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0),
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village),
                                                  *f.Corner(f.l1, D::BottomRight), false);
                       },
                       false},
         PlacementCase{"SetupVillageOnAnyFreeCorner", kSetup,
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0),
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village),
                                                  *f.Corner(f.l2, D::TopRight), true);
                       },
                       true},
         PlacementCase{"SetupVillageNextToAnother",
                       [](auto& f) { kSetup(f), PutBuilding(*f.state, f.P(1), f.Corner(f.l2, D::Top)); },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0),
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village),
                                                  *f.Corner(f.l2, D::TopRight), true);
                       },
                       false},
         PlacementCase{"CityUpgradesOwnVillage", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(1), *f.Corner(f.l1, D::Top),
-                                                 false);
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::City),
+                                                 *f.Corner(f.l1, D::Top), false);
                       },
                       true},
         PlacementCase{"CityWithoutVillage", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(1),
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::City),
                                                  *f.Corner(f.l1, D::BottomRight), false);
                       },
                       false},
-        PlacementCase{
-            "WallOnOwnCity",
-            [](auto& f) { kPlay(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCity); },
-            [](auto& f) {
-                f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(2), *f.Corner(f.l1, D::Top), false);
-            },
-            true},
+        PlacementCase{"WallOnOwnCity",
+                      [](auto& f) {
+                          kPlay(f), PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), contract::BuildingType::City);
+                      },
+                      [](auto& f) {
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::CityWall),
+                                                 *f.Corner(f.l1, D::Top), false);
+                      },
+                      true},
         PlacementCase{"WallOnAVillage", [](auto& f) { kPlay(f), f.MyNetwork(); },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(2), *f.Corner(f.l1, D::Top),
-                                                 false);
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::CityWall),
+                                                 *f.Corner(f.l1, D::Top), false);
                       },
                       false},
         PlacementCase{"SecondWallOnACity",
                       [](auto& f) {
                           kPlay(f);
-                          PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCity);
-                          PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCityWall);
+                          PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), contract::BuildingType::City);
+                          PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), contract::BuildingType::CityWall);
                       },
                       [](auto& f) {
-                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(2), *f.Corner(f.l1, D::Top),
-                                                 false);
+                          f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::CityWall),
+                                                 *f.Corner(f.l1, D::Top), false);
                       },
                       false},
         PlacementCase{"RoadExtendingTheNetwork", [](auto& f) { kPlay(f), f.MyNetwork(); },
@@ -236,7 +238,7 @@ TEST(PlaceBuilding, CornerNotOnTheBoardFails)
     EXPECT_THROW(
         {
             try {
-                f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0), nowhere, true);
+                f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village), nowhere, true);
             } catch (const std::exception& e) {
                 EXPECT_STREQ(e.what(), "Node not found");
                 throw;
@@ -244,7 +246,7 @@ TEST(PlaceBuilding, CornerNotOnTheBoardFails)
         },
         std::runtime_error);
     // A corner that names no tile matches none either.
-    EXPECT_THROW(f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0),
+    EXPECT_THROW(f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village),
                                         M::Coordinates::NodeCoordinateModel{}, true),
                  std::runtime_error);
 }
@@ -254,7 +256,7 @@ TEST(PlaceBuilding, PaidVillageStoresPaysAndAnnouncesOnce)
     BuildingFixture f;
     f.MyNetwork();
     const auto corner = f.Corner(f.l1, D::BottomRight);
-    f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(0), *corner, false);
+    f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Village), *corner, false);
     ASSERT_EQ(f.state->Buildings.size(), 2u);
     const auto& piece = f.state->Buildings.back();
     EXPECT_EQ(piece->NodeCoordinate, corner) << "the piece stands on the board's own corner object";
@@ -267,25 +269,27 @@ TEST(PlaceBuilding, PaidVillageStoresPaysAndAnnouncesOnce)
 TEST(PlaceBuilding, MetropolisRefusedByCultureChangesNothing)
 {
     BuildingFixture f;
-    PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCity);
+    PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), contract::BuildingType::City);
     f.harness.culture->acceptMetropolis = false;
-    f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(5), *f.Corner(f.l1, D::Top), true);
-    EXPECT_EQ(f.state->Buildings.back()->BuildingType, BT::BuildingTypeCity);
+    f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Metropolis), *f.Corner(f.l1, D::Top),
+                           true);
+    EXPECT_EQ(f.state->Buildings.back()->BuildingType, contract::BuildingType::City);
     EXPECT_TRUE(f.harness.events->sent.empty());
     // Not on a city of his: the culture rules are not even asked.
-    f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(5), *f.Corner(f.l2, D::Top), true);
+    f.logic->PlaceBuilding(f.state, f.P(0).PlayerId, BuildingConfig(BuildingType::Metropolis), *f.Corner(f.l2, D::Top),
+                           true);
     EXPECT_EQ(f.harness.culture->metropolisCalls, 1);
 }
 
 TEST(RazeCity, WalledCityLosesWallAndBecomesVillage)
 {
     BuildingFixture f;
-    auto city = PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCity);
-    PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), BT::BuildingTypeCityWall);
+    auto city = PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), contract::BuildingType::City);
+    PutBuilding(*f.state, f.P(0), f.Corner(f.l1, D::Top), contract::BuildingType::CityWall);
     f.P(0).VictoryPoints = 2;
     f.logic->RazeCity(f.state, f.P(0).PlayerId, city->Id);
-    EXPECT_EQ(city->BuildingType, BT::BuildingTypeVillage);
-    EXPECT_EQ(city->ConfigId, BuildingConfig(0));
+    EXPECT_EQ(city->BuildingType, contract::BuildingType::Village);
+    EXPECT_EQ(city->ConfigId, BuildingConfig(BuildingType::Village));
     EXPECT_EQ(f.state->Buildings.size(), 1u);
     EXPECT_EQ(f.P(0).Buildings.size(), 1u);
     EXPECT_EQ(f.P(0).VictoryPoints, 1);
@@ -381,7 +385,8 @@ TEST(LongestRouteTitle, RoadThatMakesFiveTakesTheTitleAndAForeignVillageCutsIt)
 
     // Another player settles on the corner between my second and third road: my route is recomputed and cut.
     f.state->BrimholtStateType = M::BrimholtStateType::InitialVillageBuilding;
-    f.logic->PlaceBuilding(f.state, f.P(1).PlayerId, BuildingConfig(0), *f.Corner(f.l1, D::BottomRight), true);
+    f.logic->PlaceBuilding(f.state, f.P(1).PlayerId, BuildingConfig(BuildingType::Village),
+                           *f.Corner(f.l1, D::BottomRight), true);
     EXPECT_EQ(f.P(0).LongestRoute, 3);
     EXPECT_EQ(f.state->CurrentLongestRoutePlayerId, std::nullopt);
 }
@@ -390,7 +395,7 @@ TEST(SendAllBuildingsToPlayer, EveryPieceToTheReturningConnectionOnly)
 {
     BuildingFixture f;
     f.MyNetwork();
-    PutRoad(*f.state, f.P(1), f.Edge(f.l1, D::BottomRight, D::Bottom), BT::BuildingTypeBridge);
+    PutRoad(*f.state, f.P(1), f.Edge(f.l1, D::BottomRight, D::Bottom), contract::BuildingType::Bridge);
     f.logic->SendAllBuildingsToPlayer(f.state, f.P(2).PlayerId);
     const auto& sent = f.harness.events->sent;
     ASSERT_EQ(sent.size(), 4u);

@@ -93,7 +93,7 @@ TEST_F(CultureTest, AnUpgradePaysTheNewLevelLessACraneAndNeedsACity)
 {
     Give(A(), Paper, 10);
     EXPECT_FALSE(culture->UpgradeCulture(state, A(), Culture::Science).Success());
-    Put(A(), forest, Top, M::Building::BuildingTypeCity);
+    Put(A(), forest, Top, contract::BuildingType::City);
     A().CultureScience = 2;
     auto crane = std::make_shared<M::DevCards::DevCardModifierCrane>();
     crane->CostReduction = 1;
@@ -108,7 +108,7 @@ TEST_F(CultureTest, AnUpgradePaysTheNewLevelLessACraneAndNeedsACity)
 
 TEST_F(CultureTest, WinningAMetropolisWaitsForThePlacementWhichPaysAndClearsTheWait)
 {
-    const auto city = Put(A(), forest, Top, M::Building::BuildingTypeCity);
+    const auto city = Put(A(), forest, Top, contract::BuildingType::City);
     A().CultureScience = 3;
     Give(A(), Paper, 4);
     EXPECT_TRUE(culture->UpgradeCulture(state, A(), Culture::Science).Success());
@@ -186,9 +186,9 @@ TEST_F(BarbariansTest, TheTrackAdvancesAndAnEmptyBoardEndsTheArrivalQuietly)
 
 TEST_F(BarbariansTest, AWeakRealmLosesACityOfEachWeakestPlayer)
 {
-    Put(A(), forest, Top, M::Building::BuildingTypeCity);
-    Put(B(), mountain, Top, M::Building::BuildingTypeCity);
-    Put(C(), field, Bottom, M::Building::BuildingTypeCity);
+    Put(A(), forest, Top, contract::BuildingType::City);
+    Put(B(), mountain, Top, contract::BuildingType::City);
+    Put(C(), field, Bottom, contract::BuildingType::City);
     A().VictoryPoints = 2;
     B().MilitaryPower = 1;
     C().MilitaryPower = 1;
@@ -204,7 +204,7 @@ TEST_F(BarbariansTest, AWeakRealmLosesACityOfEachWeakestPlayer)
 
 TEST_F(BarbariansTest, TheSingleStrongestDefenderGainsAPointThatIsReported)
 {
-    Put(A(), forest, Top, M::Building::BuildingTypeCity);
+    Put(A(), forest, Top, contract::BuildingType::City);
     A().MilitaryPower = 2;
     A().VictoryPoints = 9;
     Attack();
@@ -220,7 +220,7 @@ TEST_F(BarbariansTest, TheSingleStrongestDefenderGainsAPointThatIsReported)
 
 TEST_F(BarbariansTest, TiedDefendersAreRewardedOnlyForCardsActuallyGiven)
 {
-    Put(A(), forest, Top, M::Building::BuildingTypeCity);
+    Put(A(), forest, Top, contract::BuildingType::City);
     A().MilitaryPower = 1;
     B().MilitaryPower = 1;
     for (std::uint8_t i = 1; i <= 5; ++i) {

@@ -109,7 +109,7 @@ TEST_F(DevCardActionsTest, PayloadsThatAreNotTheCardsRecordAreRefused)
 
 TEST_F(DevCardActionsTest, CardsThatLeaveAModifierAreRefusedWhileItIsHeld)
 {
-    Put(A(), forest, Top, M::Building::BuildingTypeCity);
+    Put(A(), forest, Top, contract::BuildingType::City);
     Put(A(), mountain, Bottom);
     PutRoad(*state, B(), EdgeOf(*state, forest, Top, TopLeft));
     const auto roadId = state->Roads.back()->Id;
@@ -130,7 +130,7 @@ TEST_F(DevCardActionsTest, CardsThatLeaveAModifierAreRefusedWhileItIsHeld)
     }
     EXPECT_TRUE(A().HasMerchantForResource(Wood));
     EXPECT_TRUE(cards->HasFreeRoad(state, A().PlayerId));
-    EXPECT_EQ(cards->GetResourcesForBuilding(1, A()),
+    EXPECT_EQ(cards->GetResourcesForBuilding(BuildingType::City, A()),
               (std::optional<ResourceConfigAmountList>{{{Ore, 2}, {Wheat, 1}}}));
     EXPECT_TRUE(state->Roads.empty());
 }
@@ -139,10 +139,10 @@ TEST_F(DevCardActionsTest, OneRoadUsesUpARoadAndADiplomatStepAndTheSecondEndsThe
 {
     A().DevCardModifiers.push_back(std::make_shared<M::DevCards::DevCardModifierRoad>());
     A().DevCardModifiers.push_back(std::make_shared<M::DevCards::DevCardModifierDiplomat>());
-    cards->BuildingAdded(state, M::Building::BuildingTypeRoad, A().PlayerId);
+    cards->BuildingAdded(state, contract::BuildingType::Road, A().PlayerId);
     ASSERT_EQ(A().DevCardModifiers.size(), 1u);
     EXPECT_TRUE(cards->IsWaitRoad(A()));
-    cards->BuildingAdded(state, M::Building::BuildingTypeRoad, A().PlayerId);
+    cards->BuildingAdded(state, contract::BuildingType::Road, A().PlayerId);
     EXPECT_TRUE(A().DevCardModifiers.empty());
     EXPECT_FALSE(cards->HasFreeRoad(state, A().PlayerId));
 }
@@ -159,7 +159,7 @@ TEST_F(DevCardActionsTest, MedicineNeedsAVillageAndTheCostInHandAndCraneAnUpgrad
                        &M::GamePlayerModel::CulturePolitics}) {
         A().*track = 6;
     }
-    Put(A(), mountain, Bottom, M::Building::BuildingTypeCity);
+    Put(A(), mountain, Bottom, contract::BuildingType::City);
     EXPECT_FALSE(Play(Kind::Crane)); // every track at the top
     A().CultureScience = 3;
     Give(A(), Paper, 2);
@@ -359,9 +359,9 @@ TEST_F(DevCardActionsTest, VandalAndDiplomatNeedAPieceThatIsThere)
 
 TEST_F(DevCardActionsTest, RazeTurnsARichersUnwalledCityIntoAVillage)
 {
-    const auto city = Put(B(), mountain, Top, M::Building::BuildingTypeCity);
-    const auto walled = Put(B(), field, Bottom, M::Building::BuildingTypeCity);
-    PutBuilding(*state, B(), walled->NodeCoordinate, M::Building::BuildingTypeCityWall);
+    const auto city = Put(B(), mountain, Top, contract::BuildingType::City);
+    const auto walled = Put(B(), field, Bottom, contract::BuildingType::City);
+    PutBuilding(*state, B(), walled->NodeCoordinate, contract::BuildingType::CityWall);
     const auto village = Put(B(), hills, Top);
     B().VictoryPoints = 5;
     const auto raze = [&](const BuildingPtr& piece) {
@@ -375,7 +375,7 @@ TEST_F(DevCardActionsTest, RazeTurnsARichersUnwalledCityIntoAVillage)
     EXPECT_FALSE(Play(Kind::Raze, raze(city))); // as many points
     A().VictoryPoints = 0;
     EXPECT_TRUE(Play(Kind::Raze, raze(city)));
-    EXPECT_EQ(city->BuildingType, M::Building::BuildingTypeVillage);
+    EXPECT_EQ(city->BuildingType, contract::BuildingType::Village);
     EXPECT_EQ(B().VictoryPoints, 4);
     EXPECT_EQ(A().MilitaryPower, 0);
 }

@@ -19,7 +19,7 @@ struct Side
     int tile;
     D from;
     D to;
-    int type = M::Building::BuildingTypeRoad;
+    contract::BuildingType type = contract::BuildingType::Road;
 };
 
 // A corner named by a tile and a direction.
@@ -136,15 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"ForeignBuildingInsideLoop", kRing, {{0, D::Bottom}}, {}, 6},
                       RouteCase{"OwnVillageNeverBlocks", Take(4), {}, {{0, D::BottomRight}}, 4},
                       RouteCase{"BridgesJoinRoads",
-                                {{0, D::Top, D::TopRight, M::Building::BuildingTypeBridge},
+                                {{0, D::Top, D::TopRight, contract::BuildingType::Bridge},
                                  {0, D::TopRight, D::BottomRight},
-                                 {0, D::BottomRight, D::Bottom, M::Building::BuildingTypeBridge}},
+                                 {0, D::BottomRight, D::Bottom, contract::BuildingType::Bridge}},
                                 {},
                                 {},
                                 3},
                       RouteCase{"BridgeCutByForeignVillage",
-                                {{0, D::Top, D::TopRight, M::Building::BuildingTypeBridge},
-                                 {0, D::TopRight, D::BottomRight, M::Building::BuildingTypeBridge}},
+                                {{0, D::Top, D::TopRight, contract::BuildingType::Bridge},
+                                 {0, D::TopRight, D::BottomRight, contract::BuildingType::Bridge}},
                                 {{0, D::TopRight}},
                                 {},
                                 1}),

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    true, false},
         CornerCase{"NextToACityWall",
                    [](PlacementBoard& b) {
-                       PutBuilding(*b.state, b.Other(), b.Corner(b.l1, D::Bottom), BT::BuildingTypeCityWall);
+                       PutBuilding(*b.state, b.Other(), b.Corner(b.l1, D::Bottom), contract::BuildingType::CityWall);
                        return b.Corner(b.l1, D::BottomRight);
                    },
                    false, false},
@@ -160,7 +160,7 @@ TEST(CandidateCorners, CitiesAreOwnVillagesInPlacingOrder)
 {
     PlacementBoard board;
     const auto earlier = PutBuilding(*board.state, board.Me(), board.Corner(board.l2, D::Bottom));
-    PutBuilding(*board.state, board.Me(), board.Corner(board.l0, D::Top), BT::BuildingTypeCity);
+    PutBuilding(*board.state, board.Me(), board.Corner(board.l0, D::Top), contract::BuildingType::City);
     const auto later = PutBuilding(*board.state, board.Me(), board.Corner(board.l1, D::Top));
     PutBuilding(*board.state, board.Other(), board.Corner(board.l1, D::TopLeft)); // a neighbour changes nothing
     BoardIndex index(*board.state);
@@ -205,7 +205,7 @@ TEST(CandidateRoads, RoadsAndBridgesKeepToTheirOwnKind)
             Placement::ContainsEdge(Placement::CandidateBridges(*board.state, index, board.Me()), index, *shore));
     }
     // A bridge on the shore edge: no road may go there, and the bridge's far end feeds bridges only.
-    PutRoad(*board.state, board.Me(), shore, BT::BuildingTypeBridge);
+    PutRoad(*board.state, board.Me(), shore, contract::BuildingType::Bridge);
     PutRoad(*board.state, board.Me(), board.Edge(board.l0, D::Bottom, D::BottomRight));
     BoardIndex index(*board.state);
     const auto roads = Placement::CandidateRoads(*board.state, index, board.Me());
@@ -242,11 +242,11 @@ TEST(Walls, CandidatesAreUnwalledCitiesAndMetropolises)
     PlacementBoard board;
     auto& me = board.Me();
     PutBuilding(*board.state, me, board.Corner(board.l0, D::Top));
-    const auto city = PutBuilding(*board.state, me, board.Corner(board.l1, D::Top), BT::BuildingTypeCity);
-    const auto walled = PutBuilding(*board.state, me, board.Corner(board.l2, D::Top), BT::BuildingTypeCity);
-    PutBuilding(*board.state, me, board.Corner(board.l2, D::Top), BT::BuildingTypeCityWall);
+    const auto city = PutBuilding(*board.state, me, board.Corner(board.l1, D::Top), contract::BuildingType::City);
+    const auto walled = PutBuilding(*board.state, me, board.Corner(board.l2, D::Top), contract::BuildingType::City);
+    PutBuilding(*board.state, me, board.Corner(board.l2, D::Top), contract::BuildingType::CityWall);
     const auto metropolis =
-        PutBuilding(*board.state, me, board.Corner(board.l1, D::Bottom), BT::BuildingTypeMetropolis);
+        PutBuilding(*board.state, me, board.Corner(board.l1, D::Bottom), contract::BuildingType::Metropolis);
     EXPECT_EQ(Placement::AvailableWalls(me), (BuildingList{city, metropolis}));
     EXPECT_TRUE(Placement::BuildingHasWall(*walled, me));
     EXPECT_FALSE(Placement::BuildingHasWall(*city, me));

@@ -104,7 +104,7 @@ TEST_F(PlayersLogicTest, FinalStatisticsRankPlayersInTheGameBeforeThoseWhoLeft)
     gone.VictoryPoints = 12;
     gone.Disabled = true;
     Put(A(), forest, Top);
-    Put(A(), mountain, Bottom, M::Building::BuildingTypeCity);
+    Put(A(), mountain, Bottom, contract::BuildingType::City);
     PutRoad(*state, A(), EdgeOf(*state, forest, Top, TopLeft));
     A().Bridges.push_back(std::make_shared<M::Building::RoadModel>());
     rules.Get<IStatsLogic>()->TrackDiscards(state, B().PlayerId);
@@ -177,10 +177,10 @@ TEST_F(PlayersLogicTest, MilitaryUpgradePaysAndAnnouncesAndRemovalStopsAtZero)
 
 TEST_F(PlayersLogicTest, WalledCitiesAndMetropolisesEachAddTwoToTheSafeHand)
 {
-    const auto city = Put(A(), forest, Top, M::Building::BuildingTypeCity);
-    const auto metropolis = Put(A(), mountain, Bottom, M::Building::BuildingTypeMetropolis);
-    Put(A(), forest, Top, M::Building::BuildingTypeCityWall);
-    PutBuilding(*state, A(), metropolis->NodeCoordinate, M::Building::BuildingTypeCityWall);
+    const auto city = Put(A(), forest, Top, contract::BuildingType::City);
+    const auto metropolis = Put(A(), mountain, Bottom, contract::BuildingType::Metropolis);
+    Put(A(), forest, Top, contract::BuildingType::CityWall);
+    PutBuilding(*state, A(), metropolis->NodeCoordinate, contract::BuildingType::CityWall);
     players->UpdateSafeHand(state, A().PlayerId);
     EXPECT_EQ(A().SafeHand, 13);
     ASSERT_EQ(Sent<contract::PlayerSafeHandUpdatedEvent>().size(), 1u);

@@ -71,7 +71,7 @@ struct Piece
 {
     Guid ProductionFixture::*tile;
     D corner;
-    int type = BT::BuildingTypeVillage;
+    contract::BuildingType type = contract::BuildingType::Village;
 };
 
 struct ProductionCase
@@ -111,22 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
     Production, Production,
     ::testing::Values(
         ProductionCase{"VillageOnTwoTilesOfTheSum", {{&PF::l0, D::BottomRight}}, 6, false, {{Wood, 1}, {Clay, 1}}},
-        ProductionCase{
-            "CityTakesTheCityRow", {{&PF::l0, D::BottomRight, BT::BuildingTypeCity}}, 6, false, {{Wood, 2}, {Clay, 2}}},
+        ProductionCase{"CityTakesTheCityRow",
+                       {{&PF::l0, D::BottomRight, contract::BuildingType::City}},
+                       6,
+                       false,
+                       {{Wood, 2}, {Clay, 2}}},
         // The city's row once for the city, and the wall's own row (forest walls yield paper) once for the wall.
-        ProductionCase{
-            "WalledCity",
-            {{&PF::l0, D::BottomRight, BT::BuildingTypeCity}, {&PF::l0, D::BottomRight, BT::BuildingTypeCityWall}},
-            6,
-            false,
-            {{Wood, 2}, {Clay, 2}, {Paper, 1}}},
+        ProductionCase{"WalledCity",
+                       {{&PF::l0, D::BottomRight, contract::BuildingType::City},
+                        {&PF::l0, D::BottomRight, contract::BuildingType::CityWall}},
+                       6,
+                       false,
+                       {{Wood, 2}, {Clay, 2}, {Paper, 1}}},
         ProductionCase{"MetropolisYieldsLikeACity",
-                       {{&PF::l0, D::BottomRight, BT::BuildingTypeMetropolis}},
+                       {{&PF::l0, D::BottomRight, contract::BuildingType::Metropolis}},
                        6,
                        false,
                        {{Wood, 2}, {Clay, 2}}},
         ProductionCase{"VillageAndCityOnOneTile",
-                       {{&PF::l0, D::Top}, {&PF::l0, D::BottomRight, BT::BuildingTypeCity}},
+                       {{&PF::l0, D::Top}, {&PF::l0, D::BottomRight, contract::BuildingType::City}},
                        6,
                        false,
                        {{Wood, 3}, {Clay, 2}}},
@@ -190,8 +193,8 @@ TEST(CityPlacingResources, VillageRowOfEachLandTileWithANumber)
 TEST(TilesCount, WalledCityCountsItsTilesOnce)
 {
     ProductionFixture f;
-    PutBuilding(*f.state, f.P(0), f.Corner(f.l0, D::BottomRight), BT::BuildingTypeCity);
-    PutBuilding(*f.state, f.P(0), f.Corner(f.l0, D::BottomRight), BT::BuildingTypeCityWall);
+    PutBuilding(*f.state, f.P(0), f.Corner(f.l0, D::BottomRight), contract::BuildingType::City);
+    PutBuilding(*f.state, f.P(0), f.Corner(f.l0, D::BottomRight), contract::BuildingType::CityWall);
     PutBuilding(*f.state, f.P(0), f.Corner(f.l0, D::Top));
     f.logic->AddResourcesByTilesCountToPlayer(f.state, f.P(0), 3 /* wood */, 2);
     EXPECT_EQ(f.Hand(0), (std::map<Guid, int>{{Wood, 4}})) << "two forest corners, times two";

@@ -44,9 +44,9 @@ inline const Guid Paper = TestId(0x50, 8);
 inline const Guid RandomResource = TestId(0x50, 1);
 inline const Guid WoodPort = TestId(0xE0, 1);
 inline const Guid OrePort = TestId(0xE0, 2);
-inline Guid BuildingConfig(int type)
+inline Guid BuildingConfig(BuildingType type)
 {
-    return TestId(0xB0, static_cast<std::uint8_t>(type));
+    return TestId(0xB0, static_cast<std::uint8_t>(contract::CodeOf(type)));
 }
 
 inline contract::BrimholtConfigDto TestConfig()
@@ -67,15 +67,15 @@ inline contract::BrimholtConfigDto TestConfig()
 
     contract::BuildingPlacingsConfigDto placings;
     placings.Buildings.emplace();
-    auto building = [&](int type, std::vector<contract::ResourceWithAmountConfigDto> cost) {
+    auto building = [&](BuildingType type, std::vector<contract::ResourceWithAmountConfigDto> cost) {
         BrimholtTest::AddPlacing(placings, BuildingConfig(type), type, std::move(cost));
     };
-    building(0, {amount(Wood, 1), amount(Clay, 1), amount(Wool, 1), amount(Wheat, 1)});
-    building(1, {amount(Wheat, 2), amount(Ore, 3)});
-    building(2, {amount(Clay, 2)});
-    building(3, {amount(Wood, 1), amount(Clay, 1)});
-    building(4, {amount(Wood, 1), amount(Wool, 1)});
-    building(5, {});
+    building(BuildingType::Village, {amount(Wood, 1), amount(Clay, 1), amount(Wool, 1), amount(Wheat, 1)});
+    building(BuildingType::City, {amount(Wheat, 2), amount(Ore, 3)});
+    building(BuildingType::CityWall, {amount(Clay, 2)});
+    building(BuildingType::Road, {amount(Wood, 1), amount(Clay, 1)});
+    building(BuildingType::Bridge, {amount(Wood, 1), amount(Wool, 1)});
+    building(BuildingType::Metropolis, {});
     config.BuildingPlacingsConfig = placings;
 
     // Village row 1 of the terrain's resource, city row 2; the forest's wall adds a paper.
@@ -269,19 +269,19 @@ class FakeDevCards final : public IDevCardLogic
     StatePtr AddRandomCultureCardToPlayer(StatePtr s, M::GamePlayerModel&, BrimholtCultureType) override { return s; }
     StatePtr AddDevCard(StatePtr s, M::GamePlayerModel&, const M::DevCards::DevCardModel&) override { return s; }
     bool HasFreeRoad(StatePtr, const Guid&) override { return freeRoad; }
-    StatePtr BuildingAdded(StatePtr s, int type, const Guid&) override
+    StatePtr BuildingAdded(StatePtr s, BuildingType type, const Guid&) override
     {
         added.push_back(type);
         return s;
     }
     bool IsWaitRoad(const M::GamePlayerModel&) override { return false; }
-    std::optional<ResourceConfigAmountList> GetResourcesForBuilding(int, const M::GamePlayerModel&) override
+    std::optional<ResourceConfigAmountList> GetResourcesForBuilding(BuildingType, const M::GamePlayerModel&) override
     {
         return std::nullopt;
     }
     void Initialize(Core::IBrimholtLogicProvider&) override {}
     bool freeRoad = false;
-    std::vector<int> added;
+    std::vector<BuildingType> added;
 };
 
 class FakeCulture final : public ICultureLogic

@@ -45,17 +45,17 @@ class ScriptedGameTest : public PlayerRulesFixture
 TEST_F(ScriptedGameTest, TheGameEndsOnceAtTheTargetWithTheRankingAndStatistics)
 {
     // A: two cities and three villages (7 points); B: a city and a village (3); C left the game with 4.
-    Put(A(), forest, Top, M::Building::BuildingTypeCity);
-    Put(A(), mountain, Bottom, M::Building::BuildingTypeCity);
+    Put(A(), forest, Top, contract::BuildingType::City);
+    Put(A(), mountain, Bottom, contract::BuildingType::City);
     const auto first = Put(A(), hills, BottomLeft);
     const auto second = Put(A(), pasture, Top);
     Put(A(), field, Bottom);
     A().VictoryPoints = 7;
-    Put(B(), pasture, TopRight, M::Building::BuildingTypeCity);
+    Put(B(), pasture, TopRight, contract::BuildingType::City);
     Put(B(), hills, Top);
     B().VictoryPoints = 3;
-    Put(C(), field, BottomLeft, M::Building::BuildingTypeCity);
-    Put(C(), mountain, TopRight, M::Building::BuildingTypeCity);
+    Put(C(), field, BottomLeft, contract::BuildingType::City);
+    Put(C(), mountain, TopRight, contract::BuildingType::City);
     C().VictoryPoints = 4;
     C().Disabled = true;
     Give(A(), Ore, 9);
@@ -74,14 +74,14 @@ TEST_F(ScriptedGameTest, TheGameEndsOnceAtTheTargetWithTheRankingAndStatistics)
     EXPECT_EQ(Amount(now->GetPlayerById(A().PlayerId), Wool), 1);
     ASSERT_EQ(Sent<contract::DevCardUsedEvent>().size(), 1u);
 
-    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(first->NodeCoordinate));
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(BuildingType::City), CornerDto(first->NodeCoordinate));
     EXPECT_EQ(engine->GetBrimholtStateAsync()->GetPlayerById(A().PlayerId).VictoryPoints, 8);
     engine->PlayerRoundComplete();
     engine->ThrowDice(B().PlayerId);
     engine->PlayerRoundComplete();
     engine->ThrowDice(A().PlayerId);
-    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(second->NodeCoordinate));
-    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(second->NodeCoordinate));
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(BuildingType::City), CornerDto(second->NodeCoordinate));
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(BuildingType::City), CornerDto(second->NodeCoordinate));
 
     now = engine->GetBrimholtStateAsync();
     EXPECT_EQ(now->GetPlayerById(A().PlayerId).VictoryPoints, 9);
@@ -89,12 +89,12 @@ TEST_F(ScriptedGameTest, TheGameEndsOnceAtTheTargetWithTheRankingAndStatistics)
     // The last village to a city: 10 points, the target.
     BuildingPtr third;
     for (const auto& building : now->GetPlayerById(A().PlayerId).Buildings) {
-        if (building->BuildingType == M::Building::BuildingTypeVillage) {
+        if (building->BuildingType == contract::BuildingType::Village) {
             third = building;
         }
     }
     ASSERT_TRUE(third);
-    engine->PlaceBuilding(A().PlayerId, BuildingConfig(1), CornerDto(third->NodeCoordinate));
+    engine->PlaceBuilding(A().PlayerId, BuildingConfig(BuildingType::City), CornerDto(third->NodeCoordinate));
     engine->PlayerRoundComplete(); // dropped: the game is over
 
     const auto complete = Sent<contract::GameCompleteEvent>();

@@ -242,11 +242,11 @@ inline M::GamePlayerModel& AddPlayer(M::BrimholtStateModel& state, std::uint8_t 
 }
 
 inline BuildingPtr PutBuilding(M::BrimholtStateModel& state, M::GamePlayerModel& owner, const NodeCoordinatePtr& corner,
-                               int type = M::Building::BuildingTypeVillage)
+                               contract::BuildingType type = contract::BuildingType::Village)
 {
     auto piece = std::make_shared<M::Building::BuildingModel>();
     piece->Id = NewGuid();
-    piece->ConfigId = TestId(0xB0, static_cast<std::uint8_t>(type));
+    piece->ConfigId = TestId(0xB0, static_cast<std::uint8_t>(contract::CodeOf(type)));
     piece->BuildingType = type;
     piece->OwnerId = owner.PlayerId;
     piece->NodeCoordinate = corner;
@@ -257,26 +257,26 @@ inline BuildingPtr PutBuilding(M::BrimholtStateModel& state, M::GamePlayerModel&
 
 // A road or bridge on the place between two corners; the place is marked taken.
 inline RoadPtr PutRoad(M::BrimholtStateModel& state, M::GamePlayerModel& owner, const RoadCoordinatePtr& edge,
-                       int type = M::Building::BuildingTypeRoad)
+                       contract::BuildingType type = contract::BuildingType::Road)
 {
     auto piece = std::make_shared<M::Building::RoadModel>();
     piece->Id = NewGuid();
-    piece->ConfigId = TestId(0xB0, static_cast<std::uint8_t>(type));
+    piece->ConfigId = TestId(0xB0, static_cast<std::uint8_t>(contract::CodeOf(type)));
     piece->BuildingType = type;
     piece->OwnerId = owner.PlayerId;
     auto coordinate = std::make_shared<M::Coordinates::RoadCoordinateModel>();
     coordinate->Node1 = edge->Node1;
     coordinate->Node2 = edge->Node2;
     piece->RoadCoordinateModel = coordinate;
-    auto& places = type == M::Building::BuildingTypeRoad ? state.GameMap->Roads : state.GameMap->Bridges;
+    auto& places = type == contract::BuildingType::Road ? state.GameMap->Roads : state.GameMap->Bridges;
     for (auto& place : places) {
         if (place.Coordinates->Equals(coordinate.get())) {
             place.IsEmpty = false;
             break;
         }
     }
-    (type == M::Building::BuildingTypeRoad ? state.Roads : state.Bridges).push_back(piece);
-    (type == M::Building::BuildingTypeRoad ? owner.Roads : owner.Bridges).push_back(piece);
+    (type == contract::BuildingType::Road ? state.Roads : state.Bridges).push_back(piece);
+    (type == contract::BuildingType::Road ? owner.Roads : owner.Bridges).push_back(piece);
     return piece;
 }
 

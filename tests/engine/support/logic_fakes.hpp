@@ -29,12 +29,12 @@ inline contract::ResourceWithAmountConfigDto ConfigAmount(const contract::Guid& 
     return row;
 }
 
-inline void AddPlacing(contract::BuildingPlacingsConfigDto& placings, const contract::Guid& buildingId, int type,
-                       std::vector<contract::ResourceWithAmountConfigDto> cost)
+inline void AddPlacing(contract::BuildingPlacingsConfigDto& placings, const contract::Guid& buildingId,
+                       contract::BuildingType type, std::vector<contract::ResourceWithAmountConfigDto> cost)
 {
     contract::BuildingPlacingConfigDto entry;
     entry.BuildingId = buildingId;
-    entry.BuildingType = type;
+    entry.BuildingType = contract::CodeOf(type);
     entry.Resources = std::move(cost);
     placings.Buildings.value().push_back(std::move(entry));
 }

@@ -142,7 +142,7 @@ struct CacheWorld
     }
 };
 
-inline std::shared_ptr<M::BuildingModel> Piece(const C::Guid& id, const C::Guid& owner, std::int32_t type,
+inline std::shared_ptr<M::BuildingModel> Piece(const C::Guid& id, const C::Guid& owner, C::BuildingType type,
                                                const C::Guid& config = {})
 {
     auto building = std::make_shared<M::BuildingModel>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <typeindex>
 
 #include "tests/session/client/client_game_fixture.hpp"
@@ -192,14 +193,16 @@ INSTANTIATE_TEST_SUITE_P(
                         EXPECT_EQ(w.Player(kMe).VictoryPoints, 4);
                     }},
         CommandCase{"BarbariansWinRazeACityToAVillage",
-                    [](CacheWorld& w) { w.Player(kBot1).AddBuilding(Piece(Id(50), kBot1, 1, kCityConfig)); },
+                    [](CacheWorld& w) {
+                        w.Player(kBot1).AddBuilding(Piece(Id(50), kBot1, C::BuildingType::City, kCityConfig));
+                    },
                     [](CacheWorld& w) { w.Send(app::BarbariansWinCmd(Win())); },
                     {kMilitary, kVictory, typeid(RazeCityCmd), kVictory},
                     [](CacheWorld& w, const RecordLog& log) {
                         EXPECT_EQ(w.cache->BarbarianStrength(), 7);
                         EXPECT_EQ(w.cache->RealmStrength(), 2);
                         const auto& building = *w.Player(kBot1).Buildings.front();
-                        EXPECT_EQ(building.BuildingType, 0);
+                        EXPECT_EQ(building.BuildingType, C::BuildingType::Village);
                         EXPECT_EQ(building.ConfigId, kVillageConfig);
                         EXPECT_EQ(log.Last<RazeCityCmd>().BuildingModel.get(), &building);
                         EXPECT_EQ(w.Player(kBot1).VictoryPoints, 3);
@@ -305,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"PiecesPlacedAndRemovedByKind",
                     nullptr,
                     [](CacheWorld& w) {
-                        w.Send(BuildingPlacedCmd(Piece(Id(100), kBot1, 0, kVillageConfig)));
+                        w.Send(BuildingPlacedCmd(Piece(Id(100), kBot1, C::BuildingType::Village, kVillageConfig)));
                         w.Send(RoadPlacedCmd(Edge(Id(101), kBot1, kRoadConfig)));
                         w.Send(BridgePlacedCmd(Edge(Id(102), kBot1, kBridgeConfig)));
                         w.Send(BridgePlacedCmd(Edge(Id(103), kBot1, kBridgeConfig)));
@@ -363,7 +366,8 @@ TEST(ClientGameServiceTest, CommandsForUnknownPlayersAreIgnoredWithAWarning)
          [](CacheWorld& w) {
              w.Send(PlayerPortAddedCmd(M::PortModel{Id(80), kWoolPort, kStranger, Id(81), {}}));
          }},
-        {"BuildingPlacedCmd", [](CacheWorld& w) { w.Send(BuildingPlacedCmd(Piece(Id(100), kStranger, 0))); }},
+        {"BuildingPlacedCmd",
+         [](CacheWorld& w) { w.Send(BuildingPlacedCmd(Piece(Id(100), kStranger, C::BuildingType::Village))); }},
         {"RoadRemovedCmd", [](CacheWorld& w) { w.Send(RoadRemovedCmd(Edge(Id(101), kStranger, kRoadConfig))); }},
         {"BarbariansLoseCmd",
          [](CacheWorld& w) {
@@ -659,7 +663,7 @@ struct CultureCase
     std::int32_t paper;
     std::int32_t extra;
     bool crane;
-    std::int32_t myBuilding; // -1: none; else the building type
+    std::optional<C::BuildingType> myBuilding;
     Holder holder;
     std::int32_t holderLevel;
     bool expected;
@@ -687,8 +691,8 @@ TEST_P(CultureLadder, CanUpgradeCulture)
         crane->CostReduction = 1;
         me.DevCardModifiers.push_back(crane);
     }
-    if (c.myBuilding >= 0) {
-        me.AddBuilding(Piece(Id(100), kMe, c.myBuilding));
+    if (c.myBuilding) {
+        me.AddBuilding(Piece(Id(100), kMe, *c.myBuilding));
     }
     if (c.holder != Holder::None) {
         const C::Guid holder = c.holder == Holder::Me ? kMe : kBot1;
@@ -702,20 +706,21 @@ TEST_P(CultureLadder, CanUpgradeCulture)
 
 INSTANTIATE_TEST_SUITE_P(
     ClientGameService, CultureLadder,
-    ::testing::Values(CultureCase{"EnoughCommodityAndACity", 2, 3, 1, false, 1, Holder::None, 0, true},
-                      CultureCase{"OneCommodityShort", 2, 2, 1, false, 1, Holder::None, 0, false},
-                      CultureCase{"CranePriceOneLower", 2, 2, 1, true, 1, Holder::None, 0, true},
-                      CultureCase{"CraneCallWithoutTheExtra", 2, 1, 0, true, 1, Holder::None, 0, true},
-                      CultureCase{"MetropolisServesAsACity", 1, 2, 1, false, 5, Holder::None, 0, true},
-                      CultureCase{"OnlyVillages", 2, 9, 1, false, 0, Holder::None, 0, false},
-                      CultureCase{"TopLevelReached", 6, 99, 1, false, 1, Holder::None, 0, false},
-                      CultureCase{"MetropolisLevelUnclaimedNeedsACity", 3, 4, 1, false, 1, Holder::None, 0, true},
-                      CultureCase{"MetropolisLevelUnclaimedMetropolisIsNoCity", 3, 4, 1, false, 5, Holder::None, 0,
-                                  false},
-                      CultureCase{"OwnMetropolisNeedsNothingMore", 4, 5, 1, false, -1, Holder::Me, 0, true},
-                      CultureCase{"RivalBelowTheNextLevelNeedsMyCity", 3, 4, 1, false, -1, Holder::Other, 3, false},
-                      CultureCase{"RivalBelowTheNextLevelWithMyCity", 3, 4, 1, false, 1, Holder::Other, 3, true},
-                      CultureCase{"RivalAtTheNextLevelKeepsIt", 3, 4, 1, false, -1, Holder::Other, 4, true}),
+    ::testing::Values(
+        CultureCase{"EnoughCommodityAndACity", 2, 3, 1, false, C::BuildingType::City, Holder::None, 0, true},
+        CultureCase{"OneCommodityShort", 2, 2, 1, false, C::BuildingType::City, Holder::None, 0, false},
+        CultureCase{"CranePriceOneLower", 2, 2, 1, true, C::BuildingType::City, Holder::None, 0, true},
+        CultureCase{"CraneCallWithoutTheExtra", 2, 1, 0, true, C::BuildingType::City, Holder::None, 0, true},
+        CultureCase{"MetropolisServesAsACity", 1, 2, 1, false, C::BuildingType::Metropolis, Holder::None, 0, true},
+        CultureCase{"OnlyVillages", 2, 9, 1, false, C::BuildingType::Village, Holder::None, 0, false},
+        CultureCase{"TopLevelReached", 6, 99, 1, false, C::BuildingType::City, Holder::None, 0, false},
+        CultureCase{"MetropolisLevelUnclaimedNeedsACity", 3, 4, 1, false, C::BuildingType::City, Holder::None, 0, true},
+        CultureCase{"MetropolisLevelUnclaimedMetropolisIsNoCity", 3, 4, 1, false, C::BuildingType::Metropolis,
+                    Holder::None, 0, false},
+        CultureCase{"OwnMetropolisNeedsNothingMore", 4, 5, 1, false, std::nullopt, Holder::Me, 0, true},
+        CultureCase{"RivalBelowTheNextLevelNeedsMyCity", 3, 4, 1, false, std::nullopt, Holder::Other, 3, false},
+        CultureCase{"RivalBelowTheNextLevelWithMyCity", 3, 4, 1, false, C::BuildingType::City, Holder::Other, 3, true},
+        CultureCase{"RivalAtTheNextLevelKeepsIt", 3, 4, 1, false, std::nullopt, Holder::Other, 4, true}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(ClientGameServiceTest, MilitaryUpgradeWaitsForBarracksFromPowerThree)

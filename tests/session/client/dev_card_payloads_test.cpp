@@ -84,7 +84,7 @@ TEST(DevCardPayloadTest, PiecesKeepTheirCoordinatesAndANullOne)
     M::BuildingModel city;
     city.Id = kA;
     city.ConfigId = kB;
-    city.BuildingType = 1;
+    city.BuildingType = C::BuildingType::City;
     city.OwnerId = kB;
     city.NodeCoordinate = Corner();
     const std::string text = WriteDevCardPayload(city);
@@ -96,19 +96,19 @@ TEST(DevCardPayloadTest, PiecesKeepTheirCoordinatesAndANullOne)
     ASSERT_TRUE(building);
     EXPECT_EQ(building->Id, kA);
     EXPECT_EQ(building->ConfigId, kB);
-    EXPECT_EQ(building->BuildingType, 1);
+    EXPECT_EQ(building->BuildingType, C::BuildingType::City);
     EXPECT_EQ(building->OwnerId, kB);
     ExpectSameCorner(building->NodeCoordinate, city.NodeCoordinate);
 
     M::RoadModel bridge;
     bridge.Id = kB;
-    bridge.BuildingType = 4;
+    bridge.BuildingType = C::BuildingType::Bridge;
     const std::string bare = WriteDevCardPayload(bridge);
     EXPECT_NE(bare.find(R"("RoadCoordinateModel":null)"), std::string::npos) << bare;
     const auto readBare = ReadDevCardPayload<M::RoadModel>(bare);
     ASSERT_TRUE(readBare);
     EXPECT_EQ(readBare->Id, kB);
-    EXPECT_EQ(readBare->BuildingType, 4);
+    EXPECT_EQ(readBare->BuildingType, C::BuildingType::Bridge);
     EXPECT_FALSE(readBare->RoadCoordinateModel);
 
     bridge.RoadCoordinateModel = std::make_shared<M::RoadCoordinateModel>();
@@ -199,7 +199,7 @@ TEST(DevCardPayloadTest, OptionalPieceMembersMayBeAbsentOrNullAndUnknownOnesAreI
     ASSERT_TRUE(road);
     EXPECT_EQ(road->Id, kA);
     EXPECT_TRUE(road->OwnerId.IsEmpty());
-    EXPECT_EQ(road->BuildingType, 0);
+    EXPECT_EQ(road->BuildingType, C::BuildingType::Village);
     const auto building = ReadDevCardPayload<M::BuildingModel>("{\"Id\":\"" + a + "\",\"NodeCoordinate\":{}}");
     ASSERT_TRUE(building && building->NodeCoordinate);
     EXPECT_TRUE(building->NodeCoordinate->AttachedHexes.empty());

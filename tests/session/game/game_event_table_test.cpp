@@ -183,14 +183,14 @@ TEST_F(EventTableTest, RefillRewritesTheSameRows)
 TEST_F(EventTableTest, PiecesCarryTheirBuildingTypes)
 {
     Handle(C::BuildingPlacedEvent{Building(kCityConfig)});
-    EXPECT_EQ(recorder.Last<BuildingPlacedCmd>().BuildingModel->BuildingType, 1);
+    EXPECT_EQ(recorder.Last<BuildingPlacedCmd>().BuildingModel->BuildingType, C::BuildingType::City);
     EXPECT_EQ(recorder.Last<BuildingPlacedCmd>().BuildingModel->OwnerId, kPlayer);
     Handle(C::RoadPlacedEvent{});
-    EXPECT_EQ(recorder.Last<RoadPlacedCmd>().Road->BuildingType, 3);
+    EXPECT_EQ(recorder.Last<RoadPlacedCmd>().Road->BuildingType, C::BuildingType::Road);
     Handle(C::RoadRemovedEvent{});
-    EXPECT_EQ(recorder.Last<RoadRemovedCmd>().Road->BuildingType, 3);
+    EXPECT_EQ(recorder.Last<RoadRemovedCmd>().Road->BuildingType, C::BuildingType::Road);
     Handle(C::BridgePlacedEvent{});
-    EXPECT_EQ(recorder.Last<BridgePlacedCmd>().Road->BuildingType, 4);
+    EXPECT_EQ(recorder.Last<BridgePlacedCmd>().Road->BuildingType, C::BuildingType::Bridge);
 }
 
 TEST_F(EventTableTest, UnknownBuildingConfigStopsTheRowWithTheLookupText)

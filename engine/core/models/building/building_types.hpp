@@ -9,19 +9,11 @@
 
 namespace BrimholtGameplay::Models::Building {
 
-// Codes of BaseBuildingModel::BuildingType.
-inline constexpr std::int32_t BuildingTypeVillage = 0;
-inline constexpr std::int32_t BuildingTypeCity = 1;
-inline constexpr std::int32_t BuildingTypeCityWall = 2;
-inline constexpr std::int32_t BuildingTypeRoad = 3;
-inline constexpr std::int32_t BuildingTypeBridge = 4;
-inline constexpr std::int32_t BuildingTypeMetropolis = 5;
-
 struct BaseBuildingModel
 {
     Guid Id{};
     Guid ConfigId{};
-    std::int32_t BuildingType = 0;
+    contract::BuildingType BuildingType = contract::BuildingType::Village;
     Guid OwnerId{};
 };
 

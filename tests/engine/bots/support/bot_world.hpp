@@ -55,9 +55,9 @@ inline const Guid Ore = Id(0x50, 5);
 inline const Guid Paper = Id(0x50, 6);
 inline const Guid Cloth = Id(0x50, 7);
 inline const Guid Coin = Id(0x50, 8);
-inline Guid BuildingConfig(int type)
+inline Guid BuildingConfig(BuildingType type)
 {
-    return Id(0xB0, static_cast<std::uint8_t>(type));
+    return Id(0xB0, static_cast<std::uint8_t>(contract::CodeOf(type)));
 }
 
 inline contract::BrimholtConfigDto BotConfig()
@@ -65,14 +65,15 @@ inline contract::BrimholtConfigDto BotConfig()
     contract::BrimholtConfigDto config;
     contract::BuildingPlacingsConfigDto placings;
     placings.Buildings.emplace();
-    auto building = [&](int type, std::vector<contract::ResourceWithAmountConfigDto> cost) {
+    auto building = [&](BuildingType type, std::vector<contract::ResourceWithAmountConfigDto> cost) {
         BrimholtTest::AddPlacing(placings, BuildingConfig(type), type, std::move(cost));
     };
-    building(0, {ConfigAmount(Wood, 1), ConfigAmount(Clay, 1), ConfigAmount(Wool, 1), ConfigAmount(Wheat, 1)});
-    building(1, {ConfigAmount(Wheat, 2), ConfigAmount(Ore, 3)});
-    building(2, {ConfigAmount(Clay, 2)});
-    building(3, {ConfigAmount(Wood, 1), ConfigAmount(Clay, 1)});
-    building(5, {});
+    building(BuildingType::Village,
+             {ConfigAmount(Wood, 1), ConfigAmount(Clay, 1), ConfigAmount(Wool, 1), ConfigAmount(Wheat, 1)});
+    building(BuildingType::City, {ConfigAmount(Wheat, 2), ConfigAmount(Ore, 3)});
+    building(BuildingType::CityWall, {ConfigAmount(Clay, 2)});
+    building(BuildingType::Road, {ConfigAmount(Wood, 1), ConfigAmount(Clay, 1)});
+    building(BuildingType::Metropolis, {});
     config.BuildingPlacingsConfig = placings;
     contract::CultureConfigDto culture;
     culture.ScienceUpgradeResource = Paper;
@@ -393,7 +394,7 @@ struct BotWorld
         b->AttachedNodes.push_back(NodeIdOf(a));
         return edge;
     }
-    BuildingPtr Give(const Guid& owner, int type, const NodeCoordinatePtr& corner)
+    BuildingPtr Give(const Guid& owner, BuildingType type, const NodeCoordinatePtr& corner)
     {
         auto piece = std::make_shared<Models::Building::BuildingModel>();
         piece->Id = Id(0xD0, static_cast<std::uint8_t>(state->Buildings.size() + 1));

@@ -203,17 +203,17 @@ class GameLedger
     }
 
     // A corner piece's rung: none 0, village 1, city 2, metropolis 3; -1 off the ladder (a wall).
-    static int Rank(int type)
+    static int Rank(std::optional<contract::BuildingType> type)
     {
-        namespace BT = Models::Building;
-        switch (type) {
-        case -1:
+        if (!type) {
             return 0;
-        case BT::BuildingTypeVillage:
+        }
+        switch (*type) {
+        case contract::BuildingType::Village:
             return 1;
-        case BT::BuildingTypeCity:
+        case contract::BuildingType::City:
             return 2;
-        case BT::BuildingTypeMetropolis:
+        case contract::BuildingType::Metropolis:
             return 3;
         default:
             return -1;
@@ -233,32 +233,36 @@ class GameLedger
         for (const auto& piece : player.Buildings) {
             const std::shared_ptr<BT::BuildingModel> old = was ? was->GetBuildingById(piece->Id) : nullptr;
             // A city the barbarians razed in this trigger's throw is a village again when its owner builds.
-            const int from = !old ? -1 : razed_.contains(piece->Id) ? BT::BuildingTypeVillage : old->BuildingType;
-            const int to = piece->BuildingType;
+            std::optional<contract::BuildingType> from;
+            if (old) {
+                from = razed_.contains(piece->Id) ? contract::BuildingType::Village : old->BuildingType;
+            }
+            const contract::BuildingType to = piece->BuildingType;
             if (from == to) {
                 continue;
             }
-            if (from < 0 && setup && to == BT::BuildingTypeCity) {
+            if (!from && setup && to == contract::BuildingType::City) {
                 flow.Add(Testing::SetupCityGains(after, config_, *piece->NodeCoordinate));
-            } else if (from < 0 && setup && to == BT::BuildingTypeVillage) {
+            } else if (!from && setup && to == contract::BuildingType::Village) {
                 // the set-up village is free
-            } else if (from < 0 && to == BT::BuildingTypeCityWall) {
+            } else if (!from && to == contract::BuildingType::CityWall) {
                 Testing::AddTo(flow.exact, Testing::CostOf(config_, piece->ConfigId));
             } else if (Rank(to) > Rank(from) && Rank(from) >= 0) {
                 // Up the ladder, one trigger may pass several rungs (a city built and won as a metropolis at once):
                 // a village and a city are paid, a metropolis is a culture reward.
                 for (int rung = Rank(from) + 1; rung <= Rank(to); ++rung) {
                     if (rung == 1) {
-                        Testing::AddTo(flow.exact, Testing::CostOfType(config_, BT::BuildingTypeVillage));
+                        Testing::AddTo(flow.exact, Testing::CostOfType(config_, contract::BuildingType::Village));
                     } else if (rung == 2) {
-                        Testing::AddTo(flow.exact, Testing::CostOfType(config_, BT::BuildingTypeCity));
+                        Testing::AddTo(flow.exact, Testing::CostOfType(config_, contract::BuildingType::City));
                     }
                 }
             } else if (Rank(to) < Rank(from) && Rank(to) > 0) {
                 // a metropolis lost to a rival, or a city razed by the barbarians: no payment
             } else {
-                Problem(player.PlayerName + "'s piece went from type " + std::to_string(from) + " to " +
-                        std::to_string(to));
+                Problem(player.PlayerName + "'s piece went from type " +
+                        (from ? std::to_string(contract::CodeOf(*from)) : "none") + " to " +
+                        std::to_string(contract::CodeOf(to)));
             }
         }
         const auto edges = [&](const auto& now, const auto& then) {

@@ -139,7 +139,7 @@ TEST(BrimholtMapper, PiecesGetCornersOfTheirOwn)
     road.Id = NewGuid();
     road.ConfigId = NewGuid();
     road.OwnerId = NewGuid();
-    road.BuildingType = M::Building::BuildingTypeRoad;
+    road.BuildingType = contract::BuildingType::Road;
     road.RoadCoordinateModel = std::make_shared<M::RoadCoordinateModel>(M::RoadCoordinateModel{5, corner, other});
     const auto dto = Map<C::RoadDto>(road);
     EXPECT_EQ(dto.Id, road.Id);
@@ -149,7 +149,7 @@ TEST(BrimholtMapper, PiecesGetCornersOfTheirOwn)
     EXPECT_EQ(dto.RoadCoordinateModel.Node2.AttachedHexes.size(), 1u);
 
     const auto back = Map<M::RoadModel>(dto);
-    EXPECT_EQ(back.BuildingType, 0); // the receiver sets it from the configuration
+    EXPECT_EQ(back.BuildingType, contract::BuildingType::Village); // the receiver sets it from the configuration
     EXPECT_EQ(back.RoadCoordinateModel->Id, 0);
     EXPECT_TRUE(back.RoadCoordinateModel->Node1->AttachedNodes.empty());
     EXPECT_TRUE(SameCorner(back.RoadCoordinateModel->Node1, corner));

@@ -47,11 +47,11 @@ TEST_F(DeepCopyTest, PiecesStayOneObjectInBothListsAndLeaveTheOriginal)
 
     // An upgrade through the owner's list shows in the record's list of the copy only.
     auto& piece = copy.Players[0].Buildings[0];
-    piece->BuildingType = Building::BuildingTypeMetropolis;
+    piece->BuildingType = contract::BuildingType::Metropolis;
     const auto it =
         std::find_if(copy.Buildings.begin(), copy.Buildings.end(), [&](const auto& b) { return b->Id == piece->Id; });
-    EXPECT_EQ((*it)->BuildingType, Building::BuildingTypeMetropolis);
-    EXPECT_NE(original.Players[0].Buildings[0]->BuildingType, Building::BuildingTypeMetropolis);
+    EXPECT_EQ((*it)->BuildingType, contract::BuildingType::Metropolis);
+    EXPECT_NE(original.Players[0].Buildings[0]->BuildingType, contract::BuildingType::Metropolis);
 }
 
 TEST_F(DeepCopyTest, CornersStaySharedByNodesPiecesAndPlaces)
@@ -206,9 +206,9 @@ TEST(DeepCopy, LateGameRecordKeepsEveryPieceOneObjectAndOutlivesTheOriginal)
     original.reset();
     loose.reset();
     for (auto& b : copy.Buildings) {
-        b->BuildingType = Building::BuildingTypeMetropolis;
+        b->BuildingType = contract::BuildingType::Metropolis;
     }
-    EXPECT_EQ(copy.Players[0].Buildings[0]->BuildingType, Building::BuildingTypeMetropolis);
+    EXPECT_EQ(copy.Players[0].Buildings[0]->BuildingType, contract::BuildingType::Metropolis);
     EXPECT_EQ(copy.Players[3].Buildings.back()->NodeCoordinate, nullptr);
 }
 

@@ -264,7 +264,7 @@ class FakeBuildingLogic final : public StubBuildingLogic, FakeBase
         building->BuildingType = provider_->GetLogic<Core::IBrimholtConfigService>()
                                      ->BuildingPlacingConfig()
                                      .GetBuildingById(buildingConfigId)
-                                     .BuildingType;
+                                     .Type();
         building->OwnerId = playerId;
         building->NodeCoordinate = std::make_shared<Models::Coordinates::NodeCoordinateModel>(nodeCoordinate);
         state->Buildings.push_back(building);
@@ -322,13 +322,14 @@ class FakeBuildingLogic final : public StubBuildingLogic, FakeBase
     bool PlayerHasCity(StatePtr state, const Guid& playerId) override
     {
         const auto& buildings = state->GetPlayerById(playerId).Buildings;
-        return std::any_of(buildings.begin(), buildings.end(), [](const auto& b) { return b->BuildingType == 1; });
+        return std::any_of(buildings.begin(), buildings.end(),
+                           [](const auto& b) { return b->BuildingType == contract::BuildingType::City; });
     }
     BuildingList GetPlayerCitiesWithoutWall(StatePtr, Models::GamePlayerModel& player) override
     {
         BuildingList cities;
         for (const auto& building : player.Buildings) {
-            if (building->BuildingType == 1) {
+            if (building->BuildingType == contract::BuildingType::City) {
                 cities.push_back(building);
             }
         }
@@ -345,7 +346,7 @@ class FakeBuildingLogic final : public StubBuildingLogic, FakeBase
         }
         auto road = std::make_shared<Models::Building::RoadModel>();
         road->Id = NewGuid();
-        road->BuildingType = bridge ? 4 : 3;
+        road->BuildingType = bridge ? contract::BuildingType::Bridge : contract::BuildingType::Road;
         road->OwnerId = playerId;
         road->RoadCoordinateModel = std::make_shared<Models::Coordinates::RoadCoordinateModel>(edge);
         auto& player = state->GetPlayerById(playerId);

@@ -102,7 +102,7 @@ inline Models::BrimholtStateModel BuildRecord(const RecordShape& shape)
             building->Id = NewGuid();
             building->ConfigId = NewGuid();
             building->OwnerId = player.PlayerId;
-            building->BuildingType = b % 3 == 0 ? Building::BuildingTypeCity : Building::BuildingTypeVillage;
+            building->BuildingType = b % 3 == 0 ? contract::BuildingType::City : contract::BuildingType::Village;
             // Spread the pieces over the board: every fourth corner.
             building->NodeCoordinate = state.GameMap->Nodes.at(nextCorner).NodeCoordinate;
             nextCorner = (nextCorner + 4) % state.GameMap->Nodes.size();
@@ -120,7 +120,7 @@ inline Models::BrimholtStateModel BuildRecord(const RecordShape& shape)
             piece->Id = NewGuid();
             piece->ConfigId = NewGuid();
             piece->OwnerId = player.PlayerId;
-            piece->BuildingType = bridge ? Building::BuildingTypeBridge : Building::BuildingTypeRoad;
+            piece->BuildingType = bridge ? contract::BuildingType::Bridge : contract::BuildingType::Road;
             // A placed piece has its own edge record whose ends are the board's corners.
             piece->RoadCoordinateModel = std::make_shared<RoadCoordinateModel>();
             piece->RoadCoordinateModel->Node1 = place.Coordinates->Node1;

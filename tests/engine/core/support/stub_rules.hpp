@@ -209,7 +209,8 @@ class StubBuildingLogic : public BrimholtGameplay::IBuildingLogic
     {
         throw NotUsed("IBuildingLogic::SendAllAvailableBuildingsToPlayer");
     }
-    void SendAvailableBuildingsToPlayer(StatePtr, Models::GamePlayerModel&, const NodeCoordinateList&, int) override
+    void SendAvailableBuildingsToPlayer(StatePtr, Models::GamePlayerModel&, const NodeCoordinateList&,
+                                        BuildingType) override
     {
         throw NotUsed("IBuildingLogic::SendAvailableBuildingsToPlayer");
     }
@@ -445,9 +446,13 @@ class StubDevCardLogic : public BrimholtGameplay::IDevCardLogic
         throw NotUsed("IDevCardLogic::AddDevCard");
     }
     bool HasFreeRoad(StatePtr, const Guid&) override { throw NotUsed("IDevCardLogic::HasFreeRoad"); }
-    StatePtr BuildingAdded(StatePtr, int, const Guid&) override { throw NotUsed("IDevCardLogic::BuildingAdded"); }
+    StatePtr BuildingAdded(StatePtr, BuildingType, const Guid&) override
+    {
+        throw NotUsed("IDevCardLogic::BuildingAdded");
+    }
     bool IsWaitRoad(const Models::GamePlayerModel&) override { throw NotUsed("IDevCardLogic::IsWaitRoad"); }
-    std::optional<ResourceConfigAmountList> GetResourcesForBuilding(int, const Models::GamePlayerModel&) override
+    std::optional<ResourceConfigAmountList> GetResourcesForBuilding(BuildingType,
+                                                                    const Models::GamePlayerModel&) override
     {
         throw NotUsed("IDevCardLogic::GetResourcesForBuilding");
     }

@@ -54,13 +54,13 @@ inline int ExplainedVictoryPoints(const Models::BrimholtStateModel& state, const
     int points = 0;
     for (const auto& building : player.Buildings) {
         switch (building->BuildingType) {
-        case Models::Building::BuildingTypeVillage:
+        case contract::BuildingType::Village:
             points += 1;
             break;
-        case Models::Building::BuildingTypeCity:
+        case contract::BuildingType::City:
             points += 2;
             break;
-        case Models::Building::BuildingTypeMetropolis:
+        case contract::BuildingType::Metropolis:
             points += 4;
             break;
         default:

@@ -72,10 +72,10 @@ class MetropolisBot final : public IBotLogic
     StatePtr PlaceMetropolis(StatePtr state, const contract::Guid& playerId, BrimholtCultureType) override
     {
         for (const auto& building : state->GetPlayerById(playerId).Buildings) {
-            if (building->BuildingType == M::Building::BuildingTypeCity) {
+            if (building->BuildingType == contract::BuildingType::City) {
                 auto corner = building->NodeCoordinate;
-                return provider_->GetLogic<IBuildingLogic>()->PlaceBuilding(state, playerId, BuildingConfig(5), *corner,
-                                                                            true);
+                return provider_->GetLogic<IBuildingLogic>()->PlaceBuilding(
+                    state, playerId, BuildingConfig(BuildingType::Metropolis), *corner, true);
             }
         }
         return state;

@@ -46,7 +46,7 @@ class PlayerRulesFixture : public ::testing::Test
     }
 
     BuildingPtr Put(M::GamePlayerModel& owner, const Guid& tile, NodeDirectionType direction,
-                    int type = M::Building::BuildingTypeVillage)
+                    contract::BuildingType type = contract::BuildingType::Village)
     {
         return PutBuilding(*state, owner, Corner(tile, direction), type);
     }

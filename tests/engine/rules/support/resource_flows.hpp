@@ -137,15 +137,15 @@ inline Hand CostOf(const contract::BrimholtConfigDto& config, const Guid& buildi
     return {};
 }
 
-inline Hand CostOfType(const contract::BrimholtConfigDto& config, std::int32_t buildingType)
+inline Hand CostOfType(const contract::BrimholtConfigDto& config, contract::BuildingType buildingType)
 {
     for (const auto& building :
          config.BuildingPlacingsConfig->Buildings.value_or(std::vector<contract::BuildingPlacingConfigDto>{})) {
-        if (building.BuildingType == buildingType) {
+        if (building.Type() == buildingType) {
             return CostOf(config, building.BuildingId);
         }
     }
-    ADD_FAILURE() << "no building configuration of type " << buildingType;
+    ADD_FAILURE() << "no building configuration of type " << contract::CodeOf(buildingType);
     return {};
 }
 
@@ -162,18 +162,18 @@ inline Hand MilitaryUpgradeCost(const contract::BrimholtConfigDto& config)
 // What one tile gives a piece of the given type: its row (a metropolis yields as a city), drawn at random on a
 // random terrain.
 inline ExpectedFlow TileYield(const contract::BrimholtConfigDto& config, const Guid& tileConfigId,
-                              std::int32_t buildingType)
+                              contract::BuildingType buildingType)
 {
     ExpectedFlow flow;
-    const std::int32_t wanted =
-        buildingType == Models::Building::BuildingTypeMetropolis ? Models::Building::BuildingTypeCity : buildingType;
+    const contract::BuildingType wanted =
+        buildingType == contract::BuildingType::Metropolis ? contract::BuildingType::City : buildingType;
     for (const auto& production :
          config.TileProductionsConfig->Productions.value_or(std::vector<contract::TileProductionConfigDto>{})) {
         if (production.TileConfigId != tileConfigId) {
             continue;
         }
         for (const auto& row : production.Productions.value_or(std::vector<contract::BuildingProductionConfigDto>{})) {
-            if (row.BuildingType != wanted) {
+            if (row.Type() != wanted) {
                 continue;
             }
             for (const auto& resource : row.Resources.value_or(std::vector<contract::ResourceWithAmountConfigDto>{})) {
@@ -209,11 +209,11 @@ inline ExpectedFlow ProductionOf(const Models::BrimholtStateModel& state, const 
     const auto tiles = TilesById(state);
     ExpectedFlow flow;
     for (const auto& piece : player.Buildings) {
-        std::int32_t type = piece->BuildingType;
+        contract::BuildingType type = piece->BuildingType;
         for (const auto& building :
              config.BuildingPlacingsConfig->Buildings.value_or(std::vector<contract::BuildingPlacingConfigDto>{})) {
             if (building.BuildingId == piece->ConfigId) {
-                type = building.BuildingType;
+                type = building.Type();
             }
         }
         for (const auto& [direction, tileId] : piece->NodeCoordinate->AttachedHexes) {
@@ -246,7 +246,7 @@ inline ExpectedFlow SetupCityGains(const Models::BrimholtStateModel& state, cons
         }
         const auto& hex = *tile->second;
         if (!hex.IsWater && !hex.HasPort() && hex.AssignedDiceNumber >= 2) {
-            flow.Add(TileYield(config, hex.TileConfigId, Models::Building::BuildingTypeVillage));
+            flow.Add(TileYield(config, hex.TileConfigId, contract::BuildingType::Village));
         }
     }
     return flow;
