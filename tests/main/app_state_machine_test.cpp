@@ -5,6 +5,7 @@
 #include "app/commands/application_commands.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/storage/local_storage_controller.hpp"
+#include "app/views/ui_authenticator_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator.hpp"
 #include "app/views/ui_main_menu_mediator.hpp"
 #include "app/views/ui_popup_mediator.hpp"
@@ -129,6 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                                                        "That type is not in configuration in :AppStateMachine");
                                       }
                                       EXPECT_EQ(f.Current(), menu);
+                                  }},
+                      MachineCase{"AClosedConnectionReturnsTheGameToTheMainMenu",
+                                  [](ClientFixture& f) {
+                                      f.Machine().Enter<IGameState>(Payload(session::GameConnectionType::None));
+                                      f.Get<app::ICommandsProvider>()->PublishCommand(app::ConnectionClosedCmd{});
+                                      EXPECT_TRUE(f.IsCurrent<MainMenuState>());
+                                  }},
+                      MachineCase{"TheRegisterStateShowsTheSignInScreenAndDropsTheOverlay",
+                                  [](ClientFixture& f) {
+                                      f.views_->ShowView<IUILoadingOverlayMediator>();
+                                      f.Machine().Enter<IRegisterState>();
+                                      EXPECT_TRUE(f.views_->IsViewShown<app::views::IUIAuthenticatorMediator>());
+                                      EXPECT_FALSE(f.views_->IsViewShown<IUILoadingOverlayMediator>());
                                   }},
                       MachineCase{"AGameStateWithoutItsPayloadStaysInert",
                                   [](ClientFixture& f) {

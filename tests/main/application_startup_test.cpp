@@ -10,6 +10,7 @@
 #include "main/states/app_initialize_state.hpp"
 #include "platform/console/debug_console.hpp"
 #include "tests/main/client_fixture.hpp"
+#include "tests/session/game/command_recorder.hpp"
 
 namespace client::testing {
 namespace {
@@ -150,6 +151,12 @@ TEST_F(StartupTest, EntersTheFirstStateOnlyOnceStorageLocalisationAndTheTasksHav
     EXPECT_TRUE(IsCurrent<InitializeState>());
     EXPECT_EQ(events, (Events{"storage initialising", "storage ready", "localisation initialising",
                               "localisation ready", "initialized", "started", "launched"}));
+
+    session::testing::CommandRecorder<app::ApplicationPauseOccurredMsg> pauses(*Get<app::ICommandsProvider>());
+    controller.OnApplicationPause(true);
+    controller.OnApplicationPause(false);
+    ASSERT_EQ(pauses.Count<app::ApplicationPauseOccurredMsg>(), 2u);
+    EXPECT_FALSE(pauses.Last<app::ApplicationPauseOccurredMsg>().IsPause);
 
     // A later start task's announcement launches nothing.
     const auto* first = Current();

@@ -4,6 +4,7 @@
 // link opener. Fakes bound in Overrides take the place of the installers' own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "app/logging/log_utility.hpp"
 #include "app/states/app_state_machine_interface.hpp"
@@ -79,9 +82,10 @@ class ClientFixture : public ::testing::Test
   public:
     ClientFixture()
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("bh_client_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One folder per process and test; a parameterised test's name holds a '/'.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        folder_ = std::filesystem::temp_directory_path() / ("bh_client_" + std::to_string(getpid()) + "_" + name);
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/logging/log_utility.hpp"
 #include "main/startup/scene_ids.hpp"
 #include "platform/assets/text_asset_store.hpp"
@@ -34,7 +36,8 @@ class ClientRootTest : public ::testing::Test
     ClientRootTest()
     {
         folder_ = std::filesystem::temp_directory_path() /
-                  ("bh_client_root_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("bh_client_root_" + std::to_string(getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         platform_.Assets = bh_test::AssetsDir();
         platform_.PersistentDataPath = folder_;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <unistd.h>
 #include <vector>
 
 namespace app {
@@ -31,8 +33,9 @@ class LogReporterTest : public ::testing::Test
   protected:
     LogReporterTest()
     {
-        folder_ = fs::temp_directory_path() /
-                  ("bh_reports_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder_ =
+            fs::temp_directory_path() / ("bh_reports_" + std::to_string(getpid()) + "_" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
     }
     ~LogReporterTest() override { fs::remove_all(folder_); }
