@@ -1,5 +1,6 @@
 #include "backend/backend.hpp"
 
+#include "backend/hub/hub_service.hpp"
 #include "backend/rest/rest_service.hpp"
 #include "backend/server/http_server.hpp"
 
@@ -8,7 +9,8 @@ namespace backend {
 Backend::Backend(BackendSettings settings) : settings_(std::move(settings))
 {
     service_ = std::make_unique<rest::RestService>(settings_);
-    server_ = std::make_unique<server::HttpServer>(settings_, *service_);
+    hub_ = std::make_unique<hub::HubService>(settings_, service_->State());
+    server_ = std::make_unique<server::HttpServer>(settings_, *service_, *hub_);
     server_->Start();
 }
 
@@ -31,6 +33,9 @@ void Backend::Stop()
 {
     if (server_) {
         server_->Stop();
+    }
+    if (hub_) {
+        hub_->Stop();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// One running local back end: the REST service on its HTTP server. Tests start it in-process on port 0 with a
-// memory database; the brimholt-backend executable runs one on the data folder.
+// One running local back end: the REST service and the hub on one HTTP server. Tests start it in-process on port 0 with
+// a memory database; the brimholt-backend executable runs one on the data folder.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +14,9 @@ class RestService;
 }
 namespace server {
 class HttpServer;
+}
+namespace hub {
+class HubService;
 }
 
 class Backend
@@ -29,9 +32,12 @@ class Backend
     std::string Url() const; // "http://127.0.0.1:{port}"
     void Stop();
 
+    hub::HubService& Hub() { return *hub_; }
+
   private:
     BackendSettings settings_;
     std::unique_ptr<rest::RestService> service_;
+    std::unique_ptr<hub::HubService> hub_;
     std::unique_ptr<server::HttpServer> server_;
 };
 

@@ -36,6 +36,22 @@ struct BackendSettings
     // One line per request; never a header, a body, a token or a code.
     std::function<void(const std::string&)> Log;
     IMailOutbox* Outbox = nullptr;
+
+    // The hub. Cheats are refused unless the back end was started with them on.
+    bool CheatsEnabled = false;
+    std::size_t MaxHubMessageBytes = 64u * 1024u;
+    std::size_t MaxHubQueuedMessages = 4096; // a client that reads slower than this is dropped
+    std::chrono::milliseconds HubPingInterval{15'000};
+    std::chrono::milliseconds HubIdleTimeout{30'000};
+    // Lobbies: the owner's accept-ready countdown and how long a live lobby waits before computer players fill it.
+    std::chrono::milliseconds ReadyCountdown{15'000};
+    std::chrono::milliseconds LiveLobbyWait{20'000};
+    // Games: the pause after the game is announced, so clients enter their game state before the joins; the
+    // factor on the computer players' steps and on the time per turn (1 keeps them as the rules have them).
+    std::chrono::milliseconds GameStartDelay{2'000};
+    double BotStepScale = 1.0;
+    double TurnTimeScale = 1.0;
+    int GameThreads = 2;
 };
 
 } // namespace backend

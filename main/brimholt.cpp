@@ -1,7 +1,9 @@
-// The composition root. Until the screens exist it runs one headless local game on the first bundled map, with the
-// computer player on both sides, and prints the game's progress.
-//     brimholt [--server-url URL] [ASSETS_FOLDER]
+// The composition root of the desktop client. By default it opens the window and runs the client from the logo to
+// the main menu; `--headless` plays one local game of the computer player against itself and prints its progress.
+//     brimholt [--server-url URL] [--headless | --smoke-screenshot FILE] [ASSETS_FOLDER]
 // `--server-url` points the Local build environment at a back end started beside the client.
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,40 +16,152 @@
 #include "app/environment/build_environment.hpp"
 #include "app/environment/client_arguments.hpp"
 #include "contract/codec/json.hpp"
+#include "main/client_root.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/events/subscription_list.hpp"
+#include "platform/frame/sdl/sdl_runner.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/input/pointer_router.hpp"
+#include "platform/input/sdl/sdl_input.hpp"
+#include "platform/input/sdl/window_fit.hpp"
+#include "platform/links/sdl/sdl_link_launcher.hpp"
+#include "platform/render/presented_frame.hpp"
+#include "platform/render/sdl/window_stack.hpp"
+#include "platform/storage/data_folder.hpp"
+#include "platform/ui/canvas.hpp"
 #include "session/local/headless_local_game.hpp"
+
+namespace {
+
+using namespace platform;
+
+app::BuildEnvironmentSetup LoadEnvironments(const assets::TextAssetStore& store, const app::ClientArguments& arguments)
+{
+    auto setup = app::BuildEnvironmentSetup::FromJson(store.Read("settings/build_environments.json"));
+    if (setup.GetBuildEnvironment() == nullptr) {
+        throw std::runtime_error("No build environment of type " + app::ToString(setup.DefaultBuildEnvironmentType));
+    }
+    if (arguments.ServerUrl) {
+        for (auto& environment : setup.BuildEnvironments) {
+            if (environment.Type == setup.DefaultBuildEnvironmentType) {
+                app::OverrideServerUrl(environment, *arguments.ServerUrl);
+                break;
+            }
+        }
+    }
+    const auto& environment = *setup.GetBuildEnvironment();
+    std::printf("%s environment, server %s\n", app::ToString(environment.Type).c_str(),
+                environment.ServerConfiguration.ServerUrl.c_str());
+    return setup;
+}
+
+int RunHeadlessGame(const assets::TextAssetStore& store)
+{
+    const auto config = app::config::BuildRulesConfig(app::config::LoadMetaData(store));
+    const auto mapName = store.List("maps").front();
+    const auto map = contract::read_json<contract::GameMapDetailsDto>(store.Read("maps/" + mapName + ".json"));
+    std::printf("Local game on %s, the computer player on both sides\n", mapName.c_str());
+
+    session::HeadlessGameOptions options;
+    options.Seed = 1;
+    options.ComputerOnBothSides = true;
+    options.Progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    const auto result = session::RunHeadlessLocalGame(config, map, session::LocalGameOptions(map), options);
+    return result.Completed ? 0 : 2;
+}
+
+int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSetup environments,
+              const app::ClientArguments& arguments)
+{
+    // A smoke run draws with the software renderer, so that it does not depend on a GPU driver.
+    render::WindowStack stack("Brimholt", 1280, 720, arguments.SmokeScreenshot.has_value(), assetsFolder);
+    auto& window = stack.window;
+    auto& renderer = stack.renderer;
+
+    ui::Canvas canvas;
+    canvas.SetMeasurer(&stack.measurer);
+    input::PointerRouter router(canvas);
+    input::InputState inputState;
+    input::SdlInput sdlInput(router, inputState);
+
+    client::ClientPlatform platform;
+    platform.Assets = assetsFolder;
+    platform.PersistentDataPath = storage::UserDataFolder("brimholt");
+    platform.Environments = std::move(environments);
+    platform.Loop = std::make_shared<frame::FrameLoop>();
+    platform.Scheduler = std::make_shared<async::Scheduler>();
+    platform.Console = std::make_shared<session::StreamEngineConsole>();
+    platform.Identity = std::make_shared<identity::DesktopIdentityService>();
+    platform.OpenUrl = links::SdlOpenUrl;
+    auto& loop = *platform.Loop;
+    client::ClientRoot client(std::move(platform), canvas.Root());
+
+    render::PresentedFrame presented;
+    auto resize = [&] {
+        input::FitToWindow(window, canvas, router, sdlInput);
+        presented.Invalidate();
+    };
+    resize();
+    events::SubscriptionList subscriptions;
+    subscriptions.Add(sdlInput.Resized().Subscribe([&](ui::Vec2) { resize(); }));
+    // Closing the window quits at once; Escape is the back key, which the screens answer.
+    subscriptions.Add(sdlInput.QuitRequested().Subscribe([&] { loop.Quit(); }));
+    subscriptions.Add(sdlInput.Back().Subscribe([&] {
+        if (client.ReachedMainMenu()) {
+            client.Context().Root().Resolve<app::states::IAppStateMachine>()->Quit();
+        }
+    }));
+    subscriptions.Add(sdlInput.PauseChanged().Subscribe([&](bool paused) {
+        loop.SetPaused(paused);
+        client.Controller().OnApplicationPause(paused);
+    }));
+
+    int framesAtMenu = 0;
+    render::DrawList list;
+    [[maybe_unused]] const auto update = loop.AddUpdate([&](const frame::FrameTime& t) { canvas.Update(t.deltaTime); });
+    [[maybe_unused]] const auto draw = loop.AddLateUpdate([&](const frame::FrameTime&) {
+        canvas.Layout();
+        canvas.Draw(list);
+        // A smoke run saves the second frame drawn at the main menu, so its layout has settled.
+        const bool shoot = arguments.SmokeScreenshot && client.ReachedMainMenu() && ++framesAtMenu == 2;
+        if (!shoot && !presented.Differs(list)) {
+            return;
+        }
+        renderer.Clear({0, 0, 0, 1});
+        renderer.Render(list);
+        if (shoot) {
+            window.SaveScreenshot(*arguments.SmokeScreenshot);
+            std::printf("saved %s\n", arguments.SmokeScreenshot->string().c_str());
+            loop.Quit();
+        }
+        window.Present();
+        presented.Presented(list);
+    });
+    client.Start();
+    frame::SdlRunner runner(
+        loop, [&](const SDL_Event& e) { sdlInput.Handle(e); }, [&] { sdlInput.BeginFrame(); });
+    runner.Run();
+    if (const auto& failure = client.StartupFailure()) {
+        std::fprintf(stderr, "Start-up failed: %s\n", failure->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     std::printf("Brimholt %s\n", BH_VERSION);
     try {
         const auto arguments = app::ParseClientArguments(std::vector<std::string>(argv + 1, argv + argc));
-        const platform::assets::TextAssetStore store(arguments.AssetsFolder.value_or(BH_ASSETS_DIR));
-
-        const auto setup = app::BuildEnvironmentSetup::FromJson(store.Read("settings/build_environments.json"));
-        const auto* found = setup.GetBuildEnvironment();
-        if (found == nullptr) {
-            throw std::runtime_error("No build environment of type " +
-                                     app::ToString(setup.DefaultBuildEnvironmentType));
+        const std::filesystem::path assetsFolder = arguments.AssetsFolder.value_or(BH_ASSETS_DIR);
+        const assets::TextAssetStore store(assetsFolder);
+        auto environments = LoadEnvironments(store, arguments);
+        if (arguments.Headless) {
+            return RunHeadlessGame(store);
         }
-        auto environment = *found;
-        if (arguments.ServerUrl) {
-            app::OverrideServerUrl(environment, *arguments.ServerUrl);
-        }
-        std::printf("%s environment, server %s\n", app::ToString(environment.Type).c_str(),
-                    environment.ServerConfiguration.ServerUrl.c_str());
-
-        const auto config = app::config::BuildRulesConfig(app::config::LoadMetaData(store));
-        const auto mapName = store.List("maps").front();
-        const auto map = contract::read_json<contract::GameMapDetailsDto>(store.Read("maps/" + mapName + ".json"));
-        std::printf("Local game on %s, the computer player on both sides\n", mapName.c_str());
-
-        session::HeadlessGameOptions options;
-        options.Seed = 1;
-        options.ComputerOnBothSides = true;
-        options.Progress = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-        const auto result = session::RunHeadlessLocalGame(config, map, session::LocalGameOptions(map), options);
-        return result.Completed ? 0 : 2;
+        return RunWindow(assetsFolder, std::move(environments), arguments);
     } catch (const std::invalid_argument& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 64;

@@ -9,7 +9,8 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view Usage = "usage: brimholt [--server-url URL] [ASSETS_FOLDER]";
+constexpr std::string_view Usage =
+    "usage: brimholt [--server-url URL] [--headless | --smoke-screenshot FILE] [ASSETS_FOLDER]";
 
 bool IsServerUrl(const std::string& url)
 {
@@ -38,6 +39,13 @@ ClientArguments ParseClientArguments(const std::vector<std::string>& arguments)
                 throw std::invalid_argument("--server-url given twice\n" + std::string(Usage));
             }
             parsed.ServerUrl = arguments[++i];
+        } else if (argument == "--headless") {
+            parsed.Headless = true;
+        } else if (argument == "--smoke-screenshot") {
+            if (i + 1 == arguments.size()) {
+                throw std::invalid_argument("--smoke-screenshot needs a file\n" + std::string(Usage));
+            }
+            parsed.SmokeScreenshot = arguments[++i];
         } else if (argument.starts_with("-")) {
             throw std::invalid_argument("Unknown option: " + argument + "\n" + std::string(Usage));
         } else if (parsed.AssetsFolder) {
@@ -45,6 +53,9 @@ ClientArguments ParseClientArguments(const std::vector<std::string>& arguments)
         } else {
             parsed.AssetsFolder = argument;
         }
+    }
+    if (parsed.Headless && parsed.SmokeScreenshot) {
+        throw std::invalid_argument("--smoke-screenshot needs the window, not --headless\n" + std::string(Usage));
     }
     return parsed;
 }

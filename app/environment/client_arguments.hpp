@@ -1,6 +1,8 @@
 #pragma once
-// The client's command line: an optional assets folder, and `--server-url URL`, which points the Local build
-// environment at a back end started beside the client (tools/run does so).
+// The client's command line: an optional assets folder; `--server-url URL`, which points the Local build
+// environment at a back end started beside the client (tools/run does so); `--headless`, which plays one local game
+// of the computer player against itself without a window; `--smoke-screenshot FILE`, which saves the window once the
+// main menu has shown and quits.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ struct ClientArguments
 {
     std::optional<std::filesystem::path> AssetsFolder;
     std::optional<std::string> ServerUrl;
+    bool Headless = false;
+    std::optional<std::filesystem::path> SmokeScreenshot;
 };
 
 // The arguments after the program's name; throws std::invalid_argument naming what is wrong.

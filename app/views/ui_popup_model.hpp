@@ -27,13 +27,13 @@ constexpr bool HasFlag(UIPopupCompletionType value, UIPopupCompletionType flag)
 struct UIPopupModel
 {
     UIPopupCompletionType CompletionType = UIPopupCompletionType::Confirm;
-    std::string Title;              // hidden when empty
-    std::string Message;            // hidden when empty
-    std::string ConfirmButtonLabel; // empty: the main menu's "confirm_button" text
-    std::string CancelButtonLabel;  // empty: the main menu's "cancel_button" text
+    std::string Title{};              // hidden when empty
+    std::string Message{};            // hidden when empty
+    std::string ConfirmButtonLabel{}; // empty: the main menu's "confirm_button" text
+    std::string CancelButtonLabel{};  // empty: the main menu's "cancel_button" text
     // Called at most once per showing: true on confirm, false on close, cancel or back. A forced close of every
     // popup does not call it.
-    std::function<void(bool)> ResultHandler;
+    std::function<void(bool)> ResultHandler{};
 };
 
 } // namespace app::views

@@ -100,46 +100,36 @@ HttpReply GetGameConfig(ServiceState& state, const Call&)
 
 HttpReply GetPlayerGamesHistory(ServiceState& state, const Call& call)
 {
-    std::lock_guard lock(state.dbMutex);
-    C::GetPlayerGamesHistoryResponse response;
-    response.GamesHistory = HistoryOf(state, call.Caller->PlayerId);
-    return Reply(response);
+    return ReplyLocked(state, &C::GetPlayerGamesHistoryResponse::GamesHistory,
+                       [&] { return HistoryOf(state, call.Caller->PlayerId); });
 }
 
 HttpReply GetAnotherPlayerGamesHistory(ServiceState& state, const Call& call)
 {
     const auto playerId = PlayerIdFromQuery(call.Query);
-    std::lock_guard lock(state.dbMutex);
-    RequirePlayer(state, playerId);
-    C::GetAnotherPlayerGamesHistoryResponse response;
-    response.GamesHistory = HistoryOf(state, playerId);
-    return Reply(response);
+    return ReplyLocked(state, &C::GetAnotherPlayerGamesHistoryResponse::GamesHistory, [&] {
+        RequirePlayer(state, playerId);
+        return HistoryOf(state, playerId);
+    });
 }
 
 HttpReply GetPlayerMaps(ServiceState& state, const Call& call)
 {
-    std::lock_guard lock(state.dbMutex);
-    C::GetPlayerMapsResponse response;
-    response.Maps = MapsOf(state, call.Caller->PlayerId);
-    return Reply(response);
+    return ReplyLocked(state, &C::GetPlayerMapsResponse::Maps, [&] { return MapsOf(state, call.Caller->PlayerId); });
 }
 
 HttpReply GetPresetMaps(ServiceState& state, const Call&)
 {
-    std::lock_guard lock(state.dbMutex);
-    C::GetPresetMapsResponse response;
-    response.Maps = MapsOf(state, std::nullopt);
-    return Reply(response);
+    return ReplyLocked(state, &C::GetPresetMapsResponse::Maps, [&] { return MapsOf(state, std::nullopt); });
 }
 
 HttpReply GetAnotherPlayerMaps(ServiceState& state, const Call& call)
 {
     const auto request = ReadBody<C::GetAnotherPlayerMapsRequest>(call);
-    std::lock_guard lock(state.dbMutex);
-    RequirePlayer(state, request.PlayerId);
-    C::GetAnotherPlayerMapsResponse response;
-    response.Maps = MapsOf(state, request.PlayerId);
-    return Reply(response);
+    return ReplyLocked(state, &C::GetAnotherPlayerMapsResponse::Maps, [&] {
+        RequirePlayer(state, request.PlayerId);
+        return MapsOf(state, request.PlayerId);
+    });
 }
 
 HttpReply GetGameMapDetails(ServiceState& state, const Call& call)

@@ -48,6 +48,51 @@ void Update(ServiceState& state, std::string_view column, const storage::SqlValu
     state.db.Execute("UPDATE players SET " + std::string(column) + " = ? WHERE id = ?", {value, playerId});
 }
 
+storage::SqlValue Stored(const std::string& text)
+{
+    return text;
+}
+
+storage::SqlValue Stored(const C::Guid& id)
+{
+    return id.ToString();
+}
+
+// A check of an edited value: the value to store, or an ApiError.
+auto NonBlank(E error, const char* message)
+{
+    return [error, message](const std::string& text) {
+        auto value = Trimmed(text);
+        if (value.empty()) {
+            throw ApiError(error, message);
+        }
+        return value;
+    };
+}
+
+template <class Exists> auto Known(Exists exists, E error, const char* message)
+{
+    return [exists, error, message](const C::Guid& id) {
+        if (!exists(id)) {
+            throw ApiError(error, message);
+        }
+        return id;
+    };
+}
+
+// One profile edit of the caller: the request's value, checked, stored in its column and echoed in the reply.
+template <class TRequest, class TResponse, class TValue, class Check>
+HttpReply UpdateOwnField(ServiceState& state, const Call& call, TValue TRequest::*in, TValue TResponse::*out,
+                         std::string_view column, Check check)
+{
+    const TValue value = check(ReadBody<TRequest>(call).*in);
+    std::lock_guard lock(state.dbMutex);
+    Update(state, column, Stored(value), call.Caller->PlayerId);
+    TResponse response;
+    response.*out = value;
+    return Reply(response);
+}
+
 } // namespace
 
 PlayerRow LoadPlayer(ServiceState& state, std::int64_t id)
@@ -115,73 +160,43 @@ C::AnotherPlayerProfileDto AnotherProfileOf(ServiceState& state, const PlayerRow
 
 HttpReply GetPlayerProfile(ServiceState& state, const Call& call)
 {
-    std::lock_guard lock(state.dbMutex);
-    C::GetPlayerProfileResponse response;
-    response.PlayerProfile = ProfileOf(state, LoadPlayer(state, call.Caller->PlayerId));
-    return Reply(response);
+    return ReplyLocked(state, &C::GetPlayerProfileResponse::PlayerProfile,
+                       [&] { return ProfileOf(state, LoadPlayer(state, call.Caller->PlayerId)); });
 }
 
 HttpReply GetAnotherPlayerProfile(ServiceState& state, const Call& call)
 {
     const auto request = ReadBody<C::GetAnotherPlayerProfileRequest>(call);
-    std::lock_guard lock(state.dbMutex);
-    C::GetAnotherPlayerProfileResponse response;
-    response.AnotherPlayerProfile = AnotherProfileOf(state, LoadPlayer(state, request.PlayerId));
-    return Reply(response);
+    return ReplyLocked(state, &C::GetAnotherPlayerProfileResponse::AnotherPlayerProfile,
+                       [&] { return AnotherProfileOf(state, LoadPlayer(state, request.PlayerId)); });
 }
 
 HttpReply UpdatePlayerName(ServiceState& state, const Call& call)
 {
-    const auto request = ReadBody<C::UpdatePlayerNameRequest>(call);
-    const auto name = Trimmed(request.Name);
-    if (name.empty()) {
-        throw ApiError(E::EmptyName, "Name is empty");
-    }
-    std::lock_guard lock(state.dbMutex);
-    Update(state, "name", name, call.Caller->PlayerId);
-    C::UpdatePlayerNameResponse response;
-    response.Name = name;
-    return Reply(response);
+    return UpdateOwnField(state, call, &C::UpdatePlayerNameRequest::Name, &C::UpdatePlayerNameResponse::Name, "name",
+                          NonBlank(E::EmptyName, "Name is empty"));
 }
 
 HttpReply UpdatePlayerCity(ServiceState& state, const Call& call)
 {
-    const auto request = ReadBody<C::UpdatePlayerCityRequest>(call);
-    const auto city = Trimmed(request.City);
-    if (city.empty()) {
-        throw ApiError(E::EmptyCity, "City is empty");
-    }
-    std::lock_guard lock(state.dbMutex);
-    Update(state, "city", city, call.Caller->PlayerId);
-    C::UpdatePlayerCityResponse response;
-    response.City = city;
-    return Reply(response);
+    return UpdateOwnField(state, call, &C::UpdatePlayerCityRequest::City, &C::UpdatePlayerCityResponse::City, "city",
+                          NonBlank(E::EmptyCity, "City is empty"));
 }
 
 HttpReply UpdatePlayerColor(ServiceState& state, const Call& call)
 {
-    const auto request = ReadBody<C::UpdatePlayerColorRequest>(call);
-    if (state.catalogue.FindColor(request.ColorCodeConfigId) == nullptr) {
-        throw ApiError(E::ColorNotFound, "No such colour");
-    }
-    std::lock_guard lock(state.dbMutex);
-    Update(state, "color_id", request.ColorCodeConfigId.ToString(), call.Caller->PlayerId);
-    C::UpdatePlayerColorResponse response;
-    response.ColorCodeConfigId = request.ColorCodeConfigId;
-    return Reply(response);
+    return UpdateOwnField(state, call, &C::UpdatePlayerColorRequest::ColorCodeConfigId,
+                          &C::UpdatePlayerColorResponse::ColorCodeConfigId, "color_id",
+                          Known([&](const C::Guid& id) { return state.catalogue.FindColor(id) != nullptr; },
+                                E::ColorNotFound, "No such colour"));
 }
 
 HttpReply UpdatePlayerCountry(ServiceState& state, const Call& call)
 {
-    const auto request = ReadBody<C::UpdatePlayerCountryRequest>(call);
-    if (state.catalogue.FindCountry(request.CountryCodeConfigId) == nullptr) {
-        throw ApiError(E::CountryNotFound, "No such country");
-    }
-    std::lock_guard lock(state.dbMutex);
-    Update(state, "country_id", request.CountryCodeConfigId.ToString(), call.Caller->PlayerId);
-    C::UpdatePlayerCountryResponse response;
-    response.CountryCodeConfigId = request.CountryCodeConfigId;
-    return Reply(response);
+    return UpdateOwnField(state, call, &C::UpdatePlayerCountryRequest::CountryCodeConfigId,
+                          &C::UpdatePlayerCountryResponse::CountryCodeConfigId, "country_id",
+                          Known([&](const C::Guid& id) { return state.catalogue.FindCountry(id) != nullptr; },
+                                E::CountryNotFound, "No such country"));
 }
 
 HttpReply UpdatePlayerEmail(ServiceState& state, const Call& call)

@@ -145,6 +145,25 @@ RestService::RestService(const BackendSettings& settings)
 
 RestService::~RestService() = default;
 
+std::variant<auth::AccessClaims, HttpReply> RestService::Authenticate(std::string_view authorization)
+{
+    const auto token = BearerOf(authorization);
+    if (token.empty()) {
+        return ErrorReply(401, C::MetaErrorsType::TokenNotValid, "A bearer token is required");
+    }
+    auto verified = state_->tokens.Verify(token, state_->NowSeconds());
+    if (const auto* refusal = std::get_if<auth::TokenRefusal>(&verified)) {
+        return *refusal == auth::TokenRefusal::Expired
+                   ? ErrorReply(401, C::MetaErrorsType::TokenExpired, "The access token has expired")
+                   : ErrorReply(401, C::MetaErrorsType::TokenNotValid, "The access token is not valid");
+    }
+    auto claims = std::get<auth::AccessClaims>(verified);
+    if (!SessionIsOpen(*state_, claims)) {
+        return ErrorReply(401, C::MetaErrorsType::TokenNotValid, "The sign-in session has ended");
+    }
+    return claims;
+}
+
 HttpReply RestService::Handle(const HttpRequest& request)
 {
     const auto queryAt = request.Target.find('?');
@@ -188,21 +207,11 @@ HttpReply RestService::Handle(const HttpRequest& request)
     Call call{request, std::nullopt, query};
     try {
         if (route->SignedIn) {
-            const auto token = BearerOf(request.Authorization);
-            if (token.empty()) {
-                return ErrorReply(401, C::MetaErrorsType::TokenNotValid, "A bearer token is required");
+            auto caller = Authenticate(request.Authorization);
+            if (auto* refusal = std::get_if<HttpReply>(&caller)) {
+                return std::move(*refusal);
             }
-            auto verified = state_->tokens.Verify(token, state_->NowSeconds());
-            if (const auto* refusal = std::get_if<auth::TokenRefusal>(&verified)) {
-                return *refusal == auth::TokenRefusal::Expired
-                           ? ErrorReply(401, C::MetaErrorsType::TokenExpired, "The access token has expired")
-                           : ErrorReply(401, C::MetaErrorsType::TokenNotValid, "The access token is not valid");
-            }
-            auto claims = std::get<auth::AccessClaims>(verified);
-            if (!SessionIsOpen(*state_, claims)) {
-                return ErrorReply(401, C::MetaErrorsType::TokenNotValid, "The sign-in session has ended");
-            }
-            call.Caller = std::move(claims);
+            call.Caller = std::move(std::get<auth::AccessClaims>(caller));
         }
         auto reply = route->Run(*state_, call);
         if (call.Caller && reply.PlayerId == 0) {

@@ -3,7 +3,10 @@
 // one, reads the body with the contract's codecs and answers with the envelope or an ErrorDescription. Thread-safe:
 // database work is serialised inside.
 #include <memory>
+#include <string_view>
+#include <variant>
 
+#include "backend/auth/token_service.hpp"
 #include "backend/backend_settings.hpp"
 #include "backend/rest/http_message.hpp"
 
@@ -23,6 +26,13 @@ class RestService
 
     // Never throws: a failure inside becomes 500 OperationFailed without detail.
     HttpReply Handle(const HttpRequest& request);
+
+    // The caller of an "Authorization" header: a valid access token of an open sign-in session, else the 401
+    // answer. Thread-safe.
+    std::variant<auth::AccessClaims, HttpReply> Authenticate(std::string_view authorization);
+
+    // The state the hub shares with the REST actions: storage, tokens and the catalogue.
+    ServiceState& State() { return *state_; }
 
   private:
     std::unique_ptr<ServiceState> state_;

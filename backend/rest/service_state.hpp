@@ -80,6 +80,16 @@ template <class T> HttpReply Reply(const T& payload)
     return reply;
 }
 
+// The reply whose one member is read under the database lock: a profile, a history, a list of maps.
+template <class TResponse, class TMember, class Read>
+HttpReply ReplyLocked(ServiceState& state, TMember TResponse::*member, Read read)
+{
+    std::lock_guard lock(state.dbMutex);
+    TResponse response;
+    response.*member = read();
+    return Reply(response);
+}
+
 std::string NewGuidText();
 
 // Endpoint groups; each answers the actions of one area and throws ApiError for a refusal.

@@ -6,6 +6,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <boost/beast/websocket/rfc6455.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -15,7 +16,10 @@
 
 #include <fmt/format.h>
 
+#include "backend/hub/hub_service.hpp"
 #include "backend/rest/rest_service.hpp"
+#include "backend/server/hub_session.hpp"
+#include "contract/hub/hub_contracts.hpp"
 
 namespace backend::server {
 
@@ -35,9 +39,9 @@ std::string ErrorBody(int type, std::string_view message)
 class Session : public std::enable_shared_from_this<Session>
 {
   public:
-    Session(tcp::socket socket, const BackendSettings& settings, rest::RestService& service,
+    Session(tcp::socket socket, const BackendSettings& settings, rest::RestService& service, hub::HubService& hub,
             std::atomic<std::size_t>& open)
-        : stream_(std::move(socket)), settings_(settings), service_(service), open_(open)
+        : stream_(std::move(socket)), settings_(settings), service_(service), hub_(hub), open_(open)
     {
     }
     ~Session() { open_.fetch_sub(1); }
@@ -101,26 +105,30 @@ class Session : public std::enable_shared_from_this<Session>
             const std::string fullTarget(target.data(), target.size());
             path = fullTarget.substr(0, fullTarget.find('?'));
             keepAlive = request.keep_alive();
-            rest::HttpRequest in{method, fullTarget, std::string(authorization.data(), authorization.size()),
-                                 std::move(request.body())};
-            const auto out = service_.Handle(in);
-            reply->result(static_cast<unsigned>(out.Status));
-            reply->set(http::field::content_type, out.ContentType);
-            for (const auto& [name, value] : out.Headers) {
-                reply->set(name, value);
+            if (path == contract::HubContracts::HubPath) {
+                if (auto player = HubCaller(request, *reply)) {
+                    LogLine(method, path, 101, started, player->AccountId);
+                    StartHubSession(std::move(stream_), std::move(request), settings_, hub_, std::move(*player));
+                    return;
+                }
+                keepAlive = false;
+            } else {
+                rest::HttpRequest in{method, fullTarget, std::string(authorization.data(), authorization.size()),
+                                     std::move(request.body())};
+                const auto out = service_.Handle(in);
+                reply->result(static_cast<unsigned>(out.Status));
+                reply->set(http::field::content_type, out.ContentType);
+                for (const auto& [name, value] : out.Headers) {
+                    reply->set(name, value);
+                }
+                reply->body() = out.Body;
+                playerId = out.PlayerId;
             }
-            reply->body() = out.Body;
-            playerId = out.PlayerId;
         }
         reply->version(11);
         reply->keep_alive(keepAlive);
         reply->prepare_payload();
-        if (settings_.Log) {
-            const auto micros =
-                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-            settings_.Log(fmt::format("{} {} {} {:.3f}ms player={}", method, path, reply->result_int(),
-                                      static_cast<double>(micros.count()) / 1000.0, playerId));
-        }
+        LogLine(method, path, reply->result_int(), started, playerId);
         http::async_write(stream_, *reply,
                           [self = shared_from_this(), reply](beast::error_code writeError, std::size_t) {
                               if (writeError || !reply->keep_alive()) {
@@ -129,6 +137,43 @@ class Session : public std::enable_shared_from_this<Session>
                               }
                               self->Read();
                           });
+    }
+
+    void LogLine(const std::string& method, const std::string& path, unsigned status,
+                 std::chrono::steady_clock::time_point started, std::int64_t playerId) const
+    {
+        if (settings_.Log) {
+            const auto micros =
+                std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+            settings_.Log(fmt::format("{} {} {} {:.3f}ms player={}", method, path, status,
+                                      static_cast<double>(micros.count()) / 1000.0, playerId));
+        }
+    }
+
+    // The signed-in player of a hub upgrade, or nullopt with the refusal in `reply`: 401 without a valid bearer
+    // (never one from the query string), 400 for a request that is no WebSocket upgrade.
+    std::optional<hub::PlayerCard> HubCaller(const http::request<http::string_body>& request,
+                                             http::response<http::string_body>& reply)
+    {
+        reply.set(http::field::content_type, "application/json; charset=utf-8");
+        const auto authorization = request[http::field::authorization];
+        auto caller = service_.Authenticate(std::string_view(authorization.data(), authorization.size()));
+        if (auto* refusal = std::get_if<rest::HttpReply>(&caller)) {
+            reply.result(static_cast<unsigned>(refusal->Status));
+            reply.body() = refusal->Body;
+            return std::nullopt;
+        }
+        if (!beast::websocket::is_upgrade(request)) {
+            reply.result(http::status::bad_request);
+            reply.body() = ErrorBody(0, "The hub takes WebSocket connections only");
+            return std::nullopt;
+        }
+        auto player = hub_.Store().LoadPlayer(std::get<auth::AccessClaims>(caller).PlayerId);
+        if (!player) {
+            reply.result(http::status::unauthorized);
+            reply.body() = ErrorBody(0, "The player no longer exists");
+        }
+        return player;
     }
 
     void Close()
@@ -142,6 +187,7 @@ class Session : public std::enable_shared_from_this<Session>
     std::optional<http::request_parser<http::string_body>> parser_;
     const BackendSettings& settings_;
     rest::RestService& service_;
+    hub::HubService& hub_;
     std::atomic<std::size_t>& open_;
 };
 
@@ -149,8 +195,8 @@ class Session : public std::enable_shared_from_this<Session>
 
 struct HttpServer::Impl
 {
-    Impl(const BackendSettings& s, rest::RestService& r)
-        : settings(s), service(r), context(std::max(1, s.Threads)), acceptor(context)
+    Impl(const BackendSettings& s, rest::RestService& r, hub::HubService& h)
+        : settings(s), service(r), hub(h), context(std::max(1, s.Threads)), acceptor(context)
     {
         const tcp::endpoint endpoint(asio::ip::make_address_v4("127.0.0.1"), settings.Port);
         beast::error_code error;
@@ -180,21 +226,22 @@ struct HttpServer::Impl
                 return;
             }
             const bool overLimit = open.fetch_add(1) >= settings.MaxConnections;
-            std::make_shared<Session>(std::move(socket), settings, service, open)->Run(overLimit);
+            std::make_shared<Session>(std::move(socket), settings, service, hub, open)->Run(overLimit);
             Accept();
         });
     }
 
     const BackendSettings& settings;
     rest::RestService& service;
+    hub::HubService& hub;
     asio::io_context context;
     tcp::acceptor acceptor;
     std::atomic<std::size_t> open{0};
     std::vector<std::thread> threads;
 };
 
-HttpServer::HttpServer(const BackendSettings& settings, rest::RestService& service)
-    : impl_(std::make_unique<Impl>(settings, service))
+HttpServer::HttpServer(const BackendSettings& settings, rest::RestService& service, hub::HubService& hub)
+    : impl_(std::make_unique<Impl>(settings, service, hub))
 {
 }
 

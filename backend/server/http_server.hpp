@@ -10,14 +10,18 @@
 namespace backend::rest {
 class RestService;
 }
+namespace backend::hub {
+class HubService;
+}
 
 namespace backend::server {
 
 class HttpServer
 {
   public:
-    // Binds at once; std::runtime_error when the port cannot be had.
-    HttpServer(const BackendSettings& settings, rest::RestService& service);
+    // Binds at once; std::runtime_error when the port cannot be had. A WebSocket upgrade of the hub's path whose
+    // bearer is valid goes to the hub; any other upgrade is refused.
+    HttpServer(const BackendSettings& settings, rest::RestService& service, hub::HubService& hub);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

@@ -1,43 +1,35 @@
 #pragma once
-// A list of listeners of one outcome: persistent ones, and one-shot ones that run for the next dispatch only.
-// Listeners are identified by the id their adding returned. Main thread only.
-#include <cstdint>
+// The listener lists of one REST outcome: persistent listeners, each held by the Subscription its adding returned,
+// and one-shot listeners that run for the next dispatch only and leave only by running or by RemoveAllListeners.
+// Main thread only.
 #include <functional>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
-namespace net::rest {
+#include "platform/events/event.hpp"
 
-using ListenerId = std::uint64_t;
+namespace net::rest {
 
 template <class... Args> class ActionWrapper
 {
   public:
-    using Callback = std::function<void(Args...)>;
+    using Callback = std::function<void(const Args&...)>;
 
     // No duplicate check: a callback added twice runs twice.
-    ListenerId AddListener(Callback callback) { return Append(listeners_, std::move(callback)); }
-    ListenerId AddOnce(Callback callback) { return Append(once_, std::move(callback)); }
-
-    // Withdraws a persistent listener; a one-shot one leaves only by running or by RemoveAllListeners.
-    void RemoveListener(ListenerId id)
+    [[nodiscard]] platform::events::Subscription AddListener(Callback callback)
     {
-        for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
-            if (it->first == id) {
-                listeners_.erase(std::next(it).base());
-                return;
-            }
-        }
+        return listeners_.Subscribe(std::move(callback));
     }
+    void AddOnce(Callback callback) { once_.push_back(std::move(callback)); }
 
     void RemoveAllListeners()
     {
-        listeners_.clear();
+        listeners_.Clear();
         once_.clear();
     }
 
-    bool HasListeners() const { return !listeners_.empty() || !once_.empty(); }
+    bool HasListeners() const { return !listeners_.Empty() || !once_.empty(); }
 
     static std::vector<std::type_index> GetTypes() { return {std::type_index(typeid(Args))...}; }
 
@@ -46,31 +38,20 @@ template <class... Args> class ActionWrapper
     // the one-shot listeners then stay for the next one.
     void Dispatch(const Args&... args)
     {
-        if (listeners_.empty() && once_.empty()) {
+        listeners_.Raise(args...);
+        if (once_.empty()) {
             return;
         }
-        const auto persistent = listeners_;
-        for (const auto& entry : persistent) {
-            entry.second(args...);
-        }
         const auto once = once_;
-        for (const auto& entry : once) {
-            entry.second(args...);
+        for (const auto& callback : once) {
+            callback(args...);
         }
         once_.clear();
     }
 
   private:
-    using List = std::vector<std::pair<ListenerId, Callback>>;
-    ListenerId Append(List& list, Callback callback)
-    {
-        list.emplace_back(++lastId_, std::move(callback));
-        return lastId_;
-    }
-
-    List listeners_;
-    List once_;
-    ListenerId lastId_ = 0;
+    platform::events::Event<const Args&...> listeners_;
+    std::vector<Callback> once_;
 };
 
 } // namespace net::rest

@@ -1,5 +1,10 @@
 #include "net/rest/command.hpp"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace net::rest {
 
 const char* HttpMethodText(HttpMethodType method)
@@ -14,6 +19,14 @@ const char* HttpMethodText(HttpMethodType method)
     default:
         return "GET";
     }
+}
+
+std::string ICommand::FullTypeName(const std::type_info& type)
+{
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 
 } // namespace net::rest

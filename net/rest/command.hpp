@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 namespace net::rest {
 
@@ -18,15 +20,20 @@ const char* HttpMethodText(HttpMethodType method);
 
 struct Endpoint
 {
-    std::string Controller; // "metagame/api/Auth"; "health" for the ping
-    std::string Action;     // "GuestLogin"; empty for the ping
+    std::string_view Controller; // "metagame/api/Auth"; "health" for the ping
+    std::string_view Action;     // "GuestLogin"; empty for the ping
     HttpMethodType Method = HttpMethodType::GET;
 };
 
+// One REST call. Main thread only.
 class ICommand
 {
   public:
     virtual ~ICommand() = default;
+    // Hands the command to the network manager.
+    virtual void Execute() = 0;
+    // Builds the address and queues the request in the web client.
+    virtual void ExecuteNetworkCommand() = 0;
     virtual const Endpoint& GetEndpoint() const = 0;
     virtual std::chrono::milliseconds RequestTimeout() const { return std::chrono::seconds(15); }
     virtual std::chrono::milliseconds ResponseTimeout() const { return std::chrono::seconds(15); }
@@ -35,6 +42,10 @@ class ICommand
     virtual bool IsAuthorized() const { return false; }
     // A request record holding a secret (a code, an identity token, an e-mail change) is logged without its JSON.
     virtual bool HasSecretRequest() const { return IsAuthorized(); }
+    // The class name with its namespaces, for log lines.
+    virtual std::string TypeName() const { return FullTypeName(typeid(*this)); }
+
+    static std::string FullTypeName(const std::type_info& type);
 };
 
 } // namespace net::rest

@@ -7,11 +7,11 @@ PersistentRoot::PersistentRoot(platform::frame::FrameLoop& loop, platform::async
 {
     using platform::frame::FrameTime;
     hooks_.push_back(loop_.AddUpdate([this](const FrameTime& time) { OnFrame(static_cast<float>(time.deltaTime)); }));
-    hooks_.push_back(loop_.AddFixedUpdate([this](const FrameTime&) { FixedUpdated.Dispatch(); }));
-    hooks_.push_back(loop_.AddLateUpdate([this](const FrameTime&) { LateUpdated.Dispatch(); }));
-    pause_ = loop_.AddPauseListener([this](bool paused) { ApplicationPause.Dispatch(paused); });
-    quit_ = loop_.AddQuitListener([this] { ApplicationQuit.Dispatch(); });
-    Awaken.Dispatch();
+    hooks_.push_back(loop_.AddFixedUpdate([this](const FrameTime&) { FixedUpdated.Raise(); }));
+    hooks_.push_back(loop_.AddLateUpdate([this](const FrameTime&) { LateUpdated.Raise(); }));
+    pause_ = loop_.AddPauseListener([this](bool paused) { ApplicationPause.Raise(paused); });
+    quit_ = loop_.AddQuitListener([this] { ApplicationQuit.Raise(); });
+    Awaken.Raise();
 }
 
 PersistentRoot::~PersistentRoot() = default;
@@ -25,18 +25,18 @@ void PersistentRoot::OnFrame(float deltaTime)
 {
     if (!started_) {
         started_ = true;
-        Started.Dispatch();
+        Started.Raise();
     }
-    Updated.Dispatch(deltaTime);
+    Updated.Raise(deltaTime);
     ++frames_;
     if (frames_ % 10 == 0) {
-        Updated10.Dispatch();
+        Updated10.Raise();
     }
     if (frames_ % 15 == 0) {
-        Updated15.Dispatch();
+        Updated15.Raise();
     }
     if (frames_ % 30 == 0) {
-        Updated30.Dispatch();
+        Updated30.Raise();
         frames_ = 0;
     }
 }

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "net/rest/action_wrapper.hpp"
 #include "platform/async/routine.hpp"
 #include "platform/async/scheduler.hpp"
+#include "platform/events/event.hpp"
 #include "platform/frame/frame_loop.hpp"
 
 namespace net::rest {
@@ -17,16 +17,16 @@ class IPersistentRoot
   public:
     virtual ~IPersistentRoot() = default;
 
-    ActionWrapper<> Awaken;
-    ActionWrapper<> Started;
-    ActionWrapper<float> Updated; // the frame's time step in seconds
-    ActionWrapper<> Updated10;
-    ActionWrapper<> Updated15;
-    ActionWrapper<> Updated30;
-    ActionWrapper<> FixedUpdated;
-    ActionWrapper<> LateUpdated;
-    ActionWrapper<> ApplicationQuit;
-    ActionWrapper<bool> ApplicationPause;
+    platform::events::Event<> Awaken;
+    platform::events::Event<> Started;
+    platform::events::Event<float> Updated; // the frame's time step in seconds
+    platform::events::Event<> Updated10;
+    platform::events::Event<> Updated15;
+    platform::events::Event<> Updated30;
+    platform::events::Event<> FixedUpdated;
+    platform::events::Event<> LateUpdated;
+    platform::events::Event<> ApplicationQuit;
+    platform::events::Event<bool> ApplicationPause;
 
     virtual platform::async::RoutineHandle StartRoutine(platform::async::Routine routine) = 0;
 };

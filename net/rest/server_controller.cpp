@@ -9,19 +9,12 @@ ServerController::ServerController(app::ICommandsProvider& commands, WebClient& 
 {
 }
 
-ServerController::~ServerController()
-{
-    if (initialized_) {
-        webClient_.RemoveListener(listener_);
-    }
-}
-
 void ServerController::Initialize()
 {
     if (initialized_) {
         return;
     }
-    listener_ = webClient_.AddOperationFailedListener([this](const ServiceOperationError& error) {
+    listener_ = webClient_.OperationFailed.Subscribe([this](const ServiceOperationError& error) {
         ServerOperationFailedMsg message;
         message.Error = error;
         commands_.PublishCommand(message);

@@ -8,18 +8,16 @@
 
 namespace net::rest {
 
-class IServerController
+class IServerController : public app::IInitializable
 {
   public:
-    virtual ~IServerController() = default;
     virtual std::string GetApiStats() const = 0;
 };
 
-class ServerController final : public IServerController, public app::IInitializable
+class ServerController final : public IServerController
 {
   public:
     ServerController(app::ICommandsProvider& commands, WebClient& webClient);
-    ~ServerController() override;
     ServerController(const ServerController&) = delete;
     ServerController& operator=(const ServerController&) = delete;
 
@@ -34,7 +32,7 @@ class ServerController final : public IServerController, public app::IInitializa
   private:
     app::ICommandsProvider& commands_;
     WebClient& webClient_;
-    std::uint64_t listener_ = 0;
+    platform::events::Subscription listener_;
     bool initialized_ = false;
 };
 

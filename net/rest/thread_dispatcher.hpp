@@ -15,7 +15,7 @@ class ThreadDispatcher
   public:
     // Built on the main thread, which it records.
     ThreadDispatcher(platform::async::MainThreadDispatcher& queue, IPersistentRoot& root);
-    ~ThreadDispatcher();
+    ~ThreadDispatcher() = default;
     ThreadDispatcher(const ThreadDispatcher&) = delete;
     ThreadDispatcher& operator=(const ThreadDispatcher&) = delete;
 
@@ -25,10 +25,9 @@ class ThreadDispatcher
 
   private:
     platform::async::MainThreadDispatcher& queue_;
-    IPersistentRoot& root_;
     std::thread::id mainThread_;
-    ListenerId updated_ = 0;
-    ListenerId quit_ = 0;
+    platform::events::Subscription updated_;
+    platform::events::Subscription quit_;
 };
 
 } // namespace net::rest

@@ -10,9 +10,6 @@ namespace net::rest {
 
 namespace {
 
-constexpr const char* kAccessTokenKey = "Authorization";
-constexpr const char* kRefreshTokenKey = "Refresh-Token";
-
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
@@ -71,19 +68,14 @@ struct WebClient::ParseJob
     std::optional<ServiceOperationError> error;
 };
 
-WebClient::WebClient(platform::http::IHttpClient& http, platform::async::WorkerPool& workers,
-                     platform::storage::IProtectedStorage& tokens, const IWallClock& clock, const WebDebug& debug,
-                     WebClientOptions options)
+WebClient::WebClient(platform::http::IHttpClient& http, platform::async::WorkerPool& workers, SessionTokenStore& tokens,
+                     const IWallClock& clock, const WebDebug& debug, WebClientOptions options)
     : http_(http), workers_(workers), tokens_(tokens), clock_(clock), debug_(debug), options_(options)
 {
 }
 
 WebClient::~WebClient()
 {
-    if (root_ != nullptr) {
-        root_->Updated.RemoveListener(updatedListener_);
-        root_->ApplicationQuit.RemoveListener(quitListener_);
-    }
     for (auto& request : inFlight_) {
         if (request->http) {
             request->http->Dispose();
@@ -109,9 +101,8 @@ void WebClient::CheckArguments(const std::string& url, bool hasResponse, bool ha
 
 void WebClient::Attach(IPersistentRoot& root)
 {
-    root_ = &root;
-    updatedListener_ = root.Updated.AddListener([this](float) { OnUpdated(); });
-    quitListener_ = root.ApplicationQuit.AddListener([this] { OnApplicationQuit(); });
+    updated_ = root.Updated.Subscribe([this](float) { OnUpdated(); });
+    quit_ = root.ApplicationQuit.Subscribe([this] { OnApplicationQuit(); });
 }
 
 void WebClient::Queue(std::unique_ptr<Request> request)
@@ -153,8 +144,8 @@ void WebClient::Start(std::unique_ptr<Request> owned)
     spec.Url = request.url;
     spec.Method = HttpMethodText(command.GetEndpoint().Method);
     spec.Headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-    if (const auto token = tokens_.Get(kAccessTokenKey); token && !token->empty()) {
-        spec.Headers.emplace_back("Authorization", "Bearer " + *token);
+    if (const auto token = tokens_.AccessToken(); !token.empty()) {
+        spec.Headers.emplace_back("Authorization", "Bearer " + token);
     }
     bool hasBody = false;
     if (request.writeBody) {
@@ -249,10 +240,10 @@ void WebClient::OnReplyDone(Request& request)
 void WebClient::StoreTokens(const platform::http::HeaderList& headers)
 {
     for (const auto& [name, value] : headers) {
-        if (EqualsIgnoringCase(name, kAccessTokenKey)) {
-            tokens_.Set(kAccessTokenKey, value);
-        } else if (EqualsIgnoringCase(name, kRefreshTokenKey)) {
-            tokens_.Set(kRefreshTokenKey, value);
+        if (EqualsIgnoringCase(name, SessionTokenStore::AccessTokenKey)) {
+            tokens_.SetAccessToken(value);
+        } else if (EqualsIgnoringCase(name, SessionTokenStore::RefreshTokenKey)) {
+            tokens_.SetRefreshToken(value);
         }
     }
 }
@@ -305,25 +296,22 @@ void WebClient::DeliverError(Request& request, const ServiceOperationError& erro
 {
     request.finished = true;
     KeepStats(request);
-    for (const auto& [id, listener] : std::vector(operationFailed_)) {
-        listener(error);
-    }
+    OperationFailed.Raise(error);
     request.onError(error, request.elapsedMs);
 }
 
 void WebClient::DeliverConnectionFailure(Request& request, ConnectionErrorType kind)
 {
     request.finished = true;
-    for (const auto& [id, listener] : std::vector(connectionFailed_)) {
-        listener(kind, *request.command);
-    }
+    ConnectionFailed.Raise(kind, *request.command);
     request.onError(MakeConnectionError(kind), request.elapsedMs);
 }
 
 void WebClient::KeepStats(const Request& request)
 {
     const auto& endpoint = request.command->GetEndpoint();
-    const std::string key = endpoint.Controller + "/" + endpoint.Action;
+    std::string key;
+    key.append(endpoint.Controller).append("/").append(endpoint.Action);
     const auto found =
         std::find_if(stats_.begin(), stats_.end(), [&](const auto& entry) { return entry.first == key; });
     const auto elapsed = request.elapsedMs;
@@ -335,24 +323,6 @@ void WebClient::KeepStats(const Request& request)
     stats.LastTime = elapsed;
     stats.MinTime = std::min(stats.MinTime, elapsed);
     stats.MaxTime = std::max(stats.MaxTime, elapsed);
-}
-
-std::uint64_t WebClient::AddConnectionFailedListener(ConnectionFailedListener listener)
-{
-    connectionFailed_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
-}
-
-std::uint64_t WebClient::AddOperationFailedListener(OperationFailedListener listener)
-{
-    operationFailed_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
-}
-
-void WebClient::RemoveListener(std::uint64_t id)
-{
-    std::erase_if(connectionFailed_, [id](const auto& entry) { return entry.first == id; });
-    std::erase_if(operationFailed_, [id](const auto& entry) { return entry.first == id; });
 }
 
 } // namespace net::rest

@@ -22,11 +22,12 @@
 #include "net/rest/command.hpp"
 #include "net/rest/persistent_root.hpp"
 #include "net/rest/service_operation_error.hpp"
+#include "net/rest/session_token_store.hpp"
 #include "net/rest/wall_clock.hpp"
 #include "net/rest/web_debug.hpp"
 #include "platform/async/worker_pool.hpp"
+#include "platform/events/event.hpp"
 #include "platform/http/http_client.hpp"
-#include "platform/storage/protected_storage.hpp"
 
 namespace net::rest {
 
@@ -55,14 +56,11 @@ class WebClient
   public:
     using ErrorCallback = std::function<void(const ServiceOperationError&, std::int32_t elapsedMs)>;
     template <class T> using ResponseCallback = std::function<void(T, std::int32_t elapsedMs)>;
-    using ConnectionFailedListener = std::function<void(ConnectionErrorType, const ICommand&)>;
-    using OperationFailedListener = std::function<void(const ServiceOperationError&)>;
 
     static constexpr int MaxParallelRequests = 3;
 
-    WebClient(platform::http::IHttpClient& http, platform::async::WorkerPool& workers,
-              platform::storage::IProtectedStorage& tokens, const IWallClock& clock, const WebDebug& debug,
-              WebClientOptions options = {});
+    WebClient(platform::http::IHttpClient& http, platform::async::WorkerPool& workers, SessionTokenStore& tokens,
+              const IWallClock& clock, const WebDebug& debug, WebClientOptions options = {});
     ~WebClient();
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
@@ -71,6 +69,14 @@ class WebClient
     template <class T>
     void GetData(const std::string& url, ResponseCallback<T> onResponse, ErrorCallback onError,
                  std::shared_ptr<const ICommand> command)
+    {
+        Queue(MakeRequest<T>(url, std::move(onResponse), std::move(onError), std::move(command)));
+    }
+
+    // A body method without a request record: nothing is sent as the body.
+    template <class T>
+    void PostData(const std::string& url, ResponseCallback<T> onResponse, ErrorCallback onError,
+                  std::shared_ptr<const ICommand> command)
     {
         Queue(MakeRequest<T>(url, std::move(onResponse), std::move(onError), std::move(command)));
     }
@@ -96,9 +102,9 @@ class WebClient
     // On application quit: the request at the head of the queue is started whatever the limits.
     void OnApplicationQuit();
 
-    std::uint64_t AddConnectionFailedListener(ConnectionFailedListener listener);
-    std::uint64_t AddOperationFailedListener(OperationFailedListener listener);
-    void RemoveListener(std::uint64_t id);
+    // Heard before the caller's own error callback.
+    platform::events::Event<ConnectionErrorType, const ICommand&> ConnectionFailed;
+    platform::events::Event<const ServiceOperationError&> OperationFailed;
 
     // Per endpoint "{controller}/{action}", in the order first seen.
     const std::vector<std::pair<std::string, CommandStats>>& GetCommandsStats() const { return stats_; }
@@ -168,7 +174,7 @@ class WebClient
 
     platform::http::IHttpClient& http_;
     platform::async::WorkerPool& workers_;
-    platform::storage::IProtectedStorage& tokens_;
+    SessionTokenStore& tokens_;
     const IWallClock& clock_;
     const WebDebug& debug_;
     WebClientOptions options_;
@@ -177,12 +183,8 @@ class WebClient
     std::vector<std::unique_ptr<Request>> inFlight_;
     int activeRequests_ = 0;
     std::vector<std::pair<std::string, CommandStats>> stats_;
-    std::vector<std::pair<std::uint64_t, ConnectionFailedListener>> connectionFailed_;
-    std::vector<std::pair<std::uint64_t, OperationFailedListener>> operationFailed_;
-    std::uint64_t nextListenerId_ = 1;
-    IPersistentRoot* root_ = nullptr;
-    ListenerId updatedListener_ = 0;
-    ListenerId quitListener_ = 0;
+    platform::events::Subscription updated_;
+    platform::events::Subscription quit_;
 };
 
 } // namespace net::rest

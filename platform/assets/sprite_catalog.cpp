@@ -48,6 +48,37 @@ std::optional<ui::SpriteId> SpriteCatalog::Find(std::string_view address) const
     return it->second;
 }
 
+ui::SpriteId SpriteCatalog::RegisterPixels(std::shared_ptr<const PixelImage> pixels)
+{
+    if (!pixels) {
+        throw std::invalid_argument("A pixel sprite needs its pixels");
+    }
+    SpriteInfo info;
+    info.size = {static_cast<float>(pixels->width), static_cast<float>(pixels->height)};
+    info.pixels = std::move(pixels);
+    if (!freeIds_.empty()) {
+        const ui::SpriteId id = freeIds_.back();
+        freeIds_.pop_back();
+        info.generation = sprites_[id - 1].generation + 1;
+        sprites_[id - 1] = std::move(info);
+        return id;
+    }
+    sprites_.push_back(std::move(info));
+    return static_cast<ui::SpriteId>(sprites_.size());
+}
+
+void SpriteCatalog::Release(ui::SpriteId id)
+{
+    SpriteInfo& info = Info(id);
+    if (!info.pixels || info.released) {
+        throw std::invalid_argument("Sprite " + std::to_string(id) + " is not a pixel sprite in use");
+    }
+    info.pixels.reset();
+    info.released = true;
+    info.loaded = false;
+    freeIds_.push_back(id);
+}
+
 const SpriteInfo& SpriteCatalog::Info(ui::SpriteId id) const
 {
     if (id == ui::NoSprite || id > sprites_.size()) {

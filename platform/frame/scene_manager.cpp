@@ -1,5 +1,6 @@
 #include "platform/frame/scene_manager.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform::frame {
@@ -19,6 +20,37 @@ void SceneManager::Register(std::string name, Builder builder)
     builders_[std::move(name)] = std::move(builder);
 }
 
+const SceneManager::Builder& SceneManager::BuilderOf(std::string_view name) const
+{
+    auto it = builders_.find(name);
+    if (it == builders_.end()) {
+        throw std::out_of_range("No scene named \"" + std::string(name) + "\"");
+    }
+    return it->second;
+}
+
+ui::Node& SceneManager::CreateRoot(std::string_view name)
+{
+    ui::Node& root = host_.CreateChild(std::string(name));
+    root.Stretch();
+    root.SetSiblingIndex(persistent_.Get()->SiblingIndex()); // scenes draw beneath the persistent objects
+    return root;
+}
+
+void SceneManager::Loaded(const std::string& name)
+{
+    for (const auto& l : loaded_) {
+        l(name);
+    }
+}
+
+void SceneManager::Unloaded(const std::string& name)
+{
+    for (const auto& l : unloaded_) {
+        l(name);
+    }
+}
+
 void SceneManager::Unload()
 {
     ui::Node* root = sceneRoot_.Get();
@@ -29,27 +61,58 @@ void SceneManager::Unload()
     root->Destroy();
     sceneRoot_ = {};
     active_.clear();
-    for (const auto& l : unloaded_) {
-        l(name);
-    }
+    Unloaded(name);
 }
 
 void SceneManager::Load(std::string_view name)
 {
-    auto it = builders_.find(name);
-    if (it == builders_.end()) {
-        throw std::out_of_range("No scene named \"" + std::string(name) + "\"");
-    }
+    const Builder& builder = BuilderOf(name);
     Unload();
-    ui::Node& root = host_.CreateChild(std::string(name));
-    root.Stretch();
-    root.SetSiblingIndex(persistent_.Get()->SiblingIndex()); // scenes draw beneath the persistent objects
+    while (!additive_.empty()) {
+        Unload(std::string(additive_.back().first));
+    }
+    ui::Node& root = CreateRoot(name);
     sceneRoot_ = root.Ref();
     active_ = std::string(name);
-    it->second(root);
-    for (const auto& l : loaded_) {
-        l(active_);
+    builder(root);
+    Loaded(active_);
+}
+
+void SceneManager::LoadAdditive(std::string_view name)
+{
+    const Builder& builder = BuilderOf(name);
+    if (IsLoaded(name)) {
+        throw std::logic_error("Scene \"" + std::string(name) + "\" is loaded already");
     }
+    ui::Node& root = CreateRoot(name);
+    additive_.emplace_back(std::string(name), root.Ref());
+    const std::string loaded(name);
+    builder(root);
+    Loaded(loaded);
+}
+
+void SceneManager::Unload(std::string_view name)
+{
+    if (name == active_ && !active_.empty()) {
+        Unload();
+        return;
+    }
+    auto it = std::find_if(additive_.begin(), additive_.end(), [&](const auto& entry) { return entry.first == name; });
+    if (it == additive_.end()) {
+        return;
+    }
+    const std::string unloaded = it->first;
+    if (ui::Node* root = it->second.Get()) {
+        root->Destroy();
+    }
+    additive_.erase(it);
+    Unloaded(unloaded);
+}
+
+bool SceneManager::IsLoaded(std::string_view name) const
+{
+    return (!active_.empty() && name == active_) ||
+           std::any_of(additive_.begin(), additive_.end(), [&](const auto& entry) { return entry.first == name; });
 }
 
 void SceneManager::DontDestroyOnLoad(ui::Node& node)

@@ -9,8 +9,9 @@
 //   "Couldn't resolve host name";
 //   "Failure when receiving data from the peer" for a reply cut off or empty;
 //   "Cannot connect to destination host" for every other failure before a reply (refused, TLS handshake,
-//   certificate); the transport's own text is then in Detail().
+//   certificate) and for a time-out; the transport's own text is then in Detail().
 // A local failure (a reply body over the size limit) sets IsLocalFailure() with its message in Error().
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <memory>
@@ -29,6 +30,10 @@ struct HttpRequestSpec
     std::string Method = "GET";
     HeaderList Headers;
     std::optional<std::string> Body; // the raw upload
+    // Limits of this request; unset ones fall back to the client's options (no time-out there).
+    std::optional<std::size_t> MaxBodyBytes{};
+    std::optional<std::chrono::milliseconds> ConnectTimeout{};
+    std::optional<std::chrono::milliseconds> TotalTimeout{};
 };
 
 // Owned by the main thread; the transport thread publishes the result before IsDone turns true.

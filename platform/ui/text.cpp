@@ -27,6 +27,7 @@ void Text::SetText(std::string text)
     }
     text_ = std::move(text);
     MarkDirty();
+    textChanged_.Raise();
 }
 
 void Text::SetFont(FontSpec font)

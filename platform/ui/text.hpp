@@ -47,6 +47,8 @@ class Text final : public Cloneable<Text>
 
     // Raised whenever the text or its look changes so that the layout must be rebuilt.
     Signal<>& LayoutDirtied() { return dirtied_; }
+    // Raised after the text itself changed.
+    Signal<>& TextChanged() { return textChanged_; }
 
     // Results of the last layout.
     const std::vector<TextRun>& Runs() const { return runs_; }
@@ -85,6 +87,7 @@ class Text final : public Cloneable<Text>
     Vec2 textOrigin_{};
     std::size_t lines_ = 0;
     Signal<> dirtied_;
+    Signal<> textChanged_;
 };
 
 } // namespace platform::ui

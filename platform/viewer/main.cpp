@@ -8,11 +8,13 @@
 #include "platform/input/input_state.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/input/sdl/sdl_input.hpp"
+#include "platform/input/sdl/window_fit.hpp"
 #include "platform/render/presented_frame.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"
 #include "platform/render/sdl/sdl_renderer.hpp"
 #include "platform/render/sdl/sdl_system.hpp"
+#include "platform/render/sdl/window_stack.hpp"
 #include "platform/tween/jump_animation.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/pointer_listener.hpp"
@@ -46,18 +48,13 @@ int main(int argc, char** argv)
         }
     }
     try {
-        render::SdlSystem sdl(true);
-        render::WindowTarget window("Brimholt viewer", 1280, 720, software);
-        render::FontLibrary fonts(render::DefaultFontPath(false), render::DefaultFontPath(true));
-        render::TtfMeasurer measurer(fonts);
-        assets::SpriteCatalog sprites(BH_ASSETS_DIR);
-        assets::TextureCache textures(window.Renderer(), sprites, [](std::string_view line) {
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-        });
-        render::SdlRenderer renderer(window.Renderer(), fonts, &textures);
+        render::WindowStack stack("Brimholt viewer", 1280, 720, software, BH_ASSETS_DIR);
+        auto& window = stack.window;
+        auto& renderer = stack.renderer;
+        auto& sprites = stack.sprites;
 
         ui::Canvas canvas;
-        canvas.SetMeasurer(&measurer);
+        canvas.SetMeasurer(&stack.measurer);
         auto scene = viewer::BuildTestScene(canvas, sprites);
         input::PointerRouter router(canvas);
         input::InputState state;
@@ -67,13 +64,7 @@ int main(int argc, char** argv)
 
         render::PresentedFrame presented;
         auto resize = [&] {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window.Window(), &ww, &wh);
-            const ui::Vec2 size = window.Size();
-            canvas.SetScreenSize(size);
-            canvas.SetDpi(window.Dpi());
-            router.SetDragThreshold(10.0f * canvas.Dpi() / 160.0f);
-            sdlInput.SetWindowSize(size, ww > 0 ? size.x / static_cast<float>(ww) : 1.0f);
+            input::FitToWindow(window, canvas, router, sdlInput);
             presented.Invalidate();
         };
         resize();

@@ -1,6 +1,6 @@
-// The layout of the tree: every quoted #include points down the layer order, the engine stays free of platform
-// libraries, tests reach test helpers by their tests/ path and never include bench/, and no two layers hold a
-// source file of the same name (an include then says which one it means only by its folder).
+// The layout of the tree: every quoted #include points down the layer order, the engine and the hub protocol's
+// reader stay free of platform libraries, tests reach test helpers by their tests/ path and never include bench/,
+// and no two layers hold a source file of the same name (an include then says which one it means only by its folder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,16 +30,23 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"engine/bots", {"contract", "engine/core", "engine/rules"}},
         {"engine/cheats", {"contract", "engine/core"}},
         {"platform", {}},
+        {"platform/hub", {"platform"}},
+        {"platform/hub/beast", {"platform", "platform/hub"}},
         {"app", {"contract", "platform"}},
         {"session", {"contract", "engine/core", "engine/rules", "engine/bots", "engine/cheats", "platform", "app"}},
-        {"backend", {"contract", "engine/core", "engine/rules", "engine/bots", "platform", "app"}},
+        {"backend",
+         {"contract", "engine/core", "engine/rules", "engine/bots", "platform", "platform/hub", "app", "session"}},
         {"net/rest", {"contract", "platform", "app"}},
-        {"net/realtime", {"contract", "platform", "app", "session", "net/rest"}},
-        {"domain", {"contract", "platform", "app", "session", "net/rest", "net/realtime"}},
-        {"gui/framework", {"contract", "platform", "app", "session"}},
-        {"gui/board", {"contract", "platform", "app", "session", "gui/framework"}},
-        {"gui/game", {"contract", "platform", "app", "session", "gui/framework", "gui/board"}},
-        {"gui/meta", {"contract", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
+        {"net/realtime", {"contract", "platform", "platform/hub", "platform/hub/beast", "app", "session", "net/rest"}},
+        {"domain", {"contract", "platform", "platform/hub", "app", "session", "net/rest", "net/realtime"}},
+        {"gui/framework", {"contract", "engine/core", "platform", "app", "session"}},
+        {"gui/board", {"contract", "engine/core", "platform", "app", "session", "gui/framework"}},
+        {"gui/game", {"contract", "engine/core", "platform", "app", "session", "gui/framework", "gui/board"}},
+        {"gui/meta", {"contract", "engine/core", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
+        {"main",
+         {"contract", "engine/core", "engine/rules", "engine/bots", "engine/cheats", "platform", "platform/hub",
+          "platform/hub/beast", "app", "session", "net/rest", "net/realtime", "domain", "gui/framework", "gui/board",
+          "gui/game", "gui/meta", "testers"}},
     };
     return edges;
 }
@@ -59,6 +66,12 @@ std::string FolderOf(const std::string& path)
 bool IsEngine(const std::string& folder)
 {
     return folder == "contract" || folder.rfind("engine/", 0) == 0;
+}
+
+// The hub protocol's reader and writer are shared with servers that link no Boost.
+bool IsPlatformFree(const std::string& folder)
+{
+    return IsEngine(folder) || folder == "platform/hub";
 }
 
 bool IsSource(const fs::path& path)
@@ -108,7 +121,7 @@ Violations IncludeEdgeViolations(const fs::path& root)
                 if (!target.empty() && target != folder && !allowed.contains(target)) {
                     violations.push_back(rel + " includes " + m[1].str());
                 }
-            } else if (IsEngine(folder) && std::regex_search(line, platformLib)) {
+            } else if (IsPlatformFree(folder) && std::regex_search(line, platformLib)) {
                 violations.push_back(rel + " uses a platform library: " + line);
             }
         });
@@ -208,6 +221,7 @@ class LayoutScratchTree : public ::testing::Test
         Write("engine/rules/economy/dice.hpp", "#include \"engine/core/services/dice.hpp\"\n");
         Write("engine/rules/economy/dice.cpp", "#include \"engine/rules/economy/dice.hpp\"\n");
         Write("engine/core/services/up.hpp", "#include \"session/game/thing.hpp\"\n");
+        Write("platform/hub/wire.hpp", "#include <boost/beast.hpp>\n");
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -222,7 +236,9 @@ class LayoutScratchTree : public ::testing::Test
 
 TEST_F(LayoutScratchTree, EachCheckRefusesItsFaultAndNothingElse)
 {
-    EXPECT_EQ(IncludeEdgeViolations(root_), Violations{"engine/core/services/up.hpp includes session/game/thing.hpp"});
+    EXPECT_EQ(IncludeEdgeViolations(root_),
+              (Violations{"engine/core/services/up.hpp includes session/game/thing.hpp",
+                          "platform/hub/wire.hpp uses a platform library: #include <boost/beast.hpp>"}));
     EXPECT_EQ(SharedFileNames(root_),
               Violations{"dice.hpp is in engine/core/services/dice.hpp engine/rules/economy/dice.hpp"});
 

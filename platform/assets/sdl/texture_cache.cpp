@@ -14,9 +14,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, SpriteCatalog& catalog, Log l
 
 TextureCache::~TextureCache()
 {
-    for (SDL_Texture* t : textures_) {
-        if (t) {
-            SDL_DestroyTexture(t);
+    for (const Slot& slot : textures_) {
+        if (slot.texture) {
+            SDL_DestroyTexture(slot.texture);
         }
     }
 }
@@ -27,11 +27,25 @@ SDL_Texture* TextureCache::Get(ui::SpriteId id)
         return nullptr;
     }
     if (textures_.size() < catalog_.Count()) {
-        textures_.resize(catalog_.Count(), nullptr);
+        textures_.resize(catalog_.Count());
     }
-    SDL_Texture*& slot = textures_[id - 1];
+    Slot& entry = textures_[id - 1];
     SpriteInfo& info = catalog_.Info(id);
+    if (entry.generation != info.generation || info.released) {
+        if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+        entry = {nullptr, info.generation};
+    }
+    if (info.released) {
+        return nullptr;
+    }
+    SDL_Texture*& slot = entry.texture;
     if (slot || info.failed) {
+        return slot;
+    }
+    if (info.pixels) {
+        slot = FromPixels(info);
         return slot;
     }
     const std::string path = catalog_.PathOf(id).string();
@@ -56,6 +70,26 @@ SDL_Texture* TextureCache::Get(ui::SpriteId id)
     SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
     info.loaded = true;
     return slot;
+}
+
+SDL_Texture* TextureCache::FromPixels(SpriteInfo& info)
+{
+    const PixelImage& image = *info.pixels;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!texture || SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4) != 0) {
+        if (texture) {
+            SDL_DestroyTexture(texture);
+        }
+        info.failed = true;
+        if (log_) {
+            log_(std::string("A downloaded sprite has no texture: ") + SDL_GetError());
+        }
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    info.loaded = true;
+    return texture;
 }
 
 void TextureCache::Preload()

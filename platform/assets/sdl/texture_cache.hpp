@@ -1,5 +1,6 @@
 // Textures of catalogued sprites, loaded from their files on first use (PNG, or SVG through SDL_image's built-in
 // support) and kept for the renderer's life. A file that fails to load is reported once and then drawn as nothing.
+// Sprites made from pixels get their texture from the pixels; a released one loses its texture at the next use.
 #pragma once
 
 #include "platform/assets/sprite_catalog.hpp"
@@ -32,7 +33,14 @@ class TextureCache
     SDL_Renderer* renderer_;
     SpriteCatalog& catalog_;
     Log log_;
-    std::vector<SDL_Texture*> textures_; // by id - 1
+    struct Slot
+    {
+        SDL_Texture* texture = nullptr;
+        std::uint32_t generation = 0;
+    };
+    SDL_Texture* FromPixels(SpriteInfo& info);
+
+    std::vector<Slot> textures_; // by id - 1
 };
 
 } // namespace platform::assets

@@ -152,7 +152,13 @@ struct CurlHttpClient::Impl
     {
         CURL* easy = curl_easy_init();
         request->easy_ = easy;
-        request->maxBody_ = options_.MaxBodyBytes;
+        request->maxBody_ = request->spec_.MaxBodyBytes.value_or(options_.MaxBodyBytes);
+        if (const auto& connect = request->spec_.ConnectTimeout) {
+            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connect->count()));
+        }
+        if (const auto& total = request->spec_.TotalTimeout) {
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(total->count()));
+        }
         curl_easy_setopt(easy, CURLOPT_URL, request->spec_.Url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);

@@ -18,15 +18,23 @@ TEST(ClientArguments, AssetsFolderAndServerUrlInEitherOrder)
     const auto none = ParseClientArguments({});
     EXPECT_FALSE(none.AssetsFolder);
     EXPECT_FALSE(none.ServerUrl);
+    EXPECT_FALSE(none.Headless);
+    EXPECT_FALSE(none.SmokeScreenshot);
+}
+
+TEST(ClientArguments, HeadlessOrASmokeScreenshot)
+{
+    EXPECT_TRUE(ParseClientArguments({"--headless"}).Headless);
+    EXPECT_EQ(ParseClientArguments({"--smoke-screenshot", "menu.png"}).SmokeScreenshot,
+              std::filesystem::path("menu.png"));
 }
 
 TEST(ClientArguments, MalformedCommandLinesAreRefused)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--server-url"},
-        {"--server-url", "http://a", "--server-url", "http://b"},
-        {"--port", "4000"},
-        {"one", "two"},
+        {"--server-url"},       {"--server-url", "http://a", "--server-url", "http://b"},
+        {"--port", "4000"},     {"one", "two"},
+        {"--smoke-screenshot"}, {"--headless", "--smoke-screenshot", "menu.png"},
     };
     for (const auto& arguments : cases) {
         EXPECT_THROW(ParseClientArguments(arguments), std::invalid_argument) << arguments.front();

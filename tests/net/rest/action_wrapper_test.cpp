@@ -16,51 +16,61 @@ TEST(ActionWrapper, OneShotRunsOnceAndAfterThePersistentOnes)
     ActionWrapper<int, std::string> wrapper;
     std::string calls;
     wrapper.AddOnce([&](int n, const std::string& s) { calls += "once" + std::to_string(n) + s + " "; });
-    wrapper.AddListener([&](int n, const std::string&) { calls += "p" + std::to_string(n) + " "; });
+    const auto persistent =
+        wrapper.AddListener([&](int n, const std::string&) { calls += "p" + std::to_string(n) + " "; });
     wrapper.Dispatch(1, "a");
     wrapper.Dispatch(2, "b");
     EXPECT_EQ(calls, "p1 once1a p2 ");
 }
 
-TEST(ActionWrapper, DuplicatesRunTwiceAndRemovalTakesTheLatest)
+TEST(ActionWrapper, DuplicatesRunTwiceAndEachSubscriptionTakesOneOff)
 {
     ActionWrapper<> wrapper;
     int calls = 0;
-    wrapper.AddListener([&] { ++calls; });
-    const auto second = wrapper.AddListener([&] { ++calls; });
+    const auto callback = [&] { ++calls; };
+    const auto first = wrapper.AddListener(callback);
+    auto second = wrapper.AddListener(callback);
     wrapper.Dispatch();
     EXPECT_EQ(calls, 2);
-    wrapper.RemoveListener(second);
+    second.Reset();
     wrapper.Dispatch();
     EXPECT_EQ(calls, 3);
+    {
+        const auto scoped = wrapper.AddListener(callback);
+    } // dropped with its subscription
+    wrapper.Dispatch();
+    EXPECT_EQ(calls, 4);
 }
 
-TEST(ActionWrapper, OneShotCannotBeRemovedAloneButRemoveAllClearsEverything)
+TEST(ActionWrapper, RemoveAllClearsOneShotAndPersistentListeners)
 {
     ActionWrapper<int> wrapper;
     int calls = 0;
-    const auto once = wrapper.AddOnce([&](int) { ++calls; });
-    wrapper.RemoveListener(once);
+    wrapper.AddOnce([&](int) { ++calls; });
     wrapper.Dispatch(0);
     EXPECT_EQ(calls, 1);
     wrapper.AddOnce([&](int) { ++calls; });
-    wrapper.AddListener([&](int) { ++calls; });
+    auto persistent = wrapper.AddListener([&](int) { ++calls; });
+    EXPECT_TRUE(wrapper.HasListeners());
     wrapper.RemoveAllListeners();
+    EXPECT_FALSE(wrapper.HasListeners());
     wrapper.Dispatch(0);
     EXPECT_EQ(calls, 1);
+    persistent.Reset(); // harmless after the clear
 }
 
 TEST(ActionWrapper, ListenersAddedDuringADispatch)
 {
     ActionWrapper<> wrapper;
     std::string calls;
-    wrapper.AddListener([&] {
+    std::vector<platform::events::Subscription> subscriptions;
+    subscriptions.push_back(wrapper.AddListener([&] {
         calls += "p ";
         if (calls.size() < 4) {
-            wrapper.AddListener([&] { calls += "late "; }); // from the next dispatch on
-            wrapper.AddOnce([&] { calls += "once "; });     // in this very dispatch
+            subscriptions.push_back(wrapper.AddListener([&] { calls += "late "; })); // from the next dispatch on
+            wrapper.AddOnce([&] { calls += "once "; });                              // in this very dispatch
         }
-    });
+    }));
     wrapper.Dispatch();
     EXPECT_EQ(calls, "p once ");
 }
@@ -70,7 +80,7 @@ TEST(ActionWrapper, AThrowingListenerKeepsTheOneShotsForTheNextDispatch)
     ActionWrapper<> wrapper;
     bool fail = true;
     int onceCalls = 0;
-    wrapper.AddListener([&] {
+    const auto failing = wrapper.AddListener([&] {
         if (fail) {
             throw std::runtime_error("listener failed");
         }

@@ -24,11 +24,12 @@ TEST(PersistentRoot, CountingEventsFollowUpdatedInACycleOfThirty)
 {
     Frames frames;
     std::string log;
-    frames.root.Started.AddListener([&] { log += "S"; });
-    frames.root.Updated.AddListener([&](float) { log += "u"; });
-    frames.root.Updated10.AddListener([&] { log += "10"; });
-    frames.root.Updated15.AddListener([&] { log += "15"; });
-    frames.root.Updated30.AddListener([&] { log += "30"; });
+    std::vector<platform::events::Subscription> subs;
+    subs.push_back(frames.root.Started.Subscribe([&] { log += "S"; }));
+    subs.push_back(frames.root.Updated.Subscribe([&](float) { log += "u"; }));
+    subs.push_back(frames.root.Updated10.Subscribe([&] { log += "10"; }));
+    subs.push_back(frames.root.Updated15.Subscribe([&] { log += "15"; }));
+    subs.push_back(frames.root.Updated30.Subscribe([&] { log += "30"; }));
     std::vector<std::string> byFrame;
     for (int frame = 1; frame <= 31; ++frame) {
         log.clear();
@@ -52,8 +53,9 @@ TEST(PersistentRoot, CountsWithoutListenersAndRaisesQuitAndPause)
     }
     EXPECT_EQ(frames.root.FrameInCycle(), 15);
     std::string log;
-    frames.root.ApplicationPause.AddListener([&](bool paused) { log += paused ? "P" : "R"; });
-    frames.root.ApplicationQuit.AddListener([&] { log += "Q"; });
+    std::vector<platform::events::Subscription> subs;
+    subs.push_back(frames.root.ApplicationPause.Subscribe([&](bool paused) { log += paused ? "P" : "R"; }));
+    subs.push_back(frames.root.ApplicationQuit.Subscribe([&] { log += "Q"; }));
     frames.loop.SetPaused(true);
     frames.loop.SetPaused(false);
     frames.loop.Quit();

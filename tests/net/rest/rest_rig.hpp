@@ -19,13 +19,20 @@ class TestCommand final : public net::rest::ICommand
 {
   public:
     TestCommand(std::string controller, std::string action, net::rest::HttpMethodType method, bool authorises)
-        : endpoint_{std::move(controller), std::move(action), method}, authorises_(authorises)
+        : controller_(std::move(controller)), action_(std::move(action)), endpoint_{controller_, action_, method},
+          authorises_(authorises)
     {
     }
+    TestCommand(const TestCommand&) = delete;
+    TestCommand& operator=(const TestCommand&) = delete;
     const net::rest::Endpoint& GetEndpoint() const override { return endpoint_; }
     bool IsAuthorized() const override { return authorises_; }
+    void Execute() override {}
+    void ExecuteNetworkCommand() override {}
 
   private:
+    std::string controller_;
+    std::string action_;
     net::rest::Endpoint endpoint_;
     bool authorises_;
 };
@@ -70,7 +77,7 @@ struct Rig
 {
     explicit Rig(const std::string& name, bool trustTestCa = true, bool allowPlainHttp = true)
         : http(TransportOptions(trustTestCa)), tokens(FreshTokenFile(name)),
-          client(http, workers, tokens, clock, debug, net::rest::WebClientOptions{allowPlainHttp})
+          client(http, workers, session, clock, debug, net::rest::WebClientOptions{allowPlainHttp})
     {
         client.Attach(root);
     }
@@ -98,6 +105,7 @@ struct Rig
     net::rest::WebDebug debug{dispatcher};
     platform::http::CurlHttpClient http;
     platform::storage::FileProtectedStorage tokens;
+    net::rest::SessionTokenStore session{tokens};
     platform::async::WorkerPool workers{2};
     net::rest::WebClient client;
 };

@@ -92,8 +92,9 @@ TEST_P(FailureTable, EndsInOneCallbackWithTheMappedOutcome)
     std::optional<Probe> probe;
     std::optional<std::string> text;
     ServiceOperationError error;
-    rig.client.AddOperationFailedListener([&](const ServiceOperationError&) { ++operationFailed; });
-    rig.client.AddConnectionFailedListener(
+    const auto heardFailure =
+        rig.client.OperationFailed.Subscribe([&](const ServiceOperationError&) { ++operationFailed; });
+    const auto heardConnection = rig.client.ConnectionFailed.Subscribe(
         [&](net::rest::ConnectionErrorType, const net::rest::ICommand&) { ++connectionFailed; });
     const auto onError = [&](const ServiceOperationError& e, std::int32_t) {
         ++errors;

@@ -133,6 +133,34 @@ TEST(CurlHttpClient, SendsMethodHeadersAndBodyAndReadsReplyHeaders)
     EXPECT_TRUE(found);
 }
 
+TEST(CurlHttpClient, ARequestsOwnLimitsOverrideTheClients)
+{
+    LoopbackHttpServer server([](const bh_test::RecordedRequest& r) {
+        if (r.Target == "/slow") {
+            return CannedReply{200, "", {}, CannedReply::Kind::Hang};
+        }
+        return CannedReply{200, std::string(2048, 'b'), {}, CannedReply::Kind::Normal};
+    });
+    HttpClientOptions options;
+    options.MaxBodyBytes = 1u << 20;
+    CurlHttpClient client(options);
+    HttpRequestSpec small{server.BaseUrl() + "/body", "GET", {}, std::nullopt};
+    small.MaxBodyBytes = 1024;
+    auto limited = client.Send(small);
+    auto unlimited = client.Send(HttpRequestSpec{server.BaseUrl() + "/body", "GET", {}, std::nullopt});
+    HttpRequestSpec impatient{server.BaseUrl() + "/slow", "GET", {}, std::nullopt};
+    impatient.ConnectTimeout = std::chrono::milliseconds(1000);
+    impatient.TotalTimeout = std::chrono::milliseconds(300);
+    auto timedOut = client.Send(impatient);
+    for (const auto* request : {limited.get(), unlimited.get(), timedOut.get()}) {
+        WaitDone(*request);
+    }
+    EXPECT_EQ(limited->Error(), texts::BodyTooLarge);
+    EXPECT_EQ(unlimited->Body().size(), 2048u);
+    EXPECT_EQ(timedOut->Error(), texts::CannotConnect);
+    EXPECT_FALSE(timedOut->Detail().empty());
+}
+
 TEST(CurlHttpClient, DisposedRequestIsAbandoned)
 {
     LoopbackHttpServer server([](const auto&) { return CannedReply{200, "", {}, CannedReply::Kind::Hang}; });

@@ -49,21 +49,27 @@ TEST(DataFolder, FollowsTheXdgConvention)
     {
         std::map<std::string, std::string> env;
         std::string expected;
+        bool cache = false;
     };
     const Case cases[] = {
         {{{"XDG_DATA_HOME", "/data"}, {"HOME", "/home/a"}}, "/data/brimholt"},
         {{{"XDG_DATA_HOME", ""}, {"HOME", "/home/a"}}, "/home/a/.local/share/brimholt"},
         {{{"XDG_DATA_HOME", "relative/path"}, {"HOME", "/home/a"}}, "/home/a/.local/share/brimholt"},
         {{{"HOME", "/home/b"}}, "/home/b/.local/share/brimholt"},
+        {{{"XDG_CACHE_HOME", "/cache"}, {"XDG_DATA_HOME", "/data"}, {"HOME", "/home/a"}}, "/cache/brimholt", true},
+        {{{"XDG_CACHE_HOME", "relative"}, {"HOME", "/home/a"}}, "/home/a/.cache/brimholt", true},
+        {{{"HOME", "/home/b"}}, "/home/b/.cache/brimholt", true},
     };
     for (const auto& c : cases) {
         auto lookup = [&](const char* name) -> const char* {
             auto it = c.env.find(name);
             return it == c.env.end() ? nullptr : it->second.c_str();
         };
-        EXPECT_EQ(UserDataFolder("brimholt", lookup), fs::path(c.expected));
+        EXPECT_EQ(c.cache ? UserCacheFolder("brimholt", lookup) : UserDataFolder("brimholt", lookup),
+                  fs::path(c.expected));
     }
     EXPECT_THROW(UserDataFolder("brimholt", [](const char*) -> const char* { return nullptr; }), std::runtime_error);
+    EXPECT_THROW(UserCacheFolder("brimholt", [](const char*) -> const char* { return nullptr; }), std::runtime_error);
 }
 
 TEST_F(StorageTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary)

@@ -4,6 +4,7 @@
 #include "platform/render/sdl/sdl_renderer.hpp"
 #include "platform/render/sdl/sdl_system.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -63,3 +64,40 @@ TEST(SdlRenderer, SlicedSpritesKeepTheirCornersWhereStretchedOnesDistortThem)
 
 } // namespace
 } // namespace platform::render
+
+namespace platform::assets {
+namespace {
+
+TEST(TextureCache, PixelSpritesGetTheirTextureAndLoseItWhenReleased)
+{
+    render::SdlSystem sdl(false);
+    render::HeadlessTarget target(16, 16);
+    SpriteCatalog catalog(std::filesystem::path(BH_SOURCE_DIR) / "assets");
+    TextureCache cache(target.Renderer(), catalog);
+    auto red = std::make_shared<PixelImage>(PixelImage{2, 1, {255, 0, 0, 255, 255, 0, 0, 255}});
+    const ui::SpriteId id = catalog.RegisterPixels(red);
+    EXPECT_EQ(catalog.Info(id).size, (ui::Vec2{2, 1}));
+    SDL_Texture* first = cache.Get(id);
+    ASSERT_NE(first, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(first, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+
+    catalog.Release(id);
+    EXPECT_EQ(cache.Get(id), nullptr);
+    EXPECT_THROW(catalog.Release(id), std::invalid_argument) << "given back once only";
+    const ui::SpriteId check = catalog.Register("ui/check.svg");
+    EXPECT_THROW(catalog.Release(check), std::invalid_argument) << "file sprites are not given back";
+
+    auto blue = std::make_shared<PixelImage>(PixelImage{1, 3, std::vector<std::uint8_t>(12, 255)});
+    const ui::SpriteId reused = catalog.RegisterPixels(blue);
+    EXPECT_EQ(reused, id) << "the id is reused";
+    SDL_Texture* second = cache.Get(reused);
+    ASSERT_NE(second, nullptr);
+    SDL_QueryTexture(second, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(h, 3) << "a new texture for the new pixels";
+}
+
+} // namespace
+} // namespace platform::assets

@@ -1,0 +1,31 @@
+#pragma once
+// Pictures by web address, made into sprites for the interface.
+#include "platform/ui/ui_types.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace app::assets {
+
+// A sprite covering a whole downloaded picture. Its pixels stay in the sprite catalogue while a handle is held.
+struct Sprite
+{
+    platform::ui::SpriteId Id = platform::ui::NoSprite;
+    platform::ui::Rect Rect;
+    platform::ui::Vec2 Pivot;
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+class IAssetService
+{
+  public:
+    virtual ~IAssetService() = default;
+    // onComplete is called once, with the sprite or, when the picture could not be had, with none: before the call
+    // returns for an address in the cache (isUsingCache), otherwise on the main thread once the download ends.
+    virtual void LoadSpriteFromUrl(const std::string& url, std::function<void(SpritePtr)> onComplete,
+                                   bool isUsingCache) = 0;
+};
+
+} // namespace app::assets

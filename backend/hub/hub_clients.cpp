@@ -1,0 +1,85 @@
+#include "backend/hub/hub_clients.hpp"
+
+namespace backend::hub {
+
+void HubClients::Attach(const contract::Guid& player, const std::string& connectionId,
+                        std::shared_ptr<IHubConnection> connection)
+{
+    std::shared_ptr<IHubConnection> replaced;
+    {
+        std::lock_guard lock(mutex_);
+        auto& entry = byPlayer_[player];
+        if (entry.Connection) {
+            byConnection_.erase(entry.ConnectionId);
+            replaced = std::move(entry.Connection);
+        }
+        entry = Entry{connectionId, connection};
+        byConnection_[connectionId] = std::move(connection);
+    }
+    if (replaced) {
+        replaced->Close("Replaced by a new connection of the same player");
+    }
+}
+
+bool HubClients::Detach(const contract::Guid& player, const std::string& connectionId)
+{
+    std::lock_guard lock(mutex_);
+    byConnection_.erase(connectionId);
+    const auto entry = byPlayer_.find(player);
+    if (entry == byPlayer_.end() || entry->second.ConnectionId != connectionId) {
+        return false;
+    }
+    byPlayer_.erase(entry);
+    return true;
+}
+
+void HubClients::Clear()
+{
+    std::map<contract::Guid, Entry> players;
+    std::map<std::string, std::shared_ptr<IHubConnection>> connections;
+    {
+        std::lock_guard lock(mutex_);
+        players.swap(byPlayer_);
+        connections.swap(byConnection_);
+    }
+}
+
+std::optional<std::string> HubClients::ConnectionOf(const contract::Guid& player) const
+{
+    std::lock_guard lock(mutex_);
+    const auto entry = byPlayer_.find(player);
+    if (entry == byPlayer_.end()) {
+        return std::nullopt;
+    }
+    return entry->second.ConnectionId;
+}
+
+void HubClients::SendToConnection(const std::string& connectionId, const ServerMessagePtr& message) const
+{
+    std::shared_ptr<IHubConnection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = byConnection_.find(connectionId);
+        if (found == byConnection_.end()) {
+            return;
+        }
+        connection = found->second;
+    }
+    connection->Send(message);
+}
+
+void HubClients::SendToPlayer(const contract::Guid& player, const ServerMessagePtr& message) const
+{
+    std::shared_ptr<IHubConnection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = byPlayer_.find(player);
+        if (found == byPlayer_.end()) {
+            return;
+        }
+        connection = found->second.Connection;
+    }
+    connection->Send(message);
+}
+
+} // namespace backend::hub

@@ -1,0 +1,53 @@
+#include "backend/hub/hub_service.hpp"
+
+#include "backend/hub/server_message.hpp"
+#include "backend/rest/service_state.hpp"
+
+namespace backend::hub {
+
+HubService::HubService(const BackendSettings& settings, rest::ServiceState& state)
+    : store_(state), context_{settings, clients_, store_, work_}, games_(context_), lobbies_(context_, games_),
+      guard_(boost::asio::make_work_guard(work_))
+{
+    for (int i = 0; i < std::max(1, settings.GameThreads); ++i) {
+        threads_.emplace_back([this] { work_.run(); });
+    }
+}
+
+HubService::~HubService()
+{
+    Stop();
+}
+
+void HubService::Stop()
+{
+    guard_.reset();
+    work_.stop();
+    for (auto& thread : threads_) {
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+    threads_.clear();
+    clients_.Clear();
+}
+
+void HubService::Connected(const HubCaller& caller, std::shared_ptr<IHubConnection> connection)
+{
+    clients_.Attach(caller.Player.GlobalId, caller.ConnectionId, std::move(connection));
+    clients_.SendToConnection(
+        caller.ConnectionId, EventMessage(contract::PlayerSessionInfoEvent{games_.LiveGameOf(caller.Player.GlobalId)}));
+}
+
+void HubService::Disconnected(const HubCaller& caller)
+{
+    if (!clients_.Detach(caller.Player.GlobalId, caller.ConnectionId)) {
+        return;
+    }
+    lobbies_.PlayerGone(caller.Player.GlobalId);
+    if (auto game = games_.GameOf(caller.Player.GlobalId)) {
+        game->SetOnline(caller.Player.GlobalId, false);
+    }
+}
+
+} // namespace backend::hub

@@ -1,0 +1,22 @@
+#pragma once
+// One WebSocket connection of the hub: the upgrade of an already signed-in request, the hub protocol's handshake,
+// then every message through the hub protocol reader. Malformed or oversized input ends the connection with a close
+// message carrying the error; pings keep it alive both ways and a connection silent past the idle time-out is
+// closed. Frames to the client are queued on the connection's strand; a client whose queue overflows is dropped.
+#include <memory>
+
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include "backend/backend_settings.hpp"
+#include "backend/hub/hub_service.hpp"
+
+namespace backend::server {
+
+// Takes over the stream and answers the upgrade; the session keeps itself alive until the connection ends.
+void StartHubSession(boost::beast::tcp_stream stream,
+                     boost::beast::http::request<boost::beast::http::string_body> request,
+                     const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player);
+
+} // namespace backend::server

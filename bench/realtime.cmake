@@ -1,0 +1,1 @@
+bh_bench(hub_receive DEPS bh_platform bh_contract)

@@ -1,0 +1,50 @@
+#include "gui/framework/ui_installer.hpp"
+
+#include "app/actors/instantiate_actor_command.hpp"
+#include "app/utilities/blur_utility.hpp"
+#include "app/utilities/camera_utility.hpp"
+#include "gui/framework/popup/popup_mediator.hpp"
+#include "gui/framework/ui_view_service.hpp"
+
+namespace gui {
+
+using platform::di::Container;
+
+void UIInstaller::InstallBindings(Container& container)
+{
+    container.BindSingle<app::ActorTemplates>([](Container&) { return std::make_shared<app::ActorTemplates>(); });
+    if (!container.HasBinding<platform::ui::TemplateRegistry>()) {
+        container.BindSingle<platform::ui::TemplateRegistry>(
+            [](Container&) { return std::make_shared<platform::ui::TemplateRegistry>(); });
+    }
+    container.BindFactory<app::IInstantiateActorCommand>([](Container& c) {
+        return std::make_shared<app::InstantiateActorCommand>(c.Resolve<app::ActorTemplates>(),
+                                                              c.Resolve<platform::ui::TemplateRegistry>());
+    });
+    container.BindSingle<app::CameraUtility>([](Container&) { return std::make_shared<app::CameraUtility>(); });
+    container.BindSingle<app::BlurUtility>(
+        [](Container& c) { return std::make_shared<app::BlurUtility>(c.Resolve<app::CameraUtility>()); });
+    container.BindSingle<ViewMediatorFactory>([](Container& c) { return std::make_shared<ViewMediatorFactory>(c); });
+    container.BindAlias<IViewMediatorFactory, ViewMediatorFactory>();
+
+    UIViewManagerScene scene = UIViewManager::CreateLayers(guiRoot_);
+    viewManager_ = &guiRoot_.AddComponent<UIViewManager>(container.Resolve<IViewMediatorFactory>(), input_,
+                                                         container.Resolve<app::CameraUtility>(),
+                                                         container.Resolve<app::BlurUtility>());
+    viewManager_->SetScene(std::move(scene));
+    // The manager lives on the GUI object; the container only refers to it.
+    container.BindInstance<IUIViewManager>(std::shared_ptr<IUIViewManager>(std::shared_ptr<void>(), viewManager_));
+
+    container.BindSingle<ViewService>([](Container& c) {
+        return std::make_shared<ViewService>(c.Resolve<app::ICommandsProvider>(), c.Resolve<IUIViewManager>(),
+                                             c.Resolve<session::IClientGameService>(),
+                                             c.Resolve<app::views::ILobbyReset>());
+    });
+    container.BindAlias<app::views::IViewService, ViewService>();
+
+    registry_.emplace(container, *container.Resolve<platform::ui::TemplateRegistry>(),
+                      *container.Resolve<app::ActorTemplates>(), *container.Resolve<ViewMediatorFactory>());
+    RegisterMessagePopup(*registry_, animations_, tweens_);
+}
+
+} // namespace gui

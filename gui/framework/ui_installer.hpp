@@ -1,0 +1,43 @@
+#pragma once
+// Wires the GUI framework into the application's container: the actor templates and their copying, the camera and
+// blur utilities, the mediator factory, the view manager (a component of the GUI object, with its four layers), the
+// view service, and the framework's own row of the view table (the message popup). Each screen then registers its
+// row through Registry() from the composition root. The container must already bind the bus, the audio controller,
+// the client game service and the lobby reset.
+#include <memory>
+#include <optional>
+
+#include "gui/framework/animation/ui_animation_provider.hpp"
+#include "gui/framework/ui_view_manager.hpp"
+#include "gui/framework/view_registry.hpp"
+#include "platform/di/container.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/tween/tween.hpp"
+
+namespace gui {
+
+class UIInstaller final : public platform::di::IInstaller
+{
+  public:
+    UIInstaller(platform::ui::Node& guiRoot, UIAnimationProvider& animations, platform::tween::TweenManager& tweens,
+                std::shared_ptr<const platform::input::InputState> input)
+        : guiRoot_(guiRoot), animations_(animations), tweens_(tweens), input_(std::move(input))
+    {
+    }
+
+    void InstallBindings(platform::di::Container& container) override;
+
+    // After InstallBindings.
+    ViewRegistry& Registry() { return *registry_; }
+    UIViewManager& ViewManager() { return *viewManager_; }
+
+  private:
+    platform::ui::Node& guiRoot_;
+    UIAnimationProvider& animations_;
+    platform::tween::TweenManager& tweens_;
+    std::shared_ptr<const platform::input::InputState> input_;
+    std::optional<ViewRegistry> registry_;
+    UIViewManager* viewManager_ = nullptr;
+};
+
+} // namespace gui

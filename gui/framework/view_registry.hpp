@@ -1,0 +1,64 @@
+#pragma once
+// Registers a screen's row of the view table from the composition root: the mediator class under its key (one
+// instance, made on first request), the view's template under the address "views/<view class>", and the view
+// interface bound to that template. A view class without a row fails with std::out_of_range.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "app/actors/instantiate_actor_command.hpp"
+#include "app/views/view_key.hpp"
+#include "gui/framework/view_mediator_factory.hpp"
+#include "gui/framework/view_storage_provider.hpp"
+#include "platform/di/container.hpp"
+#include "platform/ui/template_registry.hpp"
+
+namespace gui {
+
+struct RegisteredView
+{
+    const ViewStorageModel* row;
+    std::type_index mediatorKey;
+    std::any blankPayload; // a default payload of the key's type
+};
+
+class ViewRegistry
+{
+  public:
+    ViewRegistry(platform::di::Container& container, platform::ui::TemplateRegistry& templates,
+                 app::ActorTemplates& actors, ViewMediatorFactory& factory)
+        : container_(container), templates_(templates), actors_(actors), factory_(factory)
+    {
+    }
+
+    template <app::views::ViewKeyType TMediatorKey, class TViewInterface, class TMediator>
+    void Register(std::string_view viewClass, platform::ui::TemplateRegistry::Builder layout,
+                  std::function<std::shared_ptr<TMediator>(platform::di::Container&)> make)
+    {
+        static_assert(std::is_base_of_v<TMediatorKey, TMediator>);
+        const ViewStorageModel& row = ViewStorageProvider::Row(viewClass);
+        const std::string address = "views/" + std::string(viewClass);
+        templates_.Register(address, std::move(layout));
+        actors_.Bind<TViewInterface>(address);
+        container_.BindSingle<TMediatorKey>(
+            [make = std::move(make)](platform::di::Container& c) { return std::shared_ptr<TMediatorKey>(make(c)); });
+        factory_.Register<TMediatorKey>();
+        registered_.push_back(
+            RegisteredView{&row, typeid(TMediatorKey), std::any(typename TMediatorKey::PayloadType{})});
+    }
+
+    const std::vector<RegisteredView>& Registered() const { return registered_; }
+
+  private:
+    platform::di::Container& container_;
+    platform::ui::TemplateRegistry& templates_;
+    app::ActorTemplates& actors_;
+    ViewMediatorFactory& factory_;
+    std::vector<RegisteredView> registered_;
+};
+
+} // namespace gui

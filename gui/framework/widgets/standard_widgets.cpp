@@ -1,0 +1,97 @@
+#include "gui/framework/widgets/standard_widgets.hpp"
+
+#include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/text.hpp"
+
+namespace gui::widgets {
+
+using platform::ui::Color;
+using platform::ui::Node;
+
+namespace {
+
+Color Darker(Color c, float factor)
+{
+    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
+
+Node& Face(Node& button, const char* name, Color color, float radius)
+{
+    Node& face = button.CreateChild(name);
+    face.Stretch();
+    auto& image = face.AddComponent<platform::ui::Image>(color, radius);
+    image.raycastTarget = false;
+    return face;
+}
+
+} // namespace
+
+WidgetSetup Panel(Color color, float radius)
+{
+    return [color, radius](Node& node) { node.AddComponent<platform::ui::Image>(color, radius); };
+}
+
+WidgetSetup Backdrop()
+{
+    // Takes every pointer ray, so nothing under a popup reacts while it is open.
+    return [](Node& node) { node.AddComponent<platform::ui::Image>(look::Dim); };
+}
+
+WidgetSetup Label(std::string text, float size, bool bold, platform::ui::Alignment alignment, Color color)
+{
+    return [text = std::move(text), size, bold, alignment, color](Node& node) {
+        auto& label = node.AddComponent<platform::ui::Text>(text, platform::ui::FontSpec{size, bold}, color);
+        label.SetAlignment(alignment);
+    };
+}
+
+WidgetSetup StateButton(Color face, Color labelColor, std::string label)
+{
+    return [face, labelColor, label = std::move(label)](Node& node) {
+        // The hit area: the faces only draw.
+        auto& hit = node.AddComponent<platform::ui::Image>(Color{0, 0, 0, 0});
+        hit.raycastTarget = true;
+        auto& button = node.AddComponent<UIButtonWithStates>();
+        Node& normal = Face(node, "Normal", face, look::ButtonRadius);
+        Node& pressed = Face(node, "Pressed", Darker(face, 0.8f), look::ButtonRadius);
+        Node& disabled = Face(node, "Disabled", face.WithAlpha(look::DisabledAlpha), look::ButtonRadius);
+        pressed.SetActive(false);
+        disabled.SetActive(false);
+        button.statesBlock.normalState = normal.Ref();
+        button.statesBlock.highlightedState = normal.Ref();
+        button.statesBlock.pressedState = pressed.Ref();
+        button.statesBlock.disabledState = disabled.Ref();
+        Node& text = node.CreateChild("Label");
+        text.Stretch(16, 8, 16, 8);
+        auto& t =
+            text.AddComponent<platform::ui::Text>(label, platform::ui::FontSpec{look::BodySize, true}, labelColor);
+        t.SetWrap(false);
+        button.labels.push_back(text.Ref());
+    };
+}
+
+WidgetSetup GlyphButton(std::string glyph, Color face)
+{
+    return [glyph = std::move(glyph), face](Node& node) {
+        node.AddComponent<platform::ui::Image>(face, node.Transform().sizeDelta.x * 0.5f);
+        node.AddComponent<platform::ui::Button>();
+        Node& text = node.CreateChild("Glyph");
+        text.Stretch();
+        auto& t =
+            text.AddComponent<platform::ui::Text>(glyph, platform::ui::FontSpec{look::TitleSize, true}, look::Text);
+        t.SetWrap(false);
+    };
+}
+
+WidgetSetup Row(float spacing)
+{
+    return [spacing](Node& node) {
+        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
+        row.spacing = spacing;
+        row.childAlignment = platform::ui::Alignment::MiddleCenter;
+    };
+}
+
+} // namespace gui::widgets

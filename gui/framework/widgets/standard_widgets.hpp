@@ -1,0 +1,23 @@
+#pragma once
+// The setups of the look's common widgets, for layouts written as widget specs: panels, labels, the dimmed
+// backdrop of full-screen popups, and buttons with a normal, pressed and disabled face and a label.
+#include <string>
+
+#include "gui/framework/look.hpp"
+#include "gui/framework/widget_spec.hpp"
+#include "platform/ui/ui_types.hpp"
+
+namespace gui::widgets {
+
+WidgetSetup Panel(platform::ui::Color color = look::Panel, float radius = look::PanelRadius);
+WidgetSetup Backdrop();
+WidgetSetup Label(std::string text, float size = look::BodySize, bool bold = false,
+                  platform::ui::Alignment alignment = platform::ui::Alignment::MiddleCenter,
+                  platform::ui::Color color = look::Text);
+// A button with states whose faces (Normal, Pressed, Disabled) and label are made as its children.
+WidgetSetup StateButton(platform::ui::Color face, platform::ui::Color labelColor, std::string label = {});
+// A round icon button showing a glyph.
+WidgetSetup GlyphButton(std::string glyph, platform::ui::Color face = look::Control);
+WidgetSetup Row(float spacing);
+
+} // namespace gui::widgets

@@ -1,0 +1,145 @@
+#include "main/client_root.hpp"
+
+#include "app/views/ui_game_screen_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator.hpp"
+#include "app/views/ui_main_menu_mediator.hpp"
+#include "main/installers/application_installer.hpp"
+#include "main/stand_ins.hpp"
+#include "main/startup/scene_ids.hpp"
+#include "main/states/app_state_machine.hpp"
+#include "main/states/main_menu_state.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+
+namespace client {
+
+namespace {
+
+using namespace platform::ui;
+
+const Color Backdrop = Color::FromRgb(0x1f4e79);
+const Color Title = Color::FromRgb(0xf2b705);
+const Color Label = Color::FromRgb(0xf2f2f2);
+
+std::vector<std::unique_ptr<platform::di::IInstaller>>
+Installers(const ClientPlatform& platform, std::shared_ptr<platform::identity::FirebaseService> firebase,
+           std::shared_ptr<StartupMonitor> monitor, IApplicationController& controller)
+{
+    std::vector<std::unique_ptr<platform::di::IInstaller>> installers;
+    installers.push_back(std::make_unique<SceneInstaller>(platform, std::move(firebase), std::move(monitor)));
+    installers.push_back(std::make_unique<ApplicationInstaller>(platform.Assets, &controller));
+    return installers;
+}
+
+// A full-screen backdrop with the title and one line of status; returns the status line's node.
+NodeRef BuildStartupScreen(Node& root, const std::string& status)
+{
+    root.AddComponent<Image>(Backdrop);
+    Node& title = root.CreateChild("title");
+    title.Stretch();
+    title.AddComponent<Text>("Brimholt", FontSpec{96, true}, Title).SetAlignment(Alignment::MiddleCenter);
+    Node& line = root.CreateChild("status");
+    line.Stretch(0, 0, 0, 48);
+    auto& text = line.AddComponent<Text>(status, FontSpec{32, false}, Label);
+    text.SetAlignment(Alignment::LowerCenter);
+    return line.Ref();
+}
+
+} // namespace
+
+ClientRoot::ClientRoot(ClientPlatform platform, Node& host)
+    : platform_(std::move(platform)),
+      firebase_(std::make_shared<platform::identity::FirebaseService>(
+          platform_.Identity, [console = platform_.Console](const std::string& line) { console->Log(line); })),
+      monitor_(std::make_shared<StartupMonitor>()), scenes_(host),
+      context_(Installers(platform_, firebase_, monitor_, controller_)), controller_(context_)
+{
+    auto& loop = *platform_.Loop;
+    auto& scheduler = *platform_.Scheduler;
+    hooks_.push_back(loop.AddUpdate([this, &scheduler](const platform::frame::FrameTime& time) {
+        scheduler.Tick(time);
+        context_.Update(static_cast<float>(time.deltaTime));
+    }));
+    hooks_.push_back(loop.AddFixedUpdate([&scheduler](const platform::frame::FrameTime& time) {
+        scheduler.FixedTick(static_cast<float>(time.deltaTime));
+    }));
+    hooks_.push_back(loop.AddLateUpdate([&scheduler](const platform::frame::FrameTime&) { scheduler.LateTick(); }));
+    RegisterScenes();
+}
+
+ClientRoot::~ClientRoot()
+{
+    if constexpr (std::is_integral_v<Hook>) {
+        for (const auto hook : hooks_) {
+            platform_.Loop->Remove(hook);
+        }
+    }
+}
+
+void ClientRoot::RegisterScenes()
+{
+    scenes_.Register(SceneId::Logo, [this](Node& root) { logoStatus_ = BuildStartupScreen(root, "Starting"); });
+    scenes_.Register(SceneId::Application,
+                     [this](Node& root) { applicationStatus_ = BuildStartupScreen(root, "Loading"); });
+}
+
+void ClientRoot::Start()
+{
+    scenes_.Load(SceneId::Logo);
+    logo_ = std::make_unique<LogoController>(
+        scenes_, *firebase_, [this] { return &controller_; }, *monitor_,
+        [this](const std::string&) {
+            if (auto* node = logoStatus_.Get()) {
+                node->GetComponent<Text>()->SetText("Start-up failed");
+            }
+        });
+    logo_->Start();
+    if (!context_.IsInstalled()) {
+        return;
+    }
+    // Until the screens exist, the application scene names the screen that is up.
+    const auto views = context_.Root().Resolve<app::views::IViewService>();
+    if (const auto standIn = std::dynamic_pointer_cast<StandInViewService>(views)) {
+        standIn->OnShown([this](std::type_index view) {
+            if (view == typeid(app::views::IUIMainMenuMediator)) {
+                SetStatus("Main menu");
+            } else if (view == typeid(app::views::IUIGameScreenMediator)) {
+                SetStatus("Game");
+            }
+        });
+    }
+}
+
+void ClientRoot::SetStatus(const std::string& text)
+{
+    if (auto* node = applicationStatus_.Get()) {
+        node->GetComponent<Text>()->SetText(text);
+    }
+}
+
+std::string ClientRoot::StatusText() const
+{
+    for (const auto* ref : {&applicationStatus_, &logoStatus_}) {
+        if (const auto* node = ref->Get()) {
+            return node->GetComponent<Text>()->GetText();
+        }
+    }
+    return {};
+}
+
+bool ClientRoot::ReachedMainMenu()
+{
+    if (!context_.IsInstalled()) {
+        return false;
+    }
+    const auto machine =
+        std::dynamic_pointer_cast<BaseStateMachine>(context_.Root().Resolve<app::states::IAppStateMachine>());
+    return machine && dynamic_cast<const MainMenuState*>(machine->CurrentState()) != nullptr;
+}
+
+const std::optional<std::string>& ClientRoot::StartupFailure()
+{
+    return monitor_->Failure();
+}
+
+} // namespace client

@@ -1,0 +1,56 @@
+#pragma once
+// The client from its first frame: the two start-up scenes under the given host node, the dependency root with
+// its installers, the logo controller, and the frame loop's hooks that drive the scheduler and the task framework.
+// Whoever holds it steps the loop (the SDL runner, or a headless loop). Main thread only.
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "main/installers/scene_installer.hpp"
+#include "main/startup/application_context.hpp"
+#include "main/startup/application_controller.hpp"
+#include "main/startup/logo_controller.hpp"
+#include "platform/frame/scene_manager.hpp"
+#include "platform/ui/node.hpp"
+
+namespace client {
+
+class ClientRoot
+{
+  public:
+    ClientRoot(ClientPlatform platform, platform::ui::Node& host);
+    ~ClientRoot();
+    ClientRoot(const ClientRoot&) = delete;
+    ClientRoot& operator=(const ClientRoot&) = delete;
+
+    // Shows the logo and starts the application.
+    void Start();
+
+    bool ReachedMainMenu();
+    const std::optional<std::string>& StartupFailure();
+    ApplicationContext& Context() { return context_; }
+    ApplicationController& Controller() { return controller_; }
+    // The text the start-up scenes show.
+    std::string StatusText() const;
+
+  private:
+    using Hook = decltype(std::declval<platform::frame::FrameLoop&>().AddUpdate({}));
+
+    void RegisterScenes();
+    void SetStatus(const std::string& text);
+
+    ClientPlatform platform_;
+    std::shared_ptr<platform::identity::FirebaseService> firebase_;
+    std::shared_ptr<StartupMonitor> monitor_;
+    platform::frame::SceneManager scenes_;
+    ApplicationContext context_;
+    ApplicationController controller_;
+    std::unique_ptr<LogoController> logo_;
+    platform::ui::NodeRef logoStatus_, applicationStatus_;
+    std::vector<Hook> hooks_;
+};
+
+} // namespace client

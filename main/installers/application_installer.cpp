@@ -1,0 +1,105 @@
+#include "main/installers/application_installer.hpp"
+
+#include "app/bus/commands_installer.hpp"
+#include "app/config/config_map_profile.hpp"
+#include "app/mapper/mapper_installer.hpp"
+#include "app/repositories/user_repository_interface.hpp"
+#include "app/storage/local_storage_installer.hpp"
+#include "app/storage/local_storage_map_profile.hpp"
+#include "app/tasks/task_installer.hpp"
+#include "main/application_repository.hpp"
+#include "main/stand_ins.hpp"
+#include "main/states/app_state_machine.hpp"
+#include "main/tasks/application_tasks_provider.hpp"
+#include "session/client/client_game_service_types.hpp"
+#include "session/game_installer.hpp"
+#include "session/local/local_engine_factory.hpp"
+
+namespace client {
+
+using platform::di::Container;
+
+namespace {
+
+// The game session's view of the signed-in player.
+class SignedInUserSource final : public session::ISignedInUserSource
+{
+  public:
+    explicit SignedInUserSource(std::shared_ptr<app::repositories::IUserRepository> users) : users_(std::move(users)) {}
+    std::shared_ptr<const app::UserProfileModel> GetUser() const override { return users_->GetUser(); }
+
+  private:
+    std::shared_ptr<app::repositories::IUserRepository> users_;
+};
+
+void InstallStateMachine(Container& container)
+{
+    container.BindSingle<app::states::IAppStateMachine>(
+        [](Container& c) { return std::make_shared<AppStateMachine>(c); });
+}
+
+void InstallCommon(Container& container)
+{
+    app::TaskInstaller tasks;
+    container.Install(tasks);
+}
+
+void InstallDomain(Container& container, const std::filesystem::path& assets)
+{
+    BindDomainStandIns(container, assets);
+    container.BindSingle<IApplicationRepository>([](Container& c) {
+        return std::make_shared<ApplicationRepository>(c.Resolve<app::ILocalStorageController>(),
+                                                       c.Resolve<app::ISessionService>(),
+                                                       c.Resolve<app::ICommandsProvider>());
+    });
+    container.BindSingle<ApplicationTasksProvider>(
+        [](Container& c) { return std::make_shared<ApplicationTasksProvider>(c.Resolve<app::ITaskService>()); });
+    container.BindSingle<session::ISignedInUserSource>([](Container& c) {
+        return std::make_shared<SignedInUserSource>(c.Resolve<app::repositories::IUserRepository>());
+    });
+}
+
+void InstallGame(Container& container)
+{
+    const auto environment = container.Resolve<app::BuildEnvironment>();
+    session::LocalGameSetup setup;
+    setup.MakeEngine = [] { return session::MakeLocalEngine(); };
+    // The container outlives every game.
+    setup.MyPlayerId = [&container] {
+        const auto user = container.Resolve<app::repositories::IUserRepository>()->GetUser();
+        return user && user->GlobalUserId ? *user->GlobalUserId : contract::Guid{};
+    };
+    setup.CheatsEnabled = environment->TestingConfiguration.IsCheatsEnabled;
+    session::GameInstaller game(std::move(setup));
+    container.Install(game);
+}
+
+} // namespace
+
+void ApplicationInstaller::InstallBindings(Container& container)
+{
+    InstallStateMachine(container);
+    app::CommandsInstaller commands;
+    container.Install(commands);
+    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile});
+    container.Install(mapper);
+    InstallCommon(container);
+    InstallDomain(container, assets_);
+    if (!container.HasBinding<app::ILocalStorageController>()) {
+        app::LocalStorageInstaller storage;
+        container.Install(storage);
+    } else if (!container.HasBinding<app::ISessionService>()) {
+        app::SessionInstaller session;
+        container.Install(session);
+    }
+    BindServerStandIns(container);
+    BindTweakStandIns(container);
+    InstallGame(container);
+    // Asset loading by address joins here when it lands.
+    if (controller_ != nullptr) {
+        container.BindInstance<IApplicationController>(
+            std::shared_ptr<IApplicationController>(controller_, [](IApplicationController*) {}));
+    }
+}
+
+} // namespace client

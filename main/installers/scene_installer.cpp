@@ -1,0 +1,84 @@
+#include "main/installers/scene_installer.hpp"
+
+#include "app/config/config_asset_loader.hpp"
+#include "app/environment/build_installer.hpp"
+#include "app/essentials/routine_manager.hpp"
+#include "app/localization/localization_provider.hpp"
+#include "app/localization/localization_service.hpp"
+#include "app/logging/debug_console_log_reporter.hpp"
+#include "app/logging/log_installer.hpp"
+#include "app/logging/log_utility.hpp"
+#include "main/stand_ins.hpp"
+#include "main/startup/startup_monitor.hpp"
+#include "main/startup/utc_clock.hpp"
+#include "platform/assets/text_asset_store.hpp"
+#include "platform/console/debug_console.hpp"
+#include "platform/identity/firebase_service.hpp"
+#include "platform/localization/string_database.hpp"
+#include "session/client/meta_data_installer.hpp"
+
+namespace client {
+
+using platform::di::Container;
+
+void SceneInstaller::InstallBindings(Container& container)
+{
+    app::BuildInstaller build(platform_.Environments, platform_.PersistentDataPath);
+    container.Install(build);
+    app::LogInstaller log(platform_.Environments, {});
+    container.Install(log);
+
+    container.BindInstance<platform::frame::FrameLoop>(platform_.Loop);
+    container.BindInstance<platform::async::Scheduler>(platform_.Scheduler);
+    container.BindSingle<app::IRoutineManager>(
+        [](Container& c) { return std::make_shared<app::RoutineManager>(*c.Resolve<platform::async::Scheduler>()); });
+    if (!container.HasBinding<UtcClock>()) {
+        container.BindInstance<UtcClock>(std::make_shared<UtcClock>());
+    }
+    container.BindInstance<StartupMonitor>(monitor_);
+    container.BindInstance<session::IEngineConsole>(platform_.Console);
+    container.BindInstance<platform::links::LinkOpener>(
+        std::make_shared<platform::links::LinkOpener>(platform_.OpenUrl));
+
+    container.BindInstance<platform::identity::FirebaseService>(firebase_);
+
+    // The testers' debug console writes its reports through our reporter in builds with cheats.
+    container.BindSingle<platform::console::DebugConsole>([assets = platform_.Assets](Container& c) {
+        auto console = std::make_shared<platform::console::DebugConsole>();
+        if (c.Resolve<app::BuildEnvironment>()->TestingConfiguration.IsCheatsEnabled) {
+            console->SetReportHandler(std::make_shared<app::DebugConsoleLogReporter>(
+                assets / "templates", app::LogUtility::LogFileDirectoryPath(),
+                [engine = c.Resolve<session::IEngineConsole>()](const std::string& error) {
+                    engine->LogError(error);
+                }));
+        }
+        return console;
+    });
+
+    session::MetaDataInstaller metaData(std::make_shared<app::config::MetaDataScriptable>(
+        app::config::LoadMetaData(platform::assets::TextAssetStore(platform_.Assets))));
+    container.Install(metaData);
+
+    // The screens' string tables, and a localisation service for each that asks.
+    container.BindSingle<platform::localization::StringDatabase>([assets = platform_.Assets](Container&) {
+        auto database = std::make_shared<platform::localization::StringDatabase>();
+        std::vector<std::string> tables;
+        for (const auto type : {app::StringTableType::MainMenu, app::StringTableType::Game,
+                                app::StringTableType::Errors, app::StringTableType::DevCards}) {
+            tables.push_back(app::ToString(type));
+        }
+        for (const auto& problem : database->Load(assets / "strings", tables)) {
+            app::LogUtility::LogError(problem, "Common");
+        }
+        return database;
+    });
+    if (!container.HasBinding<app::ILocalizationService>()) {
+        container.BindFactory<app::ILocalizationService>([](Container& c) {
+            return std::make_shared<app::LocalizationService>(c.Resolve<app::ISettingsRepository>(),
+                                                              c.Resolve<platform::localization::StringDatabase>());
+        });
+    }
+    BindSceneStandIns(container);
+}
+
+} // namespace client

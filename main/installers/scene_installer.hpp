@@ -1,0 +1,49 @@
+#pragma once
+// The application scene's installers, before the application's own: the build environment, logging, the frame's
+// clock and routines, the game data, the identity service, and the screens' and audio's bindings.
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/environment/build_environment.hpp"
+#include "main/startup/startup_monitor.hpp"
+#include "platform/async/scheduler.hpp"
+#include "platform/di/container.hpp"
+#include "platform/frame/frame_loop.hpp"
+#include "platform/identity/firebase_service.hpp"
+#include "platform/identity/identity_service.hpp"
+#include "platform/links/link_opener.hpp"
+#include "session/game/engine_console.hpp"
+
+namespace client {
+
+// What the platform hands the application.
+struct ClientPlatform
+{
+    std::filesystem::path Assets;
+    std::filesystem::path PersistentDataPath;
+    app::BuildEnvironmentSetup Environments;
+    std::shared_ptr<platform::frame::FrameLoop> Loop;
+    std::shared_ptr<platform::async::Scheduler> Scheduler;
+    std::shared_ptr<session::IEngineConsole> Console;
+    std::shared_ptr<platform::identity::IIdentityService> Identity;
+    platform::links::LinkOpener::Launcher OpenUrl;
+};
+
+class SceneInstaller final : public platform::di::IInstaller
+{
+  public:
+    SceneInstaller(ClientPlatform platform, std::shared_ptr<platform::identity::FirebaseService> firebase,
+                   std::shared_ptr<StartupMonitor> monitor)
+        : platform_(std::move(platform)), firebase_(std::move(firebase)), monitor_(std::move(monitor))
+    {
+    }
+    void InstallBindings(platform::di::Container& container) override;
+
+  private:
+    ClientPlatform platform_;
+    std::shared_ptr<platform::identity::FirebaseService> firebase_;
+    std::shared_ptr<StartupMonitor> monitor_;
+};
+
+} // namespace client

@@ -1,0 +1,222 @@
+#include "main/stand_ins.hpp"
+
+#include <stdexcept>
+
+#include "app/commands/application_commands.hpp"
+#include "app/logging/log_group_type.hpp"
+#include "app/logging/log_utility.hpp"
+#include "app/states/app_state_machine_interface.hpp"
+#include "contract/codec/json.hpp"
+#include "platform/localization/string_database.hpp"
+
+namespace client {
+
+using platform::di::Container;
+
+namespace {
+
+template <typename Interface, typename Make> void BindUnlessBound(Container& container, Make make)
+{
+    if (!container.HasBinding<Interface>()) {
+        container.BindSingle<Interface>(std::move(make));
+    }
+}
+
+contract::Guid NewId()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return contract::Guid::Random(generator);
+}
+
+} // namespace
+
+void StandInPingController::Start(float, float, std::function<void(bool)> onStateChanged)
+{
+    if (started_) {
+        return;
+    }
+    started_ = true;
+    onStateChanged_ = std::move(onStateChanged);
+}
+
+void StandInPingController::ForcePing(std::function<void(bool, bool)> onComplete)
+{
+    const bool changed = !online_;
+    online_ = true;
+    if (changed && onStateChanged_) {
+        onStateChanged_(true);
+    }
+    if (onComplete) {
+        onComplete(true, false);
+    }
+}
+
+PlayerLoginAttemptTask::PlayerLoginAttemptTask(Container& container)
+    : BaseApplicationTask(container.Resolve<app::BuildEnvironment>(), container.Resolve<app::ITaskService>(),
+                          container.Resolve<app::ICommandsProvider>()),
+      users_(container.Resolve<app::repositories::IUserRepository>()),
+      storage_(container.Resolve<app::ILocalStorageController>())
+{
+}
+
+void PlayerLoginAttemptTask::Execute()
+{
+    BaseApplicationTask::Execute();
+    auto user = users_->GetUser();
+    if (!user) {
+        user = users_->CreateDefaultUser(contract::DateTime::FromTimePoint(std::chrono::system_clock::now()));
+    }
+    if (!user->GlobalUserId) {
+        user->GlobalUserId = NewId();
+    }
+    user->IsLoggedIn = true;
+    storage_->SavePlayer(user, true);
+    PublishCommand(app::StartLoadApplicationCmd{});
+    MarkAsComplete();
+}
+
+std::shared_ptr<app::UserProfileModel> StandInUserRepository::CreateDefaultUser(contract::DateTime)
+{
+    auto user = std::make_shared<app::UserProfileModel>();
+    user->Application = app::UserApplicationModel{};
+    user->Settings = app::UserSettingsModel{};
+    storage_->SavePlayer(user, true);
+    auto settings = std::make_shared<app::UserLocalSettingsModel>();
+    settings->IsMusicEnabled = true;
+    settings->IsSoundEnabled = true;
+    storage_->SaveUserLocalSettings(settings);
+    return user;
+}
+
+void StandInUserRepository::LogUser()
+{
+    if (const auto user = storage_->LoadPlayer()) {
+        app::LogUtility::Log(*this,
+                             "LogPlayer, LocalId = " + (user->GlobalUserId ? user->GlobalUserId->ToString() : ""),
+                             app::ToString(app::LogGroupType::Repository));
+    }
+}
+
+std::shared_ptr<app::UserLocalSettingsModel> StandInSettingsRepository::GetLocalSettings()
+{
+    if (auto settings = storage_->LoadUserLocalSettings()) {
+        return settings;
+    }
+    auto defaults = std::make_shared<app::UserLocalSettingsModel>();
+    defaults->IsMusicEnabled = true;
+    defaults->IsSoundEnabled = true;
+    return defaults;
+}
+
+void StandInSettingsRepository::UpdateLanguageCode(const std::string& code)
+{
+    auto settings = GetLocalSettings();
+    std::string lower = code;
+    for (auto& c : lower) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    settings->LanguageCode = lower;
+    storage_->SaveUserLocalSettings(settings);
+}
+
+contract::GameOptionsDto StandInLobbyRepository::GameOptions() const
+{
+    contract::GameOptionsDto options;
+    options.MaximumPlayers = 2;
+    options.VictoryPoints = 10;
+    options.EnableRaids = true;
+    options.EnableCulture = true;
+    return options;
+}
+
+contract::GameMapDetailsDto StandInMapsRepository::GetMapByName(const std::string& name)
+{
+    const auto names = GetMaps();
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+        throw std::out_of_range("No built-in map named \"" + name + "\"");
+    }
+    return contract::read_json<contract::GameMapDetailsDto>(store_.Read("maps/" + name + ".json"));
+}
+
+void StandInViewService::HideAllStackedViews(app::views::ViewCallback onComplete)
+{
+    if (!initialized_) {
+        return;
+    }
+    shown_.clear();
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+std::shared_ptr<void> StandInViewService::GetViewByKey(std::type_index)
+{
+    throw std::out_of_range("No screens are built into this client yet");
+}
+
+void StandInViewService::ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any, bool)
+{
+    shown_.insert(view);
+    if (onShown_) {
+        onShown_(view);
+    }
+    if (onShowComplete) {
+        onShowComplete();
+    }
+}
+
+void StandInViewService::HideViewByKey(std::type_index view, app::views::ViewCallback onHideComplete, bool)
+{
+    if (!initialized_) {
+        return;
+    }
+    shown_.erase(view);
+    if (onHideComplete) {
+        onHideComplete();
+    }
+}
+
+void BindDomainStandIns(Container& container, const std::filesystem::path& assets)
+{
+    BindUnlessBound<app::repositories::IUserRepository>(container, [](Container& c) {
+        return std::make_shared<StandInUserRepository>(c.Resolve<app::ILocalStorageController>());
+    });
+    BindUnlessBound<app::ISettingsRepository>(container, [](Container& c) {
+        return std::make_shared<StandInSettingsRepository>(c.Resolve<app::ILocalStorageController>());
+    });
+    BindUnlessBound<app::repositories::ILobbyRepository>(
+        container, [](Container&) { return std::make_shared<StandInLobbyRepository>(); });
+    BindUnlessBound<app::repositories::IMapsRepository>(
+        container, [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
+    BindUnlessBound<app::repositories::IChatRepository>(
+        container, [](Container&) { return std::make_shared<StandInChatRepository>(); });
+    BindUnlessBound<domain::IGameMetaConfigService>(
+        container, [](Container&) { return std::make_shared<StandInGameMetaConfigService>(); });
+    BindUnlessBound<app::multiplayer::IMultiplayerHubController>(
+        container, [](Container&) { return std::make_shared<StandInHubController>(); });
+}
+
+void BindServerStandIns(Container& container)
+{
+    BindUnlessBound<net::rest::IPingController>(container,
+                                                [](Container&) { return std::make_shared<StandInPingController>(); });
+    BindUnlessBound<net::rest::IServerUrl>(container, [](Container&) { return std::make_shared<StandInServerUrl>(); });
+    BindUnlessBound<net::rest::IServerController>(
+        container, [](Container&) { return std::make_shared<StandInServerController>(); });
+}
+
+void BindTweakStandIns(Container& container)
+{
+    BindUnlessBound<testers::ITweakController>(container,
+                                               [](Container&) { return std::make_shared<StandInTweakController>(); });
+}
+
+void BindSceneStandIns(Container& container)
+{
+    BindUnlessBound<app::audio::IAudioController>(
+        container, [](Container&) { return std::make_shared<StandInAudioController>(); });
+    BindUnlessBound<app::views::IViewService>(container,
+                                              [](Container&) { return std::make_shared<StandInViewService>(); });
+}
+
+} // namespace client

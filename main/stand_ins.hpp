@@ -1,0 +1,234 @@
+#pragma once
+// Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
+// bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
+//   ping: always reachable; server address: kept; server controller: nothing to subscribe;
+//   login: takes the stored player as signed in (giving it an id when it has none);
+//   hub front: no unfinished game; game meta configuration: answers at once;
+//   repositories: the player and the device settings over local storage, the lobby's default options, the maps of
+//   assets/maps; chat: nothing to load; testers' panel: nothing to set up; audio: silent;
+//   view service: no screens, every showing and hiding completes at once.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "app/audio/audio_controller_interface.hpp"
+#include "app/localization/localization_service.hpp"
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
+#include "app/repositories/chat_repository_interface.hpp"
+#include "app/repositories/lobby_repository_interface.hpp"
+#include "app/repositories/maps_repository_interface.hpp"
+#include "app/repositories/user_repository_interface.hpp"
+#include "app/storage/local_storage_controller.hpp"
+#include "app/tasks/base_application_task.hpp"
+#include "app/views/view_service.hpp"
+#include "domain/game_meta_config_service_interface.hpp"
+#include "net/rest/ping_controller_interface.hpp"
+#include "net/rest/server_controller.hpp"
+#include "net/rest/server_url_interface.hpp"
+#include "platform/assets/text_asset_store.hpp"
+#include "platform/di/container.hpp"
+#include "testers/tweak_controller_interface.hpp"
+
+namespace client {
+
+class StandInPingController final : public net::rest::IPingController
+{
+  public:
+    void Start(float shortInterval, float longInterval, std::function<void(bool)> onStateChanged) override;
+    void ForcePing(std::function<void(bool, bool)> onComplete) override;
+    bool IsServerOnline() const override { return online_; }
+
+  private:
+    std::function<void(bool)> onStateChanged_;
+    bool started_ = false;
+    bool online_ = false;
+};
+
+class StandInServerUrl final : public net::rest::IServerUrl
+{
+  public:
+    void SetInfo(const std::string& serverUrl, std::int32_t apiVersion) override
+    {
+        ServerUrl = serverUrl;
+        ApiVersion = apiVersion;
+    }
+    std::string ServerUrl;
+    std::int32_t ApiVersion = 0;
+};
+
+class StandInServerController final : public net::rest::IServerController, public app::IInitializable
+{
+  public:
+    std::string GetApiStats() const override { return {}; }
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize() override { initialized_ = true; }
+
+  private:
+    bool initialized_ = false;
+};
+
+// The silent login: the stored player counts as signed in.
+class PlayerLoginAttemptTask final : public app::BaseApplicationTask
+{
+  public:
+    explicit PlayerLoginAttemptTask(platform::di::Container& container);
+    void Execute() override;
+
+  private:
+    std::shared_ptr<app::repositories::IUserRepository> users_;
+    std::shared_ptr<app::ILocalStorageController> storage_;
+};
+
+class StandInHubController final : public app::multiplayer::IMultiplayerHubController
+{
+  public:
+    void InitAsync() override {}
+    bool HasGameId() const override { return false; }
+    void ShowGameReconnect() override {}
+};
+
+class StandInGameMetaConfigService final : public domain::IGameMetaConfigService
+{
+  public:
+    void Init(std::function<void()> initCompleted) override
+    {
+        if (initCompleted) {
+            initCompleted();
+        }
+    }
+};
+
+class StandInUserRepository final : public app::repositories::IUserRepository
+{
+  public:
+    explicit StandInUserRepository(std::shared_ptr<app::ILocalStorageController> storage) : storage_(std::move(storage))
+    {
+    }
+    bool HasUser() override { return storage_->LoadPlayer() != nullptr; }
+    std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime creationTime) override;
+    std::shared_ptr<app::UserProfileModel> GetUser() override { return storage_->LoadPlayer(); }
+    void LogUser() override;
+
+  private:
+    std::shared_ptr<app::ILocalStorageController> storage_;
+};
+
+class StandInSettingsRepository final : public app::ISettingsRepository
+{
+  public:
+    explicit StandInSettingsRepository(std::shared_ptr<app::ILocalStorageController> storage)
+        : storage_(std::move(storage))
+    {
+    }
+    std::shared_ptr<app::UserLocalSettingsModel> GetLocalSettings() override;
+    void UpdateLanguageCode(const std::string& code) override;
+
+  private:
+    std::shared_ptr<app::ILocalStorageController> storage_;
+};
+
+class StandInLobbyRepository final : public app::repositories::ILobbyRepository
+{
+  public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize() override { initialized_ = true; }
+    // Two players to ten victory points, culture and raids on.
+    contract::GameOptionsDto GameOptions() const override;
+    void ResetLobby() override {}
+
+  private:
+    bool initialized_ = false;
+};
+
+class StandInMapsRepository final : public app::repositories::IMapsRepository
+{
+  public:
+    explicit StandInMapsRepository(std::filesystem::path assets) : store_(std::move(assets)) {}
+    std::vector<std::string> GetMaps() override { return store_.List("maps"); }
+    contract::GameMapDetailsDto GetMapByName(const std::string& name) override;
+
+  private:
+    platform::assets::TextAssetStore store_;
+};
+
+class StandInChatRepository final : public app::repositories::IChatRepository
+{
+  public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize() override { initialized_ = true; }
+
+  private:
+    bool initialized_ = false;
+};
+
+class StandInTweakController final : public testers::ITweakController
+{
+  public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize() override { initialized_ = true; }
+
+  private:
+    bool initialized_ = false;
+};
+
+class StandInAudioController final : public app::audio::IAudioController
+{
+  public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize() override { initialized_ = true; }
+    bool IsMusicEnabled() const override { return false; }
+    bool IsSoundEnabled() const override { return false; }
+    void LoadSettings() override {}
+    void SetMusicEnabled(bool) override {}
+    void SetSoundEnabled(bool) override {}
+    void PlayMusic(const std::string&, bool) override {}
+    void SetMusicPaused(bool) override {}
+    void FadeMusicVolume(float) override {}
+    void PlaySound(const std::string&) override {}
+    void PlayStoppableSound(const std::string&) override {}
+    void StopSound(const std::string&) override {}
+    void PlayLoopedSound(const std::string&, int, float, float) override {}
+    void PlayRandomSound(const std::vector<std::string>&) override {}
+    void ResetAudio() override {}
+
+  private:
+    bool initialized_ = false;
+};
+
+// Views without screens: what is shown is only remembered (the window draws the start-up scenes meanwhile).
+class StandInViewService final : public app::views::IViewService, public app::IInitializable
+{
+  public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize() override { initialized_ = true; }
+    void HideAllStackedViews(app::views::ViewCallback onComplete) override;
+    // Called with the key of every view that is shown.
+    void OnShown(std::function<void(std::type_index)> listener) { onShown_ = std::move(listener); }
+
+  protected:
+    std::shared_ptr<void> GetViewByKey(std::type_index view) override;
+    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any payload,
+                       bool forced) override;
+    void HideViewByKey(std::type_index view, app::views::ViewCallback onHideComplete, bool forced) override;
+    bool IsViewShownByKey(std::type_index view) const override { return shown_.contains(view); }
+
+  private:
+    std::set<std::type_index> shown_;
+    std::function<void(std::type_index)> onShown_;
+    bool initialized_ = false;
+};
+
+// The stand-ins of the domain (step 5 of the application installer), the REST client (step 7), the testers'
+// panel (step 8) and of the scene installers of the screens and audio, each bound unless bound already.
+void BindDomainStandIns(platform::di::Container& container, const std::filesystem::path& assets);
+void BindServerStandIns(platform::di::Container& container);
+void BindTweakStandIns(platform::di::Container& container);
+void BindSceneStandIns(platform::di::Container& container);
+
+} // namespace client

@@ -1,0 +1,635 @@
+#include "platform/hub/beast/beast_hub_connection_factory.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <fmt/format.h>
+
+#include "platform/hub/hub_invocation_ids.hpp"
+#include "platform/hub/hub_message_reader.hpp"
+#include "platform/hub/hub_message_writer.hpp"
+#include "platform/hub/hub_url.hpp"
+
+namespace platform::hub {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Error = IHubConnection::Error;
+
+struct BeastHubConnectionFactory::IoThread
+{
+    asio::io_context context;
+    asio::executor_work_guard<asio::io_context::executor_type> work = asio::make_work_guard(context);
+    std::thread thread;
+
+    IoThread() : thread([this] { context.run(); }) {}
+    ~IoThread()
+    {
+        // Connections released before have closed their sockets; their last handlers finish and the run ends.
+        work.reset();
+        thread.join();
+    }
+};
+
+namespace {
+
+constexpr const char* kClosedBeforeCompletion = "Invocation canceled due to the underlying connection being closed.";
+
+// The main-thread half of a connection: handlers, waiting invocations and the state as the main thread sees it.
+// The I/O half posts into it through the dispatcher.
+struct MainSide
+{
+    explicit MainSide(async::MainThreadDispatcher& d) : dispatcher(d) {}
+
+    async::MainThreadDispatcher& dispatcher;
+    std::atomic<HubConnectionState> state{HubConnectionState::Disconnected};
+    std::map<std::string, IHubConnection::MethodHandler> methods;
+    IHubConnection::ClosedHandler closed;
+    IHubConnection::WarningHandler warning;
+    IHubConnection::DoneHandler startDone;
+    std::map<std::string, IHubConnection::DoneHandler> pending;
+    std::vector<std::function<void()>> stopDone;
+    HubInvocationIds ids;
+    bool disposing = false;
+
+    void Warn(const std::string& text) const
+    {
+        if (warning) {
+            warning(text);
+        }
+    }
+
+    void Started(const Error& error)
+    {
+        state = error ? HubConnectionState::Disconnected : HubConnectionState::Connected;
+        if (auto done = std::exchange(startDone, nullptr)) {
+            done(error);
+        }
+        if (error) {
+            FailPending();
+            RunStopDone();
+        }
+    }
+
+    void Message(const std::string& method, const nlohmann::json& argument)
+    {
+        const auto it = methods.find(method);
+        if (it == methods.end()) {
+            Warn(fmt::format("No client method with the name '{}' found.", method));
+            return;
+        }
+        auto handler = it->second; // the handler may replace its own entry
+        handler(argument);
+    }
+
+    void Completed(const std::string& id, const Error& error)
+    {
+        const auto it = pending.find(id);
+        if (it == pending.end()) {
+            Warn(fmt::format("Completion of unknown invocation '{}' ignored.", id));
+            return;
+        }
+        auto done = std::move(it->second);
+        pending.erase(it);
+        done(error);
+    }
+
+    void Closed(const Error& error)
+    {
+        state = HubConnectionState::Disconnected;
+        FailPending();
+        if (closed) {
+            auto handler = closed;
+            handler(error);
+        }
+        RunStopDone();
+    }
+
+    void FailPending()
+    {
+        auto failing = std::exchange(pending, {});
+        for (auto& [id, done] : failing) {
+            done(std::string(kClosedBeforeCompletion));
+        }
+    }
+
+    void RunStopDone()
+    {
+        if (disposing) {
+            methods.clear();
+            closed = nullptr;
+            warning = nullptr;
+        }
+        for (auto& done : std::exchange(stopDone, {})) {
+            if (done) {
+                done();
+            }
+        }
+    }
+};
+
+// The I/O half, on the factory's thread only. Base of the plain and the TLS form.
+class SessionBase : public std::enable_shared_from_this<SessionBase>
+{
+  public:
+    SessionBase(asio::io_context& io, std::shared_ptr<MainSide> main, HubConnectionOptions options, HubUrl url)
+        : io_(io), main_(std::move(main)), options_(std::move(options)), url_(std::move(url)), resolver_(io),
+          startTimer_(io), pingTimer_(io), silenceTimer_(io)
+    {
+    }
+    virtual ~SessionBase() = default;
+
+    void Start()
+    {
+        startTimer_.expires_after(options_.HandshakeTimeout);
+        startTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (!ec && !self->handshakeDone_) {
+                self->Finish(fmt::format("The hub did not answer the handshake within {} ms.",
+                                         self->options_.HandshakeTimeout.count()));
+            }
+        });
+        resolver_.async_resolve(url_.Host, url_.Port,
+                                [self = shared_from_this()](beast::error_code ec, tcp::resolver::results_type found) {
+                                    if (!self->Failed(ec, "Resolving the hub address")) {
+                                        self->Connect(found);
+                                    }
+                                });
+    }
+
+    void Send(std::string text)
+    {
+        if (finished_) {
+            return;
+        }
+        writes_.push_back(std::move(text));
+        if (writes_.size() == 1) {
+            WriteNext();
+        }
+    }
+
+    // Ends the connection from this side; the main side hears a close without error.
+    void Stop()
+    {
+        if (finished_) {
+            Post([](MainSide& main) { main.RunStopDone(); });
+            return;
+        }
+        Finish(std::nullopt);
+    }
+
+  protected:
+    virtual void Connect(const tcp::resolver::results_type& found) = 0;
+    virtual void CloseTransport() = 0;
+    virtual void AsyncWrite(std::string_view text, std::function<void(beast::error_code)> done) = 0;
+    virtual void AsyncRead(std::function<void(beast::error_code, bool binary)> done) = 0;
+
+    template <class Ws> void ConfigureWebSocket(Ws& ws)
+    {
+        ws.set_option(
+            websocket::stream_base::timeout{websocket::stream_base::none(), websocket::stream_base::none(), false});
+        ws.set_option(websocket::stream_base::decorator([headers = options_.Headers](websocket::request_type& request) {
+            for (const auto& [name, value] : headers) {
+                request.set(name, value);
+            }
+        }));
+        ws.read_message_max(2 * kMaxMessageBytes);
+        ws.text(true);
+    }
+
+    std::string HostHeader() const { return url_.Host + ":" + url_.Port; }
+
+    // After the upgrade: the client's handshake message, then the read loop.
+    void Upgraded()
+    {
+        Send(HubMessageWriter::Write(HandshakeRequest{}));
+        lastReceived_ = Clock::now();
+        ReadNext();
+    }
+
+    // True (and the connection ended) when ec is an error.
+    bool Failed(beast::error_code ec, const char* stage)
+    {
+        if (finished_) {
+            return true;
+        }
+        if (!ec) {
+            return false;
+        }
+        Finish(fmt::format("{} failed: {}", stage, ec.message()));
+        return true;
+    }
+
+    beast::flat_buffer buffer_;
+    asio::io_context& io_;
+    std::shared_ptr<MainSide> main_;
+    HubConnectionOptions options_;
+    HubUrl url_;
+    tcp::resolver resolver_;
+
+  private:
+    template <class F> void Post(F&& f)
+    {
+        main_->dispatcher.Post([main = main_, f = std::forward<F>(f)] { f(*main); });
+    }
+
+    void WriteNext()
+    {
+        AsyncWrite(writes_.front(), [self = shared_from_this()](beast::error_code ec) {
+            if (self->Failed(ec, "Sending to the hub")) {
+                return;
+            }
+            self->writes_.pop_front();
+            self->lastSent_ = Clock::now();
+            if (!self->writes_.empty()) {
+                self->WriteNext();
+            }
+        });
+    }
+
+    void ReadNext()
+    {
+        AsyncRead([self = shared_from_this()](beast::error_code ec, bool binary) {
+            if (self->finished_) {
+                return;
+            }
+            if (ec) {
+                self->Finish(self->handshakeDone_
+                                 ? fmt::format("The connection to the hub was lost: {}", ec.message())
+                                 : fmt::format("Reading the handshake answer failed: {}", ec.message()));
+                return;
+            }
+            self->lastReceived_ = Clock::now();
+            if (binary) {
+                self->Finish(std::string("The hub sent a binary message; this connection speaks JSON text only."));
+                return;
+            }
+            const auto data = self->buffer_.cdata();
+            const std::string_view frame(static_cast<const char*>(data.data()), data.size());
+            auto result = self->reader_.Read(frame);
+            self->buffer_.consume(self->buffer_.size());
+            for (auto& message : result.Messages) {
+                self->Handle(std::move(message));
+                if (self->finished_) {
+                    return;
+                }
+            }
+            if (result.Error) {
+                self->Finish(result.Error);
+                return;
+            }
+            self->ReadNext();
+        });
+    }
+
+    void Handle(HubMessage message)
+    {
+        if (auto* answer = std::get_if<HandshakeResponse>(&message)) {
+            if (answer->Error) {
+                Finish(fmt::format("The hub refused the handshake: {}", *answer->Error));
+                return;
+            }
+            handshakeDone_ = true;
+            startTimer_.cancel();
+            Post([](MainSide& main) { main.Started(std::nullopt); });
+            ArmPing(options_.KeepAliveInterval);
+            ArmSilence(options_.ServerTimeout);
+            return;
+        }
+        if (auto* invocation = std::get_if<InvocationMessage>(&message)) {
+            if (invocation->InvocationId) {
+                Warn(fmt::format("Invocation of '{}' that waits for a client result ignored.", invocation->Target));
+                return;
+            }
+            auto argument = invocation->Arguments.empty() ? nlohmann::json() : std::move(invocation->Arguments[0]);
+            Post([target = std::move(invocation->Target), argument = std::move(argument)](MainSide& main) {
+                main.Message(target, argument);
+            });
+        } else if (auto* completion = std::get_if<CompletionMessage>(&message)) {
+            Post([id = completion->InvocationId, error = completion->Error](MainSide& main) {
+                main.Completed(id, error);
+            });
+        } else if (auto* close = std::get_if<CloseMessage>(&message)) {
+            Finish(close->Error);
+        } else if (auto* unknown = std::get_if<UnknownMessage>(&message)) {
+            Warn(fmt::format("Hub message of unknown type {} ignored.", unknown->Type));
+        } else if (std::holds_alternative<StreamItemMessage>(message) ||
+                   std::holds_alternative<StreamInvocationMessage>(message) ||
+                   std::holds_alternative<CancelInvocationMessage>(message)) {
+            Warn("Hub stream message ignored: this client uses no streams.");
+        }
+    }
+
+    void Warn(std::string text)
+    {
+        Post([text = std::move(text)](MainSide& main) { main.Warn(text); });
+    }
+
+    // Keep-alive: a ping once nothing has been sent for the interval.
+    void ArmPing(Clock::duration after)
+    {
+        pingTimer_.expires_after(after);
+        pingTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (ec || self->finished_) {
+                return;
+            }
+            const auto idle = Clock::now() - self->lastSent_;
+            if (idle >= self->options_.KeepAliveInterval && self->writes_.empty()) {
+                self->Send(HubMessageWriter::Write(PingMessage{}));
+                self->ArmPing(self->options_.KeepAliveInterval);
+            } else {
+                self->ArmPing(
+                    std::max<Clock::duration>(self->options_.KeepAliveInterval - idle, std::chrono::milliseconds(1)));
+            }
+        });
+    }
+
+    // The server is lost once nothing has arrived for the time-out.
+    void ArmSilence(Clock::duration after)
+    {
+        silenceTimer_.expires_after(after);
+        silenceTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (ec || self->finished_) {
+                return;
+            }
+            const auto silent = Clock::now() - self->lastReceived_;
+            if (silent >= self->options_.ServerTimeout) {
+                self->Finish(std::string("Server timeout elapsed without receiving a message from the server."));
+            } else {
+                self->ArmSilence(self->options_.ServerTimeout - silent);
+            }
+        });
+    }
+
+    void Finish(Error error)
+    {
+        if (finished_) {
+            return;
+        }
+        finished_ = true;
+        beast::error_code ignored;
+        startTimer_.cancel(ignored);
+        pingTimer_.cancel(ignored);
+        silenceTimer_.cancel(ignored);
+        resolver_.cancel();
+        writes_.clear();
+        CloseTransport();
+        if (!handshakeDone_) {
+            Post([error = error.value_or("The connection was stopped before the hub answered.")](MainSide& main) {
+                main.Started(error);
+            });
+        } else {
+            Post([error](MainSide& main) { main.Closed(error); });
+        }
+    }
+
+    asio::steady_timer startTimer_;
+    asio::steady_timer pingTimer_;
+    asio::steady_timer silenceTimer_;
+    HubMessageReader reader_{HubMessageReader::Side::Client};
+    std::deque<std::string> writes_;
+    Clock::time_point lastSent_ = Clock::now();
+    Clock::time_point lastReceived_ = Clock::now();
+    bool handshakeDone_ = false;
+    bool finished_ = false;
+};
+
+class PlainSession final : public SessionBase
+{
+  public:
+    using SessionBase::SessionBase;
+
+  private:
+    void Connect(const tcp::resolver::results_type& found) override
+    {
+        ConfigureWebSocket(ws_);
+        beast::get_lowest_layer(ws_).async_connect(found, [self = Self()](beast::error_code ec, const tcp::endpoint&) {
+            if (self->Failed(ec, "Connecting to the hub")) {
+                return;
+            }
+            self->ws_.async_handshake(self->HostHeader(), self->url_.Target, [self](beast::error_code error) {
+                if (!self->Failed(error, "The WebSocket upgrade")) {
+                    self->Upgraded();
+                }
+            });
+        });
+    }
+    void CloseTransport() override
+    {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+    void AsyncWrite(std::string_view text, std::function<void(beast::error_code)> done) override
+    {
+        ws_.async_write(asio::buffer(text.data(), text.size()),
+                        [done = std::move(done)](beast::error_code ec, std::size_t) { done(ec); });
+    }
+    void AsyncRead(std::function<void(beast::error_code, bool)> done) override
+    {
+        ws_.async_read(buffer_, [self = Self(), done = std::move(done)](beast::error_code ec, std::size_t) {
+            done(ec, !ec && self->ws_.got_binary());
+        });
+    }
+    std::shared_ptr<PlainSession> Self() { return std::static_pointer_cast<PlainSession>(shared_from_this()); }
+
+    websocket::stream<beast::tcp_stream> ws_{io_};
+};
+
+class TlsSession final : public SessionBase
+{
+  public:
+    TlsSession(asio::io_context& io, std::shared_ptr<MainSide> main, HubConnectionOptions options, HubUrl url,
+               std::shared_ptr<asio::ssl::context> tls)
+        : SessionBase(io, std::move(main), std::move(options), std::move(url)), tls_(std::move(tls)), ws_(io, *tls_)
+    {
+    }
+
+  private:
+    void Connect(const tcp::resolver::results_type& found) override
+    {
+        ConfigureWebSocket(ws_);
+        auto& ssl = ws_.next_layer();
+        // SNI, and the certificate must name this host.
+        if (!SSL_set_tlsext_host_name(ssl.native_handle(), url_.Host.c_str()) ||
+            !SSL_set1_host(ssl.native_handle(), url_.Host.c_str())) {
+            Failed(beast::error_code(static_cast<int>(::ERR_get_error()), asio::error::get_ssl_category()),
+                   "Setting the TLS host name");
+            return;
+        }
+        ssl.set_verify_mode(asio::ssl::verify_peer);
+        beast::get_lowest_layer(ws_).async_connect(found, [self = Self()](beast::error_code ec, const tcp::endpoint&) {
+            if (self->Failed(ec, "Connecting to the hub")) {
+                return;
+            }
+            self->ws_.next_layer().async_handshake(asio::ssl::stream_base::client, [self](beast::error_code tlsError) {
+                if (self->Failed(tlsError, "The TLS handshake")) {
+                    return;
+                }
+                self->ws_.async_handshake(self->HostHeader(), self->url_.Target, [self](beast::error_code error) {
+                    if (!self->Failed(error, "The WebSocket upgrade")) {
+                        self->Upgraded();
+                    }
+                });
+            });
+        });
+    }
+    void CloseTransport() override
+    {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+    void AsyncWrite(std::string_view text, std::function<void(beast::error_code)> done) override
+    {
+        ws_.async_write(asio::buffer(text.data(), text.size()),
+                        [done = std::move(done)](beast::error_code ec, std::size_t) { done(ec); });
+    }
+    void AsyncRead(std::function<void(beast::error_code, bool)> done) override
+    {
+        ws_.async_read(buffer_, [self = Self(), done = std::move(done)](beast::error_code ec, std::size_t) {
+            done(ec, !ec && self->ws_.got_binary());
+        });
+    }
+    std::shared_ptr<TlsSession> Self() { return std::static_pointer_cast<TlsSession>(shared_from_this()); }
+
+    std::shared_ptr<asio::ssl::context> tls_;
+    websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws_;
+};
+
+class BeastHubConnection final : public IHubConnection
+{
+  public:
+    BeastHubConnection(std::shared_ptr<BeastHubConnectionFactory::IoThread> io, async::MainThreadDispatcher& dispatcher,
+                       HubConnectionOptions options)
+        : io_(std::move(io)), main_(std::make_shared<MainSide>(dispatcher)), options_(std::move(options))
+    {
+    }
+    ~BeastHubConnection() override
+    {
+        main_->disposing = true;
+        main_->RunStopDone();
+        main_->startDone = nullptr;
+        main_->pending.clear();
+        StopSession();
+    }
+
+    void On(std::string method, MethodHandler handler) override
+    {
+        main_->methods[std::move(method)] = std::move(handler);
+    }
+    void OnClosed(ClosedHandler handler) override { main_->closed = std::move(handler); }
+    void OnWarning(WarningHandler handler) override { main_->warning = std::move(handler); }
+
+    void Start(DoneHandler done) override
+    {
+        if (session_ || main_->state != HubConnectionState::Disconnected) {
+            Later([done = std::move(done)] { done(std::string("The connection has been started already.")); });
+            return;
+        }
+        auto url = HubUrl::Parse(options_.Url);
+        if (!url) {
+            Later([done = std::move(done)] { done(std::string("The hub address is not a ws:// or wss:// address.")); });
+            return;
+        }
+        main_->state = HubConnectionState::Connecting;
+        main_->startDone = std::move(done);
+        if (url->Secure) {
+            auto tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
+            try {
+                tls->set_default_verify_paths();
+                if (options_.CaFile) {
+                    tls->load_verify_file(options_.CaFile->string());
+                }
+            } catch (const std::exception& e) {
+                main_->dispatcher.Post([main = main_, error = std::string("Loading the trusted certificates failed: ") +
+                                                              e.what()] { main->Started(error); });
+                return;
+            }
+            session_ = std::make_shared<TlsSession>(io_->context, main_, options_, *url, std::move(tls));
+        } else {
+            session_ = std::make_shared<PlainSession>(io_->context, main_, options_, *url);
+        }
+        asio::post(io_->context, [session = session_] { session->Start(); });
+    }
+
+    void Invoke(std::string method, nlohmann::json argument, DoneHandler done) override
+    {
+        if (main_->state != HubConnectionState::Connected || !session_) {
+            Later([done = std::move(done)] {
+                done(std::string("Cannot send an invocation while the connection is not connected."));
+            });
+            return;
+        }
+        const std::string id = main_->ids.Next();
+        main_->pending.emplace(id, std::move(done));
+        auto text = HubMessageWriter::Write(
+            InvocationMessage{id, std::move(method), nlohmann::json::array({std::move(argument)})});
+        asio::post(io_->context,
+                   [session = session_, text = std::move(text)]() mutable { session->Send(std::move(text)); });
+    }
+
+    void Stop(std::function<void()> done) override
+    {
+        main_->stopDone.push_back(std::move(done));
+        if (!session_) {
+            Later([main = main_] { main->RunStopDone(); });
+            return;
+        }
+        StopSession();
+    }
+
+    void Dispose(std::function<void()> done) override
+    {
+        main_->disposing = true;
+        Stop(std::move(done));
+    }
+
+    HubConnectionState State() const override { return main_->state; }
+
+  private:
+    void Later(std::function<void()> f) { main_->dispatcher.Post(std::move(f)); }
+
+    void StopSession()
+    {
+        if (session_) {
+            asio::post(io_->context, [session = session_] { session->Stop(); });
+        }
+    }
+
+    std::shared_ptr<BeastHubConnectionFactory::IoThread> io_;
+    std::shared_ptr<MainSide> main_;
+    HubConnectionOptions options_;
+    std::shared_ptr<SessionBase> session_;
+};
+
+} // namespace
+
+BeastHubConnectionFactory::BeastHubConnectionFactory(async::MainThreadDispatcher& dispatcher)
+    : dispatcher_(dispatcher), io_(std::make_shared<IoThread>())
+{
+}
+
+BeastHubConnectionFactory::~BeastHubConnectionFactory() = default;
+
+std::shared_ptr<IHubConnection> BeastHubConnectionFactory::Create(HubConnectionOptions options)
+{
+    return std::make_shared<BeastHubConnection>(io_, dispatcher_, std::move(options));
+}
+
+} // namespace platform::hub

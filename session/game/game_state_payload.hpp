@@ -1,0 +1,16 @@
+#pragma once
+// What the game state is entered with: which kind of game to set up.
+#include "app/states/state_payload.hpp"
+#include "session/game/game_service_types.hpp"
+
+namespace session {
+
+class GameStatePayload final : public app::states::IPayload
+{
+  public:
+    explicit GameStatePayload(session::GameConnectionType connectionType) : GameConnectionType(connectionType) {}
+
+    session::GameConnectionType GameConnectionType;
+};
+
+} // namespace session

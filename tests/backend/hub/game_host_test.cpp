@@ -1,0 +1,203 @@
+// Online games hosted by the rules engine, driven over the hub's dispatch: for-the-sender-only rules, chat,
+// reconnects and the history written at the end.
+#include "contract/history/history_records.hpp"
+#include "contract/rest/game_requests.hpp"
+#include "contract/rest/response_wrapper.hpp"
+#include "tests/backend/hub/hub_fixture.hpp"
+
+namespace {
+
+namespace C = contract;
+using E = C::OperationErrorType;
+using bh_test::HubPlayer;
+
+class GameHostTest : public bh_test::HubFixture
+{
+  public:
+    // Two humans in one started game; the id of the game.
+    C::Guid StartTwoPlayerGame(const HubPlayer& owner, const HubPlayer& guest)
+    {
+        const auto code = CreateLobby(owner, 2);
+        EXPECT_TRUE(Invoke(guest, C::LobbyJoinOperation{std::nullopt, code, std::nullopt}).IsSuccess);
+        EXPECT_TRUE(Invoke(owner, C::LobbyStartGameOperation{}).IsSuccess);
+        EXPECT_TRUE(Invoke(guest, C::LobbyUpdateReadyStateOperation{true}).IsSuccess);
+        const auto started = guest.Connection->WaitFor<C::LobbyGameInitializingEvent>();
+        EXPECT_TRUE(owner.Connection->WaitFor<C::GameStartedEvent>());
+        EXPECT_TRUE(guest.Connection->WaitFor<C::GameStartedEvent>());
+        return started ? started->GameId : C::Guid{};
+    }
+
+    // Whose turn the first round event names.
+    C::Guid OnTurn(const HubPlayer& anyone)
+    {
+        const auto round = anyone.Connection->WaitFor<C::PlayerRoundEvent>();
+        return round ? round->Player.PlayerId : C::Guid{};
+    }
+
+    std::vector<C::PlayerGameHistoryDto> History(const HubPlayer& player)
+    {
+        const auto reply =
+            bh_test::Send(backend.Port(), "GET", "/metagame/api/Game/GetPlayerGamesHistory", "", player.Access);
+        EXPECT_EQ(reply.Status, 200) << reply.Body;
+        return C::read_json<C::ResponseWrapper<C::GetPlayerGamesHistoryResponse>>(reply.Body).Response.GamesHistory;
+    }
+};
+
+TEST_F(GameHostTest, BothSeatsGetTheGameAndItsPlayers)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    StartTwoPlayerGame(owner, guest);
+    for (const auto* player : {&owner, &guest}) {
+        EXPECT_EQ(player->Connection->Count<C::GameInitializeEvent>(), 1);
+        EXPECT_EQ(player->Connection->Count<C::PlayerJoinedEvent>(), 2);
+        EXPECT_TRUE(player->Connection->WaitFor<C::MapBuiltEvent>());
+    }
+}
+
+// Each row: an operation sent by the player not on turn, a stranger or anyone, and its answer.
+struct GameRefusal
+{
+    const char* name;
+    std::function<C::OperationResultEvent(GameHostTest&, const HubPlayer& onTurn, const HubPlayer& waiting,
+                                          const HubPlayer& stranger)>
+        run;
+    bool succeeds;
+    E expected;
+};
+
+class GameRefusalTest : public GameHostTest, public ::testing::WithParamInterface<GameRefusal>
+{
+};
+
+TEST_P(GameRefusalTest, IsAnsweredAndTheGameGoesOn)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    const auto stranger = Connect("stranger");
+    StartTwoPlayerGame(owner, guest);
+    const auto current = OnTurn(owner);
+    const auto& onTurn = current == owner.Id() ? owner : guest;
+    const auto& waiting = current == owner.Id() ? guest : owner;
+    const auto result = GetParam().run(*this, onTurn, waiting, stranger);
+    EXPECT_EQ(result.IsSuccess, GetParam().succeeds) << result.ErrorMessage.value_or("");
+    if (!GetParam().succeeds) {
+        EXPECT_EQ(result.Error, GetParam().expected) << result.ErrorMessage.value_or("");
+    }
+    // The game still answers its players.
+    EXPECT_TRUE(Invoke(waiting, C::SendGameChatMessageOperation{"still here"}).IsSuccess);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, GameRefusalTest,
+    ::testing::Values(
+        GameRefusal{"RoundCompleteOutOfTurn",
+                    [](GameHostTest& test, const HubPlayer&, const HubPlayer& waiting, const HubPlayer&) {
+                        return test.Invoke(waiting, C::PlayerRoundCompleteOperation{});
+                    },
+                    false, E::OperationNotAllowed},
+        GameRefusal{"AutoTradeQuestionOutOfTurn",
+                    [](GameHostTest& test, const HubPlayer&, const HubPlayer& waiting, const HubPlayer&) {
+                        return test.Invoke(waiting, C::GetAutoTradeDataOperation{});
+                    },
+                    false, E::OperationNotAllowed},
+        GameRefusal{"CheatsOff",
+                    [](GameHostTest& test, const HubPlayer& onTurn, const HubPlayer&, const HubPlayer&) {
+                        return test.Invoke(onTurn, C::PublishCheatOperation{C::CheatType::ModifyVpCount, "{}"});
+                    },
+                    false, E::OperationNotAllowed},
+        GameRefusal{"GameOperationOutsideAGame",
+                    [](GameHostTest& test, const HubPlayer&, const HubPlayer&, const HubPlayer& stranger) {
+                        return test.Invoke(stranger, C::ThrowDiceOperation{});
+                    },
+                    false, E::GameNotFound},
+        GameRefusal{"ConnectToAnotherGame",
+                    [](GameHostTest& test, const HubPlayer&, const HubPlayer&, const HubPlayer& stranger) {
+                        return test.Invoke(
+                            stranger, C::GameConnectOperation{C::Guid::Parse("00000001-0000-0000-0000-000000000001")});
+                    },
+                    false, E::GameNotFound},
+        GameRefusal{"GameChatTooLong",
+                    [](GameHostTest& test, const HubPlayer& onTurn, const HubPlayer&, const HubPlayer&) {
+                        return test.Invoke(onTurn, C::SendGameChatMessageOperation{std::string(501, 'x')});
+                    },
+                    false, E::OperationNotAllowed},
+        // Made for the sender, whose turn it is not: the engine drops it, nothing is raided.
+        GameRefusal{"RaidInAnotherPlayersName",
+                    [](GameHostTest& test, const HubPlayer& onTurn, const HubPlayer& waiting, const HubPlayer&) {
+                        C::RaidDto raid;
+                        raid.SenderId = onTurn.Id();
+                        raid.ReceiverId = waiting.Id();
+                        return test.Invoke(waiting, C::PlaceRaidOperation{raid});
+                    },
+                    true, E::Failure}),
+    [](const ::testing::TestParamInfo<GameRefusal>& row) { return std::string(row.param.name); });
+
+TEST_F(GameHostTest, ChatGoesToEverySeatAsTheSenders)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    StartTwoPlayerGame(owner, guest);
+    ASSERT_TRUE(Invoke(guest, C::SendGameChatMessageOperation{" good luck "}).IsSuccess);
+    for (const auto* player : {&owner, &guest}) {
+        const auto chat = player->Connection->WaitFor<C::GameChatEvent>();
+        ASSERT_TRUE(chat);
+        EXPECT_EQ(chat->Message.get_if<C::ChatTextMessageDto>()->SenderId, guest.Id());
+        EXPECT_EQ(chat->Message.get_if<C::ChatTextMessageDto>()->Text, "good luck");
+    }
+}
+
+TEST_F(GameHostTest, ADroppedPlayerIsOfflineAndGameConnectReplaysTheGame)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    const auto gameId = StartTwoPlayerGame(owner, guest);
+    Hub().Disconnected(guest.Caller);
+    EXPECT_TRUE(owner.Connection->WaitFor<C::PlayerOnlineEvent>(
+        [&](const C::PlayerOnlineEvent& e) { return e.PlayerId == guest.Id() && !e.Online; }));
+    const auto back = Reconnect(guest);
+    const auto notice = back.Connection->WaitFor<C::PlayerSessionInfoEvent>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->LiveGameId, gameId);
+    ASSERT_TRUE(Invoke(back, C::GameConnectOperation{gameId}).IsSuccess);
+    EXPECT_TRUE(back.Connection->WaitFor<C::GameStartedEvent>());
+    EXPECT_TRUE(back.Connection->WaitFor<C::MapBuiltEvent>());
+    EXPECT_TRUE(back.Connection->WaitFor<C::PlayerRoundEvent>());
+    EXPECT_TRUE(owner.Connection->WaitFor<C::PlayerOnlineEvent>(
+        [&](const C::PlayerOnlineEvent& e) { return e.PlayerId == guest.Id() && e.Online; }));
+}
+
+TEST_F(GameHostTest, ANewConnectionOfThePlayerReplacesTheOld)
+{
+    const auto owner = Connect("owner");
+    const auto again = Reconnect(owner);
+    EXPECT_TRUE(owner.Connection->Closed());
+    const auto notice = again.Connection->WaitFor<C::PlayerSessionInfoEvent>();
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->LiveGameId);
+}
+
+TEST_F(GameHostTest, WhenOneOfTwoHumansLeavesTheGameEndsAndIsInBothHistories)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    const auto gameId = StartTwoPlayerGame(owner, guest);
+    ASSERT_TRUE(Invoke(guest, C::LeaveGameOperation{}).IsSuccess);
+    EXPECT_TRUE(owner.Connection->WaitFor<C::PlayerDisabledEvent>(
+        [&](const C::PlayerDisabledEvent& e) { return e.PlayerId == guest.Id(); }));
+    EXPECT_EQ(Invoke(guest, C::ThrowDiceOperation{}).Error, E::GameNotFound);
+    EXPECT_TRUE(owner.Connection->WaitFor<C::GameCompleteEvent>());
+    for (int i = 0; i < 300 && Hub().Games().Count() != 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(Hub().Games().Count(), 0u);
+    EXPECT_EQ(Invoke(owner, C::ThrowDiceOperation{}).Error, E::GameNotFound);
+    for (const auto* player : {&owner, &guest}) {
+        const auto history = History(*player);
+        ASSERT_EQ(history.size(), 1u);
+        EXPECT_EQ(history[0].GameId, gameId);
+        EXPECT_EQ(history[0].Players.size(), 2u);
+    }
+}
+
+} // namespace

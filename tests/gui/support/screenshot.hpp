@@ -1,0 +1,60 @@
+#pragma once
+// Screenshot tests of screens: the headless GUI drawn by SDL's software renderer into a frame of the chosen size,
+// saved as PNG under the build folder (screenshots/<suite>/<test>.png) for a person to look at, and checked by
+// layout facts rather than against a stored image.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/assets/sdl/texture_cache.hpp"
+#include "platform/assets/sprite_catalog.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/sdl/render_targets.hpp"
+#include "platform/render/sdl/sdl_fonts.hpp"
+#include "platform/render/sdl/sdl_renderer.hpp"
+#include "platform/render/sdl/sdl_system.hpp"
+#include "tests/gui/support/gui_harness.hpp"
+
+namespace bh_test {
+
+// The three screens every screen is checked on: the reference, the smallest desktop, and a 19.5:9 phone.
+inline const std::vector<platform::ui::Vec2>& ScreenSizes()
+{
+    static const std::vector<platform::ui::Vec2> sizes = {{1920, 1080}, {1280, 720}, {2340, 1080}};
+    return sizes;
+}
+std::string SizeName(platform::ui::Vec2 size);
+
+// What a player would call a broken layout, found under root: an active element outside the canvas, a text wider
+// or taller than its box, an interactable control smaller than 88 x 88 logical pixels, a label that shows a
+// missing string key ("#Table.key#"). One line per problem; none when the layout is sound.
+std::vector<std::string> LayoutProblems(const platform::ui::Canvas& canvas, const platform::ui::Node& root);
+
+class ScreenshotHarness : public GuiHarness
+{
+  public:
+    explicit ScreenshotHarness(platform::ui::Vec2 screen);
+
+    // Lays out and draws the current frame.
+    void Draw();
+    // Saves the last frame as screenshots/<suite>/<test>.png of the running test; returns the path.
+    std::filesystem::path Save();
+    // The colour under a point given in logical canvas units.
+    platform::ui::Color AtLogical(platform::ui::Vec2 logical) const;
+    platform::ui::Color AtScreen(platform::ui::Vec2 pixel) const;
+
+  private:
+    platform::render::SdlSystem sdl_{false};
+    platform::render::HeadlessTarget target_;
+    platform::render::FontLibrary fonts_;
+    platform::render::TtfMeasurer measurer_{fonts_};
+    platform::assets::SpriteCatalog sprites_;
+    platform::assets::TextureCache textures_;
+    platform::render::SdlRenderer renderer_;
+    platform::render::DrawList list_;
+};
+
+// Whether two colours are within tolerance in every channel (alpha ignored).
+bool Near(platform::ui::Color a, platform::ui::Color b, float tolerance);
+
+} // namespace bh_test
