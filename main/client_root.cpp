@@ -67,14 +67,8 @@ ClientRoot::ClientRoot(ClientPlatform platform, Node& host)
     RegisterScenes();
 }
 
-ClientRoot::~ClientRoot()
-{
-    if constexpr (std::is_integral_v<Hook>) {
-        for (const auto hook : hooks_) {
-            platform_.Loop->Remove(hook);
-        }
-    }
-}
+// The frame hooks are subscriptions: they leave the loop with hooks_.
+ClientRoot::~ClientRoot() = default;
 
 void ClientRoot::RegisterScenes()
 {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "app/states/app_state_machine_interface.hpp"

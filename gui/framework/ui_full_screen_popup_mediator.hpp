@@ -1,7 +1,7 @@
 #pragma once
 // The base of full-screen popup mediators: the Popup layer, board input off once the show transition has ended and
 // on again as soon as the hide begins (IsDeactivateMap), and the view's back button acting like the back key.
-#include "app/commands/game_display_commands.hpp"
+#include "app/commands/game_commands.hpp"
 #include "gui/framework/ui_full_screen_popup_view.hpp"
 #include "gui/framework/ui_mediator.hpp"
 

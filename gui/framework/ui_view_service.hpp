@@ -7,10 +7,8 @@
 
 #include "app/bus/base_local_controller.hpp"
 #include "app/bus/command_receiver.hpp"
-#include "app/commands/application_commands.hpp"
-#include "app/commands/domain_commands.hpp"
 #include "app/commands/game_commands.hpp"
-#include "app/commands/game_display_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/essentials/disposable.hpp"
 #include "app/views/lobby_reset.hpp"
 #include "app/views/view_service.hpp"

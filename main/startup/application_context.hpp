@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/localization/localization_service.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "app/tasks/task_service.hpp"

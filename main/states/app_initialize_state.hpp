@@ -6,7 +6,7 @@
 
 #include "app/audio/audio_controller_interface.hpp"
 #include "app/bus/commands_provider.hpp"
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/environment/build_environment.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "app/states/state_keys.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/bus/commands_provider.hpp"
-#include "app/commands/application_commands.hpp"
 #include "app/commands/game_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
 #include "app/repositories/maps_repository_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"

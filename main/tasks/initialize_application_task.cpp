@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/audio/audio_controller_interface.hpp"
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/logging/log_group_type.hpp"
 #include "app/repositories/chat_repository_interface.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/logging/log_group_type.hpp"
 #include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"

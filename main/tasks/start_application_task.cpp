@@ -1,6 +1,6 @@
 #include "main/tasks/start_application_task.hpp"
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "main/application_repository.hpp"
 #include "main/startup/utc_clock.hpp"

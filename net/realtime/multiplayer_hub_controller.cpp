@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "app/commands/application_commands.hpp"
 #include "app/commands/game_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/logging/log_utility.hpp"
 #include "contract/codec/enum_names.hpp"
 #include "contract/events/base_event.hpp"

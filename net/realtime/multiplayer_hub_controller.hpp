@@ -12,7 +12,7 @@
 
 #include "app/bus/command_receiver.hpp"
 #include "app/bus/commands_provider.hpp"
-#include "app/commands/unused_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/essentials/disposable.hpp"
 #include "app/essentials/routine_manager.hpp"
 #include "app/states/app_state_machine_interface.hpp"

@@ -15,8 +15,7 @@
 
 #include "app/bus/command_receiver.hpp"
 #include "app/bus/commands_provider.hpp"
-#include "app/commands/application_commands.hpp"
-#include "app/commands/unused_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/environment/build_environment.hpp"
 #include "app/essentials/routine_manager.hpp"
 #include "app/logging/log_utility.hpp"

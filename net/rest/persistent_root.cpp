@@ -14,12 +14,7 @@ PersistentRoot::PersistentRoot(platform::frame::FrameLoop& loop, platform::async
     Awaken.Raise();
 }
 
-PersistentRoot::~PersistentRoot()
-{
-    for (const auto id : hooks_) {
-        loop_.Remove(id);
-    }
-}
+PersistentRoot::~PersistentRoot() = default;
 
 platform::async::RoutineHandle PersistentRoot::StartRoutine(platform::async::Routine routine)
 {

@@ -50,7 +50,7 @@ class PersistentRoot final : public IPersistentRoot
   private:
     platform::frame::FrameLoop& loop_;
     platform::async::Scheduler& scheduler_;
-    std::vector<platform::frame::HookId> hooks_;
+    std::vector<platform::events::Subscription> hooks_;
     platform::events::Subscription pause_;
     platform::events::Subscription quit_;
     std::uint8_t frames_ = 0;

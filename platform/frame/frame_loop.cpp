@@ -5,64 +5,12 @@
 
 namespace platform::frame {
 
-HookId FrameLoop::Add(std::vector<Entry>& list, Hook hook)
+events::Subscription FrameLoop::Add(Hooks& hooks, Hook hook)
 {
     if (!hook) {
         throw std::invalid_argument("FrameLoop: empty hook");
     }
-    // During a pass the lists must not move (a running hook lives in one): additions wait until it ends.
-    if (running_ > 0) {
-        pending_.push_back({&list, {++lastId_, std::move(hook), false}});
-        dirty_ = true;
-    } else {
-        list.push_back({++lastId_, std::move(hook), false});
-    }
-    return lastId_;
-}
-
-void FrameLoop::Remove(HookId id)
-{
-    for (auto* list : {&update_, &fixed_, &late_}) {
-        for (auto& e : *list) {
-            if (e.id == id) {
-                e.removed = true;
-                dirty_ = true;
-            }
-        }
-    }
-    std::erase_if(pending_, [id](const auto& p) { return p.second.id == id; });
-    Compact();
-}
-
-void FrameLoop::Compact()
-{
-    if (running_ > 0 || !dirty_) {
-        return;
-    }
-    for (auto* list : {&update_, &fixed_, &late_}) {
-        std::erase_if(*list, [](const Entry& e) { return e.removed; });
-    }
-    for (auto& [list, entry] : pending_) {
-        list->push_back(std::move(entry));
-    }
-    pending_.clear();
-    dirty_ = false;
-}
-
-void FrameLoop::Run(std::vector<Entry>& list)
-{
-    // A hook that throws leaves the loop usable: the pass counter is restored on the way out.
-    struct Pass
-    {
-        int& running;
-        explicit Pass(int& r) : running(r) { ++running; }
-        ~Pass() { --running; }
-    } pass(running_);
-    for (auto& entry : list) {
-        if (!entry.removed) {
-            entry.hook(time_);
-        }
-    }
+    return hooks.Subscribe(std::move(hook));
 }
 
 void FrameLoop::SetFixedDeltaTime(double seconds)
@@ -87,7 +35,7 @@ void FrameLoop::Step(double realSeconds)
         accumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.deltaTime = time_.fixedDeltaTime;
-        Run(fixed_);
+        fixed_.Raise(time_);
         ++steps;
     }
     if (steps == maxFixedSteps_) {
@@ -96,9 +44,8 @@ void FrameLoop::Step(double realSeconds)
 
     time_.time += scaled;
     time_.deltaTime = scaled;
-    Run(update_);
-    Run(late_);
-    Compact();
+    update_.Raise(time_);
+    late_.Raise(time_);
 }
 
 void FrameLoop::SetPaused(bool paused)

@@ -6,13 +6,9 @@
 #include "platform/events/event.hpp"
 #include "platform/frame/frame_time.hpp"
 
-#include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace platform::frame {
-
-using HookId = std::uint64_t;
 
 class FrameLoop
 {
@@ -20,12 +16,11 @@ class FrameLoop
     using Hook = std::function<void(const FrameTime&)>;
     using Notice = std::function<void(bool)>;
 
-    HookId AddUpdate(Hook hook) { return Add(update_, std::move(hook)); }
-    HookId AddFixedUpdate(Hook hook) { return Add(fixed_, std::move(hook)); }
-    HookId AddLateUpdate(Hook hook) { return Add(late_, std::move(hook)); }
-    // Adding and removing are safe from inside a hook: an added hook runs from the next frame, a removed one is
-    // not called again.
-    void Remove(HookId id);
+    // A hook runs until its subscription is dropped. Adding and dropping are safe from inside a hook: an added hook
+    // runs from the next pass of its kind, a dropped one is not called again.
+    events::Subscription AddUpdate(Hook hook) { return Add(update_, std::move(hook)); }
+    events::Subscription AddFixedUpdate(Hook hook) { return Add(fixed_, std::move(hook)); }
+    events::Subscription AddLateUpdate(Hook hook) { return Add(late_, std::move(hook)); }
 
     // Pause notices (the application lost or regained the foreground) and the quit notice.
     events::Subscription AddPauseListener(Notice notice) { return pause_.Subscribe(std::move(notice)); }
@@ -61,18 +56,10 @@ class FrameLoop
     const FrameTime& Time() const { return time_; }
 
   private:
-    struct Entry
-    {
-        HookId id;
-        Hook hook;
-        bool removed = false; // a hook may remove itself while it runs: it is destroyed after the pass
-    };
-    HookId Add(std::vector<Entry>& list, Hook hook);
-    void Run(std::vector<Entry>& list);
-    void Compact();
+    using Hooks = events::Event<const FrameTime&>;
+    static events::Subscription Add(Hooks& hooks, Hook hook);
 
-    std::vector<Entry> update_, fixed_, late_;
-    std::vector<std::pair<std::vector<Entry>*, Entry>> pending_; // added during a pass
+    Hooks update_, fixed_, late_;
     events::Event<bool> pause_;
     events::Event<> quit_;
     events::Event<bool&> quitRequest_;
@@ -81,9 +68,6 @@ class FrameLoop
     double maxDeltaTime_ = 1.0 / 3.0;
     int maxFixedSteps_ = 8;
     int targetFps_ = 60;
-    HookId lastId_ = 0;
-    int running_ = 0;
-    bool dirty_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
 };

@@ -82,11 +82,11 @@ int main(int argc, char** argv)
         subscriptions.Add(listener.Up.Subscribe([&](ui::PointerEventData&) { jump.JumpIn(); }));
 
         render::DrawList list;
-        loop.AddUpdate([&](const frame::FrameTime& t) {
+        const auto updating = loop.AddUpdate([&](const frame::FrameTime& t) {
             canvas.Update(t.deltaTime);
             tweens.Tick(t.deltaTime, t.unscaledDeltaTime);
         });
-        loop.AddLateUpdate([&](const frame::FrameTime&) {
+        const auto drawing = loop.AddLateUpdate([&](const frame::FrameTime&) {
             canvas.Layout();
             canvas.Draw(list);
             const bool shoot = !screenshot.empty() && frames > 0 && loop.Time().frameCount == frames;

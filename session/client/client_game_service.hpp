@@ -11,7 +11,6 @@
 
 #include "app/bus/commands_provider.hpp"
 #include "app/commands/game_commands.hpp"
-#include "app/commands/game_display_commands.hpp"
 #include "app/config/config_types.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/services/trading_logic_interface.hpp"

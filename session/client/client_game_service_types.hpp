@@ -1,16 +1,16 @@
 #pragma once
 // What the client game cache names besides its interface: the game constants it compares against, the table types
-// it hands out, the display records it publishes that carry rules-engine models, and the narrow view of the
-// signed-in user it reads.
+// it hands out and the narrow view of the signed-in user it reads. The display records it publishes are in the
+// catalogue of records with rules-engine models (session/game/game_model_commands.hpp).
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "app/bus/base_command.hpp"
 #include "app/storage/user_models.hpp"
 #include "contract/enums/brimholt_culture_type.hpp"
 #include "engine/core/models/models.hpp"
+#include "session/game/game_model_commands.hpp"
 
 namespace session {
 
@@ -32,40 +32,6 @@ class ISignedInUserSource
   public:
     virtual ~ISignedInUserSource() = default;
     virtual std::shared_ptr<const app::UserProfileModel> GetUser() const = 0;
-};
-
-struct PlayerResourcesUpdateUICmd : app::BaseCommand
-{
-    PlayerResourcesUpdateUICmd(contract::Guid playerId,
-                               std::vector<BrimholtGameplay::Models::ResourceWithAmountModel> addedResources)
-        : PlayerId(playerId), AddedResources(std::move(addedResources))
-    {
-    }
-    contract::Guid PlayerId;
-    std::vector<BrimholtGameplay::Models::ResourceWithAmountModel> AddedResources;
-};
-
-struct PlayerPlaceRaidCmd : app::BaseCommand
-{
-    explicit PlayerPlaceRaidCmd(BrimholtGameplay::Models::RaidModel raid) : Raid(std::move(raid)) {}
-    BrimholtGameplay::Models::RaidModel Raid;
-};
-
-struct PlayerRemoveRaidCmd : app::BaseCommand
-{
-    explicit PlayerRemoveRaidCmd(BrimholtGameplay::Models::RaidModel raid) : Raid(std::move(raid)) {}
-    BrimholtGameplay::Models::RaidModel Raid;
-};
-
-// The building is the cached piece itself (already turned into a village) or the one read from a card's payload.
-struct RazeCityCmd : app::BaseCommand
-{
-    RazeCityCmd(std::shared_ptr<BrimholtGameplay::Models::BuildingModel> building, PlayerPtr player)
-        : BuildingModel(std::move(building)), Player(std::move(player))
-    {
-    }
-    std::shared_ptr<BrimholtGameplay::Models::BuildingModel> BuildingModel;
-    PlayerPtr Player;
 };
 
 } // namespace session

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/commands/game_display_commands.hpp"
+#include "app/commands/game_commands.hpp"
 #include "engine/core/board/map_model_extension.hpp"
 
 namespace session {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "app/commands/game_commands.hpp"
-#include "app/commands/game_display_commands.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "session/game/game_model_commands.hpp"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The game records of the bus whose fields are rules-engine models (the shell cannot include the engine). Published
-// by the game controller's event table; fields are set at creation and never changed after publishing.
+// The game records of the bus whose fields are rules-engine models (the shell cannot include the engine): those the
+// game controller's event table publishes, then the display records of the client game cache. Fields are set at
+// creation and never changed after publishing.
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -228,6 +229,41 @@ struct PlayerMultiTradeCmd : app::BaseCommand
     contract::Guid PlayerId;
     std::vector<M::ResourceWithAmountModel> AddedResources;
     std::vector<M::ResourceWithAmountModel> RemovedResources;
+};
+
+// ---- published by the client game cache
+
+struct PlayerResourcesUpdateUICmd : app::BaseCommand
+{
+    PlayerResourcesUpdateUICmd(contract::Guid playerId, std::vector<M::ResourceWithAmountModel> addedResources)
+        : PlayerId(playerId), AddedResources(std::move(addedResources))
+    {
+    }
+    contract::Guid PlayerId;
+    std::vector<M::ResourceWithAmountModel> AddedResources;
+};
+
+struct PlayerPlaceRaidCmd : app::BaseCommand
+{
+    explicit PlayerPlaceRaidCmd(M::RaidModel raid) : Raid(std::move(raid)) {}
+    M::RaidModel Raid;
+};
+
+struct PlayerRemoveRaidCmd : app::BaseCommand
+{
+    explicit PlayerRemoveRaidCmd(M::RaidModel raid) : Raid(std::move(raid)) {}
+    M::RaidModel Raid;
+};
+
+// The building is the cached piece itself (already turned into a village) or the one read from a card's payload.
+struct RazeCityCmd : app::BaseCommand
+{
+    RazeCityCmd(std::shared_ptr<M::BuildingModel> building, std::shared_ptr<M::GamePlayerModel> player)
+        : BuildingModel(std::move(building)), Player(std::move(player))
+    {
+    }
+    std::shared_ptr<M::BuildingModel> BuildingModel;
+    std::shared_ptr<M::GamePlayerModel> Player;
 };
 
 } // namespace session

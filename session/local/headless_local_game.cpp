@@ -137,10 +137,10 @@ HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, cons
     auto& controller = *root.Resolve<IGameController>();
 
     platform::frame::FrameLoop loop;
-    loop.AddUpdate([&](const platform::frame::FrameTime& time) { scheduler->Tick(time); });
-    loop.AddFixedUpdate(
+    const auto update = loop.AddUpdate([&](const platform::frame::FrameTime& time) { scheduler->Tick(time); });
+    const auto fixed = loop.AddFixedUpdate(
         [&](const platform::frame::FrameTime& time) { scheduler->FixedTick(static_cast<float>(time.deltaTime)); });
-    loop.AddLateUpdate([&](const platform::frame::FrameTime&) { scheduler->LateTick(); });
+    const auto late = loop.AddLateUpdate([&](const platform::frame::FrameTime&) { scheduler->LateTick(); });
 
     GameWatcher watcher(commands, result, options);
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "app/views/ui_authenticator_mediator.hpp"

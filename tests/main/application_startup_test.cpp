@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/logging/debug_console_log_reporter.hpp"
 #include "app/storage/local_storage_installer.hpp"
 #include "main/startup/application_controller.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/repositories/chat_repository_interface.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
 #include "app/storage/local_storage_controller.hpp"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
-#include "app/commands/application_commands.hpp"
 #include "app/commands/game_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "net/realtime/multiplayer_hub_controller.hpp"
 #include "platform/async/scheduler.hpp"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/environment/build_environment.hpp"
 #include "app/logging/log_utility.hpp"
 #include "net/realtime/multiplayer_hub.hpp"

@@ -14,12 +14,12 @@ TEST(FrameLoop, FixedStepsFollowTheAccumulatedTimeBeforeUpdateAndLateUpdate)
     FrameLoop loop;
     loop.SetFixedDeltaTime(0.02);
     std::vector<std::string> order;
-    loop.AddFixedUpdate([&](const FrameTime& t) {
+    const auto fixed = loop.AddFixedUpdate([&](const FrameTime& t) {
         EXPECT_DOUBLE_EQ(t.deltaTime, 0.02);
         order.push_back("fixed");
     });
-    loop.AddUpdate([&](const FrameTime&) { order.push_back("update"); });
-    loop.AddLateUpdate([&](const FrameTime&) { order.push_back("late"); });
+    const auto update = loop.AddUpdate([&](const FrameTime&) { order.push_back("update"); });
+    const auto late = loop.AddLateUpdate([&](const FrameTime&) { order.push_back("late"); });
 
     loop.Step(0.05); // two fixed steps, 0.01 carried over
     EXPECT_EQ(order, (std::vector<std::string>{"fixed", "fixed", "update", "late"}));
@@ -37,7 +37,7 @@ TEST(FrameLoop, TimeScaleSlowsScaledTimeOnlyAndStallsAreCapped)
 {
     FrameLoop loop;
     int fixed = 0;
-    loop.AddFixedUpdate([&](const FrameTime&) { ++fixed; });
+    const auto counting = loop.AddFixedUpdate([&](const FrameTime&) { ++fixed; });
     loop.SetTimeScale(0.5);
     loop.Step(0.1);
     EXPECT_DOUBLE_EQ(loop.Time().deltaTime, 0.05);
@@ -57,12 +57,12 @@ TEST(FrameLoop, HooksRemovedDuringAFrameAreNotCalledAgainAndNoticesComeOnce)
 {
     FrameLoop loop;
     int a = 0, b = 0;
-    HookId idB = 0;
-    loop.AddUpdate([&](const FrameTime&) {
+    events::Subscription hookB;
+    const auto hookA = loop.AddUpdate([&](const FrameTime&) {
         ++a;
-        loop.Remove(idB);
+        hookB.Reset();
     });
-    idB = loop.AddUpdate([&](const FrameTime&) { ++b; });
+    hookB = loop.AddUpdate([&](const FrameTime&) { ++b; });
     loop.Step(0.016);
     loop.Step(0.016);
     EXPECT_EQ(a, 2);
@@ -104,17 +104,18 @@ TEST(FrameLoop, HooksMayRemoveThemselvesAndAddOthersWhileTheyRun)
 {
     FrameLoop loop;
     std::vector<std::string> calls;
-    HookId once = 0;
+    events::Subscription once;
+    std::vector<events::Subscription> added;
     // Captures large enough to live outside the function object's own buffer, so a use after free shows.
     const std::string tag(64, 'x');
     once = loop.AddUpdate([&, tag](const FrameTime&) {
-        loop.Remove(once);
+        once.Reset();
         calls.push_back("once " + std::to_string(tag.size()));
     });
-    loop.AddUpdate([&, tag](const FrameTime&) {
+    const auto adder = loop.AddUpdate([&, tag](const FrameTime&) {
         if (calls.size() < 3) {
             for (int i = 0; i < 20; ++i) { // enough to make the list grow
-                loop.AddUpdate([&calls](const FrameTime&) { calls.push_back("added"); });
+                added.push_back(loop.AddUpdate([&calls](const FrameTime&) { calls.push_back("added"); }));
             }
         }
         calls.push_back("adder " + std::to_string(tag.size()));

@@ -190,7 +190,7 @@ TEST(Tweens, FrameLoopDrivesScaledAndUnscaledTweens)
 {
     frame::FrameLoop loop;
     TweenManager m;
-    loop.AddUpdate([&](const frame::FrameTime& t) { m.Tick(t.deltaTime, t.unscaledDeltaTime); });
+    const auto ticking = loop.AddUpdate([&](const frame::FrameTime& t) { m.Tick(t.deltaTime, t.unscaledDeltaTime); });
     float scaled = 0, unscaled = 0;
     m.Value(1, [&](float e) { scaled = e; })->SetEase(Ease::Linear);
     m.Value(1, [&](float e) { unscaled = e; })->SetEase(Ease::Linear).SetUnscaled(true);

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/commands/game_display_commands.hpp"
+#include "app/commands/game_commands.hpp"
 #include "session/client/game_map_service.hpp"
 #include "session/client/logger_service.hpp"
 #include "tests/session/game/command_recorder.hpp"

@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "app/commands/game_commands.hpp"
-#include "app/commands/game_display_commands.hpp"
 #include "session/config/brimholt_config_service.hpp"
 #include "session/game/game_model_commands.hpp"
 #include "tests/session/game/command_recorder.hpp"
