@@ -14,6 +14,8 @@
 #include <mutex>
 #include <thread>
 
+#include "tests/support/loopback_listener.hpp"
+
 namespace bh_test {
 
 namespace asio = boost::asio;
@@ -115,15 +117,8 @@ LoopbackHttpServer::LoopbackHttpServer(Handler handler, const TestCertificates* 
     : impl_(std::make_unique<Impl>())
 {
     impl_->handler = std::move(handler);
-    if (certificates) {
-        impl_->tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
-        impl_->tls->use_certificate_chain_file(certificates->CertFile.string());
-        impl_->tls->use_private_key_file(certificates->KeyFile.string(), asio::ssl::context::pem);
-    }
-    const tcp::endpoint endpoint{asio::ip::make_address("127.0.0.1"), 0};
-    impl_->acceptor.open(endpoint.protocol());
-    impl_->acceptor.bind(endpoint);
-    impl_->acceptor.listen();
+    impl_->tls = ServerTlsContext(certificates);
+    ListenOnLoopback(impl_->acceptor);
     impl_->acceptThread = std::thread([this] { impl_->Accept(); });
 }
 

@@ -12,6 +12,8 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
+#include "tests/support/loopback_listener.hpp"
+
 namespace bh_test {
 
 namespace asio = boost::asio;
@@ -166,15 +168,8 @@ struct LoopbackWebSocketServer::Impl
 
 LoopbackWebSocketServer::LoopbackWebSocketServer(const TestCertificates* certificates) : impl_(std::make_unique<Impl>())
 {
-    if (certificates) {
-        impl_->tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
-        impl_->tls->use_certificate_chain_file(certificates->CertFile.string());
-        impl_->tls->use_private_key_file(certificates->KeyFile.string(), asio::ssl::context::pem);
-    }
-    const tcp::endpoint endpoint{asio::ip::make_address("127.0.0.1"), 0};
-    impl_->acceptor.open(endpoint.protocol());
-    impl_->acceptor.bind(endpoint);
-    impl_->acceptor.listen();
+    impl_->tls = ServerTlsContext(certificates);
+    ListenOnLoopback(impl_->acceptor);
 }
 
 LoopbackWebSocketServer::~LoopbackWebSocketServer() = default;

@@ -411,26 +411,18 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
     bool finished_ = false;
 };
 
-class PlainSession final : public SessionBase
+// The transport calls, the same over a plain and a TLS stream.
+template <class Stream> class StreamSession : public SessionBase
 {
-  public:
-    using SessionBase::SessionBase;
-
-  private:
-    void Connect(const tcp::resolver::results_type& found) override
+  protected:
+    template <class... StreamArguments>
+    StreamSession(asio::io_context& io, std::shared_ptr<MainSide> main, HubConnectionOptions options, HubUrl url,
+                  std::shared_ptr<asio::ssl::context> tls, StreamArguments&&... stream)
+        : SessionBase(io, std::move(main), std::move(options), std::move(url)), tls_(std::move(tls)),
+          ws_(std::forward<StreamArguments>(stream)...)
     {
-        ConfigureWebSocket(ws_);
-        beast::get_lowest_layer(ws_).async_connect(found, [self = Self()](beast::error_code ec, const tcp::endpoint&) {
-            if (self->Failed(ec, "Connecting to the hub")) {
-                return;
-            }
-            self->ws_.async_handshake(self->HostHeader(), self->url_.Target, [self](beast::error_code error) {
-                if (!self->Failed(error, "The WebSocket upgrade")) {
-                    self->Upgraded();
-                }
-            });
-        });
     }
+
     void CloseTransport() override
     {
         beast::error_code ignored;
@@ -447,17 +439,48 @@ class PlainSession final : public SessionBase
             done(ec, !ec && self->ws_.got_binary());
         });
     }
-    std::shared_ptr<PlainSession> Self() { return std::static_pointer_cast<PlainSession>(shared_from_this()); }
+    // The WebSocket upgrade, then the hub's handshake.
+    void Upgrade()
+    {
+        ws_.async_handshake(HostHeader(), url_.Target, [self = Self()](beast::error_code error) {
+            if (!self->Failed(error, "The WebSocket upgrade")) {
+                self->Upgraded();
+            }
+        });
+    }
+    std::shared_ptr<StreamSession> Self() { return std::static_pointer_cast<StreamSession>(shared_from_this()); }
 
-    websocket::stream<beast::tcp_stream> ws_{io_};
+    std::shared_ptr<asio::ssl::context> tls_; // outlives the stream that refers to it
+    websocket::stream<Stream> ws_;
 };
 
-class TlsSession final : public SessionBase
+class PlainSession final : public StreamSession<beast::tcp_stream>
+{
+  public:
+    PlainSession(asio::io_context& io, std::shared_ptr<MainSide> main, HubConnectionOptions options, HubUrl url)
+        : StreamSession(io, std::move(main), std::move(options), std::move(url), nullptr, io)
+    {
+    }
+
+  private:
+    void Connect(const tcp::resolver::results_type& found) override
+    {
+        ConfigureWebSocket(ws_);
+        auto self = std::static_pointer_cast<PlainSession>(shared_from_this());
+        beast::get_lowest_layer(ws_).async_connect(found, [self](beast::error_code ec, const tcp::endpoint&) {
+            if (!self->Failed(ec, "Connecting to the hub")) {
+                self->Upgrade();
+            }
+        });
+    }
+};
+
+class TlsSession final : public StreamSession<beast::ssl_stream<beast::tcp_stream>>
 {
   public:
     TlsSession(asio::io_context& io, std::shared_ptr<MainSide> main, HubConnectionOptions options, HubUrl url,
                std::shared_ptr<asio::ssl::context> tls)
-        : SessionBase(io, std::move(main), std::move(options), std::move(url)), tls_(std::move(tls)), ws_(io, *tls_)
+        : StreamSession(io, std::move(main), std::move(options), std::move(url), tls, io, *tls)
     {
     }
 
@@ -474,42 +497,18 @@ class TlsSession final : public SessionBase
             return;
         }
         ssl.set_verify_mode(asio::ssl::verify_peer);
-        beast::get_lowest_layer(ws_).async_connect(found, [self = Self()](beast::error_code ec, const tcp::endpoint&) {
+        auto self = std::static_pointer_cast<TlsSession>(shared_from_this());
+        beast::get_lowest_layer(ws_).async_connect(found, [self](beast::error_code ec, const tcp::endpoint&) {
             if (self->Failed(ec, "Connecting to the hub")) {
                 return;
             }
             self->ws_.next_layer().async_handshake(asio::ssl::stream_base::client, [self](beast::error_code tlsError) {
-                if (self->Failed(tlsError, "The TLS handshake")) {
-                    return;
+                if (!self->Failed(tlsError, "The TLS handshake")) {
+                    self->Upgrade();
                 }
-                self->ws_.async_handshake(self->HostHeader(), self->url_.Target, [self](beast::error_code error) {
-                    if (!self->Failed(error, "The WebSocket upgrade")) {
-                        self->Upgraded();
-                    }
-                });
             });
         });
     }
-    void CloseTransport() override
-    {
-        beast::error_code ignored;
-        beast::get_lowest_layer(ws_).socket().close(ignored);
-    }
-    void AsyncWrite(std::string_view text, std::function<void(beast::error_code)> done) override
-    {
-        ws_.async_write(asio::buffer(text.data(), text.size()),
-                        [done = std::move(done)](beast::error_code ec, std::size_t) { done(ec); });
-    }
-    void AsyncRead(std::function<void(beast::error_code, bool)> done) override
-    {
-        ws_.async_read(buffer_, [self = Self(), done = std::move(done)](beast::error_code ec, std::size_t) {
-            done(ec, !ec && self->ws_.got_binary());
-        });
-    }
-    std::shared_ptr<TlsSession> Self() { return std::static_pointer_cast<TlsSession>(shared_from_this()); }
-
-    std::shared_ptr<asio::ssl::context> tls_;
-    websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws_;
 };
 
 class BeastHubConnection final : public IHubConnection
