@@ -57,6 +57,8 @@ class UIViewManager final : public platform::ui::Cloneable<UIViewManager>,
     void ShowViewByKey(std::type_index key, ViewCallback onComplete, std::any payload, bool forced) override;
     void HideViewByKey(std::type_index key, ViewCallback onComplete, bool forced) override;
     bool IsViewShownByKey(std::type_index key) const override;
+    void SetMyPlayer(std::shared_ptr<const UIPlayerAvatarModel> model) override { myPlayer_ = std::move(model); }
+    std::shared_ptr<const UIPlayerAvatarModel> MyPlayer() const override { return myPlayer_; }
 
     // The back stack, bottom first.
     const std::vector<IUIMediator*>& StackedViews() const { return stackedViews_; }
@@ -64,6 +66,7 @@ class UIViewManager final : public platform::ui::Cloneable<UIViewManager>,
     void Update(double deltaSeconds) override;
 
   private:
+    std::shared_ptr<const UIPlayerAvatarModel> myPlayer_;
     struct Made
     {
         std::type_index key;

@@ -9,6 +9,7 @@
 
 #include "app/views/view_key.hpp"
 #include "gui/framework/ui_mediator_interface.hpp"
+#include "gui/framework/widgets/ui_avatar_model.hpp"
 #include "platform/ui/node.hpp"
 
 namespace gui {
@@ -59,6 +60,11 @@ class IUIViewManager
     virtual void HideViewByKey(std::type_index key, ViewCallback onComplete, bool forced) = 0;
     // Whether a mediator was made for the key and is shown.
     virtual bool IsViewShownByKey(std::type_index key) const = 0;
+
+    // The signed-in player's chip model, set by the main menu on every showing and read by the profile popups;
+    // none before.
+    virtual void SetMyPlayer(std::shared_ptr<const UIPlayerAvatarModel> model) = 0;
+    virtual std::shared_ptr<const UIPlayerAvatarModel> MyPlayer() const = 0;
 };
 
 } // namespace gui

@@ -52,6 +52,15 @@ class ViewRegistry
     }
 
     const std::vector<RegisteredView>& Registered() const { return registered_; }
+    bool Has(std::type_index mediatorKey) const
+    {
+        for (const auto& view : registered_) {
+            if (view.mediatorKey == mediatorKey) {
+                return true;
+            }
+        }
+        return false;
+    }
 
   private:
     platform::di::Container& container_;

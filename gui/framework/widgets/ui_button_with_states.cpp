@@ -49,6 +49,15 @@ void UIButtonWithStates::MakeCurrent(platform::ui::Node* object)
 {
     if (platform::ui::Node* current = currentState_.Get(); current && current != object) {
         current->SetActive(false);
+    } else if (current == nullptr) {
+        // The first state shown: the template may have left several state objects on.
+        for (const auto* ref :
+             {&statesBlock.normalState, &statesBlock.highlightedState, &statesBlock.pressedState,
+              &statesBlock.selectedState, &statesBlock.disabledState, &statesBlock.selectedWithoutActionState}) {
+            if (platform::ui::Node* other = ref->Get(); other && other != object) {
+                other->SetActive(false);
+            }
+        }
     }
     currentState_ = platform::ui::NodeRef(object);
     object->SetActive(true);

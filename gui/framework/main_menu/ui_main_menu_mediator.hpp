@@ -1,0 +1,82 @@
+#pragma once
+// The home screen of the signed-in player. Each showing rebuilds the chip from the stored user, plays the main
+// theme and asks for the badge counts; the buttons open their screens, and a button whose screen is not in the
+// view table yet shows the disabled look and only logs. Back asks whether to leave the application.
+#include <functional>
+#include <memory>
+#include <typeindex>
+
+#include "app/commands/application_commands.hpp"
+#include "app/commands/domain_commands.hpp"
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
+#include "app/repositories/user_repository_interface.hpp"
+#include "app/states/app_state_machine_interface.hpp"
+#include "app/views/ui_main_menu_mediator.hpp"
+#include "gui/framework/main_menu/ui_main_menu_view.hpp"
+#include "gui/framework/ui_mediator.hpp"
+#include "gui/framework/view_registry.hpp"
+#include "session/client/game_meta_data_service.hpp"
+
+namespace gui {
+
+struct MainMenuServices
+{
+    std::shared_ptr<app::states::IAppStateMachine> appStateMachine;
+    std::shared_ptr<app::repositories::IUserRepository> userRepository;
+    std::shared_ptr<session::IGameMetaDataService> gameMetaData;
+    std::shared_ptr<app::multiplayer::IMultiplayerHubController> hubController;
+    // Whether a screen's row is in the view table.
+    std::function<bool(std::type_index)> isRegistered;
+    // The picture of an avatar address; none keeps the chip's default icon.
+    std::function<platform::ui::SpriteId(const std::string&)> pictureOf;
+};
+
+class UIMainMenuMediator final : public UIScreenMediator<IUIMainMenuView>,
+                                 public app::views::IUIMainMenuMediator,
+                                 public UICommandReceiver<app::InfoCounterMsg>,
+                                 public UICommandReceiver<app::PlayerSessionCmd>,
+                                 public UICommandReceiver<app::DeletePlayerScheduledCmd>,
+                                 public UICommandReceiver<app::CancelAccountDeletionCmd>,
+                                 public UICommandReceiver<app::PlayerAvatarChangedMsg>,
+                                 public UICommandReceiver<app::UserNameChangedMsg>
+{
+  public:
+    UIMainMenuMediator(MediatorContext context, MainMenuServices services)
+        : UIScreenMediator(std::move(context)), services_(std::move(services))
+    {
+    }
+
+    bool IsStacked() const override { return false; }
+    void Back() override;
+
+    void OnCommandReceived(const app::InfoCounterMsg& command) override;
+    void OnCommandReceived(const app::PlayerSessionCmd& command) override;
+    void OnCommandReceived(const app::DeletePlayerScheduledCmd& command) override;
+    void OnCommandReceived(const app::CancelAccountDeletionCmd& command) override;
+    void OnCommandReceived(const app::PlayerAvatarChangedMsg& command) override;
+    void OnCommandReceived(const app::UserNameChangedMsg& command) override;
+
+  protected:
+    void SetupData(const std::any& payload) override;
+    void OnActivationCompleted() override;
+    void OnDeactivationStarted() override;
+
+  private:
+    void OnButton(MainMenuButton button);
+    void OnEditPressed();
+    void OnMapsPressed();
+    template <class Key> void Open();
+    template <class Key> bool Available() const;
+    void ShowAvatar(const contract::Guid& avatarId);
+
+    MainMenuServices services_;
+    platform::events::SubscriptionList handlers_;
+};
+
+// The main menu's row of the view table. The container must bind the state machine, the user repository, the game
+// meta data and the hub controller; pictureOf may be empty.
+void RegisterMainMenu(ViewRegistry& registry, UIAnimationProvider& animations,
+                      std::function<platform::ui::SpriteId(const std::string&)> pictureOf = {},
+                      UtcClock clock = &app::DateTimeUtility::UtcNow);
+
+} // namespace gui

@@ -1,0 +1,172 @@
+#pragma once
+// The main menu over the headless GUI: the real menu, loading overlay and meta data, fakes of the state machine,
+// the stored user and the hub front, stand-in screens for the keys the menu opens, a hand-moved UTC clock and the
+// captured log.
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/config/config_asset_loader.hpp"
+#include "app/logging/log_utility.hpp"
+#include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
+#include "gui/framework/main_menu/ui_main_menu_mediator.hpp"
+#include "gui/framework/ui_full_screen_popup_mediator.hpp"
+#include "platform/assets/text_asset_store.hpp"
+#include "platform/ui/image.hpp"
+#include "session/config/brimholt_config_service.hpp"
+#include "tests/gui/support/screenshot.hpp"
+
+namespace bh_test {
+
+class FakeStateMachine final : public app::states::IAppStateMachine
+{
+  public:
+    int quits = 0;
+    void Quit() override { ++quits; }
+    bool IsInitialized() const override { return true; }
+    void Initialize() override {}
+
+  protected:
+    void EnterState(const std::type_info&, std::shared_ptr<const app::states::IPayload>) override {}
+};
+
+class FakeUserRepository final : public app::repositories::IUserRepository
+{
+  public:
+    std::shared_ptr<app::UserProfileModel> user = std::make_shared<app::UserProfileModel>();
+    bool HasUser() override { return user != nullptr; }
+    std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime) override { return user; }
+    std::shared_ptr<app::UserProfileModel> GetUser() override { return user; }
+    void LogUser() override {}
+};
+
+class FakeHub final : public app::multiplayer::IMultiplayerHubController
+{
+  public:
+    bool hasGame = false;
+    int reconnectOffers = 0;
+    void InitAsync() override {}
+    bool HasGameId() const override { return hasGame; }
+    void ShowGameReconnect() override { ++reconnectOffers; }
+};
+
+// Log lines without their prefix.
+class LogLines
+{
+  public:
+    LogLines()
+    {
+        app::LogUtility::Reset();
+        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) {
+            const auto start = line.find("]: ");
+            lines.push_back(start == std::string::npos ? line : line.substr(start + 3));
+        });
+        app::LogConfiguration configuration;
+        configuration.LogEnabled = true;
+        app::LogUtility::Configure(configuration);
+    }
+    ~LogLines() { app::LogUtility::Reset(); }
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+
+    bool Has(const std::string& part) const
+    {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    }
+    std::vector<std::string> lines;
+};
+
+// One view interface per key: each screen is bound to its own template.
+template <class Key> class IStubView : public virtual gui::IUIFullScreenPopupView
+{
+};
+
+template <class Key> class StubView final : public gui::UIFullScreenPopupView, public virtual IStubView<Key>
+{
+  public:
+    using UIFullScreenPopupView::UIFullScreenPopupView;
+    std::unique_ptr<platform::ui::Component> Clone() const override { return std::make_unique<StubView>(*this); }
+};
+
+// Stands for a screen the menu opens; its group follows the key's row.
+template <class Key> class StubScreen final : public gui::UIFullScreenPopupMediator<IStubView<Key>>, public Key
+{
+  public:
+    StubScreen(gui::MediatorContext context, gui::UIViewGroup group)
+        : gui::UIFullScreenPopupMediator<IStubView<Key>>(std::move(context)), group_(group)
+    {
+    }
+    gui::UIViewGroup Group() const override { return group_; }
+    bool IsStacked() const override { return group_ == gui::UIViewGroup::Popup; }
+
+  private:
+    gui::UIViewGroup group_;
+};
+
+template <class Harness> class MenuWorld : public Harness
+{
+  public:
+    template <class... Args> explicit MenuWorld(Args&&... args) : Harness(std::forward<Args>(args)...)
+    {
+        LoadStringTables();
+        auto meta = std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(
+            platform::assets::TextAssetStore(std::filesystem::path(BH_SOURCE_DIR) / "assets")));
+        metaData = std::make_shared<session::GameMetaDataService>(this->config, meta);
+        this->container.template BindInstance<app::states::IAppStateMachine>(states);
+        this->container.template BindInstance<app::repositories::IUserRepository>(users);
+        this->container.template BindInstance<session::IGameMetaDataService>(metaData);
+        this->container.template BindInstance<app::multiplayer::IMultiplayerHubController>(hub);
+        gui::RegisterLoadingOverlay(this->Registry(), this->animations);
+        gui::RegisterMainMenu(
+            this->Registry(), this->animations, [this](const std::string&) { return avatarPicture; },
+            [this] { return now; });
+        app::UserProfileModel& profile = *users->user;
+        profile.Name = "Ada";
+        profile.LoginType = app::AccountType::Email;
+        profile.Settings = app::UserSettingsModel{metaData->PlayerColors().at(1).Id, {}, {}};
+        profile.AvatarId = metaData->Avatars().at(0).Id;
+    }
+
+    template <class Key> void Stub(const char* viewClass, gui::UIViewGroup group = gui::UIViewGroup::Popup)
+    {
+        this->Registry().template Register<Key, IStubView<Key>, StubScreen<Key>>(
+            viewClass,
+            [this] {
+                auto root = std::make_unique<platform::ui::Node>("Stub");
+                root->Stretch();
+                root->AddComponent<platform::ui::Image>(platform::ui::Color{0, 0, 0, 1});
+                root->AddComponent<StubView<Key>>(this->animations);
+                root->SetActive(false);
+                return root;
+            },
+            [group](platform::di::Container& c) {
+                return std::make_shared<StubScreen<Key>>(gui::MediatorContext::From(c), group);
+            });
+    }
+
+    void ShowMenu()
+    {
+        this->Views()->template ShowView<app::views::IUIMainMenuMediator>({});
+        this->RunUntilIdle();
+    }
+    gui::UIMainMenuView& View()
+    {
+        return *this->template ViewObject<app::views::IUIMainMenuMediator>()
+                    ->template GetComponent<gui::UIMainMenuView>();
+    }
+    platform::ui::Node& Part(gui::MainMenuWidget id) { return View().Parts().Node(id); }
+    template <class Key> bool Shown() { return this->Manager().IsViewShownByKey(typeid(Key)); }
+
+    app::DateTime now = app::DateTime{} + std::chrono::hours(24 * 365 * 50);
+    platform::ui::SpriteId avatarPicture = platform::ui::NoSprite;
+    LogLines log;
+    std::shared_ptr<FakeStateMachine> states = std::make_shared<FakeStateMachine>();
+    std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();
+    std::shared_ptr<FakeHub> hub = std::make_shared<FakeHub>();
+    std::shared_ptr<session::GameMetaDataService> metaData;
+};
+
+} // namespace bh_test
