@@ -6,8 +6,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "app/commands/application_commands.hpp"
-#include "app/commands/domain_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/states/app_state_machine_interface.hpp"

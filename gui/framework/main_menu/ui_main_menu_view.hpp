@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "app/storage/user_models.hpp"
 #include "contract/value/date_time.hpp"
 #include "gui/framework/main_menu/main_menu_widget.hpp"

@@ -2,7 +2,7 @@
 // arrives while it is hidden, and how it looks at a quarter and at the end of a load.
 #include <gtest/gtest.h>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
 #include "gui/framework/look.hpp"
 #include "platform/ui/text.hpp"

@@ -2,7 +2,7 @@
 // deletion banner's countdown, the reconnect question, the chip's changes and a second showing.
 #include <gtest/gtest.h>
 
-#include "app/commands/application_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
 #include "gui/framework/view_keys/how_to_play_popup_key.hpp"
 #include "gui/framework/view_keys/main_settings_popup_key.hpp"
