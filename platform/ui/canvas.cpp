@@ -101,7 +101,7 @@ Node* HitTest(const Node& node, Vec2 p, bool groupsBlock)
             return hit;
         }
     }
-    if (groupsBlock || !rect.Contains(p)) {
+    if (groupsBlock || !node.ContainsScreenPoint(p)) {
         return nullptr;
     }
     for (const auto& c : node.Components()) {

@@ -40,7 +40,9 @@ void Image::Draw(DrawContext& context) const
             hasEffect = true;
         }
     }
-    if (hasEffect) {
+    const bool turned = Owner().Transform().rotation != 0;
+    if (hasEffect || turned) {
+        // Drawn as a textured quad, so that a turn about the pivot keeps the picture whole.
         const Vec2 size = Owner().LocalSize();
         std::array<render::Vertex, 4> quad{{
             {{0, 0}, c, {0, 1}},
@@ -51,7 +53,7 @@ void Image::Draw(DrawContext& context) const
         ApplyMeshEffects(Owner(), quad, Rect{0, 0, size.x, size.y});
         const Affine& m = Owner().ToScreen();
         for (auto& v : quad) {
-            v.position = m.Apply({v.position.x, size.y - v.position.y});
+            v.position = Owner().TurnOnScreen(m.Apply({v.position.x, size.y - v.position.y}));
         }
         const std::array<render::Vertex, 6> tris{quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
         context.List().Geometry(tris.data(), static_cast<std::uint32_t>(tris.size()), sprite);

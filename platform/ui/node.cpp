@@ -3,6 +3,7 @@
 #include "platform/ui/component.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace platform::ui {
@@ -374,6 +375,30 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     for (auto& child : children_) {
         child->Layout(own, toScreen_, context);
     }
+}
+
+Vec2 Node::ScreenPivot() const
+{
+    const RectTransform& t = transform_;
+    return toScreen_.Apply({localRect_.w * t.pivot.x, localRect_.h * (1 - t.pivot.y)});
+}
+
+Vec2 Node::TurnOnScreen(Vec2 point, bool inverse) const
+{
+    if (transform_.rotation == 0) {
+        return point;
+    }
+    // Screen y runs down, so a counter-clockwise turn on screen is a clockwise one in these coordinates.
+    const float radians = transform_.rotation * (inverse ? -1.0f : 1.0f) * 0.017453292f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vec2 pivot = ScreenPivot();
+    const Vec2 d = point - pivot;
+    return {pivot.x + d.x * c + d.y * s, pivot.y - d.x * s + d.y * c};
+}
+
+bool Node::ContainsScreenPoint(Vec2 point) const
+{
+    return ScreenRect().Contains(TurnOnScreen(point, true));
 }
 
 void Node::Update(double deltaSeconds)

@@ -46,6 +46,9 @@ struct RectTransform
     Vec2 anchoredPosition{};
     Vec2 sizeDelta{100, 100};
     Vec2 scale{1, 1};
+    // Degrees counter-clockwise about the pivot, as seen on screen. Only the object's own graphic and hit area
+    // turn; its children are laid out unturned, so turned objects are leaves (roads, edge spots).
+    float rotation = 0;
 };
 
 // Screen mapping of a node's local space: screen = offset + scale * local (local is y-down from the rect's corner).
@@ -104,6 +107,7 @@ class Node
     void SetAnchoredPosition(Vec2 position) { Transform().anchoredPosition = position; }
     void SetSize(Vec2 size) { Transform().sizeDelta = size; }
     void SetScale(Vec2 scale) { Transform().scale = scale; }
+    void SetRotation(float degrees) { Transform().rotation = degrees; }
     // Stretches over the parent with the given insets (left, top, right, bottom).
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
 
@@ -112,6 +116,12 @@ class Node
     Rect ScreenRect() const;                             // on screen, scale included
     const Affine& ToScreen() const { return toScreen_; }
     Vec2 LocalSize() const { return {localRect_.w, localRect_.h}; }
+    // The pivot on screen after the last layout; the turn is about this point.
+    Vec2 ScreenPivot() const;
+    // A screen point turned by the object's rotation about its pivot (inverse undoes it).
+    Vec2 TurnOnScreen(Vec2 point, bool inverse = false) const;
+    // Whether a screen point lies in the turned screen rectangle.
+    bool ContainsScreenPoint(Vec2 point) const;
 
     // --- components
     template <typename T, typename... A> T& AddComponent(A&&... args)
