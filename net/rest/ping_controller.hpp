@@ -9,18 +9,18 @@
 #include "net/rest/base_timer.hpp"
 #include "net/rest/command_factory.hpp"
 #include "net/rest/persistent_root.hpp"
+#include "net/rest/ping_controller_interface.hpp"
 #include "platform/events/event.hpp"
 
 namespace net::rest {
 
-class PingController
+class PingController final : public IPingController
 {
   public:
     using StateCallback = std::function<void(bool isOnline)>;
     using CompleteCallback = std::function<void(bool isOnline, bool isMaintenance)>;
 
     PingController(IPersistentRoot& persistentRoot, CommandFactory& commandFactory);
-    virtual ~PingController() = default;
     PingController(const PingController&) = delete;
     PingController& operator=(const PingController&) = delete;
 
@@ -28,14 +28,14 @@ class PingController
     platform::events::Event<bool, bool> ServerConnectionChanged;
 
     // Ignored while the ping runs: the first call's intervals and callback stay.
-    virtual void Start(float shortInterval, float longInterval, StateCallback onStateChanged);
+    void Start(float shortInterval, float longInterval, StateCallback onStateChanged) override;
     // onComplete (may be empty) hears the flags once the outcome has been applied.
-    virtual void ForcePing(CompleteCallback onComplete);
+    void ForcePing(CompleteCallback onComplete) override;
     // Kept; never called by the controller.
     void SetupPopUpCall(StateCallback callPopup) { callPopup_ = std::move(callPopup); }
 
-    virtual bool IsServerOnline() const { return isServerOnline_; }
-    virtual bool IsServerMaintenance() const { return isServerMaintenance_; }
+    bool IsServerOnline() const override { return isServerOnline_; }
+    bool IsServerMaintenance() const { return isServerMaintenance_; }
 
     const BaseTimer& Timer() const { return pingTimer_; }
 

@@ -8,13 +8,15 @@
 
 namespace net::rest {
 
-class IServerController : public app::IInitializable
+// Set up once through app::IInitializable, which the implementation also is.
+class IServerController
 {
   public:
+    virtual ~IServerController() = default;
     virtual std::string GetApiStats() const = 0;
 };
 
-class ServerController final : public IServerController
+class ServerController final : public IServerController, public app::IInitializable
 {
   public:
     ServerController(app::ICommandsProvider& commands, WebClient& webClient);

@@ -52,6 +52,7 @@ void ServerInstaller::InstallBindings(Container& container)
     BindUnlessBound<IWallClock>(container, [](Container&) { return std::make_shared<SteadyWallClock>(); });
     BindUnlessBound<ITimeGetter>(container, [](Container&) { return std::make_shared<SystemTimeGetter>(); });
     container.BindSingle<Url>([](Container&) { return std::make_shared<Url>(); });
+    container.BindAlias<IServerUrl, Url>();
     container.BindSingle<SessionTokenStore>([](Container& c) {
         return std::make_shared<SessionTokenStore>(*c.Resolve<platform::storage::IProtectedStorage>());
     });
@@ -84,6 +85,7 @@ void ServerInstaller::InstallBindings(Container& container)
     container.BindSingle<PingController>([](Container& c) {
         return std::make_shared<PingController>(*c.Resolve<IPersistentRoot>(), *c.Resolve<CommandFactory>());
     });
+    container.BindAlias<IPingController, PingController>();
     container.BindSingle<IServerController>([](Container& c) {
         return std::make_shared<ServerController>(*c.Resolve<app::ICommandsProvider>(), *c.Resolve<WebClient>());
     });

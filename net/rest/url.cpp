@@ -2,12 +2,12 @@
 
 namespace net::rest {
 
-void Url::SetInfo(std::string serverUrl, std::int32_t apiVersion)
+void Url::SetInfo(const std::string& serverUrl, std::int32_t apiVersion)
 {
-    while (!serverUrl.empty() && serverUrl.back() == '/') {
-        serverUrl.pop_back();
+    serverUrl_ = serverUrl;
+    while (!serverUrl_.empty() && serverUrl_.back() == '/') {
+        serverUrl_.pop_back();
     }
-    serverUrl_ = std::move(serverUrl);
     apiVersion_ = apiVersion;
 }
 

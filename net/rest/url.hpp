@@ -8,16 +8,17 @@
 
 #include "contract/rest/rest_actions.hpp"
 #include "net/rest/command.hpp"
+#include "net/rest/server_url_interface.hpp"
 
 namespace net::rest {
 
-class Url
+class Url final : public IServerUrl
 {
   public:
     using Endpoint = net::rest::Endpoint;
 
     // A trailing slash of the address is dropped: the address forms add their own.
-    void SetInfo(std::string serverUrl, std::int32_t apiVersion);
+    void SetInfo(const std::string& serverUrl, std::int32_t apiVersion) override;
     const std::string& ServerUrl() const { return serverUrl_; }
     std::int32_t ApiVersion() const { return apiVersion_; }
 

@@ -58,6 +58,7 @@ struct PingRig
 TEST(PingController, ShortCycleWhileOfflineLongOnceOnlineAndChangesReportedOnce)
 {
     PingRig rig("ping_cycles");
+    EXPECT_EQ(&rig.stack.Get<net::rest::IPingController>(), &rig.Ping()); // the start-up state's interface
     std::vector<bool> states;
     std::vector<std::pair<bool, bool>> events;
     const auto heard = rig.Ping().ServerConnectionChanged.Subscribe(

@@ -54,7 +54,7 @@ struct RestStack
 
     template <class T> T& Get() { return *container.Resolve<T>(); }
 
-    void SetServer(const std::string& baseUrl) { Get<net::rest::Url>().SetInfo(baseUrl, 3); }
+    void SetServer(const std::string& baseUrl) { Get<net::rest::IServerUrl>().SetInfo(baseUrl, 3); }
 
     void Frame(float seconds = 1.0F / 60.0F) { loop.Step(seconds); }
 
