@@ -62,7 +62,7 @@ class StandInServerUrl final : public net::rest::IServerUrl
     std::int32_t ApiVersion = 0;
 };
 
-class StandInServerController final : public net::rest::IServerController
+class StandInServerController final : public net::rest::IServerController, public app::IInitializable
 {
   public:
     std::string GetApiStats() const override { return {}; }
