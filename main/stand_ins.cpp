@@ -7,6 +7,7 @@
 #include "app/logging/log_utility.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "contract/codec/json.hpp"
+#include "domain/settings/settings_repository.hpp"
 #include "platform/localization/string_database.hpp"
 
 namespace client {
@@ -97,28 +98,6 @@ void StandInUserRepository::LogUser()
     }
 }
 
-std::shared_ptr<app::UserLocalSettingsModel> StandInSettingsRepository::GetLocalSettings()
-{
-    if (auto settings = storage_->LoadUserLocalSettings()) {
-        return settings;
-    }
-    auto defaults = std::make_shared<app::UserLocalSettingsModel>();
-    defaults->IsMusicEnabled = true;
-    defaults->IsSoundEnabled = true;
-    return defaults;
-}
-
-void StandInSettingsRepository::UpdateLanguageCode(const std::string& code)
-{
-    auto settings = GetLocalSettings();
-    std::string lower = code;
-    for (auto& c : lower) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    settings->LanguageCode = lower;
-    storage_->SaveUserLocalSettings(settings);
-}
-
 contract::GameOptionsDto StandInLobbyRepository::GameOptions() const
 {
     contract::GameOptionsDto options;
@@ -182,7 +161,9 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
         return std::make_shared<StandInUserRepository>(c.Resolve<app::ILocalStorageController>());
     });
     BindUnlessBound<app::ISettingsRepository>(container, [](Container& c) {
-        return std::make_shared<StandInSettingsRepository>(c.Resolve<app::ILocalStorageController>());
+        return std::make_shared<domain::SettingsRepository>(c.Resolve<app::ILocalStorageController>(),
+                                                            c.Resolve<app::ISessionService>(),
+                                                            c.Resolve<app::ICommandsProvider>());
     });
     BindUnlessBound<app::repositories::ILobbyRepository>(
         container, [](Container&) { return std::make_shared<StandInLobbyRepository>(); });

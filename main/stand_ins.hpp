@@ -4,7 +4,7 @@
 //   ping: always reachable; server address: kept; server controller: nothing to subscribe;
 //   login: takes the stored player as signed in (giving it an id when it has none);
 //   hub front: no unfinished game; game meta configuration: answers at once;
-//   repositories: the player and the device settings over local storage, the lobby's default options, the maps of
+//   repositories: the player over local storage, the lobby's default options, the maps of
 //   assets/maps; chat: nothing to load; testers' panel: nothing to set up; audio: silent;
 //   view service: no screens, every showing and hiding completes at once.
 #include <filesystem>
@@ -62,7 +62,7 @@ class StandInServerUrl final : public net::rest::IServerUrl
     std::int32_t ApiVersion = 0;
 };
 
-class StandInServerController final : public net::rest::IServerController
+class StandInServerController final : public net::rest::IServerController, public app::IInitializable
 {
   public:
     std::string GetApiStats() const override { return {}; }
@@ -114,20 +114,6 @@ class StandInUserRepository final : public app::repositories::IUserRepository
     std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime creationTime) override;
     std::shared_ptr<app::UserProfileModel> GetUser() override { return storage_->LoadPlayer(); }
     void LogUser() override;
-
-  private:
-    std::shared_ptr<app::ILocalStorageController> storage_;
-};
-
-class StandInSettingsRepository final : public app::ISettingsRepository
-{
-  public:
-    explicit StandInSettingsRepository(std::shared_ptr<app::ILocalStorageController> storage)
-        : storage_(std::move(storage))
-    {
-    }
-    std::shared_ptr<app::UserLocalSettingsModel> GetLocalSettings() override;
-    void UpdateLanguageCode(const std::string& code) override;
 
   private:
     std::shared_ptr<app::ILocalStorageController> storage_;

@@ -21,10 +21,16 @@ class ISettingsRepository
 {
   public:
     virtual ~ISettingsRepository() = default;
+    // The stored player's settings, absent while no player or settings are stored.
+    virtual std::optional<UserSettingsModel> GetSettings() = 0;
     // The stored device settings, or the repository's defaults ("en", music and sound on).
     virtual std::shared_ptr<UserLocalSettingsModel> GetLocalSettings() = 0;
+    virtual void UpdateLocalSettings(std::shared_ptr<UserLocalSettingsModel> settings) = 0;
     // Stores the lower-cased code, saves the settings and publishes PlayerLanguageChangedMsg.
     virtual void UpdateLanguageCode(const std::string& code) = 0;
+    // Each stores the switch and publishes PlayerMusicChangedMsg or PlayerSoundChangedMsg with it.
+    virtual void UpdateMusic(bool isEnabled) = 0;
+    virtual void UpdateSound(bool isEnabled) = 0;
 };
 
 class ILocalizationService

@@ -107,6 +107,10 @@ class FakeSettings final : public app::ISettingsRepository
   public:
     std::shared_ptr<app::UserLocalSettingsModel> GetLocalSettings() override { return settings; }
     void UpdateLanguageCode(const std::string&) override {}
+    std::optional<app::UserSettingsModel> GetSettings() override { return std::nullopt; }
+    void UpdateLocalSettings(std::shared_ptr<app::UserLocalSettingsModel>) override {}
+    void UpdateMusic(bool) override {}
+    void UpdateSound(bool) override {}
     std::shared_ptr<app::UserLocalSettingsModel> settings = std::make_shared<app::UserLocalSettingsModel>();
 };
 

@@ -19,6 +19,10 @@ class FakeSettings final : public ISettingsRepository
   public:
     std::shared_ptr<UserLocalSettingsModel> GetLocalSettings() override { return settings; }
     void UpdateLanguageCode(const std::string& code) override { stored.push_back(code); }
+    std::optional<UserSettingsModel> GetSettings() override { return std::nullopt; }
+    void UpdateLocalSettings(std::shared_ptr<UserLocalSettingsModel>) override {}
+    void UpdateMusic(bool) override {}
+    void UpdateSound(bool) override {}
     std::shared_ptr<UserLocalSettingsModel> settings = std::make_shared<UserLocalSettingsModel>();
     std::vector<std::string> stored;
 };

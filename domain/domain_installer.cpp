@@ -1,0 +1,16 @@
+#include "domain/domain_installer.hpp"
+
+#include "domain/settings/settings_installer.hpp"
+#include "net/realtime/hubs_installer.hpp"
+
+namespace domain {
+
+void DomainInstaller::InstallBindings(platform::di::Container& container)
+{
+    net::realtime::HubsInstaller hubs(hubSettings_);
+    container.Install(hubs);
+    SettingsInstaller settings;
+    container.Install(settings);
+}
+
+} // namespace domain

@@ -1,0 +1,21 @@
+#pragma once
+// Wires the domain into the container, each binding one instance for the life of the application, in the order
+// the application's start-up relies on. The application repository and its tasks provider are bound by the
+// application installer itself; the other repositories and providers join here as they land.
+#include "net/realtime/realtime_base_hub.hpp"
+#include "platform/di/container.hpp"
+
+namespace domain {
+
+class DomainInstaller final : public platform::di::IInstaller
+{
+  public:
+    explicit DomainInstaller(net::realtime::HubSettings hubSettings = {}) : hubSettings_(std::move(hubSettings)) {}
+
+    void InstallBindings(platform::di::Container& container) override;
+
+  private:
+    net::realtime::HubSettings hubSettings_;
+};
+
+} // namespace domain

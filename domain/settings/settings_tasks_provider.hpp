@@ -1,0 +1,24 @@
+#pragma once
+// The settings screens' switches for music and sound. The tasks are one-shot, so onComplete is never called.
+#include "domain/settings/change_music_settings_task.hpp"
+#include "domain/settings/change_sound_settings_task.hpp"
+#include "domain/tasks/base_tasks_provider.hpp"
+
+namespace domain {
+
+class SettingsTasksProvider final : public BaseTasksProvider
+{
+  public:
+    using BaseTasksProvider::BaseTasksProvider;
+
+    void ChangeMusicSettings(bool isEnabled, Action onComplete = {})
+    {
+        Create<ChangeMusicSettingsTask>({}, std::move(onComplete))->Setup(isEnabled)->Invoke(0.0f);
+    }
+    void ChangeSoundSettings(bool isEnabled, Action onComplete = {})
+    {
+        Create<ChangeSoundSettingsTask>({}, std::move(onComplete))->Setup(isEnabled)->Invoke(0.0f);
+    }
+};
+
+} // namespace domain
