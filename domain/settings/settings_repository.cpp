@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/commands/domain_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 
 namespace domain {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/domain_commands.hpp"
+#include "app/commands/ui_commands.hpp"
 #include "domain/settings/settings_repository.hpp"
 #include "domain/settings/settings_tasks_provider.hpp"
 #include "tests/domain/domain_fixture.hpp"
