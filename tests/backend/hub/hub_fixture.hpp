@@ -112,7 +112,7 @@ class HubFixture : public ::testing::Test
         const auto result = Invoke(owner, contract::LobbyCreateOperation{Options(maximumPlayers)});
         EXPECT_TRUE(result.IsSuccess) << result.ErrorMessage.value_or("");
         const auto loaded = owner.Connection->WaitFor<contract::LobbyLoadedEvent>();
-        return loaded ? loaded->State.InviteCode : std::string();
+        return loaded ? std::string(loaded->State.InviteCode) : std::string();
     }
 
     TestBackend backend;
