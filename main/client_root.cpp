@@ -1,8 +1,8 @@
 #include "main/client_root.hpp"
 
 #include "app/views/ui_game_screen_mediator.hpp"
-#include "app/views/ui_loading_overlay_mediator.hpp"
-#include "app/views/ui_main_menu_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
+#include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "main/installers/application_installer.hpp"
 #include "main/stand_ins.hpp"
 #include "main/startup/scene_ids.hpp"

@@ -5,7 +5,7 @@
 #include "app/localization/localization_provider.hpp"
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
-#include "app/views/ui_loading_overlay_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_popup_mediator.hpp"
 #include "main/tasks/application_tasks_provider.hpp"
 

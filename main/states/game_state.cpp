@@ -10,7 +10,7 @@
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
-#include "app/views/ui_loading_overlay_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_popup_mediator.hpp"
 
 namespace client {

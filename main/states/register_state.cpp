@@ -1,7 +1,7 @@
 #include "main/states/register_state.hpp"
 
 #include "app/views/ui_authenticator_mediator.hpp"
-#include "app/views/ui_loading_overlay_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
 
 namespace client {
 

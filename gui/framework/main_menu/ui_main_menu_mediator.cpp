@@ -4,7 +4,7 @@
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
-#include "app/views/ui_loading_overlay_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
 #include "gui/framework/view_keys/how_to_play_popup_key.hpp"
 #include "gui/framework/view_keys/main_settings_popup_key.hpp"

@@ -10,7 +10,7 @@
 #include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/states/app_state_machine_interface.hpp"
-#include "app/views/ui_main_menu_mediator.hpp"
+#include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "gui/framework/main_menu/ui_main_menu_view.hpp"
 #include "gui/framework/ui_mediator.hpp"
 #include "gui/framework/view_registry.hpp"

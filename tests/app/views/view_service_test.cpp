@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/views/ui_force_update_popup_mediator.hpp"
-#include "app/views/ui_loading_overlay_mediator.hpp"
-#include "app/views/ui_main_menu_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
+#include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "app/views/ui_popup_mediator.hpp"
 #include "app/views/view_service.hpp"
 #include "tests/app/views/fake_view_service.hpp"

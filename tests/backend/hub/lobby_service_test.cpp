@@ -1,5 +1,7 @@
 // Lobbies over the hub's dispatch: invite codes, the owner's rules, the ready countdown, live lobbies and chat.
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "backend/hub/lobby_service.hpp"
 #include "tests/backend/hub/hub_fixture.hpp"
@@ -279,7 +281,12 @@ TEST_F(TimedLobbyTest, ACountdownThatEndsFirstIsAbortedWithNotAllReady)
     Invoke(guest, C::LobbyJoinOperation{std::nullopt, code, std::nullopt});
     ASSERT_TRUE(Invoke(owner, C::LobbyStartGameOperation{}).IsSuccess);
     EXPECT_TRUE(guest.Connection->WaitFor<C::LobbyAcceptReadyTimerAbortedEvent>());
-    const auto late = owner.Connection->WaitForResult(C::OperationType::LobbyStartGame);
+    // The owner's late answer may trail the guest's notice; until it comes, the start's own success is the latest.
+    auto late = owner.Connection->WaitForResult(C::OperationType::LobbyStartGame);
+    for (int tries = 0; late && !late->Error && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        late = owner.Connection->WaitForResult(C::OperationType::LobbyStartGame);
+    }
     ASSERT_TRUE(late);
     EXPECT_EQ(late->Error, E::NotAllPlayersReadyYet);
     EXPECT_EQ(Hub().Lobbies().Count(), 1u);

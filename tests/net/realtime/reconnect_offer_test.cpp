@@ -3,8 +3,8 @@
 
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
-#include "app/views/ui_loading_overlay_mediator.hpp"
-#include "app/views/ui_main_menu_mediator.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
+#include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "app/views/ui_popup_mediator.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "tests/net/realtime/front_rig.hpp"
