@@ -142,7 +142,7 @@ template <class Id> platform::ui::Node& BuildInto(platform::ui::Node& node, cons
 }
 } // namespace detail
 
-// Builds the spec onto root (root takes the spec's placement and components) and returns its id table.
+// Builds the layout tree onto root (root takes the tree top's placement and components) and returns its id table.
 template <class Id> WidgetIds<Id>& Build(platform::ui::Node& root, const Widget<Id>& spec)
 {
     auto& ids = root.AddComponent<WidgetIds<Id>>();
