@@ -106,6 +106,7 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     platform.Identity = std::make_shared<identity::DesktopIdentityService>();
     platform.OpenUrl = links::SdlOpenUrl;
     platform.Input = inputState;
+    platform.TouchDevices = SDL_GetNumTouchDevices();
     platform.Audio = OpenAudio();
     platform.Sounds = BH_SOUNDS_DIR;
     auto& loop = *platform.Loop;

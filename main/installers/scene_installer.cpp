@@ -6,6 +6,7 @@
 #include "app/config/config_asset_loader.hpp"
 #include "app/environment/build_installer.hpp"
 #include "app/essentials/routine_manager.hpp"
+#include "app/input/gameplay_focus_installer.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "app/localization/localization_service.hpp"
 #include "app/logging/debug_console_log_reporter.hpp"
@@ -38,6 +39,11 @@ void SceneInstaller::InstallBindings(Container& container)
         container.BindInstance<UtcClock>(std::make_shared<UtcClock>());
     }
     container.BindInstance<StartupMonitor>(monitor_);
+    if (platform_.Input) {
+        app::input::GameplayFocusInstaller focus(*platform_.Input, platform_.Loop->Time(),
+                                                 app::input::ChoosePointerDevice(true, platform_.TouchDevices));
+        container.Install(focus);
+    }
     container.BindInstance<session::IEngineConsole>(platform_.Console);
     container.BindInstance<platform::links::LinkOpener>(
         std::make_shared<platform::links::LinkOpener>(platform_.OpenUrl));

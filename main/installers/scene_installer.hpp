@@ -39,6 +39,7 @@ struct ClientPlatform
     std::shared_ptr<platform::tween::TweenManager> Tweens;
     // The pointer and keys the screens read; none for a client without input.
     std::shared_ptr<const platform::input::InputState> Input;
+    int TouchDevices = 0;
 };
 
 class SceneInstaller final : public platform::di::IInstaller
