@@ -155,10 +155,6 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
         container, [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
     BindUnlessBound<app::repositories::IChatRepository>(
         container, [](Container&) { return std::make_shared<StandInChatRepository>(); });
-    BindUnlessBound<domain::IGameMetaConfigService>(
-        container, [](Container&) { return std::make_shared<StandInGameMetaConfigService>(); });
-    BindUnlessBound<app::multiplayer::IMultiplayerHubController>(
-        container, [](Container&) { return std::make_shared<StandInHubController>(); });
 }
 
 void BindTweakStandIns(Container& container)

@@ -2,7 +2,6 @@
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
 //   login: takes the stored player as signed in (giving it an id when it has none);
-//   hub front: no unfinished game; game meta configuration: answers at once;
 //   repositories: the player over local storage, the lobby's default options, the maps of
 //   assets/maps; chat: nothing to load; testers' panel: nothing to set up; audio: silent;
 //   view service: no screens, every showing and hiding completes at once.
@@ -18,7 +17,6 @@
 
 #include "app/audio/audio_controller_interface.hpp"
 #include "app/localization/localization_service.hpp"
-#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/repositories/chat_repository_interface.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
 #include "app/repositories/maps_repository_interface.hpp"
@@ -27,7 +25,6 @@
 #include "app/tasks/base_application_task.hpp"
 #include "app/views/lobby_reset.hpp"
 #include "app/views/view_service.hpp"
-#include "domain/game_meta_config_service_interface.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/di/container.hpp"
 #include "testers/tweak_controller_interface.hpp"
@@ -44,25 +41,6 @@ class PlayerLoginAttemptTask final : public app::BaseApplicationTask
   private:
     std::shared_ptr<app::repositories::IUserRepository> users_;
     std::shared_ptr<app::ILocalStorageController> storage_;
-};
-
-class StandInHubController final : public app::multiplayer::IMultiplayerHubController
-{
-  public:
-    void InitAsync() override {}
-    bool HasGameId() const override { return false; }
-    void ShowGameReconnect() override {}
-};
-
-class StandInGameMetaConfigService final : public domain::IGameMetaConfigService
-{
-  public:
-    void Init(std::function<void()> initCompleted) override
-    {
-        if (initCompleted) {
-            initCompleted();
-        }
-    }
 };
 
 class StandInUserRepository final : public app::repositories::IUserRepository
