@@ -4,6 +4,7 @@
 #include "app/config/config_map_profile.hpp"
 #include "app/mapper/mapper_installer.hpp"
 #include "app/repositories/user_repository_interface.hpp"
+#include "app/storage/game_item_map_profile.hpp"
 #include "app/storage/local_storage_installer.hpp"
 #include "app/storage/local_storage_map_profile.hpp"
 #include "app/tasks/task_installer.hpp"
@@ -86,7 +87,7 @@ void ApplicationInstaller::InstallBindings(Container& container)
     InstallStateMachine(container);
     app::CommandsInstaller commands;
     container.Install(commands);
-    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile});
+    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile, app::GameItemMapProfile});
     container.Install(mapper);
     InstallCommon(container);
     InstallDomain(container, assets_);

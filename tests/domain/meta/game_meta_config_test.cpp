@@ -6,17 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/essentials/routine_manager.hpp"
 #include "app/logging/log_utility.hpp"
 #include "app/repositories/game_meta_config_repository_interface.hpp"
-#include "app/storage/local_storage_installer.hpp"
-#include "app/tasks/task_installer.hpp"
 #include "contract/codec/json.hpp"
 #include "domain/game_meta_config_service_interface.hpp"
 #include "domain/meta/game_meta_config_installer.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "tests/backend/test_client.hpp"
-#include "tests/net/rest/rest_stack.hpp"
+#include "tests/domain/backend_domain_stack.hpp"
 
 namespace {
 
@@ -30,49 +27,15 @@ struct Locale
     BH_RECORD(Locale, BH_F(code), BH_F(name));
 };
 
-// The REST client and the domain's configuration service in one container, over a fresh token file.
-struct MetaStack
+// The configuration's service over the real REST client.
+struct MetaStack : domain_test::BackendDomainStack
 {
-    MetaStack(const std::string& name, const std::filesystem::path& dataFolder) : rest(name)
+    MetaStack(const std::string& name, const std::filesystem::path& dataFolder)
+        : BackendDomainStack(name, dataFolder, [](platform::di::Container& c) {
+              domain::GameMetaConfigInstaller meta;
+              c.Install(meta);
+          })
     {
-        using platform::di::Container;
-        auto& c = rest.container;
-        auto environment = c.Resolve<app::BuildEnvironment>();
-        environment->PersistentDataPath = dataFolder;
-        environment->DataSaveConfiguration = app::SaveConfiguration{"gamedata", "json", false, true};
-        app::LocalStorageInstaller storage;
-        c.Install(storage);
-        c.BindSingle<app::IRoutineManager>([](Container& r) {
-            return std::make_shared<app::RoutineManager>(*r.Resolve<platform::async::Scheduler>());
-        });
-        app::TaskInstaller tasks;
-        c.Install(tasks);
-        domain::GameMetaConfigInstaller meta;
-        c.Install(meta);
-        c.Resolve<app::ILocalStorageController>()->Initialize([] {});
-    }
-
-    void Frames(std::function<bool()> done)
-    {
-        rest.RunUntil([&] {
-            rest.container.Resolve<app::ITaskService>()->Update(1.0F / 60.0F);
-            return done();
-        });
-    }
-
-    // Signs in as a new guest so that the configuration may be asked for.
-    void SignIn(const std::string& device)
-    {
-        C::GuestLoginRequest request;
-        request.DeviceId = device;
-        request.LanguageCode = "en";
-        request.ClientPlatformType = C::ClientPlatformType::Android;
-        request.ClientVersion = "0.1.0";
-        rest_test::Outcome<C::BaseLoginResponse> login;
-        rest.Get<net::rest::AuthorizationServerCommandsProvider>().Login(C::AccountType::Guest, request,
-                                                                         login.OnResponse(), login.OnError());
-        rest.RunUntil([&] { return login.Total() > 0; });
-        ASSERT_EQ(login.responses, 1);
     }
 
     // Runs one load to its end; returns how often the completion was called.
@@ -80,7 +43,7 @@ struct MetaStack
     {
         int completions = 0;
         bool done = false;
-        auto service = rest.container.Resolve<domain::IGameMetaConfigService>();
+        auto service = Get<domain::IGameMetaConfigService>();
         if (withCallback) {
             service->Init([&] {
                 ++completions;
@@ -89,19 +52,17 @@ struct MetaStack
             Frames([&] { return done; });
         } else {
             service->Init({});
-            Frames([&] { return rest.Get<net::rest::WebClient>().ExecutingRequestsCount() == 0 && Stored(); });
+            Frames([&] { return Stored(); });
         }
         rest.Settle();
         return completions;
     }
 
-    bool Stored() { return rest.container.Resolve<app::ILocalStorageController>()->LoadGameMetaConfig() != nullptr; }
+    bool Stored() { return Get<app::ILocalStorageController>()->LoadGameMetaConfig() != nullptr; }
     std::shared_ptr<const app::GameMetaConfigModel> Model()
     {
-        return rest.container.Resolve<IGameMetaConfigRepository>()->GetGameConfigMetaData();
+        return Get<IGameMetaConfigRepository>()->GetGameConfigMetaData();
     }
-
-    rest_test::RestStack rest;
 };
 
 std::vector<Locale> BundledLocales()
