@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "app/logging/log_group_type.hpp"
@@ -176,97 +177,67 @@ std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const M::Bu
 
 // ---- reading --------------------------------------------------------------------------------------------------------
 
-template <> std::optional<Guid> ReadDevCardPayload<Guid>(const IBrimholtJsonSerializer& json, std::string_view text)
+template <class T> std::optional<T> ReadDevCardPayload(const IBrimholtJsonSerializer& json, std::string_view text)
 {
-    return Strict<Guid>(json, text);
-}
-
-template <>
-std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(const IBrimholtJsonSerializer& json,
-                                                                               std::string_view text)
-{
-    return Strict<DevCardAlchemistModel>(json, text);
-}
-
-template <>
-std::optional<DevCardCommercialHarborModel>
-ReadDevCardPayload<DevCardCommercialHarborModel>(const IBrimholtJsonSerializer& json, std::string_view text)
-{
-    return Strict<DevCardCommercialHarborModel>(json, text);
-}
-
-template <>
-std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(const IBrimholtJsonSerializer& json,
-                                                                             std::string_view text)
-{
-    return Strict<DevCardInventorModel>(json, text);
-}
-
-template <>
-std::optional<DevCardMasterMerchantModel>
-ReadDevCardPayload<DevCardMasterMerchantModel>(const IBrimholtJsonSerializer& json, std::string_view text)
-{
-    auto payload = Strict<DevCardMasterMerchantModel>(json, text);
-    if (payload && payload->Resources.size() > Cards::MaxListedIds) {
-        return std::nullopt;
-    }
-    return payload;
-}
-
-template <>
-std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(const IBrimholtJsonSerializer& json,
-                                                                         std::string_view text)
-{
-    return Strict<DevCardPlentyModel>(json, text);
-}
-
-template <>
-std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(const IBrimholtJsonSerializer& json,
-                                                                   std::string_view text)
-{
-    return Strict<DevCardSpyModel>(json, text);
-}
-
-template <>
-std::optional<M::RoadModel> ReadDevCardPayload<M::RoadModel>(const IBrimholtJsonSerializer& json, std::string_view text)
-{
-    const auto payload = Strict<RoadPayload>(json, text);
-    if (!payload) {
-        return std::nullopt;
-    }
-    M::RoadModel road;
-    ReadPiece(*payload, road);
-    if (const auto& edge = payload->RoadCoordinateModel) {
+    if constexpr (std::is_same_v<T, M::RoadModel>) {
+        const auto payload = Strict<RoadPayload>(json, text);
+        if (!payload) {
+            return std::nullopt;
+        }
+        M::RoadModel road;
+        ReadPiece(*payload, road);
+        if (const auto& edge = payload->RoadCoordinateModel) {
+            bool ok = true;
+            auto coordinate = std::make_shared<M::RoadCoordinateModel>();
+            coordinate->Id = edge->Id.value_or(0);
+            coordinate->Node1 = NodeOf(edge->Node1, ok);
+            coordinate->Node2 = NodeOf(edge->Node2, ok);
+            if (!ok) {
+                return std::nullopt;
+            }
+            road.RoadCoordinateModel = std::move(coordinate);
+        }
+        return road;
+    } else if constexpr (std::is_same_v<T, M::BuildingModel>) {
+        const auto payload = Strict<BuildingPayload>(json, text);
+        if (!payload) {
+            return std::nullopt;
+        }
+        M::BuildingModel building;
+        ReadPiece(*payload, building);
         bool ok = true;
-        auto coordinate = std::make_shared<M::RoadCoordinateModel>();
-        coordinate->Id = edge->Id.value_or(0);
-        coordinate->Node1 = NodeOf(edge->Node1, ok);
-        coordinate->Node2 = NodeOf(edge->Node2, ok);
+        building.NodeCoordinate = NodeOf(payload->NodeCoordinate, ok);
         if (!ok) {
             return std::nullopt;
         }
-        road.RoadCoordinateModel = std::move(coordinate);
+        return building;
+    } else {
+        auto payload = Strict<T>(json, text);
+        if constexpr (std::is_same_v<T, DevCardMasterMerchantModel>) {
+            if (payload && payload->Resources.size() > Cards::MaxListedIds) {
+                return std::nullopt;
+            }
+        }
+        return payload;
     }
-    return road;
 }
 
-template <>
-std::optional<M::BuildingModel> ReadDevCardPayload<M::BuildingModel>(const IBrimholtJsonSerializer& json,
-                                                                     std::string_view text)
-{
-    const auto payload = Strict<BuildingPayload>(json, text);
-    if (!payload) {
-        return std::nullopt;
-    }
-    M::BuildingModel building;
-    ReadPiece(*payload, building);
-    bool ok = true;
-    building.NodeCoordinate = NodeOf(payload->NodeCoordinate, ok);
-    if (!ok) {
-        return std::nullopt;
-    }
-    return building;
-}
+template std::optional<Guid> ReadDevCardPayload<Guid>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(const IBrimholtJsonSerializer&,
+                                                                                        std::string_view);
+template std::optional<DevCardCommercialHarborModel>
+ReadDevCardPayload<DevCardCommercialHarborModel>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(const IBrimholtJsonSerializer&,
+                                                                                      std::string_view);
+template std::optional<DevCardMasterMerchantModel>
+ReadDevCardPayload<DevCardMasterMerchantModel>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(const IBrimholtJsonSerializer&,
+                                                                                  std::string_view);
+template std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(const IBrimholtJsonSerializer&,
+                                                                            std::string_view);
+template std::optional<M::RoadModel> ReadDevCardPayload<M::RoadModel>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<M::BuildingModel> ReadDevCardPayload<M::BuildingModel>(const IBrimholtJsonSerializer&,
+                                                                              std::string_view);
 
 void WarnSkippedDevCardPayload(std::string_view text, std::string_view reason)
 {

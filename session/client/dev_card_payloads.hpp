@@ -41,37 +41,9 @@ std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const Brimh
 std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json,
                                 const BrimholtGameplay::Models::BuildingModel& building);
 
-// T is contract::Guid, one of the six payload records, RoadModel or BuildingModel. The six records need every
-// member; a piece needs its Id, and its other members may be absent or null.
+// T is contract::Guid, one of the six payload records, RoadModel or BuildingModel (the reader is made for these
+// alone). The six records need every member; a piece needs its Id, and its other members may be absent or null.
 template <class T> std::optional<T> ReadDevCardPayload(const IBrimholtJsonSerializer& json, std::string_view text);
-
-template <>
-std::optional<contract::Guid> ReadDevCardPayload<contract::Guid>(const IBrimholtJsonSerializer& json,
-                                                                 std::string_view text);
-template <>
-std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(const IBrimholtJsonSerializer& json,
-                                                                               std::string_view text);
-template <>
-std::optional<DevCardCommercialHarborModel>
-ReadDevCardPayload<DevCardCommercialHarborModel>(const IBrimholtJsonSerializer& json, std::string_view text);
-template <>
-std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(const IBrimholtJsonSerializer& json,
-                                                                             std::string_view text);
-template <>
-std::optional<DevCardMasterMerchantModel>
-ReadDevCardPayload<DevCardMasterMerchantModel>(const IBrimholtJsonSerializer& json, std::string_view text);
-template <>
-std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(const IBrimholtJsonSerializer& json,
-                                                                         std::string_view text);
-template <>
-std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(const IBrimholtJsonSerializer& json,
-                                                                   std::string_view text);
-template <>
-std::optional<BrimholtGameplay::Models::RoadModel>
-ReadDevCardPayload<BrimholtGameplay::Models::RoadModel>(const IBrimholtJsonSerializer& json, std::string_view text);
-template <>
-std::optional<BrimholtGameplay::Models::BuildingModel>
-ReadDevCardPayload<BrimholtGameplay::Models::BuildingModel>(const IBrimholtJsonSerializer& json, std::string_view text);
 
 // Logs the warning "Dev card payload skipped ({size} bytes): {reason}"; the text itself stays out of the log.
 void WarnSkippedDevCardPayload(std::string_view text, std::string_view reason);
