@@ -1,23 +1,70 @@
 // Plays seeded games of computer players without a screen and prints one line per game:
 //   bh_game_runner [--map Classic] [--assets DIR] [--games N] [--players 2..4] [--seed S]
-//                  [--bot bot1|bot0|mixed] [--rounds R] [--log]
-// The map is one of the bundled maps; the rules configuration is built from the configuration assets.
+//                  [--bot bot1|bot0|mixed] [--rounds R] [--log] [--events]
+// The map is one of the bundled maps; the rules configuration is built from the configuration assets. With --events
+// each line ends with the number of events the engine sent and a hash of their names and contents, in the order
+// sent, so two builds can be shown to play the same games.
 // The exit status is 1 when a game failed to reach its end.
 
+#include "contract/codec/json.hpp"
+#include "contract/events/base_event.hpp"
 #include "session/host/bundled_setup.hpp"
 #include "session/host/headless_game.hpp"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include <nlohmann/json.hpp>
 
 namespace {
+
+// FNV-1a over each event's name and JSON form, its members and dictionaries in sorted order: a stream hashes the same
+// whatever order a dictionary keeps its entries in.
+class EventStreamHash
+{
+  public:
+    void Add(const contract::BaseEvent& event)
+    {
+        Mix(contract::NameOf(event));
+        std::visit(
+            [this](const auto& record) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(record)>, std::monostate>) {
+                    Mix(nlohmann::json::parse(contract::write_json(record)).dump());
+                }
+            },
+            event.variant());
+        ++count_;
+    }
+    std::string Describe() const
+    {
+        char text[64];
+        std::snprintf(text, sizeof text, " events=%lu hash=%016llx", count_, static_cast<unsigned long long>(hash_));
+        return text;
+    }
+
+  private:
+    void Mix(std::string_view bytes)
+    {
+        for (const unsigned char byte : bytes) {
+            hash_ = (hash_ ^ byte) * 1099511628211ull;
+        }
+        hash_ = (hash_ ^ 0xffu) * 1099511628211ull;
+    }
+
+    std::uint64_t hash_ = 14695981039346656037ull;
+    unsigned long count_ = 0;
+};
 
 int Usage()
 {
     std::fprintf(stderr, "usage: bh_game_runner [--map NAME] [--assets DIR] [--games N] [--players 2..4] [--seed S]\n"
-                         "                      [--bot bot1|bot0|mixed] [--rounds R] [--log]\n");
+                         "                      [--bot bot1|bot0|mixed] [--rounds R] [--log] [--events]\n");
     return 2;
 }
 
@@ -29,7 +76,7 @@ int main(int argc, char** argv)
     std::string assets = SourcePath("assets"), mapName = "Classic", bot = "bot1";
     int games = 5, players = 4, rounds = 300;
     unsigned long seed = 1;
-    bool log = false;
+    bool log = false, events = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
@@ -49,6 +96,8 @@ int main(int argc, char** argv)
             rounds = std::atoi(value().c_str());
         } else if (arg == "--log") {
             log = true;
+        } else if (arg == "--events") {
+            events = true;
         } else {
             return Usage();
         }
@@ -75,8 +124,12 @@ int main(int argc, char** argv)
             const bool alternative = bot == "bot0" || (bot == "mixed" && (p + g) % players == 0);
             options.seats.push_back(alternative ? BotKind::Bot0 : BotKind::Bot1);
         }
+        EventStreamHash stream;
+        if (events) {
+            options.onEvent = [&stream](const contract::BaseEvent& event) { stream.Add(event); };
+        }
         const auto result = PlayGame(setup, options);
-        std::printf("%s\n", Describe(result).c_str());
+        std::printf("%s%s\n", Describe(result).c_str(), events ? stream.Describe().c_str() : "");
         std::fflush(stdout);
         failed += result.finished && result.failure.empty() ? 0 : 1;
     }

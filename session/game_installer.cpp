@@ -16,6 +16,7 @@
 #include "session/client/logger_service.hpp"
 #include "session/config/brimholt_config_service.hpp"
 #include "session/game/engine_console.hpp"
+#include "session/game/engine_map_profile.hpp"
 
 namespace session {
 
@@ -33,10 +34,11 @@ void GameInstaller::InstallBindings(Container& container)
         // first.
         auto commands = c.Resolve<app::ICommandsProvider>();
         auto config = c.Resolve<Core::IBrimholtConfigService>();
+        auto mapper = EngineMapperOf(c);
         auto console = c.Resolve<IEngineConsole>();
         auto scheduler = c.Resolve<platform::async::Scheduler>();
         IMultiplayerHub* hub = c.HasBinding<IMultiplayerHub>() ? c.Resolve<IMultiplayerHub>().get() : nullptr;
-        return std::make_shared<GameController>(*commands, config, *console, *scheduler, hub, setup);
+        return std::make_shared<GameController>(*commands, config, mapper, *console, *scheduler, hub, setup);
     });
     container.BindSingle<IGameMapService>(
         [](Container& c) { return std::make_shared<GameMapService>(*c.Resolve<app::ICommandsProvider>()); });

@@ -8,6 +8,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "contract/value/nullable.hpp"
+
 namespace app {
 
 class MappingError : public std::runtime_error
@@ -21,10 +23,13 @@ class IMapper
   public:
     virtual ~IMapper() = default;
 
+    // A record member that may be absent maps as its value; an absent one as the empty value it holds.
     template <typename To, typename From> To Map(const From& source) const
     {
+        using Source = contract::StripNullableT<From>;
+        const Source& value = source;
         To target{};
-        Convert(typeid(From), typeid(To), &source, &target);
+        Convert(typeid(Source), typeid(To), &value, &target);
         return target;
     }
 

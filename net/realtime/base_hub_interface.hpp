@@ -19,8 +19,8 @@ class IBaseHub : public session::IMultiplayerHub, public app::IInitializable
   public:
     using OperationEventHandler = std::function<void(const contract::OperationResultEvent&)>;
 
-    virtual SubscriptionId AddOperationEventHandler(OperationEventHandler handler) = 0;
-    virtual void RemoveOperationEventHandler(SubscriptionId id) = 0;
+    // The handler is called until the subscription is dropped.
+    virtual platform::events::Subscription AddOperationEventHandler(OperationEventHandler handler) = 0;
     // How many listen to the realtime events: the front, and during an online game also the game service.
     virtual std::size_t RealtimeSubscriberCount() const = 0;
 

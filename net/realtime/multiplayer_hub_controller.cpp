@@ -46,7 +46,7 @@ MultiplayerHubController::~MultiplayerHubController()
 
 void MultiplayerHubController::InitAsync()
 {
-    if (operationSubscription_) {
+    if (operationSubscription_.Active()) {
         return; // every later load: each result and event stays handled once
     }
     multiplayerHub_.Initialize();
@@ -59,12 +59,8 @@ void MultiplayerHubController::InitAsync()
 
 void MultiplayerHubController::Dispose()
 {
-    if (operationSubscription_) {
-        multiplayerHub_.RemoveOperationEventHandler(*std::exchange(operationSubscription_, std::nullopt));
-    }
-    if (realtimeSubscription_) {
-        multiplayerHub_.RemoveRealtimeEventHandler(*std::exchange(realtimeSubscription_, std::nullopt));
-    }
+    operationSubscription_.Reset();
+    realtimeSubscription_.Reset();
 }
 
 void MultiplayerHubController::OnCommandReceived(const app::OnLogoutSuccessMsg&)
@@ -135,7 +131,7 @@ void MultiplayerHubController::BuildHandlers()
     });
     on([this](const C::GameCompleteEvent& e) {
         // A running game session publishes its own from the same event.
-        const std::size_t own = realtimeSubscription_ ? 1 : 0;
+        const std::size_t own = realtimeSubscription_.Active() ? 1 : 0;
         if (multiplayerHub_.RealtimeSubscriberCount() <= own) {
             commandsProvider_.PublishCommand(app::GameCompleteCmd(e.Stats));
         }

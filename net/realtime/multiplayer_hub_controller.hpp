@@ -100,8 +100,8 @@ class MultiplayerHubController final : public IMultiplayerHubController,
     std::unordered_map<std::type_index, EventHandler> eventHandlers_;
     std::optional<contract::Guid> gameId_;
     HubFrontNotifications notifications_;
-    std::optional<IBaseHub::SubscriptionId> operationSubscription_;
-    std::optional<IBaseHub::SubscriptionId> realtimeSubscription_;
+    platform::events::Subscription operationSubscription_;
+    platform::events::Subscription realtimeSubscription_;
     platform::events::Subscription bus_;
     app::RoutineManager routines_{scheduler_};
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -32,16 +32,6 @@ class HubConnectError : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
-template <class Handler, class Argument>
-void Raise(const std::vector<std::pair<std::uint64_t, Handler>>& subscribers, const Argument& argument)
-{
-    // A snapshot: a subscriber may subscribe or unsubscribe while it is called.
-    const auto snapshot = subscribers;
-    for (const auto& [id, handler] : snapshot) {
-        handler(argument);
-    }
-}
-
 std::string OperationResultLine(const contract::OperationResultEvent& result)
 {
     return fmt::format("Operation: {} Event: {} IsSuccess: {} Error: {}", contract::enum_name(result.OperationType),
@@ -298,7 +288,7 @@ Routine BaseHub::OnOperationResult(nlohmann::json argument)
     try {
         const auto result = contract::read_json_value<contract::OperationResultEvent>(argument);
         Log(OperationResultLine(result));
-        Raise(operations_.list, result);
+        operations_.Raise(result);
     } catch (const std::exception& e) {
         Log(std::string("Error handling operation result: ") + e.what());
     }
@@ -330,7 +320,7 @@ Routine BaseHub::OnEvent(nlohmann::json argument)
         } else {
             Log("Event with null data received:  " + json);
         }
-        Raise(realtime_.list, *response);
+        realtime_.Raise(*response);
     } catch (const std::exception& e) {
         LogError(std::string("Error handling event: ") + e.what());
     }
@@ -367,28 +357,6 @@ session::GameTask BaseHub::InvokeAsync(std::string_view method, const std::strin
                             }
                         });
     return task;
-}
-
-IBaseHub::SubscriptionId BaseHub::AddRealtimeEventHandler(RealtimeEventHandler handler)
-{
-    realtime_.list.emplace_back(++lastSubscription_, std::move(handler));
-    return lastSubscription_;
-}
-
-void BaseHub::RemoveRealtimeEventHandler(SubscriptionId id)
-{
-    std::erase_if(realtime_.list, [id](const auto& entry) { return entry.first == id; });
-}
-
-IBaseHub::SubscriptionId BaseHub::AddOperationEventHandler(OperationEventHandler handler)
-{
-    operations_.list.emplace_back(++lastSubscription_, std::move(handler));
-    return lastSubscription_;
-}
-
-void BaseHub::RemoveOperationEventHandler(SubscriptionId id)
-{
-    std::erase_if(operations_.list, [id](const auto& entry) { return entry.first == id; });
 }
 
 } // namespace net::realtime

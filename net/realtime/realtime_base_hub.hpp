@@ -22,6 +22,7 @@
 #include "net/realtime/base_hub_interface.hpp"
 #include "platform/async/routine.hpp"
 #include "platform/async/scheduler.hpp"
+#include "platform/events/event.hpp"
 #include "platform/hub/hub_connection.hpp"
 #include "platform/storage/protected_storage.hpp"
 
@@ -63,11 +64,15 @@ class BaseHub : public IMultiplayerHub,
     bool IsReady() const override;
     session::GameTask InvokeAsync(std::string_view method, const std::string& argumentJson) override;
 
-    SubscriptionId AddRealtimeEventHandler(RealtimeEventHandler handler) override;
-    void RemoveRealtimeEventHandler(SubscriptionId id) override;
-    SubscriptionId AddOperationEventHandler(OperationEventHandler handler) override;
-    void RemoveOperationEventHandler(SubscriptionId id) override;
-    std::size_t RealtimeSubscriberCount() const override { return realtime_.list.size(); }
+    platform::events::Subscription AddRealtimeEventHandler(RealtimeEventHandler handler) override
+    {
+        return realtime_.Subscribe(std::move(handler));
+    }
+    platform::events::Subscription AddOperationEventHandler(OperationEventHandler handler) override
+    {
+        return operations_.Subscribe(std::move(handler));
+    }
+    std::size_t RealtimeSubscriberCount() const override { return realtime_.Count(); }
 
 #define BH_OVERRIDE_HUB_OPERATION(Member, Record, ...)                                                                 \
     session::GameTask Member(const contract::Record& operation) override                                               \
@@ -96,11 +101,6 @@ class BaseHub : public IMultiplayerHub,
 
   private:
     using Error = platform::hub::IHubConnection::Error;
-    template <class Handler> struct Subscribers
-    {
-        std::vector<std::pair<SubscriptionId, Handler>> list;
-    };
-
     platform::async::Routine LoginSuccess();
     platform::async::Routine Connect(bool force);
     platform::async::Routine CloseHandling();
@@ -144,9 +144,8 @@ class BaseHub : public IMultiplayerHub,
     bool initialized_ = false;
     bool forceConnect_ = false;
     bool signedOut_ = false;
-    Subscribers<RealtimeEventHandler> realtime_;
-    Subscribers<OperationEventHandler> operations_;
-    SubscriptionId lastSubscription_ = 0;
+    platform::events::Event<const contract::RealtimeEventResponse&> realtime_;
+    platform::events::Event<const contract::OperationResultEvent&> operations_;
     platform::events::Subscription bus_;
     app::RoutineManager routines_{scheduler_};
     platform::async::RoutineHandle retry_;

@@ -68,14 +68,16 @@ template <typename... Args> class Event
     // Takes every callback off; their subscriptions become no-ops.
     void Clear() { state_->Drop(); }
 
-    bool Empty() const
+    bool Empty() const { return Count() == 0; }
+
+    // The callbacks still subscribed.
+    std::size_t Count() const
     {
+        std::size_t count = 0;
         for (const auto& slot : state_->slots) {
-            if (slot->id != 0) {
-                return false;
-            }
+            count += slot->id != 0 ? 1 : 0;
         }
-        return true;
+        return count;
     }
 
   private:

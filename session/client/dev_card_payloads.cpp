@@ -1,15 +1,16 @@
-// Development-card payload writer and strict reader; reading never throws.
+// Development-card payloads: the records written and read by the engine's JSON serializer. Reading never throws.
 #include "session/client/dev_card_payloads.hpp"
 
 #include <cstdint>
-#include <limits>
 #include <memory>
-
-#include <nlohmann/json.hpp>
+#include <type_traits>
+#include <vector>
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "contract/codec/enum_names.hpp"
+#include "contract/codec/record.hpp"
+#include "contract/value/flat_map.hpp"
 
 namespace session {
 
@@ -17,331 +18,226 @@ namespace {
 
 namespace M = BrimholtGameplay::Models;
 namespace Cards = BrimholtGameplay::DevCards;
+using BrimholtGameplay::Core::IBrimholtJsonSerializer;
 using contract::Guid;
-// Ordered, so members come out in declaration order.
-using Json = nlohmann::ordered_json;
 
-std::string Dump(const Json& value)
+// The written form of a board piece: the model's members under their own names. Only the Id is needed to read
+// one back.
+struct CornerPayload
 {
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-Json IdValue(const Guid& id)
-{
-    return id.ToString();
-}
-
-Json NodeValue(const std::shared_ptr<M::NodeCoordinateModel>& node)
-{
-    if (!node) {
-        return nullptr;
-    }
-    Json hexes = Json::object();
-    for (const auto& [direction, tileId] : node->AttachedHexes) {
-        const std::string_view name = contract::enum_name(direction);
-        hexes[name.empty() ? std::to_string(static_cast<std::int32_t>(direction)) : std::string(name)] =
-            IdValue(tileId);
-    }
-    Json nodes = Json::array();
-    for (const auto& id : node->AttachedNodes) {
-        nodes.push_back(IdValue(id));
-    }
-    return Json{{"AttachedHexes", std::move(hexes)}, {"AttachedNodes", std::move(nodes)}};
-}
-
-Json PieceValue(const M::BaseBuildingModel& piece)
-{
-    return Json{{"Id", IdValue(piece.Id)},
-                {"ConfigId", IdValue(piece.ConfigId)},
-                {"BuildingType", contract::CodeOf(piece.BuildingType)},
-                {"OwnerId", IdValue(piece.OwnerId)}};
-}
-
-// ---- strict reading -------------------------------------------------------------------------------------------------
-
-// A member that is absent or null leaves the target as it is; one of the wrong kind fails.
-class Reader
-{
-  public:
-    explicit Reader(const Json& object) : object_(object) {}
-
-    const Json* Member(std::string_view name) const
-    {
-        const auto it = object_.find(name);
-        return it == object_.end() || it->is_null() ? nullptr : &*it;
-    }
-
-    static std::optional<Guid> AsId(const Json& value)
-    {
-        return value.is_string() ? Guid::TryParse(value.get_ref<const std::string&>()) : std::nullopt;
-    }
-
-    bool OptionalId(std::string_view name, Guid& target) const
-    {
-        const Json* value = Member(name);
-        if (!value) {
-            return true;
-        }
-        const auto id = AsId(*value);
-        if (id) {
-            target = *id;
-        }
-        return id.has_value();
-    }
-
-    bool OptionalInt(std::string_view name, std::int32_t& target) const
-    {
-        const Json* value = Member(name);
-        if (!value) {
-            return true;
-        }
-        if (!value->is_number_integer()) {
-            return false;
-        }
-        if (value->is_number_unsigned()) {
-            const auto number = value->get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-                return false;
-            }
-            target = static_cast<std::int32_t>(number);
-            return true;
-        }
-        const auto number = value->get<std::int64_t>();
-        if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
-            return false;
-        }
-        target = static_cast<std::int32_t>(number);
-        return true;
-    }
-
-  private:
-    const Json& object_;
+    std::optional<contract::FlatMap<contract::NodeDirectionType, Guid>> AttachedHexes;
+    std::optional<std::vector<Guid>> AttachedNodes;
+    BH_FIELDS(CornerPayload, BH_F(AttachedHexes), BH_F(AttachedNodes));
 };
 
-std::optional<Json> ParseObject(std::string_view text)
+struct EdgePayload
 {
-    if (text.size() > MaxDevCardPayloadBytes) {
+    std::optional<std::int32_t> Id;
+    std::optional<CornerPayload> Node1;
+    std::optional<CornerPayload> Node2;
+    BH_FIELDS(EdgePayload, BH_F(Id), BH_F(Node1), BH_F(Node2));
+};
+
+struct PiecePayload
+{
+    Guid Id;
+    std::optional<Guid> ConfigId;
+    std::optional<contract::BuildingType> BuildingType;
+    std::optional<Guid> OwnerId;
+    BH_FIELDS(PiecePayload, BH_F(Id), BH_F(ConfigId), BH_F(BuildingType), BH_F(OwnerId));
+};
+
+struct RoadPayload : PiecePayload
+{
+    std::optional<EdgePayload> RoadCoordinateModel;
+    BH_FIELDS_DERIVED(RoadPayload, PiecePayload, BH_F(RoadCoordinateModel));
+};
+
+struct BuildingPayload : PiecePayload
+{
+    std::optional<CornerPayload> NodeCoordinate;
+    BH_FIELDS_DERIVED(BuildingPayload, PiecePayload, BH_F(NodeCoordinate));
+};
+
+std::optional<CornerPayload> CornerOf(const std::shared_ptr<M::NodeCoordinateModel>& node)
+{
+    if (!node) {
         return std::nullopt;
     }
-    Json value = Json::parse(text, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
-        return std::nullopt;
+    CornerPayload corner{contract::FlatMap<contract::NodeDirectionType, Guid>{}, std::vector<Guid>{}};
+    for (const auto& [direction, tileId] : node->AttachedHexes) {
+        corner.AttachedHexes->try_emplace(direction, tileId);
     }
-    return value;
+    corner.AttachedNodes->assign(node->AttachedNodes.begin(), node->AttachedNodes.end());
+    return corner;
 }
 
-// An AttachedHexes object keyed by direction name, an AttachedNodes array of ids.
-std::shared_ptr<M::NodeCoordinateModel> ReadNode(const Json& value, bool& ok)
+// Only the named corner directions, each once: a corner names at most one tile per direction.
+std::shared_ptr<M::NodeCoordinateModel> NodeOf(const CornerPayload& corner, bool& ok)
 {
-    if (!value.is_object()) {
-        ok = false;
-        return nullptr;
-    }
     auto node = std::make_shared<M::NodeCoordinateModel>();
-    const Reader reader(value);
-    if (const Json* hexes = reader.Member("AttachedHexes")) {
-        if (!hexes->is_object()) {
-            ok = false;
-            return nullptr;
-        }
-        for (const auto& [name, tile] : hexes->items()) {
-            const auto direction = contract::enum_from_name<contract::NodeDirectionType>(name);
-            const auto tileId = Reader::AsId(tile);
-            if (!direction || !tileId || !node->AttachedHexes.insert(*direction, *tileId)) {
+    if (corner.AttachedHexes) {
+        for (const auto& [direction, tileId] : *corner.AttachedHexes) {
+            if (contract::enum_name(direction).empty() || !node->AttachedHexes.insert(direction, tileId)) {
                 ok = false;
                 return nullptr;
             }
         }
     }
-    if (const Json* nodes = reader.Member("AttachedNodes")) {
-        if (!nodes->is_array()) {
-            ok = false;
-            return nullptr;
-        }
-        for (const auto& item : *nodes) {
-            const auto id = Reader::AsId(item);
-            if (!id) {
-                ok = false;
-                return nullptr;
-            }
-            node->AttachedNodes.push_back(*id);
+    if (corner.AttachedNodes) {
+        for (const auto& id : *corner.AttachedNodes) {
+            node->AttachedNodes.push_back(id);
         }
     }
     return node;
 }
 
-std::shared_ptr<M::NodeCoordinateModel> ReadOptionalNode(const Reader& reader, std::string_view name, bool& ok)
+std::shared_ptr<M::NodeCoordinateModel> NodeOf(const std::optional<CornerPayload>& corner, bool& ok)
 {
-    const Json* value = reader.Member(name);
-    return value ? ReadNode(*value, ok) : nullptr;
+    return corner ? NodeOf(*corner, ok) : nullptr;
 }
 
-// The Id is what every card finds a piece by; the rest may be missing.
-bool ReadPiece(const Reader& reader, M::BaseBuildingModel& piece)
+void FillPiece(const M::BaseBuildingModel& piece, PiecePayload& payload)
 {
-    const Json* id = reader.Member("Id");
-    if (!id || !reader.OptionalId("Id", piece.Id)) {
-        return false;
-    }
-    std::int32_t type = contract::CodeOf(piece.BuildingType);
-    if (!reader.OptionalId("ConfigId", piece.ConfigId) || !reader.OptionalInt("BuildingType", type) ||
-        !reader.OptionalId("OwnerId", piece.OwnerId)) {
-        return false;
-    }
-    piece.BuildingType = contract::AsBuildingType(type);
-    return true;
+    payload.Id = piece.Id;
+    payload.ConfigId = piece.ConfigId;
+    payload.BuildingType = piece.BuildingType;
+    payload.OwnerId = piece.OwnerId;
 }
 
-// The engine's readers take the text as an optional; they bound and check it themselves.
-template <class T, class EngineReader> std::optional<T> ByEngine(std::string_view text, EngineReader read)
+void ReadPiece(const PiecePayload& payload, M::BaseBuildingModel& piece)
 {
-    return read(BrimholtGameplay::Payload(std::string(text)));
+    piece.Id = payload.Id;
+    piece.ConfigId = payload.ConfigId.value_or(piece.ConfigId);
+    piece.BuildingType = payload.BuildingType.value_or(piece.BuildingType);
+    piece.OwnerId = payload.OwnerId.value_or(piece.OwnerId);
+}
+
+template <class T> std::optional<T> Strict(const IBrimholtJsonSerializer& json, std::string_view text)
+{
+    return json.TryDeserializeStrict<T>(text, MaxDevCardPayloadBytes);
 }
 
 } // namespace
 
 // ---- writing --------------------------------------------------------------------------------------------------------
 
-std::string WriteDevCardPayload(const Guid& id)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const Guid& id)
 {
-    return Dump(IdValue(id));
+    return json.SerializeToString(id);
 }
 
-std::string WriteDevCardPayload(const DevCardAlchemistModel& payload)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const DevCardAlchemistModel& payload)
 {
-    return Dump(Json{{"Value1", payload.Value1}, {"Value2", payload.Value2}});
+    return json.SerializeToString(payload);
 }
 
-std::string WriteDevCardPayload(const DevCardCommercialHarborModel& payload)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const DevCardCommercialHarborModel& payload)
 {
-    return Dump(Json{{"ResouceId", IdValue(payload.ResouceId)}, {"CommodityId", IdValue(payload.CommodityId)}});
+    return json.SerializeToString(payload);
 }
 
-std::string WriteDevCardPayload(const DevCardInventorModel& payload)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const DevCardInventorModel& payload)
 {
-    return Dump(Json{{"HexId1", IdValue(payload.HexId1)}, {"HexId2", IdValue(payload.HexId2)}});
+    return json.SerializeToString(payload);
 }
 
-std::string WriteDevCardPayload(const DevCardMasterMerchantModel& payload)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const DevCardMasterMerchantModel& payload)
 {
-    Json resources = Json::array();
-    for (const auto& id : payload.Resources) {
-        resources.push_back(IdValue(id));
-    }
-    return Dump(Json{{"PlayerId", IdValue(payload.PlayerId)}, {"Resources", std::move(resources)}});
+    return json.SerializeToString(payload);
 }
 
-std::string WriteDevCardPayload(const DevCardPlentyModel& payload)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const DevCardPlentyModel& payload)
 {
-    return Dump(Json{{"ResouceId1", IdValue(payload.ResouceId1)}, {"ResouceId2", IdValue(payload.ResouceId2)}});
+    return json.SerializeToString(payload);
 }
 
-std::string WriteDevCardPayload(const DevCardSpyModel& payload)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const DevCardSpyModel& payload)
 {
-    return Dump(Json{{"PlayerId", IdValue(payload.PlayerId)}, {"DevCardId", IdValue(payload.DevCardId)}});
+    return json.SerializeToString(payload);
 }
 
-std::string WriteDevCardPayload(const M::RoadModel& road)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const M::RoadModel& road)
 {
-    Json value = PieceValue(road);
+    RoadPayload payload;
+    FillPiece(road, payload);
     if (const auto& edge = road.RoadCoordinateModel) {
-        value["RoadCoordinateModel"] =
-            Json{{"Id", edge->Id}, {"Node1", NodeValue(edge->Node1)}, {"Node2", NodeValue(edge->Node2)}};
-    } else {
-        value["RoadCoordinateModel"] = nullptr;
+        payload.RoadCoordinateModel = EdgePayload{edge->Id, CornerOf(edge->Node1), CornerOf(edge->Node2)};
     }
-    return Dump(value);
+    return json.SerializeToString(payload);
 }
 
-std::string WriteDevCardPayload(const M::BuildingModel& building)
+std::string WriteDevCardPayload(const IBrimholtJsonSerializer& json, const M::BuildingModel& building)
 {
-    Json value = PieceValue(building);
-    value["NodeCoordinate"] = NodeValue(building.NodeCoordinate);
-    return Dump(value);
+    BuildingPayload payload;
+    FillPiece(building, payload);
+    payload.NodeCoordinate = CornerOf(building.NodeCoordinate);
+    return json.SerializeToString(payload);
 }
 
 // ---- reading --------------------------------------------------------------------------------------------------------
 
-template <> std::optional<Guid> ReadDevCardPayload<Guid>(std::string_view text)
+template <class T> std::optional<T> ReadDevCardPayload(const IBrimholtJsonSerializer& json, std::string_view text)
 {
-    return ByEngine<Guid>(text, Cards::ReadId);
-}
-
-template <> std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(std::string_view text)
-{
-    return ByEngine<DevCardAlchemistModel>(text, Cards::ReadAlchemist);
-}
-
-template <>
-std::optional<DevCardCommercialHarborModel> ReadDevCardPayload<DevCardCommercialHarborModel>(std::string_view text)
-{
-    return ByEngine<DevCardCommercialHarborModel>(text, Cards::ReadCommercialHarbor);
-}
-
-template <> std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(std::string_view text)
-{
-    return ByEngine<DevCardInventorModel>(text, Cards::ReadInventor);
-}
-
-template <>
-std::optional<DevCardMasterMerchantModel> ReadDevCardPayload<DevCardMasterMerchantModel>(std::string_view text)
-{
-    return ByEngine<DevCardMasterMerchantModel>(text, Cards::ReadMasterMerchant);
-}
-
-template <> std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(std::string_view text)
-{
-    return ByEngine<DevCardPlentyModel>(text, Cards::ReadPlenty);
-}
-
-template <> std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(std::string_view text)
-{
-    return ByEngine<DevCardSpyModel>(text, Cards::ReadSpy);
-}
-
-template <> std::optional<M::RoadModel> ReadDevCardPayload<M::RoadModel>(std::string_view text)
-{
-    const auto object = ParseObject(text);
-    if (!object) {
-        return std::nullopt;
-    }
-    const Reader reader(*object);
-    M::RoadModel road;
-    if (!ReadPiece(reader, road)) {
-        return std::nullopt;
-    }
-    if (const Json* edge = reader.Member("RoadCoordinateModel")) {
-        if (!edge->is_object()) {
+    if constexpr (std::is_same_v<T, M::RoadModel>) {
+        const auto payload = Strict<RoadPayload>(json, text);
+        if (!payload) {
             return std::nullopt;
         }
-        const Reader edgeReader(*edge);
-        auto coordinate = std::make_shared<M::RoadCoordinateModel>();
-        bool ok = edgeReader.OptionalInt("Id", coordinate->Id);
-        coordinate->Node1 = ReadOptionalNode(edgeReader, "Node1", ok);
-        coordinate->Node2 = ReadOptionalNode(edgeReader, "Node2", ok);
+        M::RoadModel road;
+        ReadPiece(*payload, road);
+        if (const auto& edge = payload->RoadCoordinateModel) {
+            bool ok = true;
+            auto coordinate = std::make_shared<M::RoadCoordinateModel>();
+            coordinate->Id = edge->Id.value_or(0);
+            coordinate->Node1 = NodeOf(edge->Node1, ok);
+            coordinate->Node2 = NodeOf(edge->Node2, ok);
+            if (!ok) {
+                return std::nullopt;
+            }
+            road.RoadCoordinateModel = std::move(coordinate);
+        }
+        return road;
+    } else if constexpr (std::is_same_v<T, M::BuildingModel>) {
+        const auto payload = Strict<BuildingPayload>(json, text);
+        if (!payload) {
+            return std::nullopt;
+        }
+        M::BuildingModel building;
+        ReadPiece(*payload, building);
+        bool ok = true;
+        building.NodeCoordinate = NodeOf(payload->NodeCoordinate, ok);
         if (!ok) {
             return std::nullopt;
         }
-        road.RoadCoordinateModel = std::move(coordinate);
+        return building;
+    } else {
+        auto payload = Strict<T>(json, text);
+        if constexpr (std::is_same_v<T, DevCardMasterMerchantModel>) {
+            if (payload && payload->Resources.size() > Cards::MaxListedIds) {
+                return std::nullopt;
+            }
+        }
+        return payload;
     }
-    return road;
 }
 
-template <> std::optional<M::BuildingModel> ReadDevCardPayload<M::BuildingModel>(std::string_view text)
-{
-    const auto object = ParseObject(text);
-    if (!object) {
-        return std::nullopt;
-    }
-    const Reader reader(*object);
-    M::BuildingModel building;
-    bool ok = ReadPiece(reader, building);
-    building.NodeCoordinate = ok ? ReadOptionalNode(reader, "NodeCoordinate", ok) : nullptr;
-    if (!ok) {
-        return std::nullopt;
-    }
-    return building;
-}
+template std::optional<Guid> ReadDevCardPayload<Guid>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<DevCardAlchemistModel> ReadDevCardPayload<DevCardAlchemistModel>(const IBrimholtJsonSerializer&,
+                                                                                        std::string_view);
+template std::optional<DevCardCommercialHarborModel>
+ReadDevCardPayload<DevCardCommercialHarborModel>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<DevCardInventorModel> ReadDevCardPayload<DevCardInventorModel>(const IBrimholtJsonSerializer&,
+                                                                                      std::string_view);
+template std::optional<DevCardMasterMerchantModel>
+ReadDevCardPayload<DevCardMasterMerchantModel>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<DevCardPlentyModel> ReadDevCardPayload<DevCardPlentyModel>(const IBrimholtJsonSerializer&,
+                                                                                  std::string_view);
+template std::optional<DevCardSpyModel> ReadDevCardPayload<DevCardSpyModel>(const IBrimholtJsonSerializer&,
+                                                                            std::string_view);
+template std::optional<M::RoadModel> ReadDevCardPayload<M::RoadModel>(const IBrimholtJsonSerializer&, std::string_view);
+template std::optional<M::BuildingModel> ReadDevCardPayload<M::BuildingModel>(const IBrimholtJsonSerializer&,
+                                                                              std::string_view);
 
 void WarnSkippedDevCardPayload(std::string_view text, std::string_view reason)
 {

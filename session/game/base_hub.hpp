@@ -3,7 +3,6 @@
 // hub method with the record as camel-cased JSON (each resolves when the hub has answered, or fails; while
 // disconnected it logs its warning and fails with NotConnectedError), whether the hub is ready, and the stream of
 // decoded realtime events, delivered on the main thread. The realtime hub implements it.
-#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -12,6 +11,7 @@
 #include "contract/codec/json.hpp"
 #include "contract/events/realtime_event_response.hpp"
 #include "contract/hub/hub_contracts.hpp"
+#include "platform/events/subscription.hpp"
 #include "session/game/game_task.hpp"
 
 namespace session {
@@ -47,10 +47,9 @@ class IMultiplayerHub : public IBaseHub
 {
   public:
     using RealtimeEventHandler = std::function<void(const contract::RealtimeEventResponse&)>;
-    using SubscriptionId = std::uint64_t;
 
-    virtual SubscriptionId AddRealtimeEventHandler(RealtimeEventHandler handler) = 0;
-    virtual void RemoveRealtimeEventHandler(SubscriptionId id) = 0;
+    // The handler is called until the subscription is dropped.
+    virtual platform::events::Subscription AddRealtimeEventHandler(RealtimeEventHandler handler) = 0;
 };
 
 } // namespace session

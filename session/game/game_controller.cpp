@@ -45,10 +45,10 @@ void GameController::InnerActionsLogic::InvokeScheduleCommand(
 
 GameController::GameController(app::ICommandsProvider& commands,
                                std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config,
-                               IEngineConsole& console, platform::async::Scheduler& scheduler, IMultiplayerHub* hub,
-                               LocalGameSetup localSetup)
-    : commands_(commands), config_(std::move(config)), console_(console), scheduler_(scheduler), hub_(hub),
-      localSetup_(std::move(localSetup))
+                               std::shared_ptr<const app::IMapper> mapper, IEngineConsole& console,
+                               platform::async::Scheduler& scheduler, IMultiplayerHub* hub, LocalGameSetup localSetup)
+    : commands_(commands), config_(std::move(config)), mapper_(std::move(mapper)), console_(console),
+      scheduler_(scheduler), hub_(hub), localSetup_(std::move(localSetup))
 {
 }
 
@@ -65,7 +65,7 @@ GameTask GameController::SetConnection(GameConnectionType connectionType, const 
     if (auto failure = FailureOf(DisposeAsync())) {
         return FailedTask(failure);
     }
-    InitializeEventHandlers(eventHandlers_, EventTableServices{commands_, *config_, console_});
+    InitializeEventHandlers(eventHandlers_, EventTableServices{commands_, *config_, console_, *mapper_});
 
     switch (connectionType) {
     case GameConnectionType::Local: {

@@ -162,8 +162,10 @@ class GameController final : public IGameController
     };
 
     // The hub may be null where no online play is wired (headless runs); Server then fails.
+    // The mapper holds the rules engine's pairs (BrimholtMappingProfile); the event table converts through it.
     GameController(app::ICommandsProvider& commands,
-                   std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config, IEngineConsole& console,
+                   std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config,
+                   std::shared_ptr<const app::IMapper> mapper, IEngineConsole& console,
                    platform::async::Scheduler& scheduler, IMultiplayerHub* hub, LocalGameSetup localSetup);
     ~GameController() override;
 
@@ -184,6 +186,7 @@ class GameController final : public IGameController
 
     app::ICommandsProvider& commands_;
     std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config_;
+    std::shared_ptr<const app::IMapper> mapper_;
     IEngineConsole& console_;
     platform::async::Scheduler& scheduler_;
     IMultiplayerHub* hub_;

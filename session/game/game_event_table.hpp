@@ -7,6 +7,7 @@
 #include <span>
 
 #include "app/bus/commands_provider.hpp"
+#include "app/mapper/mapper.hpp"
 #include "contract/events/base_event.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "session/game/engine_console.hpp"
@@ -21,6 +22,7 @@ struct EventTableServices
     app::ICommandsProvider& Commands;
     const BrimholtGameplay::Core::IBrimholtConfigService& Config;
     IEngineConsole& Console;
+    const app::IMapper& Mapper; // holds the rules engine's pairs
 };
 
 // Writes every row by key, so a refill replaces the rows and never duplicates them. The handlers keep references

@@ -30,10 +30,7 @@ GameTask ServerGameService::Send(const GameOperation& operation)
 
 GameTask ServerGameService::DisposeAsync()
 {
-    if (subscription_) {
-        hub_.RemoveRealtimeEventHandler(*subscription_);
-        subscription_.reset();
-    }
+    subscription_.Reset();
     return CompletedTask();
 }
 

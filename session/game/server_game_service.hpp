@@ -37,7 +37,7 @@ class ServerGameService final : public IGameService
     IMultiplayerHub& hub_;
     IEngineConsole& console_;
     EventListeners listeners_;
-    std::optional<IMultiplayerHub::SubscriptionId> subscription_;
+    platform::events::Subscription subscription_;
 };
 
 } // namespace session

@@ -12,18 +12,20 @@ namespace {
 
 namespace M = BrimholtGameplay::Models;
 
+const BrimholtGameplay::Core::BrimholtJsonSerializer json;
+
 template <class T, class Same> void RoundTrip(std::string_view text, Same same)
 {
-    const auto first = session::ReadDevCardPayload<T>(text);
+    const auto first = session::ReadDevCardPayload<T>(json, text);
     if (!first) {
         return;
     }
     // Every member is written, so a short text may come back longer than the reader takes.
-    const std::string written = session::WriteDevCardPayload(*first);
+    const std::string written = session::WriteDevCardPayload(json, *first);
     if (written.size() > session::MaxDevCardPayloadBytes) {
         return;
     }
-    const auto again = session::ReadDevCardPayload<T>(written);
+    const auto again = session::ReadDevCardPayload<T>(json, written);
     if (!again || !same(*first, *again)) {
         std::abort();
     }

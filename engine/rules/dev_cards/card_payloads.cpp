@@ -12,9 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-// The longest id list a card reads; more is not a sound payload.
-constexpr std::size_t MaxListedIds = 16;
-
 std::optional<json> Parse(const Payload& payload)
 {
     if (!payload || payload->size() > MaxPayloadBytes) {

@@ -7,6 +7,7 @@
 
 #include "contract/codec/json.hpp"
 #include "net/realtime/base_hub_interface.hpp"
+#include "platform/events/event.hpp"
 
 namespace bh_test {
 
@@ -38,48 +39,33 @@ class FakeHub final : public net::realtime::IMultiplayerHub
     BH_HUB_OPERATIONS(BH_FAKE_HUB_OPERATION)
 #undef BH_FAKE_HUB_OPERATION
 
-    SubscriptionId AddRealtimeEventHandler(RealtimeEventHandler handler) override
+    platform::events::Subscription AddRealtimeEventHandler(RealtimeEventHandler handler) override
     {
-        realtime.emplace_back(++last, std::move(handler));
-        return last;
+        return realtime.Subscribe(std::move(handler));
     }
-    void RemoveRealtimeEventHandler(SubscriptionId id) override
+    platform::events::Subscription AddOperationEventHandler(OperationEventHandler handler) override
     {
-        std::erase_if(realtime, [id](auto& e) { return e.first == id; });
-    }
-    SubscriptionId AddOperationEventHandler(OperationEventHandler handler) override
-    {
-        operations.emplace_back(++last, std::move(handler));
-        return last;
-    }
-    void RemoveOperationEventHandler(SubscriptionId id) override
-    {
-        std::erase_if(operations, [id](auto& e) { return e.first == id; });
+        return operations.Subscribe(std::move(handler));
     }
     std::size_t RealtimeSubscriberCount() const override
     {
-        return realtime.size();
+        return realtime.Count();
     }
     void ForceDisconnect() override {}
 
     void Raise(const contract::RealtimeEventResponse& response)
     {
-        for (const auto& [id, handler] : std::vector(realtime)) {
-            handler(response);
-        }
+        realtime.Raise(response);
     }
     void Raise(const contract::OperationResultEvent& result)
     {
-        for (const auto& [id, handler] : std::vector(operations)) {
-            handler(result);
-        }
+        operations.Raise(result);
     }
 
     bool initialized = false;
     std::vector<Sent> sent;
-    std::vector<std::pair<SubscriptionId, RealtimeEventHandler>> realtime;
-    std::vector<std::pair<SubscriptionId, OperationEventHandler>> operations;
-    SubscriptionId last = 0;
+    platform::events::Event<const contract::RealtimeEventResponse&> realtime;
+    platform::events::Event<const contract::OperationResultEvent&> operations;
 };
 
 } // namespace bh_test

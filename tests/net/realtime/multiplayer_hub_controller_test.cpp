@@ -131,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(Table, MultiplayerHubControllerEvents, ::testing::Value
 TEST(MultiplayerHubController, AGameSessionOwnsTheGameCompleteCommandWhileItRuns)
 {
     FrontRig rig;
-    const auto session = rig.hub.AddRealtimeEventHandler([](const C::RealtimeEventResponse&) {});
+    auto session = rig.hub.AddRealtimeEventHandler([](const C::RealtimeEventResponse&) {});
     rig.Raise(C::GameCompleteEvent{});
     EXPECT_TRUE(rig.commands.published.empty());
-    rig.hub.RemoveRealtimeEventHandler(session);
+    session.Reset();
     rig.Raise(C::GameCompleteEvent{});
     EXPECT_EQ(rig.commands.published, std::vector<std::string>{"GameCompleteCmd"});
 }
@@ -150,10 +150,10 @@ TEST(MultiplayerHubController, EveryOperationResultIsLoggedAndPublishedOnceHowev
     EXPECT_EQ(rig.commands.published, std::vector<std::string>{"OperationResultCmd"});
     EXPECT_EQ(rig.log.lines.back().rfind("MultiplayerHubController, Operation Result: ", 0), 0u);
     EXPECT_NE(rig.log.lines.back().find(" | Success: False"), std::string::npos);
-    EXPECT_EQ(rig.hub.realtime.size(), 1u);
+    EXPECT_EQ(rig.hub.realtime.Count(), 1u);
     rig.front.Dispose();
-    EXPECT_TRUE(rig.hub.realtime.empty());
-    EXPECT_TRUE(rig.hub.operations.empty());
+    EXPECT_TRUE(rig.hub.realtime.Empty());
+    EXPECT_TRUE(rig.hub.operations.Empty());
 }
 
 TEST(MultiplayerHubController, RequestsSendTheirRecordAndLogTheOutcome)

@@ -115,7 +115,7 @@ TEST_P(RealtimeBaseHubBadInput, IsKeptOrClosesWithAClearError)
     const auto& c = GetParam();
     HubRig rig;
     std::vector<std::string> events;
-    rig.Hub().AddRealtimeEventHandler(
+    const auto listening = rig.Hub().AddRealtimeEventHandler(
         [&](const contract::RealtimeEventResponse& r) { events.push_back(std::string(contract::NameOf(r.Data))); });
     auto peer = rig.SignIn();
     ASSERT_TRUE(peer);
@@ -195,13 +195,14 @@ TEST(RealtimeBaseHub, MessagesReachSubscribersAtTheNextFixedUpdateInOrder)
     HubRig rig;
     std::vector<std::string> seen;
     auto& hub = rig.Hub();
-    hub.AddOperationEventHandler([&](const contract::OperationResultEvent& r) {
+    const auto results = hub.AddOperationEventHandler([&](const contract::OperationResultEvent& r) {
         seen.push_back("result " + std::string(r.IsSuccess ? "ok" : "failed"));
     });
-    const auto first = hub.AddRealtimeEventHandler([&](const contract::RealtimeEventResponse& r) {
+    auto first = hub.AddRealtimeEventHandler([&](const contract::RealtimeEventResponse& r) {
         seen.push_back("first " + std::string(contract::NameOf(r.Data)));
     });
-    hub.AddRealtimeEventHandler([&](const contract::RealtimeEventResponse&) { seen.push_back("second"); });
+    const auto second =
+        hub.AddRealtimeEventHandler([&](const contract::RealtimeEventResponse&) { seen.push_back("second"); });
     auto peer = rig.SignIn();
     ASSERT_TRUE(peer);
     peer->Send(
@@ -209,7 +210,7 @@ TEST(RealtimeBaseHub, MessagesReachSubscribersAtTheNextFixedUpdateInOrder)
         EventFrame(GameStartedBase64()));
     ASSERT_TRUE(rig.Until([&] { return seen.size() == 3; }));
     EXPECT_EQ(seen, (std::vector<std::string>{"result failed", "first GameStartedEvent", "second"}));
-    hub.RemoveRealtimeEventHandler(first);
+    first.Reset();
     peer->Send(EventFrame(GameStartedBase64()));
     ASSERT_TRUE(rig.Until([&] { return seen.size() == 4; }));
     EXPECT_EQ(seen.back(), "second");
@@ -217,11 +218,37 @@ TEST(RealtimeBaseHub, MessagesReachSubscribersAtTheNextFixedUpdateInOrder)
     EXPECT_EQ(rig.log.Count("MultiplayerHub, Event received: GameStarted  "), 2u);
 }
 
+TEST(RealtimeBaseHub, ASubscriptionDroppedDuringDeliveryIsNotCalledAgainAndMayOutliveTheHub)
+{
+    HubRig rig;
+    std::vector<std::string> seen;
+    platform::events::Subscription first, second;
+    first = rig.Hub().AddRealtimeEventHandler([&](const contract::RealtimeEventResponse&) {
+        seen.push_back("first");
+        second.Reset();
+        first.Reset();
+    });
+    second =
+        rig.Hub().AddRealtimeEventHandler([&](const contract::RealtimeEventResponse&) { seen.push_back("second"); });
+    auto third =
+        rig.Hub().AddRealtimeEventHandler([&](const contract::RealtimeEventResponse&) { seen.push_back("third"); });
+    EXPECT_EQ(rig.Hub().RealtimeSubscriberCount(), 3u);
+    auto peer = rig.SignIn();
+    ASSERT_TRUE(peer);
+    peer->Send(EventFrame(GameStartedBase64()) + EventFrame(GameStartedBase64()));
+    ASSERT_TRUE(rig.Until([&] { return seen.size() == 3; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "third", "third"}));
+    EXPECT_EQ(rig.Hub().RealtimeSubscriberCount(), 1u);
+    rig.hub.reset();
+    EXPECT_FALSE(third.Active());
+    third.Reset();
+}
+
 TEST(RealtimeBaseHub, ASubscriberThatThrowsIsCaughtAndTheConnectionStays)
 {
     HubRig rig;
     int calls = 0;
-    rig.Hub().AddRealtimeEventHandler([&](const contract::RealtimeEventResponse&) {
+    const auto listening = rig.Hub().AddRealtimeEventHandler([&](const contract::RealtimeEventResponse&) {
         ++calls;
         throw std::runtime_error("listener broke");
     });

@@ -7,6 +7,7 @@
 
 #include "app/commands/game_commands.hpp"
 #include "session/config/brimholt_config_service.hpp"
+#include "session/game/engine_map_profile.hpp"
 #include "session/game/game_model_commands.hpp"
 #include "tests/session/game/command_recorder.hpp"
 
@@ -44,7 +45,7 @@ class EventTableTest : public ::testing::Test
         placings.Buildings =
             std::vector<C::BuildingPlacingConfigDto>{{kVillageConfig, 0, std::nullopt}, {kCityConfig, 1, std::nullopt}};
         config.SetPlacingBuildingConfig(placings);
-        InitializeEventHandlers(table, EventTableServices{bus, config, console});
+        InitializeEventHandlers(table, EventTableServices{bus, config, console, *mapper});
     }
 
     void Handle(const C::BaseEvent& event)
@@ -57,6 +58,7 @@ class EventTableTest : public ::testing::Test
     }
 
     app::CommandsProvider bus;
+    std::shared_ptr<app::Mapper> mapper = MakeEngineMapper();
     BrimholtConfigService config;
     std::ostringstream out, err;
     StreamEngineConsole console{out, err};
@@ -151,6 +153,16 @@ TEST_F(EventTableTest, EachHandledEventPublishesItsCommandsInOrder)
     }
 }
 
+TEST_F(EventTableTest, RowsConvertThroughTheMapperTheyAreGiven)
+{
+    const app::Mapper empty;
+    EventHandlerTable bare;
+    InitializeEventHandlers(bare, EventTableServices{bus, config, console, empty});
+    const C::BaseEvent thrown = C::DiceThrowEvent{};
+    EXPECT_THROW(bare.at(*C::TypeOf(thrown))(thrown), app::MappingError);
+    EXPECT_TRUE(recorder.received.empty());
+}
+
 TEST_F(EventTableTest, MapBuiltCarriesTheMappedMap)
 {
     Handle(C::MapBuiltEvent{});
@@ -173,7 +185,7 @@ TEST_F(EventTableTest, EveryEventKindIsHandledOrOnTheReviewedDroppedList)
 
 TEST_F(EventTableTest, RefillRewritesTheSameRows)
 {
-    InitializeEventHandlers(table, EventTableServices{bus, config, console});
+    InitializeEventHandlers(table, EventTableServices{bus, config, console, *mapper});
     EXPECT_EQ(table.size(), 46u);
     Handle(C::GameStartedEvent{});
     EXPECT_EQ(recorder.Count<app::GameStartedCmd>(), 1u);

@@ -7,6 +7,7 @@
 #include "app/commands/game_commands.hpp"
 #include "app/logging/log_utility.hpp"
 #include "session/config/brimholt_config_service.hpp"
+#include "session/game/engine_map_profile.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_model_commands.hpp"
 #include "tests/session/game/command_recorder.hpp"
@@ -35,7 +36,7 @@ class LocalGameTest : public ::testing::Test
 {
   protected:
     LocalGameTest()
-        : controller(bus, config, console, scheduler, nullptr,
+        : controller(bus, config, MakeEngineMapper(), console, scheduler, nullptr,
                      LocalGameSetup{[this] {
                                         auto made = std::make_unique<FakeEngine>();
                                         engine = made.get();
@@ -203,7 +204,7 @@ TEST_F(LocalGameTest, CheatsReachTheEngineOnlyWhenEnabled)
 
     // A host that enables them: the engine is told so, and the cheat arrives as it was given.
     FakeEngine* enabledEngine = nullptr;
-    GameController enabled(bus, config, console, scheduler, nullptr,
+    GameController enabled(bus, config, MakeEngineMapper(), console, scheduler, nullptr,
                            LocalGameSetup{[&enabledEngine] {
                                               auto made = std::make_unique<FakeEngine>();
                                               enabledEngine = made.get();

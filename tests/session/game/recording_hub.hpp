@@ -1,11 +1,11 @@
 #pragma once
 // A hub stand-in that records each invocation, method and JSON argument; while disconnected an invocation fails as
 // the hub's do. A test raises realtime events through it.
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/events/event.hpp"
 #include "session/game/base_hub.hpp"
 
 namespace session::testing {
@@ -15,7 +15,7 @@ class RecordingHub final : public IMultiplayerHub
   public:
     bool connected = true;
     std::vector<std::pair<std::string, std::string>> invocations;
-    std::map<SubscriptionId, RealtimeEventHandler> handlers;
+    platform::events::Event<const contract::RealtimeEventResponse&> handlers;
 
     bool IsReady() const override { return connected; }
     GameTask InvokeAsync(std::string_view method, const std::string& argumentJson) override
@@ -27,19 +27,11 @@ class RecordingHub final : public IMultiplayerHub
         invocations.emplace_back(std::string(method), argumentJson);
         return CompletedTask();
     }
-    SubscriptionId AddRealtimeEventHandler(RealtimeEventHandler handler) override
+    platform::events::Subscription AddRealtimeEventHandler(RealtimeEventHandler handler) override
     {
-        handlers[++next_] = std::move(handler);
-        return next_;
+        return handlers.Subscribe(std::move(handler));
     }
-    void RemoveRealtimeEventHandler(SubscriptionId id) override { handlers.erase(id); }
-    void Raise(const contract::RealtimeEventResponse& response)
-    {
-        auto copy = handlers;
-        for (auto& [id, handler] : copy) {
-            handler(response);
-        }
-    }
+    void Raise(const contract::RealtimeEventResponse& response) { handlers.Raise(response); }
     std::vector<std::string> Methods() const
     {
         std::vector<std::string> methods;
@@ -48,9 +40,6 @@ class RecordingHub final : public IMultiplayerHub
         }
         return methods;
     }
-
-  private:
-    SubscriptionId next_ = 0;
 };
 
 } // namespace session::testing

@@ -101,7 +101,7 @@ TEST_F(ServerGameServiceTest, RealtimeEventsReachTheListenersUntilDisposal)
     service.DisposeAsync();
     hub.Raise(C::RealtimeEventResponse{C::GameStartedEvent{}, {}});
     EXPECT_EQ(received, 1);
-    EXPECT_TRUE(hub.handlers.empty());
+    EXPECT_TRUE(hub.handlers.Empty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/async/scheduler.hpp"
 #include "session/config/brimholt_config_service.hpp"
+#include "session/game/engine_map_profile.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_model_commands.hpp"
 #include "session/local/headless_local_game.hpp"
@@ -70,9 +71,16 @@ class LocalCheats : public ::testing::TestWithParam<bool>
     C::GameMapDetailsDto map;
     StreamEngineConsole console;
     platform::async::Scheduler scheduler;
-    GameController controller{
-        bus,       config,  console,
-        scheduler, nullptr, LocalGameSetup{[] { return MakeLocalEngine({7, true}); }, [] { return kMe; }, GetParam()}};
+    GameController controller{bus,
+                              config,
+                              MakeEngineMapper(),
+                              console,
+                              scheduler,
+                              nullptr,
+                              LocalGameSetup{[] {
+                                                 return MakeLocalEngine({7, true});
+                                             },
+                                             [] { return kMe; }, GetParam()}};
     testing::CommandRecorder<PlayerRoundCmd, PlayerResourcesUpdateCmd, DicesThrownCmd,
                              app::PlayerVictoryPointsChangedCmd, app::GameCompleteCmd>
         recorder{bus};
