@@ -63,8 +63,12 @@ struct Frame
     {
         canvas.Update(0.016);
         canvas.Layout();
+        // As the runner does: the screen keeps its last picture, so an unchanged canvas is not drawn again, nor a
+        // frame that paints the same.
+        if (!canvas.NeedsDraw() && presented.HasPicture()) {
+            return;
+        }
         canvas.Draw(list);
-        // As the runner does: the screen keeps its last picture, so a frame that paints the same is not drawn.
         if (!presented.Differs(list)) {
             return;
         }

@@ -1,6 +1,6 @@
-// The picture last handed to the screen. The back ends keep a presented picture, so a frame whose draw list
-// would paint the same as the last presented one skips rasterising and presenting; any change in the tree, its
-// layout, its tweens or its input shows in the list and redraws.
+// The picture last handed to the screen. The back ends keep a presented picture, so a frame whose canvas has not
+// changed (ui::Canvas::NeedsDraw) skips drawing while the screen holds its picture, and a frame whose draw list
+// would paint the same as the last presented one skips rasterising and presenting.
 #pragma once
 
 #include "platform/render/draw_list.hpp"
@@ -14,6 +14,8 @@ class PresentedFrame
   public:
     // True when the list would paint something other than the last presented picture, or none was presented.
     bool Differs(const DrawList& list) const { return !presented_ || !list.PaintsSameAs(last_); }
+    // Whether the screen still shows the last presented picture.
+    bool HasPicture() const { return presented_; }
     // Keeps the list as the presented picture; the caller's list takes the old storage to draw the next frame
     // into, so steady frames allocate nothing.
     void Presented(DrawList& list)

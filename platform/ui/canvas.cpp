@@ -30,11 +30,26 @@ void Canvas::Layout()
     t.sizeDelta = logical_;
     t.anchoredPosition = {0, 0};
     t.scale = {1, 1};
+    const std::uint64_t revision = Node::StructureRevision();
+    // Every component is asked, changed or not, so that next frame compares against this one.
+    const bool changed = root_->TakeChanges();
+    if (!changed && settled_ && revision == laidOutRevision_ && logical_ == laidOutSize_ && scale_ == laidOutScale_) {
+        return;
+    }
+    context_.moved = false;
     root_->Layout(Rect{0, 0, logical_.x, logical_.y}, Affine{{0, 0}, {scale_, scale_}}, context_);
+    // A change the pass itself made to the tree's shape shows as a new revision, and lays out again next frame.
+    laidOutRevision_ = revision;
+    laidOutSize_ = logical_;
+    laidOutScale_ = scale_;
+    settled_ = !context_.moved;
+    needsDraw_ = true;
 }
 
 void Canvas::RebuildLayout(Node& node)
 {
+    // Rectangles change outside the frame's pass: the next frame lays out and draws.
+    Node::NoteStructureChange();
     Node* parent = node.Parent();
     if (!parent) {
         Layout();
@@ -48,6 +63,7 @@ void Canvas::Draw(render::DrawList& list) const
     list.Clear();
     DrawContext context(list);
     root_->Draw(context);
+    needsDraw_ = false;
 }
 
 bool GroupsAllowInteraction(const Node& node)

@@ -21,6 +21,10 @@ class CanvasGroup final : public Cloneable<CanvasGroup>
             context.MultiplyAlpha(alpha);
         }
     }
+    bool TakeChange() override { return seen_.Take(alpha, ignoreParentGroups); }
+
+  private:
+    Seen<float, bool> seen_;
 };
 
 // Whether the groups above a node (and on it) let its controls react.
@@ -49,8 +53,10 @@ class Mask final : public Cloneable<Mask>
             context.RestoreClip(hadClip_, previous_);
         }
     }
+    bool TakeChange() override { return seen_.Take(enabled); }
 
   private:
+    Seen<bool> seen_;
     mutable bool pushed_ = false;
     mutable bool hadClip_ = false;
     mutable Rect previous_{};

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string_view>
+#include <tuple>
 
 namespace platform::ui {
 
@@ -21,6 +22,8 @@ class ITextMeasurer
 struct LayoutContext
 {
     ITextMeasurer* measurer = nullptr;
+    // Set by a pass in which some object's rectangle came out other than in the pass before.
+    bool moved = false;
 };
 
 class DrawContext
@@ -78,16 +81,23 @@ class Component
 
     // Before the object's own rectangle is computed (content-fitting groups size the object here) and after it
     // (layout groups place the children, text re-flows).
-    virtual void PreLayout(LayoutContext& /*context*/) {}
-    virtual void OnLayout(LayoutContext& /*context*/) {}
+    virtual void PreLayout(LayoutContext& /*context*/) { passive_ |= PassivePreLayout; }
+    virtual void OnLayout(LayoutContext& /*context*/) { passive_ |= PassiveOnLayout; }
 
     // Around the subtree (groups change alpha, masks clip) and for the object itself.
-    virtual void BeginDraw(DrawContext& /*context*/) const {}
-    virtual void EndDraw(DrawContext& /*context*/) const {}
-    virtual void Draw(DrawContext& /*context*/) const {}
+    virtual void BeginDraw(DrawContext& /*context*/) const { passive_ |= PassiveBeginDraw; }
+    virtual void EndDraw(DrawContext& /*context*/) const { passive_ |= PassiveEndDraw; }
+    virtual void Draw(DrawContext& /*context*/) const { passive_ |= PassiveDraw; }
 
     // A graphic that pointer rays stop at.
     virtual bool IsRaycastTarget() const { return false; }
+
+    // Whether what the component lays out or draws may have changed since the last call: the canvas asks every
+    // component each frame and skips layout and drawing when none says yes and the tree itself is unchanged.
+    // Components whose public fields callers write directly compare them with the values of the last call
+    // (Seen below). The default answers for components that neither lay out nor draw (they left those hooks to
+    // this base, as the calls have shown); any other is taken as changed every frame until it answers itself.
+    virtual bool TakeChange() { return (passive_ & PassiveAll) != PassiveAll; }
 
   protected:
     // Helper for components that keep a reference to another object of the same template.
@@ -95,7 +105,37 @@ class Component
 
   private:
     friend class Node;
+    enum : unsigned char {
+        PassivePreLayout = 1,
+        PassiveOnLayout = 2,
+        PassiveBeginDraw = 4,
+        PassiveEndDraw = 8,
+        PassiveDraw = 16,
+        PassiveAll = 31
+    };
     Node* owner_ = nullptr;
+    // The hooks seen to be this base's own (an override that calls them counts as none).
+    mutable unsigned char passive_ = 0;
+};
+
+// The values of a component's fields at its last TakeChange, to tell when a caller wrote one of them directly.
+template <typename... T> class Seen
+{
+  public:
+    // True when the values differ from those of the last call, or on the first.
+    bool Take(const T&... now)
+    {
+        if (valid_ && values_ == std::tie(now...)) {
+            return false;
+        }
+        values_ = std::tuple<T...>(now...);
+        valid_ = true;
+        return true;
+    }
+
+  private:
+    std::tuple<T...> values_{};
+    bool valid_ = false;
 };
 
 // Implements Clone for a copyable component.

@@ -19,6 +19,8 @@ class MeshEffect : public Component
   public:
     bool enabled = true;
     virtual void ModifyMesh(std::span<render::Vertex> vertices, const Rect& rect) const = 0;
+    // An effect's own fields are unknown here: one that compares them answers for itself; others redraw.
+    bool TakeChange() override { return true; }
 };
 
 // Applies every enabled mesh effect of the object; returns whether there was one.
@@ -44,6 +46,14 @@ class Image final : public Cloneable<Image>
 
     void Draw(DrawContext& context) const override;
     bool IsRaycastTarget() const override { return raycastTarget; }
+    bool TakeChange() override
+    {
+        return seen_.Take(sprite, color, tint, type, borders.left, borders.top, borders.right, borders.bottom,
+                          cornerRadius);
+    }
+
+  private:
+    Seen<SpriteId, Color, Color, Type, float, float, float, float, float> seen_;
 };
 
 // A filled convex polygon with an optional darker edge; points are fractions of the rectangle, y down.
@@ -60,6 +70,10 @@ class PolygonGraphic final : public Cloneable<PolygonGraphic>
 
     void Draw(DrawContext& context) const override;
     bool IsRaycastTarget() const override { return raycastTarget; }
+    bool TakeChange() override { return seen_.Take(points, fill, edge, edgeWidth); }
+
+  private:
+    Seen<std::vector<Vec2>, Color, Color, float> seen_;
 };
 
 } // namespace platform::ui

@@ -120,9 +120,14 @@ void InputField::Update(double deltaSeconds)
     }
 }
 
+bool InputField::CaretShown() const
+{
+    return focused_ && std::fmod(blink_, 1.0) < 0.5;
+}
+
 void InputField::Draw(DrawContext& context) const
 {
-    if (!focused_ || std::fmod(blink_, 1.0) >= 0.5) {
+    if (!CaretShown()) {
         return;
     }
     const Node* n = textComponent.Get();

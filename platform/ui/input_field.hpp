@@ -34,15 +34,19 @@ class InputField : public Cloneable<InputField, Selectable>, public IPointerClic
     void Draw(DrawContext& context) const override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
+    // The caret blinks, so a focused field changes twice a second.
+    bool TakeChange() override { return seen_.Take(CaretShown(), caretColor, text_.empty()); }
 
   private:
     void Refresh();
+    bool CaretShown() const;
 
     std::string text_;
     bool focused_ = false;
     double blink_ = 0;
     Signal<const std::string&> valueChanged_;
     Signal<const std::string&> endEdit_;
+    Seen<bool, Color, bool> seen_;
 };
 
 // Number of UTF-8 code points; malformed bytes count one each.

@@ -15,6 +15,14 @@ class LayoutElement final : public Cloneable<LayoutElement>
     float flexibleWidth = -1;
     float flexibleHeight = -1;
     bool ignoreLayout = false;
+
+    bool TakeChange() override
+    {
+        return seen_.Take(preferredWidth, preferredHeight, flexibleWidth, flexibleHeight, ignoreLayout);
+    }
+
+  private:
+    Seen<float, float, float, float, bool> seen_;
 };
 
 struct Padding
@@ -43,8 +51,17 @@ class LayoutGroup : public Component
     template <typename F> void ForEachItem(F f) const;
     void Place(Node& child, float x, float y, Vec2 size, bool setWidth, bool setHeight) const;
     void Fit(Vec2 content);
+    // The fields every group has, against the last call.
+    bool TakeGroupChange()
+    {
+        return seenGroup_.Take(padding.left, padding.right, padding.top, padding.bottom, childAlignment, fitWidth,
+                               fitHeight);
+    }
 
     Vec2 content_{};
+
+  private:
+    Seen<float, float, float, float, Alignment, bool, bool> seenGroup_;
 };
 
 class LinearLayoutGroup : public LayoutGroup
@@ -58,6 +75,11 @@ class LinearLayoutGroup : public LayoutGroup
 
     void PreLayout(LayoutContext& context) override;
     void OnLayout(LayoutContext& context) override;
+    bool TakeChange() override
+    {
+        const bool group = TakeGroupChange();
+        return seen_.Take(spacing, controlChildWidth, controlChildHeight, forceExpandWidth, forceExpandHeight) || group;
+    }
 
   protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
@@ -65,6 +87,7 @@ class LinearLayoutGroup : public LayoutGroup
   private:
     Vec2 Measure() const;
     bool vertical_;
+    Seen<float, bool, bool, bool, bool> seen_;
 };
 
 class HorizontalLayoutGroup final : public LinearLayoutGroup
@@ -90,10 +113,16 @@ class GridLayoutGroup final : public Cloneable<GridLayoutGroup, LayoutGroup>
 
     void PreLayout(LayoutContext& context) override;
     void OnLayout(LayoutContext& context) override;
+    bool TakeChange() override
+    {
+        const bool group = TakeGroupChange();
+        return seen_.Take(cellSize, spacing, columns) || group;
+    }
 
   private:
     Vec2 Measure(int count) const;
     int CountItems() const;
+    Seen<Vec2, Vec2, int> seen_;
 };
 
 } // namespace platform::ui

@@ -3,10 +3,34 @@
 #include "platform/ui/component.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform::ui {
+
+namespace {
+
+std::atomic<std::uint64_t> structureRevision{0};
+
+// Byte for byte, so that a value that never equals itself (NaN) cannot keep a tree busy, nor hide a change.
+bool SameTransform(const RectTransform& a, const RectTransform& b)
+{
+    return std::memcmp(&a, &b, sizeof(RectTransform)) == 0;
+}
+
+} // namespace
+
+std::uint64_t Node::StructureRevision()
+{
+    return structureRevision.load(std::memory_order_relaxed);
+}
+
+void Node::NoteStructureChange()
+{
+    structureRevision.fetch_add(1, std::memory_order_relaxed);
+}
 
 NodeRef::NodeRef(const Node* node)
 {
@@ -82,6 +106,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child)
     const bool wasActive = child->ActiveInHierarchy();
     child->parent_ = this;
     children_.push_back(std::move(child));
+    NoteStructureChange();
     Node& added = *children_.back();
     added.NotifyActiveChanged(wasActive);
     return added;
@@ -103,6 +128,7 @@ std::unique_ptr<Node> Node::Detach()
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    NoteStructureChange();
     NotifyActiveChanged(wasActive);
     return self;
 }
@@ -168,6 +194,7 @@ void Node::SetSiblingIndex(int index)
     auto self = std::move(s[static_cast<std::size_t>(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
+    NoteStructureChange();
 }
 
 void Node::SetAsLastSibling()
@@ -215,6 +242,7 @@ void Node::SetActive(bool active)
     }
     const bool wasActive = ActiveInHierarchy();
     active_ = active;
+    NoteStructureChange();
     NotifyActiveChanged(wasActive);
 }
 
@@ -268,6 +296,7 @@ void Node::Attach(std::unique_ptr<Component> component)
 {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    NoteStructureChange();
     Component& c = *components_.back();
     c.OnAttached();
     if (ActiveInHierarchy()) {
@@ -284,6 +313,7 @@ void Node::RemoveComponent(const Component& component)
     }
     std::unique_ptr<Component> removed = std::move(*it);
     components_.erase(it);
+    NoteStructureChange();
     if (ActiveInHierarchy()) {
         removed->OnDisable();
     }
@@ -360,6 +390,9 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     const float pivotY = aminY + (amaxY - aminY) * t.pivot.y + t.anchoredPosition.y;
     const float minX = pivotX - w * t.pivot.x;
     const float maxYUp = pivotY + h * (1 - t.pivot.y);
+    laidOut_ = transform_;
+    const Rect before = localRect_;
+    const Affine screenBefore = toScreen_;
     localRect_ = {minX, parentLocal.h - maxYUp, w, h};
     // Scale about the pivot: local point p maps to rectCorner + pivotOffset + scale * (p - pivotOffset).
     const Vec2 pivotOffset{w * t.pivot.x, h * (1 - t.pivot.y)};
@@ -367,6 +400,9 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     const Vec2 parentPoint = corner + pivotOffset; // the pivot, in the parent's local space
     toScreen_.scale = parentToScreen.scale * t.scale;
     toScreen_.offset = parentToScreen.Apply(parentPoint) - pivotOffset * toScreen_.scale;
+    if (!(localRect_ == before && toScreen_.offset == screenBefore.offset && toScreen_.scale == screenBefore.scale)) {
+        context.moved = true;
+    }
 
     for (auto& c : components_) {
         c->OnLayout(context);
@@ -399,6 +435,21 @@ Vec2 Node::TurnOnScreen(Vec2 point, bool inverse) const
 bool Node::ContainsScreenPoint(Vec2 point) const
 {
     return ScreenRect().Contains(TurnOnScreen(point, true));
+}
+
+bool Node::TakeChanges()
+{
+    if (!active_) {
+        return false;
+    }
+    bool changed = !SameTransform(transform_, laidOut_);
+    for (auto& c : components_) {
+        changed = c->TakeChange() || changed;
+    }
+    for (auto& child : children_) {
+        changed = child->TakeChanges() || changed;
+    }
+    return changed;
 }
 
 void Node::Update(double deltaSeconds)

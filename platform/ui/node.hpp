@@ -4,6 +4,7 @@
 
 #include "platform/ui/ui_types.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -99,8 +100,7 @@ class Node
     void SetActive(bool active);
 
     // --- transform
-    // The layout pass runs over the whole tree every frame (it allocates nothing and 500 objects cost a fraction
-    // of a millisecond), so changes need no dirty marks.
+    // Written freely: the canvas compares each object's transform with the one its last layout used.
     RectTransform& Transform() { return transform_; }
     const RectTransform& Transform() const { return transform_; }
     void SetAnchors(Vec2 min, Vec2 max);
@@ -159,6 +159,14 @@ class Node
     void Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutContext& context);
     void Update(double deltaSeconds);
     void Draw(DrawContext& context) const;
+    // Whether anything of the active subtree changed since its last layout: a transform, or a component that says
+    // so. Asks every component, so that each compares against this frame's values next time.
+    bool TakeChanges();
+
+    // Counts changes to the shape of any tree (objects added, removed, moved among siblings, turned on or off,
+    // components added or removed), which the canvas cannot see by comparing values.
+    static std::uint64_t StructureRevision();
+    static void NoteStructureChange();
 
     NodeRef Ref() const { return NodeRef(this); }
     const std::shared_ptr<Node*>& LifeToken() const { return life_; }
@@ -173,6 +181,7 @@ class Node
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     RectTransform transform_;
+    RectTransform laidOut_; // the transform the last layout used
     Rect localRect_{};
     Affine toScreen_{};
     bool active_ = true;

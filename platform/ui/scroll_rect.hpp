@@ -38,6 +38,10 @@ class ScrollRect final : public Cloneable<ScrollRect>,
     void Update(double deltaSeconds) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
+    bool TakeChange() override
+    {
+        return seen_.Take(offset_, content.Get(), viewport.Get(), horizontal, vertical, enabled);
+    }
     Vec2 Velocity() const { return velocity_; }
 
   private:
@@ -51,6 +55,7 @@ class ScrollRect final : public Cloneable<ScrollRect>,
     Vec2 velocity_{}; // canvas units per second
     bool dragging_ = false;
     Signal<Vec2> valueChanged_;
+    Seen<Vec2, Node*, Node*, bool, bool, bool> seen_;
 };
 
 // A pan-and-zoom camera over a world content object: the board's view. World coordinates are the content's local
@@ -82,12 +87,14 @@ class WorldView final : public Cloneable<WorldView>,
     void OnScroll(PointerEventData& data) override;
     void PreLayout(LayoutContext& context) override;
     void RemapReferences(const CloneMap& map) override { content = Remap(content, map); }
+    bool TakeChange() override { return seen_.Take(center_, zoom_, content.Get()); }
 
   private:
     float ScreenScale() const;
 
     Vec2 center_{};
     float zoom_ = 1;
+    Seen<Vec2, float, Node*> seen_;
 };
 
 } // namespace platform::ui

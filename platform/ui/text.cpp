@@ -17,7 +17,15 @@ std::unique_ptr<Component> Text::Clone() const
 void Text::MarkDirty()
 {
     dirty_ = true;
+    changed_ = true;
     dirtied_.Raise();
+}
+
+bool Text::TakeChange()
+{
+    const bool changed = changed_;
+    changed_ = false;
+    return changed;
 }
 
 void Text::SetText(std::string text)
@@ -34,6 +42,14 @@ void Text::SetFont(FontSpec font)
 {
     if (font != font_) {
         font_ = font;
+        MarkDirty();
+    }
+}
+
+void Text::SetColor(Color color)
+{
+    if (color != color_) {
+        color_ = color;
         MarkDirty();
     }
 }

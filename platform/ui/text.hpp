@@ -36,7 +36,8 @@ class Text final : public Cloneable<Text>
     FontSpec Font() const { return font_; }
     void SetFont(FontSpec font);
     Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    // The runs carry their colours, so a new colour lays the text out again.
+    void SetColor(Color color);
     Alignment GetAlignment() const { return alignment_; }
     void SetAlignment(Alignment alignment);
     bool Wrap() const { return wrap_; }
@@ -66,6 +67,7 @@ class Text final : public Cloneable<Text>
     void Draw(DrawContext& context) const override;
     bool IsRaycastTarget() const override { return raycastTarget; }
     std::unique_ptr<Component> Clone() const override;
+    bool TakeChange() override;
 
   private:
     void MarkDirty();
@@ -79,6 +81,7 @@ class Text final : public Cloneable<Text>
     bool rich_ = true;
 
     bool dirty_ = true;
+    bool changed_ = true; // since the last TakeChange
     float laidOutWidth_ = -1;
     float laidOutHeight_ = -1;
     std::vector<TextRun> runs_;

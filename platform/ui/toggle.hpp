@@ -70,6 +70,10 @@ class Slider : public Cloneable<Slider, Selectable>, public IDragHandler
     void OnLayout(LayoutContext& context) override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
+    bool TakeChange() override
+    {
+        return seen_.Take(value_, minValue, maxValue, wholeNumbers, fillRect.Get(), handleRect.Get());
+    }
 
   private:
     void SetFromPointer(Vec2 screen);
@@ -77,6 +81,7 @@ class Slider : public Cloneable<Slider, Selectable>, public IDragHandler
 
     float value_ = 0;
     Signal<float> valueChanged_;
+    Seen<float, float, float, bool, Node*, Node*> seen_;
 };
 
 } // namespace platform::ui

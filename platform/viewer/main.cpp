@@ -88,8 +88,11 @@ int main(int argc, char** argv)
         });
         const auto drawing = loop.AddLateUpdate([&](const frame::FrameTime&) {
             canvas.Layout();
-            canvas.Draw(list);
             const bool shoot = !screenshot.empty() && frames > 0 && loop.Time().frameCount == frames;
+            if (!shoot && !canvas.NeedsDraw() && presented.HasPicture()) {
+                return;
+            }
+            canvas.Draw(list);
             if (!shoot && !presented.Differs(list)) {
                 return;
             }

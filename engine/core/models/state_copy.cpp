@@ -11,7 +11,34 @@ using Building::RoadModel;
 using Coordinates::NodeCoordinateModel;
 using Coordinates::RoadCoordinateModel;
 
-CopyMemo::CopyMemo(std::size_t expected) : slots_(std::bit_ceil(expected < 8 ? std::size_t{16} : expected * 2)) {}
+CopyMemo::CopyMemo(std::size_t expected, std::size_t arenaBytes) : arena_(std::make_shared<CopyArena>(arenaBytes))
+{
+    // Every slot of the spare table is empty: the last memo cleared what it used.
+    slots_.swap(Spare());
+    const std::size_t wanted = std::bit_ceil(expected < 8 ? std::size_t{16} : expected * 2);
+    if (slots_.size() < wanted) {
+        slots_.assign(wanted, Slot{});
+    }
+}
+
+CopyMemo::~CopyMemo()
+{
+    for (std::size_t i = 0; used_ > 0 && i < slots_.size(); ++i) {
+        if (slots_[i].key != nullptr) {
+            slots_[i] = Slot{};
+            --used_;
+        }
+    }
+    if (slots_.size() > Spare().size()) {
+        slots_.swap(Spare());
+    }
+}
+
+std::vector<CopyMemo::Slot>& CopyMemo::Spare()
+{
+    thread_local std::vector<Slot> spare;
+    return spare;
+}
 
 CopyMemo::Slot& CopyMemo::Find(const void* key)
 {
@@ -54,58 +81,31 @@ namespace {
 
 std::shared_ptr<NodeCoordinateModel> CopyCorner(const std::shared_ptr<NodeCoordinateModel>& corner, CopyMemo& memo)
 {
-    return memo.Share(corner, [](const NodeCoordinateModel& c) { return std::make_shared<NodeCoordinateModel>(c); });
+    return memo.Share(corner, [&memo](const NodeCoordinateModel& c) { return memo.Make<NodeCoordinateModel>(c); });
 }
 
 std::shared_ptr<RoadCoordinateModel> CopyEdge(const std::shared_ptr<RoadCoordinateModel>& edge, CopyMemo& memo)
 {
     return memo.Share(edge, [&memo](const RoadCoordinateModel& e) {
-        auto copy = std::make_shared<RoadCoordinateModel>();
-        copy->Id = e.Id;
-        copy->Node1 = CopyCorner(e.Node1, memo);
-        copy->Node2 = CopyCorner(e.Node2, memo);
-        return copy;
+        return memo.Make<RoadCoordinateModel>(
+            RoadCoordinateModel{e.Id, CopyCorner(e.Node1, memo), CopyCorner(e.Node2, memo)});
     });
 }
 
-// The pieces of one copy live in one block per kind, every one still an object of its own: the block is reserved
-// for every list a piece may be reached from, so the objects never move while the copy is made.
-struct PiecePools
+std::shared_ptr<BuildingModel> CopyBuilding(const std::shared_ptr<BuildingModel>& building, CopyMemo& memo)
 {
-    PiecePools(std::size_t buildingCount, std::size_t roadCount)
-        : buildings(std::make_shared<std::vector<BuildingModel>>()), roads(std::make_shared<std::vector<RoadModel>>())
-    {
-        buildings->reserve(buildingCount);
-        roads->reserve(roadCount);
-    }
-    std::shared_ptr<std::vector<BuildingModel>> buildings;
-    std::shared_ptr<std::vector<RoadModel>> roads;
-};
-
-// A piece in its block while the block has room (the objects must never move), else one of its own.
-template <class T> std::shared_ptr<T> NewPiece(const std::shared_ptr<std::vector<T>>* block)
-{
-    if (block != nullptr && (*block)->size() < (*block)->capacity()) {
-        return std::shared_ptr<T>(*block, &(*block)->emplace_back());
-    }
-    return std::make_shared<T>();
-}
-
-std::shared_ptr<BuildingModel> CopyBuilding(const std::shared_ptr<BuildingModel>& building, CopyMemo& memo,
-                                            PiecePools* pools)
-{
-    return memo.Share(building, [&memo, pools](const BuildingModel& b) {
-        auto copy = NewPiece(pools ? &pools->buildings : nullptr);
+    return memo.Share(building, [&memo](const BuildingModel& b) {
+        auto copy = memo.Make<BuildingModel>();
         static_cast<Building::BaseBuildingModel&>(*copy) = b;
         copy->NodeCoordinate = CopyCorner(b.NodeCoordinate, memo);
         return copy;
     });
 }
 
-std::shared_ptr<RoadModel> CopyRoad(const std::shared_ptr<RoadModel>& road, CopyMemo& memo, PiecePools* pools)
+std::shared_ptr<RoadModel> CopyRoad(const std::shared_ptr<RoadModel>& road, CopyMemo& memo)
 {
-    return memo.Share(road, [&memo, pools](const RoadModel& r) {
-        auto copy = NewPiece(pools ? &pools->roads : nullptr);
+    return memo.Share(road, [&memo](const RoadModel& r) {
+        auto copy = memo.Make<RoadModel>();
         static_cast<Building::BaseBuildingModel&>(*copy) = r;
         copy->RoadCoordinateModel = CopyEdge(r.RoadCoordinateModel, memo);
         return copy;
@@ -115,33 +115,55 @@ std::shared_ptr<RoadModel> CopyRoad(const std::shared_ptr<RoadModel>& road, Copy
 std::shared_ptr<DevCards::DevCardModifier> CopyModifier(const std::shared_ptr<DevCards::DevCardModifier>& modifier,
                                                         CopyMemo& memo)
 {
-    return memo.Share(modifier, [](const DevCards::DevCardModifier& m) { return m.Clone(); });
+    return memo.Share(modifier, [&memo](const DevCards::DevCardModifier& m) { return m.Clone(memo.Arena()); });
 }
 
 template <class T, class CopyOne>
-std::vector<std::shared_ptr<T>> CopyList(const std::vector<std::shared_ptr<T>>& list, CopyOne&& copyOne, CopyMemo& memo,
-                                         PiecePools* pools)
+std::vector<std::shared_ptr<T>> CopyList(const std::vector<std::shared_ptr<T>>& list, CopyOne&& copyOne, CopyMemo& memo)
 {
     std::vector<std::shared_ptr<T>> copy;
     copy.reserve(list.size());
     for (const auto& item : list) {
-        copy.push_back(copyOne(item, memo, pools));
+        copy.push_back(copyOne(item, memo));
     }
     return copy;
 }
 
-GamePlayerModel CopyPlayer(const GamePlayerModel& player, CopyMemo& memo, PiecePools* pools)
+// Bytes the arena needs for the shared objects reachable from one player's lists.
+std::size_t PlayerFootprint(const GamePlayerModel& player)
+{
+    // A modifier is at most a few words beside its table pointer.
+    constexpr std::size_t modifier = CopyArenaFootprint<DevCards::DevCardModifierMerchantFleet> + 16;
+    return player.Buildings.size() * CopyArenaFootprint<BuildingModel> +
+           (player.Roads.size() + player.Bridges.size()) *
+               (CopyArenaFootprint<RoadModel> +
+                CopyArenaFootprint<RoadCoordinateModel>)+player.DevCardModifiers.size() *
+               modifier;
+}
+
+std::size_t BoardFootprint(const Map::GameMapModel& board)
+{
+    return board.Nodes.size() * CopyArenaFootprint<NodeCoordinateModel> +
+           (board.Roads.size() + board.Bridges.size()) * CopyArenaFootprint<RoadCoordinateModel>;
+}
+
+std::size_t BoardSharedCount(const Map::GameMapModel& board)
+{
+    return board.Nodes.size() + board.Roads.size() + board.Bridges.size();
+}
+
+GamePlayerModel CopyPlayer(const GamePlayerModel& player, CopyMemo& memo)
 {
     // Value members copy as they are; the shared ones are then swapped for their copies.
     GamePlayerModel copy = player;
     for (auto& building : copy.Buildings) {
-        building = CopyBuilding(building, memo, pools);
+        building = CopyBuilding(building, memo);
     }
     for (auto& road : copy.Roads) {
-        road = CopyRoad(road, memo, pools);
+        road = CopyRoad(road, memo);
     }
     for (auto& bridge : copy.Bridges) {
-        bridge = CopyRoad(bridge, memo, pools);
+        bridge = CopyRoad(bridge, memo);
     }
     for (auto& modifier : copy.DevCardModifiers) {
         modifier = CopyModifier(modifier, memo);
@@ -155,28 +177,14 @@ Map::GameMapModel DeepCopy(const Map::GameMapModel& board, CopyMemo& memo)
 {
     Map::GameMapModel copy;
     copy.MapModel = board.MapModel;
-    // The board's corners and edges are copied into one block each, every one still an object of its own:
-    // one allocation instead of one per corner, and the copy is freed as quickly.
-    auto corners = std::make_shared<std::vector<NodeCoordinateModel>>();
-    corners->reserve(board.Nodes.size()); // at most one corner a node, so the objects never move
     copy.Nodes.reserve(board.Nodes.size());
     for (const auto& node : board.Nodes) {
-        auto corner = memo.Share(node.NodeCoordinate, [&corners](const NodeCoordinateModel& c) {
-            corners->push_back(c);
-            return std::shared_ptr<NodeCoordinateModel>(corners, &corners->back());
-        });
-        copy.Nodes.push_back(Map::NodeModel{node.Id, std::move(corner), node.Weight});
+        copy.Nodes.push_back(Map::NodeModel{node.Id, CopyCorner(node.NodeCoordinate, memo), node.Weight});
     }
-    auto edges = std::make_shared<std::vector<RoadCoordinateModel>>();
-    edges->reserve(board.Roads.size() + board.Bridges.size());
     for (auto [source, target] : {std::pair{&board.Roads, &copy.Roads}, std::pair{&board.Bridges, &copy.Bridges}}) {
         target->reserve(source->size());
         for (const auto& place : *source) {
-            auto edge = memo.Share(place.Coordinates, [&edges, &memo](const RoadCoordinateModel& e) {
-                edges->push_back(RoadCoordinateModel{e.Id, CopyCorner(e.Node1, memo), CopyCorner(e.Node2, memo)});
-                return std::shared_ptr<RoadCoordinateModel>(edges, &edges->back());
-            });
-            target->push_back(Map::MapRoadModel{std::move(edge), place.IsEmpty});
+            target->push_back(Map::MapRoadModel{CopyEdge(place.Coordinates, memo), place.IsEmpty});
         }
     }
     copy.Islands = board.Islands;
@@ -185,29 +193,29 @@ Map::GameMapModel DeepCopy(const Map::GameMapModel& board, CopyMemo& memo)
 
 Map::GameMapModel DeepCopy(const Map::GameMapModel& board)
 {
-    CopyMemo memo(board.Nodes.size() + board.Roads.size() + board.Bridges.size());
+    CopyMemo memo(BoardSharedCount(board), BoardFootprint(board));
     return DeepCopy(board, memo);
 }
 
 GamePlayerModel DeepCopy(const GamePlayerModel& player, CopyMemo& memo)
 {
-    return CopyPlayer(player, memo, nullptr);
+    return CopyPlayer(player, memo);
 }
 
 BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
 {
+    // Every piece is in the record's list and its owner's, and a road or bridge piece has an edge of its own.
     std::size_t shared = state.Buildings.size() + state.Roads.size() * 2 + state.Bridges.size() * 2;
+    std::size_t bytes = 0;
     if (state.GameMap) {
-        shared += state.GameMap->Nodes.size() + state.GameMap->Roads.size() + state.GameMap->Bridges.size();
+        shared += BoardSharedCount(*state.GameMap);
+        bytes += BoardFootprint(*state.GameMap);
     }
-    CopyMemo memo(shared);
-    std::size_t buildingCount = state.Buildings.size();
-    std::size_t roadCount = state.Roads.size() + state.Bridges.size();
     for (const auto& player : state.Players) {
-        buildingCount += player.Buildings.size();
-        roadCount += player.Roads.size() + player.Bridges.size();
+        shared += player.DevCardModifiers.size();
+        bytes += PlayerFootprint(player);
     }
-    PiecePools pools(buildingCount, roadCount);
+    CopyMemo memo(shared, bytes);
 
     BrimholtStateModel copy;
     copy.RoomId = state.RoomId;
@@ -221,12 +229,12 @@ BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
     if (state.GameMap) {
         copy.GameMap = DeepCopy(*state.GameMap, memo);
     }
-    copy.Buildings = CopyList(state.Buildings, CopyBuilding, memo, &pools);
-    copy.Roads = CopyList(state.Roads, CopyRoad, memo, &pools);
-    copy.Bridges = CopyList(state.Bridges, CopyRoad, memo, &pools);
+    copy.Buildings = CopyList(state.Buildings, CopyBuilding, memo);
+    copy.Roads = CopyList(state.Roads, CopyRoad, memo);
+    copy.Bridges = CopyList(state.Bridges, CopyRoad, memo);
     copy.Players.reserve(state.Players.size());
     for (const auto& player : state.Players) {
-        copy.Players.push_back(CopyPlayer(player, memo, &pools));
+        copy.Players.push_back(CopyPlayer(player, memo));
     }
     copy.ThrownDices = state.ThrownDices;
     copy.DevCards = state.DevCards;

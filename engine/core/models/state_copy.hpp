@@ -2,21 +2,28 @@
 #pragma once
 
 #include "engine/core/models/brimholt_state_model.hpp"
+#include "engine/core/models/copy_arena.hpp"
 #include "engine/core/models/map/game_map_model.hpp"
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace BrimholtGameplay::Models {
 
 // Maps each shared object of the original to its copy, so that every reference to one
-// object in the original leads to one object in the copy. Open addressing over one array:
-// a record holds several hundred shared objects and the memo should not allocate per entry.
+// object in the original leads to one object in the copy, and holds the arena the copies are
+// made in. Open addressing over one array, kept by the thread between copies: a record holds
+// several hundred shared objects and the memo should not allocate per entry, nor per copy.
 class CopyMemo
 {
   public:
-    explicit CopyMemo(std::size_t expected = 512);
+    // Room for the expected number of shared objects, and the bytes their copies take.
+    CopyMemo(std::size_t expected, std::size_t arenaBytes);
+    ~CopyMemo();
+    CopyMemo(const CopyMemo&) = delete;
+    CopyMemo& operator=(const CopyMemo&) = delete;
 
     template <class T, class MakeCopy> std::shared_ptr<T> Share(const std::shared_ptr<T>& original, MakeCopy&& makeCopy)
     {
@@ -32,6 +39,12 @@ class CopyMemo
         return copy;
     }
 
+    template <class T, class... Args> std::shared_ptr<T> Make(Args&&... args)
+    {
+        return MakeInArena<T>(arena_, std::forward<Args>(args)...);
+    }
+    const std::shared_ptr<CopyArena>& Arena() const noexcept { return arena_; }
+
   private:
     struct Slot
     {
@@ -42,9 +55,11 @@ class CopyMemo
     Slot& Find(const void* key);
     void Insert(const void* key, std::shared_ptr<void> copy);
     void Grow();
+    static std::vector<Slot>& Spare();
 
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
+    std::shared_ptr<CopyArena> arena_;
 };
 
 // Copies everything reachable from the record. Inside the copy a piece is one object in the

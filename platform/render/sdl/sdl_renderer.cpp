@@ -43,6 +43,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, assets::Tex
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     vertices_.reserve(1024);
+    rows_.reserve(64);
     clips_.reserve(16);
 }
 
@@ -112,47 +113,47 @@ void SdlRenderer::ApplyClip()
 void SdlRenderer::FillRect(const DrawCommand& c)
 {
     const SDL_Color color = ToSdl(c.color);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     const float radius = std::min({c.radius, c.rect.w * 0.5f, c.rect.h * 0.5f});
     if (radius < 0.5f) {
-        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         const SDL_FRect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
         SDL_RenderFillRectF(renderer_, &r);
         return;
     }
-    // A rounded rectangle on whole pixels: three abutting rectangles (fast fills, no overlap, so translucent
-    // colours show no seams) and a small fan in each corner square, whose straight sides lie on the same lines.
-    const float r = std::round(radius);
-    const float x0 = std::round(c.rect.x), x3 = std::round(c.rect.Right());
-    const float y0 = std::round(c.rect.y), y3 = std::round(c.rect.Bottom());
-    const float x1 = x0 + r, x2 = x3 - r, y1 = y0 + r, y2 = y3 - r;
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    const SDL_Rect strips[3] = {
-        {static_cast<int>(x1), static_cast<int>(y0), static_cast<int>(x2 - x1), static_cast<int>(y3 - y0)},
-        {static_cast<int>(x0), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)},
-        {static_cast<int>(x2), static_cast<int>(y1), static_cast<int>(r), static_cast<int>(y2 - y1)}};
-    SDL_RenderFillRects(renderer_, strips, 3);
-    vertices_.clear();
-    constexpr int Segments = 6;
-    const Vec2 centres[4] = {{x2, y1}, {x1, y1}, {x1, y2}, {x2, y2}};
-    for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 o = centres[corner];
-        Vec2 previous{};
-        for (int s = 0; s <= Segments; ++s) {
-            const float angle =
-                static_cast<float>(M_PI) * 0.5f * (static_cast<float>(corner) + static_cast<float>(s) / Segments);
-            Vec2 p{o.x + std::cos(angle) * r, o.y - std::sin(angle) * r};
-            if (s == 0 || s == Segments) {
-                p = {std::round(p.x), std::round(p.y)}; // the ends sit exactly on the rectangles' edges
-            }
-            if (s > 0) {
-                vertices_.push_back({{o.x, o.y}, color, {0, 0}});
-                vertices_.push_back({{previous.x, previous.y}, color, {0, 0}});
-                vertices_.push_back({{p.x, p.y}, color, {0, 0}});
-            }
-            previous = p;
-        }
+    FillRounded(c, radius);
+}
+
+// A rounded rectangle on whole pixels, one run a row: every pixel whose centre lies in the shape is filled exactly
+// once, so translucent fills show no seams, and each corner's rows mirror the others', so corners match at any size.
+void SdlRenderer::FillRounded(const DrawCommand& c, float radius)
+{
+    const int x0 = static_cast<int>(std::lround(c.rect.x));
+    const int y0 = static_cast<int>(std::lround(c.rect.y));
+    const int w = static_cast<int>(std::lround(c.rect.Right())) - x0;
+    const int h = static_cast<int>(std::lround(c.rect.Bottom())) - y0;
+    if (w <= 0 || h <= 0) {
+        return;
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    const float r = std::min({radius, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
+    // The rows whose centres lie above the corner circles' centres; at most half the rows.
+    const int cornerRows = std::min(h / 2, static_cast<int>(std::ceil(r - 0.5f)));
+    rows_.clear();
+    for (int k = 0; k < cornerRows; ++k) {
+        const float dy = r - (static_cast<float>(k) + 0.5f);
+        // The first column whose centre is inside the circle; the tolerance keeps exact halves from flickering.
+        const float reach = std::sqrt(std::max(0.0f, r * r - dy * dy));
+        const int inset = std::max(0, static_cast<int>(std::ceil(r - 0.5f - reach - 1e-4f)));
+        const int span = w - 2 * inset;
+        if (span <= 0) {
+            continue;
+        }
+        rows_.push_back({x0 + inset, y0 + k, span, 1});
+        rows_.push_back({x0 + inset, y0 + h - 1 - k, span, 1});
+    }
+    if (h > 2 * cornerRows) {
+        rows_.push_back({x0, y0 + cornerRows, w, h - 2 * cornerRows});
+    }
+    SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
 }
 
 void SdlRenderer::DrawSprite(const DrawCommand& c)

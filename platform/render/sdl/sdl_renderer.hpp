@@ -1,6 +1,6 @@
-// Draws a frame's draw list with an SDL renderer: colour fills (rounded by geometry), sprites (stretched or
-// nine-sliced), text through SDL_ttf with a cache of rendered strings, triangle geometry and clip rectangles.
-// Works the same on a window's renderer and on the software renderer of the headless back end.
+// Draws a frame's draw list with an SDL renderer: colour fills (rounded ones as runs of whole pixels), sprites
+// (stretched or nine-sliced), text through SDL_ttf with a cache of rendered strings, triangle geometry and clip
+// rectangles. Works the same on a window's renderer and on the software renderer of the headless back end.
 #pragma once
 
 #include "platform/render/draw_list.hpp"
@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -46,6 +47,7 @@ class SdlRenderer
         std::uint64_t lastFrame = 0;
     };
     void FillRect(const DrawCommand& c);
+    void FillRounded(const DrawCommand& c, float radius);
     void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
@@ -57,6 +59,7 @@ class SdlRenderer
     FontLibrary& fonts_;
     assets::TextureCache* textures_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Rect> rows_;
     std::vector<Rect> clips_;
     std::unordered_multimap<std::uint64_t, CachedText> texts_;
     std::string scratch_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/models/contract_types.hpp"
+#include "engine/core/models/copy_arena.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +25,8 @@ class DevCardModifier
   public:
     virtual ~DevCardModifier() = default;
     virtual DevCardActionType Type() const noexcept = 0;
-    virtual std::shared_ptr<DevCardModifier> Clone() const = 0;
+    // A copy of its own type, made in the arena of the record copy it belongs to.
+    virtual std::shared_ptr<DevCardModifier> Clone(const std::shared_ptr<CopyArena>& arena) const = 0;
 
   protected:
     DevCardModifier() = default;
@@ -37,9 +39,9 @@ template <class Derived, DevCardActionType Action> class DevCardModifierOf : pub
   public:
     static constexpr DevCardActionType ActionType = Action;
     DevCardActionType Type() const noexcept override { return Action; }
-    std::shared_ptr<DevCardModifier> Clone() const override
+    std::shared_ptr<DevCardModifier> Clone(const std::shared_ptr<CopyArena>& arena) const override
     {
-        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+        return MakeInArena<Derived>(arena, static_cast<const Derived&>(*this));
     }
 };
 

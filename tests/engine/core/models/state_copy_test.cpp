@@ -212,5 +212,28 @@ TEST(DeepCopy, LateGameRecordKeepsEveryPieceOneObjectAndOutlivesTheOriginal)
     EXPECT_EQ(copy.Players[3].Buildings.back()->NodeCoordinate, nullptr);
 }
 
+TEST(DeepCopy, PiecesKeptFromACopyOutliveItAndItsCopies)
+{
+    const BrimholtStateModel original = Testing::BuildRecord({2, 4, 3, 2});
+    std::shared_ptr<RoadModel> road;
+    std::shared_ptr<DevCardModifier> modifier;
+    std::shared_ptr<NodeCoordinateModel> corner;
+    {
+        BrimholtStateModel copy = DeepCopy(original);
+        BrimholtStateModel again = DeepCopy(copy);
+        road = copy.Roads[0];
+        modifier = again.Players[1].DevCardModifiers[1];
+        corner = again.GameMap->Nodes[5].NodeCoordinate;
+    }
+    // Each object keeps what it reaches; the rest of its copy is gone.
+    EXPECT_EQ(road->Id, original.Roads[0]->Id);
+    EXPECT_EQ(road->RoadCoordinateModel->Node1->AttachedNodes,
+              original.Roads[0]->RoadCoordinateModel->Node1->AttachedNodes);
+    EXPECT_EQ(dynamic_cast<DevCardModifierRoad&>(*modifier).RoadsCount, 1);
+    EXPECT_EQ(corner->AttachedNodes, original.GameMap->Nodes[5].NodeCoordinate->AttachedNodes);
+    road->RoadCoordinateModel->Node2->AttachedNodes.clear();
+    EXPECT_FALSE(original.Roads[0]->RoadCoordinateModel->Node2->AttachedNodes.empty());
+}
+
 } // namespace
 } // namespace BrimholtGameplay::Models
