@@ -16,6 +16,7 @@ void InputState::BeginFrame()
     up_ = {};
     wheel_ = 0;
     back_ = false;
+    console_ = false;
 }
 
 Touch* InputState::Find(std::int64_t fingerId)

@@ -36,6 +36,8 @@ class InputState
     void MouseButton(int index, bool down);
     void MouseWheel(float amount) { wheel_ += amount; }
     void BackPressed() { back_ = true; }
+    // The key that opens and closes the testers' debug console (F12).
+    void ConsoleKeyPressed() { console_ = true; }
 
     // Touches in the order they began.
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -47,6 +49,7 @@ class InputState
     bool GetMouseButtonUp(int index) const;   // went up this frame
     float MouseWheel() const { return wheel_; }
     bool BackKey() const { return back_; }
+    bool ConsoleKey() const { return console_; }
 
     // Distance between the first two touches now minus one frame earlier; 0 with fewer than two.
     float PinchDelta() const;
@@ -59,6 +62,7 @@ class InputState
     std::array<bool, 3> held_{}, down_{}, up_{};
     float wheel_ = 0;
     bool back_ = false;
+    bool console_ = false;
 };
 
 } // namespace platform::input

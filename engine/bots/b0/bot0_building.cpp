@@ -176,7 +176,9 @@ StatePtr Bot0Logic::PlaceCityAction(StatePtr state, const Guid& playerId)
         if (!state->GameMap->MapModel) {
             return false;
         }
-        for (const auto& [direction, tileId] : node.NodeCoordinate->AttachedHexes) {
+        for (const auto& attached : node.NodeCoordinate->AttachedHexes) {
+            // A named copy: clang does not let a lambda capture a structured binding.
+            const auto& tileId = attached.second;
             if (tileId.IsEmpty()) {
                 continue;
             }

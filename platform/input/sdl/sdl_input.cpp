@@ -134,6 +134,11 @@ bool SdlInput::Handle(const SDL_Event& e)
                 back_.Raise();
             }
             return true;
+        case SDLK_F12:
+            if (e.key.repeat == 0) {
+                state_.ConsoleKeyPressed();
+            }
+            return true;
         default:
             return false;
         }
