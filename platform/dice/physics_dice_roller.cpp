@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 namespace platform::dice {
 
@@ -18,6 +19,13 @@ DieNumbering Upright(int number, const Quat& orientation)
 }
 
 } // namespace
+
+std::unique_ptr<ui::Component> PhysicsDiceRoller::Clone() const
+{
+    auto copy = std::make_unique<PhysicsDiceRoller>(*this);
+    copy->seed_ = (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}();
+    return copy;
+}
 
 PhysicsDie* PhysicsDiceRoller::DieAt(std::size_t index) const
 {

@@ -15,7 +15,7 @@
 
 namespace platform::dice {
 
-class PhysicsDiceRoller final : public ui::Cloneable<PhysicsDiceRoller>
+class PhysicsDiceRoller final : public ui::Component
 {
   public:
     PhysicsDiceRoller() = default;
@@ -44,6 +44,8 @@ class PhysicsDiceRoller final : public ui::Cloneable<PhysicsDiceRoller>
     // Seconds of the current throw played so far.
     double PlayedSeconds() const { return played_; }
 
+    // A copy of a template throws from a seed of its own.
+    std::unique_ptr<ui::Component> Clone() const override;
     void Update(double deltaSeconds) override;
     void RemapReferences(const ui::CloneMap& map) override;
 
