@@ -61,7 +61,8 @@ struct DiceRig
     HapticsRecorder recorder{clock.scheduler};
     std::shared_ptr<ImmediateResources> resources = std::make_shared<ImmediateResources>();
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
-    std::unique_ptr<platform::ui::Node> root;
+    std::unique_ptr<platform::ui::Node> root; // may be moved into a canvas; `object` stays
+    platform::ui::Node* object = nullptr;
     gui::dice::DiceRollView* view = nullptr;
     platform::dice::PhysicsDiceRoller* roller = nullptr;
 
@@ -74,6 +75,7 @@ struct DiceRig
         settings.shadowMaterial->Properties().SetColor("_ShadowColor", ShadowColor);
         root = gui::dice::DiceViewTemplate::Build(
             settings, std::move(set), {&clock.scheduler, recorder.haptics, resources}, std::move(sprites), seed);
+        object = root.get();
         view = root->GetComponent<gui::dice::DiceRollView>();
         roller = root->GetComponent<platform::dice::PhysicsDiceRoller>();
         view->SetAudioController(audio);
@@ -84,7 +86,7 @@ struct DiceRig
 
     void Frame()
     {
-        root->Update(clock.frame);
+        object->Update(clock.frame);
         clock.Tick();
     }
     void Frames(double seconds)
@@ -120,10 +122,10 @@ struct DiceRig
     }
     platform::graphics::MaterialRenderer& Shadow()
     {
-        return *root->Find(gui::dice::DiceViewTemplate::ShadowPlane)
+        return *object->Find(gui::dice::DiceViewTemplate::ShadowPlane)
                     ->GetComponent<platform::graphics::MaterialRenderer>();
     }
-    bool CameraOn() { return root->Find(gui::dice::DiceViewTemplate::Camera)->ActiveSelf(); }
+    bool CameraOn() { return object->Find(gui::dice::DiceViewTemplate::Camera)->ActiveSelf(); }
 };
 
 } // namespace bh_test
