@@ -133,13 +133,15 @@ std::shared_ptr<platform::graphics::Material> ParseMaterial(const json& material
     }
     auto result = std::make_shared<platform::graphics::Material>(material.at("Shader").get<std::string>());
     auto& properties = result->Properties();
-    for (const auto& [name, value] : material.value("Floats", json::object()).items()) {
+    const json floats = material.value("Floats", json::object());
+    for (const auto& [name, value] : floats.items()) {
         if (!value.is_number()) {
             Fail("the material float " + name + " is " + value.dump());
         }
         properties.SetFloat(name, value.get<float>());
     }
-    for (const auto& [name, value] : material.value("Colors", json::object()).items()) {
+    const json colors = material.value("Colors", json::object());
+    for (const auto& [name, value] : colors.items()) {
         const auto color =
             value.is_string() ? platform::graphics::TryParseHtmlColor(value.get<std::string>()) : std::nullopt;
         if (!color) {
@@ -147,7 +149,8 @@ std::shared_ptr<platform::graphics::Material> ParseMaterial(const json& material
         }
         properties.SetColor(name, *color);
     }
-    for (const auto& [name, value] : material.value("Textures", json::object()).items()) {
+    const json textures = material.value("Textures", json::object());
+    for (const auto& [name, value] : textures.items()) {
         if (!value.is_string()) {
             Fail("the material texture " + name + " is " + value.dump());
         }

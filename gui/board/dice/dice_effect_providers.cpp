@@ -84,8 +84,11 @@ Routine DiceDisappearEffectDissolveProvider::Load(CancellationToken token)
         _originalMaterial = _renderer->GetMaterial();
     }
     if (!_loadedMaterial) {
-        _loadedMaterial =
-            services_.resources ? co_await services_.resources->LoadMaterial(_materialPath, token) : nullptr;
+        if (services_.resources) {
+            // Awaited as a statement of its own: g++ 12 mishandles the temporaries of a co_await inside ?:.
+            MaterialLoad load = services_.resources->LoadMaterial(_materialPath, token);
+            _loadedMaterial = co_await load;
+        }
         _diceMaterialBlock = {};
     }
     if (_loadedMaterial && _renderer && _dice) {
