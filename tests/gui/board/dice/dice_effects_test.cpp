@@ -1,6 +1,7 @@
 // The dice's look and effects over whole throws: the dissolve and its material copies, the shadow fade and its
 // cancellation, the provider family by value, the caches, and the designer's asset files.
 #include "app/audio/audio_clip_keys.hpp"
+#include "gui/board/dice/dice_view_installer.hpp"
 #include "tests/gui/board/dice/dice_rig.hpp"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,28 @@ TEST(DiceAssets, TheDiceSetViewAndDissolveMaterialLoadAndNameOnlyKnownSounds)
     EXPECT_EQ(dissolve->Shader(), "Dissolve/DissolveSurf");
     EXPECT_EQ(dissolve->Properties().GetFloat(DiceDisappearEffectDissolveProvider::DISSOLVE_AMOUNT_NAME), 0.0f);
     EXPECT_FALSE(notMaterial);
+}
+
+TEST(DiceAssets, TheInstallerRegistersAViewOfThreeDiceFromTheFilesAndNamesAFileItCannotRead)
+{
+    bh_test::Clock clock;
+    platform::ui::TemplateRegistry registry;
+    DiceViewInstall install{std::filesystem::path(BH_SOURCE_DIR) / "assets", &clock.scheduler, nullptr, nullptr,
+                            nullptr};
+    RegisterDiceView(registry, install);
+    const auto first = registry.Instantiate(DiceViewTemplate::Address);
+    const auto second = registry.Instantiate(DiceViewTemplate::Address);
+    ASSERT_NE(first->GetComponent<DiceRollView>(), nullptr);
+    const auto* roller = first->GetComponent<platform::dice::PhysicsDiceRoller>();
+    ASSERT_EQ(roller->Dice().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(roller->Dice()[i].Get()->IsDescendantOf(*first)) << "the copy's own dice";
+    }
+    EXPECT_NE(roller->Seed(), second->GetComponent<platform::dice::PhysicsDiceRoller>()->Seed());
+
+    install.assetsRoot = std::filesystem::path(BH_SOURCE_DIR) / "no-such-assets";
+    platform::ui::TemplateRegistry other;
+    EXPECT_THROW(RegisterDiceView(other, install), std::runtime_error);
 }
 
 } // namespace
