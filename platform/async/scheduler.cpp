@@ -112,6 +112,7 @@ void Scheduler::Tick(const frame::FrameTime& time)
     dispatcher_.Drain();
     ++frameCount_;
     time_ += delta;
+    deltaTime_ = delta;
     unscaledTime_ += unscaled;
     ReapFinished();
     ProcessTimers(delta, unscaled);

@@ -51,6 +51,8 @@ class Scheduler
 
     std::uint64_t FrameCount() const { return frameCount_; }
     float Time() const { return time_; }
+    // The scaled length of the last tick's frame.
+    float DeltaTime() const { return deltaTime_; }
     float UnscaledTime() const { return unscaledTime_; }
 
     // Workers post here; posted callbacks run at the start of the next Tick.
@@ -125,6 +127,7 @@ class Scheduler
     std::uint64_t nextRoutineId_ = 1;
     std::uint64_t frameCount_ = 0;
     float time_ = 0.0f;
+    float deltaTime_ = 0.0f;
     float unscaledTime_ = 0.0f;
 };
 

@@ -1,6 +1,7 @@
 // The layout of the tree: every quoted #include points down the layer order, the engine and the hub protocol's
-// reader stay free of platform libraries, tests reach test helpers by their tests/ path and never include bench/,
-// and no two layers hold a source file of the same name (an include then says which one it means only by its folder).
+// reader stay free of platform libraries, the physics library is named in sources only, tests reach test helpers by
+// their tests/ path and never include bench/, and no two layers hold a source file of the same name (an include then
+// says which one it means only by its folder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,7 +43,9 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
          {"contract", "engine/core", "platform", "platform/hub", "app", "session", "net/rest", "net/realtime"}},
         {"gui/framework", {"contract", "engine/core", "platform", "app", "session"}},
         {"gui/board", {"contract", "engine/core", "platform", "app", "session", "gui/framework"}},
-        {"gui/game", {"contract", "engine/core", "platform", "app", "session", "gui/framework", "gui/board"}},
+        {"gui/board/dice", {"contract", "engine/core", "platform", "app", "session"}},
+        {"gui/game",
+         {"contract", "engine/core", "platform", "app", "session", "gui/framework", "gui/board", "gui/board/dice"}},
         {"gui/meta", {"contract", "engine/core", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
         {"testers",
          {"contract", "engine/core", "engine/cheats", "platform", "platform/hub", "app", "session", "net/rest",
@@ -50,7 +53,7 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"main",
          {"contract", "engine/core", "engine/rules", "engine/bots", "engine/cheats", "platform", "platform/hub",
           "platform/hub/beast", "app", "session", "net/rest", "net/realtime", "domain", "gui/framework", "gui/board",
-          "gui/game", "gui/meta", "testers"}},
+          "gui/board/dice", "gui/game", "gui/meta", "testers"}},
     };
     return edges;
 }
@@ -113,6 +116,7 @@ const std::regex& QuotedInclude()
 Violations IncludeEdgeViolations(const fs::path& root)
 {
     const std::regex platformLib(R"(^\s*#\s*include\s*<(SDL|boost/|curl/|tweeny|btBullet|bullet/))");
+    const std::regex bullet(R"(^\s*#\s*include\s*<(btBullet|bullet/|Bullet|LinearMath/))");
     Violations violations;
     for (const auto& [folder, allowed] : AllowedEdges()) {
         ForEachLine(root, folder, [&](const std::string& rel, const std::string& line) {
@@ -120,6 +124,9 @@ Violations IncludeEdgeViolations(const fs::path& root)
                 return; // a nested folder with rules of its own
             }
             std::smatch m;
+            if (rel.ends_with(".hpp") && std::regex_search(line, bullet)) {
+                violations.push_back(rel + " names the physics library in a header: " + line);
+            }
             if (std::regex_search(line, m, QuotedInclude())) {
                 const std::string target = FolderOf(m[1].str());
                 if (!target.empty() && target != folder && !allowed.contains(target)) {
@@ -226,6 +233,8 @@ class LayoutScratchTree : public ::testing::Test
         Write("engine/rules/economy/dice.cpp", "#include \"engine/rules/economy/dice.hpp\"\n");
         Write("engine/core/services/up.hpp", "#include \"session/game/thing.hpp\"\n");
         Write("platform/hub/wire.hpp", "#include <boost/beast.hpp>\n");
+        Write("platform/dice/world.hpp", "#include <btBulletDynamicsCommon.h>\n");
+        Write("platform/dice/world.cpp", "#include <btBulletDynamicsCommon.h>\n");
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -242,6 +251,8 @@ TEST_F(LayoutScratchTree, EachCheckRefusesItsFaultAndNothingElse)
 {
     EXPECT_EQ(IncludeEdgeViolations(root_),
               (Violations{"engine/core/services/up.hpp includes session/game/thing.hpp",
+                          "platform/dice/world.hpp names the physics library in a header: #include "
+                          "<btBulletDynamicsCommon.h>",
                           "platform/hub/wire.hpp uses a platform library: #include <boost/beast.hpp>"}));
     EXPECT_EQ(SharedFileNames(root_),
               Violations{"dice.hpp is in engine/core/services/dice.hpp engine/rules/economy/dice.hpp"});
