@@ -234,20 +234,27 @@ class Builder
         return root;
     }
 
+    // The sub-views of the editor's and previews' tiles, one shown at a time.
+    Node& LandSubView(Node& root, ResourceHexParts& land) const
+    {
+        Node& sub = Child(root, "land", {Side(), Side()});
+        LandParts(sub, land);
+        return sub;
+    }
+    Node& WaterSubView(Node& root, const char* name) const
+    {
+        Node& sub = Child(root, name, {Side(), Side()});
+        Picture(Child(sub, "sea", {look_.tilePictureSize, look_.tilePictureSize}), Sprite(look_.sprites.sea), {}, true);
+        return sub;
+    }
+
     std::unique_ptr<Node> EditorHex() const
     {
         auto root = Hex("editorHex");
         auto& view = root->AddComponent<UIEditorHexView>();
-        Node& land = Child(*root, "land", {Side(), Side()});
-        LandParts(land, view.land);
-        view.resourceHexView = &land;
-        Node& water = Child(*root, "water", {Side(), Side()});
-        Picture(Child(water, "sea", {look_.tilePictureSize, look_.tilePictureSize}), Sprite(look_.sprites.sea), {},
-                true);
-        view.waterHexView = &water;
-        Node& port = Child(*root, "port", {Side(), Side()});
-        Picture(Child(port, "sea", {look_.tilePictureSize, look_.tilePictureSize}), Sprite(look_.sprites.sea), {},
-                true);
+        view.resourceHexView = &LandSubView(*root, view.land);
+        view.waterHexView = &WaterSubView(*root, "water");
+        Node& port = WaterSubView(*root, "port");
         view.links = Links(port);
         view.portIcon = &PortIcon(port);
         view.portHexView = &port;
@@ -259,12 +266,8 @@ class Builder
     {
         auto root = Hex("previewHex");
         auto& view = root->AddComponent<UIPreviewHexView>();
-        Node& land = Child(*root, "land", {Side(), Side()});
-        LandParts(land, view.land);
-        view.resourceHexView = &land;
-        Node& water = Child(*root, "water", {Side(), Side()});
-        Picture(Child(water, "sea", {look_.tilePictureSize, look_.tilePictureSize}), Sprite(look_.sprites.sea));
-        view.waterHexView = &water;
+        view.resourceHexView = &LandSubView(*root, view.land);
+        view.waterHexView = &WaterSubView(*root, "water");
         view.randomTile = Sprite(look_.sprites.randomTile);
         BaseParts(*root, view, true);
         return root;

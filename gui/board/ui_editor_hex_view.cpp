@@ -7,17 +7,6 @@
 
 namespace gui::board {
 
-namespace {
-
-void Show(platform::ui::Node* node, bool active)
-{
-    if (node) {
-        node->SetActive(active);
-    }
-}
-
-} // namespace
-
 UIHexViewType UIEditorHexView::HexType() const
 {
     throw std::logic_error("The method or operation is not implemented.");
@@ -39,19 +28,12 @@ void UIEditorHexView::SetupTile(const HexModel& hexModel)
         return;
     }
     Show(resourceHexView, true);
+    // The fog overlay of the base view is left alone here.
     if (hexModel.FogOfWar && !hexModel.RevealFogOfWar) {
-        Show(land.numberImage, false);
-        if (land.image) {
-            land.image->sprite = land.fogOfWarImage;
-        }
+        ShowFogPicture();
         return;
     }
-    if (land.image) {
-        land.image->Owner().SetActive(true);
-        land.image->sprite = TilePictureOr(hexModel, land.defaultImage);
-    }
-    Show(land.disableObject, hexModel.IsDisabledOnInitial);
-    Show(land.numberImage, hexModel.AssignedDiceNumber > 0);
+    ShowLandPicture(hexModel, TilePictureOr(hexModel, land.defaultImage));
 }
 
 void UIEditorHexView::RemapReferences(const platform::ui::CloneMap& map)

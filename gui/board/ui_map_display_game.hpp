@@ -145,8 +145,8 @@ class UIMapDisplayGame final : public UIMapDisplay
     void HideRoadPreviews(const EdgePtr& exclude);
     void ShowRoadPreviews(const EdgePtr& exclude);
     void HideBuildings(const std::vector<CornerPtr>& coordinates);
-    void HideRoads(const std::vector<EdgePtr>& coordinates);
-    void HideBridges(const std::vector<EdgePtr>& coordinates);
+    void HideRoads(const std::vector<EdgePtr>& coordinates) { HideEdgePieces(roadViews_, coordinates); }
+    void HideBridges(const std::vector<EdgePtr>& coordinates) { HideEdgePieces(bridgeViews_, coordinates); }
     void ShowHidedBuildings();
 
     // --- heat map fades; the heat map's own points are its view's
@@ -214,6 +214,7 @@ class UIMapDisplayGame final : public UIMapDisplay
     void AddRoadPlace(const EdgePtr& edge, const NodeView& start, const NodeView& end);
     void PreviewEdges(const std::vector<EdgePtr>& edges, const BuildingModelPtr& model, const BuildingClick& onClick,
                       bool isClearingNeeded, bool showTransparent, bool bridges);
+    void HideEdgePieces(const std::vector<RoadView*>& views, const std::vector<EdgePtr>& coordinates);
     void OnBuildingClicked(const BuildingModelPtr& model);
     void OnRoadClicked(const BuildingModelPtr& model);
     void Appear(Node& node);

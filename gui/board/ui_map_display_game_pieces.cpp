@@ -370,20 +370,9 @@ void UIMapDisplayGame::HideBuildings(const std::vector<CornerPtr>& coordinates)
     hasHidedBuildings_ = true;
 }
 
-void UIMapDisplayGame::HideRoads(const std::vector<EdgePtr>& coordinates)
+void UIMapDisplayGame::HideEdgePieces(const std::vector<RoadView*>& views, const std::vector<EdgePtr>& coordinates)
 {
-    for (auto* view : roadViews_) {
-        if (std::any_of(coordinates.begin(), coordinates.end(),
-                        [&](const EdgePtr& e) { return SameEdge(view->Coordinates(), e); })) {
-            view->Owner().SetActive(false);
-        }
-    }
-    hasHidedBuildings_ = true;
-}
-
-void UIMapDisplayGame::HideBridges(const std::vector<EdgePtr>& coordinates)
-{
-    for (auto* view : bridgeViews_) {
+    for (auto* view : views) {
         if (std::any_of(coordinates.begin(), coordinates.end(),
                         [&](const EdgePtr& e) { return SameEdge(view->Coordinates(), e); })) {
             view->Owner().SetActive(false);
