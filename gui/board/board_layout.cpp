@@ -9,7 +9,12 @@ namespace gui::board {
 
 Vec2 BoardLayout::HexPosition(const BrimholtGameplay::Models::Map::HexModel& hex) const
 {
-    const auto p = BrimholtGameplay::Board::HexCreationExtension::CalcHexScreenPos(hex);
+    return GridPosition(hex.Position);
+}
+
+Vec2 BoardLayout::GridPosition(const decltype(BrimholtGameplay::Models::Map::HexModel::Position)& position) const
+{
+    const auto p = BrimholtGameplay::Board::HexCreationExtension::CalcHexScreenPos(position);
     const float x = p.x * xExtend + (xShift + additionalMapBorder.x * 0.5f);
     const float y = p.y * yExtend + (yShift + additionalMapBorder.y * 0.5f);
     return {x, y};
@@ -20,9 +25,13 @@ Vec2 BoardLayout::ContentSize(const BrimholtGameplay::Board::GridGenerationSetti
 {
     int width = settings.WorldWidth;
     int height = settings.WorldHeight;
+    // A tile placed absurdly far off (a map from outside) widens nothing rather than overflowing the sums.
+    constexpr float MaxExtent = 4096;
     for (const auto& hex : hexes) {
-        width = std::max(width, static_cast<int>(hex.Position.x) + 1);
-        height = std::max(height, static_cast<int>(hex.Position.y) + 1);
+        if (hex.Position.x >= 0 && hex.Position.x < MaxExtent && hex.Position.y >= 0 && hex.Position.y < MaxExtent) {
+            width = std::max(width, static_cast<int>(hex.Position.x) + 1);
+            height = std::max(height, static_cast<int>(hex.Position.y) + 1);
+        }
     }
     return {additionalMapBorder.x + static_cast<float>(childSize * width + childSize / 2),
             additionalMapBorder.y + static_cast<float>(childSize * height)};

@@ -23,6 +23,8 @@ struct BoardLayout
 
     // The tile's screen position on the board (y down: rows run downward), even rows shifted right by half a hex.
     Vec2 HexPosition(const BrimholtGameplay::Models::Map::HexModel& hex) const;
+    // The same for a grid position (column, row) that may hold no tile.
+    Vec2 GridPosition(const decltype(BrimholtGameplay::Models::Map::HexModel::Position)& position) const;
 
     // Content width and height. A map larger than the settings widens them, so no tile falls outside.
     Vec2 ContentSize(const BrimholtGameplay::Board::GridGenerationSettings& settings,

@@ -7,16 +7,30 @@
 
 namespace gui::board {
 
-namespace {
-
-void Show(platform::ui::Node* node, bool active)
+void UIResourceHexView::Show(platform::ui::Node* node, bool active)
 {
     if (node) {
         node->SetActive(active);
     }
 }
 
-} // namespace
+void UIResourceHexView::ShowFogPicture()
+{
+    Show(land.numberImage, false);
+    if (land.image) {
+        land.image->sprite = land.fogOfWarImage;
+    }
+}
+
+void UIResourceHexView::ShowLandPicture(const HexModel& hexModel, platform::ui::SpriteId sprite)
+{
+    if (land.image) {
+        land.image->Owner().SetActive(true);
+        land.image->sprite = sprite;
+    }
+    Show(land.disableObject, hexModel.IsDisabledOnInitial);
+    Show(land.numberImage, hexModel.AssignedDiceNumber > 0);
+}
 
 void UIResourceHexView::SetupViewData(const HexModel& hexModel, HexClick onHexClick)
 {
@@ -36,20 +50,12 @@ void UIResourceHexView::SetupTile(const HexModel& hexModel)
         return;
     }
     if (hexModel.FogOfWar && !hexModel.RevealFogOfWar) {
-        Show(land.numberImage, false);
-        if (land.image) {
-            land.image->sprite = land.fogOfWarImage;
-        }
+        ShowFogPicture();
         ShowFog();
         return;
     }
-    Show(picture, true);
-    if (land.image) {
-        const auto sprite = UIHexModelExtension::Sprite(config->Sprite);
-        land.image->sprite = sprite != platform::ui::NoSprite ? sprite : land.defaultImage;
-    }
-    Show(land.disableObject, hexModel.IsDisabledOnInitial);
-    Show(land.numberImage, hexModel.AssignedDiceNumber > 0);
+    const auto sprite = UIHexModelExtension::Sprite(config->Sprite);
+    ShowLandPicture(hexModel, sprite != platform::ui::NoSprite ? sprite : land.defaultImage);
 }
 
 void UIResourceHexView::SetFade(bool isActive)

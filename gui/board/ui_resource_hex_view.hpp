@@ -32,6 +32,13 @@ class UIResourceHexView : public platform::ui::Cloneable<UIResourceHexView, UIBa
     void SetDisable(bool isDisable) override;
     void SetTextColor(platform::ui::Color textColor) override;
     void RemapReferences(const platform::ui::CloneMap& map) override;
+
+  protected:
+    static void Show(platform::ui::Node* node, bool active);
+    // A fogged tile: the fog picture, no badge.
+    void ShowFogPicture();
+    // A tile in the open: its picture, the disabled overlay as set at set-up and the badge when numbered.
+    void ShowLandPicture(const HexModel& hexModel, platform::ui::SpriteId sprite);
 };
 
 } // namespace gui::board

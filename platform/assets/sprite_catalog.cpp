@@ -21,6 +21,21 @@ std::optional<std::filesystem::path> ResolveAddress(const std::filesystem::path&
     return root / relative;
 }
 
+std::optional<std::filesystem::path> SpriteFile(const std::filesystem::path& root, std::string_view address)
+{
+    auto path = ResolveAddress(root, address);
+    if (!path || path->extension() != ".png") {
+        return path;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(*path, error)) {
+        return path;
+    }
+    auto drawing = *path;
+    drawing.replace_extension(".svg");
+    return std::filesystem::exists(drawing, error) ? drawing : *path;
+}
+
 ui::SpriteId SpriteCatalog::Register(std::string_view address, render::Borders borders)
 {
     if (auto found = Find(address)) {
@@ -94,7 +109,7 @@ SpriteInfo& SpriteCatalog::Info(ui::SpriteId id)
 
 std::filesystem::path SpriteCatalog::PathOf(ui::SpriteId id) const
 {
-    return *ResolveAddress(root_, Info(id).address);
+    return *SpriteFile(root_, Info(id).address);
 }
 
 } // namespace platform::assets

@@ -33,6 +33,10 @@ struct SpriteInfo
 // The file an address names below the root, or none when the address is empty, absolute or climbs out of the root.
 std::optional<std::filesystem::path> ResolveAddress(const std::filesystem::path& root, std::string_view address);
 
+// The picture file of a sprite address: the file itself, or, when a ".png" is named and only the ".svg" beside
+// it exists, that drawing (the configuration names pictures as PNG; the bundled ones are drawn as SVG).
+std::optional<std::filesystem::path> SpriteFile(const std::filesystem::path& root, std::string_view address);
+
 class SpriteCatalog
 {
   public:
@@ -47,6 +51,7 @@ class SpriteCatalog
     void Release(ui::SpriteId id);
     const SpriteInfo& Info(ui::SpriteId id) const;
     SpriteInfo& Info(ui::SpriteId id);
+    // The picture file (SpriteFile) of a sprite of an address.
     std::filesystem::path PathOf(ui::SpriteId id) const;
     std::size_t Count() const { return sprites_.size(); }
     const std::filesystem::path& Root() const { return root_; }

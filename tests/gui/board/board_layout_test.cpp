@@ -48,6 +48,7 @@ TEST(BoardLayout, ContentSizeTakesTheLargerOfSettingsAndMap)
         {"map inside the settings", {10, 8}, {{9, 7}, {0, 0}}, {987, 800}},
         {"map wider and taller than the settings", {10, 8}, {{11, 2}, {3, 9}}, {200 + 900 + 37, 200 + 750}},
         {"no settings", {0, 0}, {{10, 8}}, {200 + 825 + 37, 200 + 675}},
+        {"tiles far off or before the grid", {10, 8}, {{1e9f, 1}, {-5, 2}, {2, 1e9f}}, {987, 800}},
     };
     for (const auto& c : cases) {
         std::vector<HexModel> hexes;

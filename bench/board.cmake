@@ -1,0 +1,5 @@
+if(TARGET bh_gui_board)
+  bh_bench(board_display DEPS bh_gui_board bh_session benchmark::benchmark)
+  target_include_directories(bench_board_display PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(bench_board_display PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()

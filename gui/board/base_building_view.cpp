@@ -1,0 +1,120 @@
+#include "gui/board/base_building_view.hpp"
+
+#include "gui/board/clone_refs.hpp"
+#include "gui/board/ui_hex_model_extension.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace gui::board {
+
+const contract::Guid& BaseBuildingView::Id() const
+{
+    static const contract::Guid none{};
+    return model_ ? model_->Id : none;
+}
+
+contract::BuildingType BaseBuildingView::BuildingType() const
+{
+    return model_ ? model_->BuildingType : contract::BuildingType::Village;
+}
+
+void BaseBuildingView::Setup(BuildingModelPtr buildingModel, BuildingClick onClick, bool isPreview,
+                             bool showTransparent)
+{
+    showTransparent_ = showTransparent;
+    onClick_ = std::move(onClick);
+    model_ = std::move(buildingModel);
+    Setup(model_);
+    if (showTransparent) {
+        DisablePreview();
+        ShowTransparent();
+    } else if (isPreview) {
+        EnablePreview();
+    } else {
+        DisablePreview();
+    }
+}
+
+void BaseBuildingView::Setup(const BuildingModelPtr& buildingModel)
+{
+    SetIconSprite(buildingModel ? UIHexModelExtension::Sprite(buildingModel->IconSprite) : platform::ui::NoSprite);
+}
+
+void BaseBuildingView::EnablePreview()
+{
+    if (showTransparent_) {
+        ShowTransparent();
+        return;
+    }
+    if (hasPreviewAnimation) {
+        previewPlaying_ = true;
+        previewTime_ = 0;
+    }
+}
+
+void BaseBuildingView::DisablePreview()
+{
+    StopPreviewAnimation();
+    SetupColor(NormalColor);
+}
+
+void BaseBuildingView::StopPreviewAnimation()
+{
+    previewPlaying_ = false;
+    if (icon) {
+        icon->Owner().SetScale({1, 1});
+    }
+}
+
+void BaseBuildingView::SetupColor(platform::ui::Color color)
+{
+    if (icon) {
+        icon->color = color;
+    }
+}
+
+void BaseBuildingView::SetIconSprite(platform::ui::SpriteId sprite)
+{
+    if (icon) {
+        icon->sprite = sprite;
+    }
+}
+
+void BaseBuildingView::ShowTransparent()
+{
+    if (icon) {
+        icon->color.a = TransparentAlpha;
+    }
+}
+
+void BaseBuildingView::Report() const
+{
+    if (onClick_) {
+        onClick_(model_);
+    }
+}
+
+void BaseBuildingView::OnPointerClick(platform::ui::PointerEventData& /*data*/)
+{
+    OnClick();
+}
+
+void BaseBuildingView::Update(double deltaSeconds)
+{
+    if (!previewPlaying_ || !icon) {
+        return;
+    }
+    previewTime_ = std::fmod(previewTime_ + deltaSeconds, PreviewPulseSeconds);
+    const float wave =
+        0.5f - 0.5f * static_cast<float>(std::cos(previewTime_ / PreviewPulseSeconds * 2 * std::numbers::pi));
+    const float s = 1 + PreviewPulseScale * wave;
+    icon->Owner().SetScale({s, s});
+}
+
+void BaseBuildingView::RemapReferences(const platform::ui::CloneMap& map)
+{
+    RemapRef(icon, map);
+}
+
+} // namespace gui::board

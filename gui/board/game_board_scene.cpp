@@ -1,0 +1,87 @@
+#include "gui/board/game_board_scene.hpp"
+
+namespace gui::board {
+
+namespace {
+
+using platform::ui::Node;
+
+Node& Layer(Node& content, const char* name)
+{
+    Node& layer = content.CreateChild(name);
+    layer.Stretch();
+    return layer;
+}
+
+} // namespace
+
+GameBoardScene::GameBoardScene(Node& parent, platform::ui::TemplateRegistry& registry, const BoardLook& look,
+                               const SpriteResolver& sprites, UIAnimationProvider* animations, std::uint32_t seed,
+                               std::function<float()> screenDpi)
+{
+    namespace T = BoardTemplates;
+    Node& content = parent.CreateChild("mapContent");
+    content.SetAnchors({0, 1}, {0, 1});
+    content.Transform().pivot = {0, 1};
+    content_ = &content;
+
+    UIMapDisplayGame::Parts parts;
+    parts.screenDpi = std::move(screenDpi);
+    for (std::size_t i = 0; i < look.sprites.water.size(); ++i) {
+        parts.waterSprites[i] = sprites(look.sprites.water[i]);
+    }
+    for (const auto& wave : look.sprites.waves) {
+        parts.waterWaveSprites.push_back(sprites(wave));
+    }
+    parts.waterShoreSprite = sprites(look.sprites.shore);
+    parts.mockWaterHexesContent = &Layer(content, "waterRing");
+    parts.mockWaterShoreContent = &Layer(content, "shore");
+    Node& hexes = Layer(content, "hexes");
+    parts.roadBackgroundsContent = &Layer(content, "roadBackgrounds");
+    parts.roadsContent = &Layer(content, "roads");
+    parts.previewRoadsContent = &Layer(content, "previewRoads");
+    parts.wallsContent = &Layer(content, "walls");
+    parts.housesContent = &Layer(content, "houses");
+    parts.roadPlacesContent = &Layer(content, "roadPlaces");
+    parts.nodesContent = &Layer(content, "nodes");
+    parts.previewContent = &Layer(content, "previews");
+    merchantPreviews_ = &Layer(content, "merchantPreviews");
+    Node& parking = content.CreateChild("parking");
+    parking.SetActive(false);
+
+    parts.resourceHex = &registry.Prototype(T::ResourceHex);
+    parts.randomHex = &registry.Prototype(T::RandomHex);
+    parts.seaHex = &registry.Prototype(T::SeaHex);
+    parts.seaPortHex = &registry.Prototype(T::SeaPortHex);
+    parts.mockWaterHex = &registry.Prototype(T::MockWaterHex);
+    parts.mockShoreHex = &registry.Prototype(T::MockShoreHex);
+    parts.village = &registry.Prototype(T::Village);
+    parts.city = &registry.Prototype(T::City);
+    parts.wall = &registry.Prototype(T::Wall);
+    parts.metropolis = &registry.Prototype(T::Metropolis);
+    parts.road = &registry.Prototype(T::Road);
+    parts.bridge = &registry.Prototype(T::Bridge);
+    parts.roadBackground = &registry.Prototype(T::RoadBackground);
+    parts.nodeSpot = &registry.Prototype(T::NodeSpot);
+    parts.roadPlace = &registry.Prototype(T::RoadPlace);
+    parts.raidPreview = &registry.Prototype(T::RaidPreview);
+    parts.unraidPreview = &registry.Prototype(T::UnraidPreview);
+    parts.raid = &registry.Prototype(T::Raid);
+    parts.unraid = &registry.Prototype(T::Unraid);
+
+    UIMapDisplay::Template frame;
+    frame.hexesContent = &hexes;
+    frame.mainContent = &content;
+    frame.parking = &parking;
+    frame.settings = {look.worldWidth, look.worldHeight};
+    frame.layout = look.layout;
+    board_ = std::make_unique<UIMapDisplayGame>(frame, std::move(parts), animations, seed);
+
+    MerchantPlacer::Parts merchantParts;
+    merchantParts.previewTemplate = &registry.Prototype(T::MerchantPreview);
+    merchantParts.previewContent = merchantPreviews_;
+    merchantParts.merchant = registry.Instantiate(T::Merchant, parking).GetComponent<MerchantView>();
+    merchant_ = std::make_unique<MerchantPlacer>(merchantParts);
+}
+
+} // namespace gui::board

@@ -1,0 +1,35 @@
+// The game board's part of the game screen: the content area with its containers in drawing order (water ring,
+// shore, tiles, road backgrounds, roads, road previews, walls, houses, edge spots, corner spots, previews), the
+// parked views, the board and the merchant's placer, all made from the registered templates.
+#pragma once
+
+#include "gui/board/board_templates.hpp"
+#include "gui/board/merchant_placer.hpp"
+#include "gui/board/ui_map_display_game.hpp"
+
+#include <memory>
+
+namespace gui::board {
+
+class GameBoardScene
+{
+  public:
+    // Under parent, which the camera pans and zooms; the content grows right and down from its top-left corner.
+    // The sprites resolve the water ring's and the shore's pictures.
+    GameBoardScene(platform::ui::Node& parent, platform::ui::TemplateRegistry& registry, const BoardLook& look,
+                   const SpriteResolver& sprites, UIAnimationProvider* animations = nullptr, std::uint32_t seed = 1,
+                   std::function<float()> screenDpi = {});
+
+    platform::ui::Node& Content() { return *content_; }
+    UIMapDisplayGame& Board() { return *board_; }
+    // Its confirmation bubble and cancel button are the game screen's (MerchantPlacer::SetScreenParts).
+    MerchantPlacer& Merchant() { return *merchant_; }
+
+  private:
+    platform::ui::Node* content_ = nullptr;
+    platform::ui::Node* merchantPreviews_ = nullptr;
+    std::unique_ptr<UIMapDisplayGame> board_;
+    std::unique_ptr<MerchantPlacer> merchant_;
+};
+
+} // namespace gui::board

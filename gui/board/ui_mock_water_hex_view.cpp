@@ -1,0 +1,73 @@
+#include "gui/board/ui_mock_water_hex_view.hpp"
+
+#include "gui/board/clone_refs.hpp"
+
+#include <cmath>
+#include <numbers>
+
+namespace gui::board {
+
+namespace {
+
+float EaseInOutSine(double t)
+{
+    return static_cast<float>(-(std::cos(std::numbers::pi * t) - 1) / 2);
+}
+
+} // namespace
+
+void UIMockWaterHexView::SetWaveSprite(platform::ui::SpriteId sprite, std::mt19937& random)
+{
+    running_ = false;
+    if (wavesImage == nullptr) {
+        return;
+    }
+    platform::ui::Node& wave = wavesImage->Owner();
+    if (!placementKept_) {
+        placementKept_ = true;
+        templatePosition_ = wave.Transform().anchoredPosition;
+        templateScale_ = wave.Transform().scale;
+    }
+    wave.SetAnchoredPosition(templatePosition_);
+    wave.SetScale(templateScale_);
+    if (sprite == platform::ui::NoSprite) {
+        wavesImage->color = Transparent;
+        return;
+    }
+    const int offset = std::uniform_int_distribution<int>(-15, 4)(random);
+    delay_ = std::uniform_real_distribution<double>(0, 4)(random);
+    const float scale = std::uniform_real_distribution<float>(0.8f, 1.2f)(random);
+    wavesImage->sprite = sprite;
+    start_ = templatePosition_ + platform::ui::Vec2{0, static_cast<float>(offset)};
+    wave.SetAnchoredPosition(start_);
+    wave.SetScale(templateScale_ * scale);
+    wavesImage->color = Transparent;
+    time_ = 0;
+    running_ = true;
+}
+
+void UIMockWaterHexView::Update(double deltaSeconds)
+{
+    UIBaseHexView::Update(deltaSeconds);
+    if (!running_) {
+        return;
+    }
+    time_ += deltaSeconds;
+    const double t = time_ - delay_;
+    if (t < 0) {
+        return;
+    }
+    // There and back again: 0 to 0.7 and down over two fades.
+    const double fade = std::fmod(t, 2 * FadeSeconds) / FadeSeconds;
+    wavesImage->color.a = WaveOpacity * EaseInOutSine(fade <= 1 ? fade : 2 - fade);
+    const double drift = std::fmod(t, DriftSeconds) / DriftSeconds;
+    wavesImage->Owner().SetAnchoredPosition(start_ + WaveAnimationOffset * EaseInOutSine(drift));
+}
+
+void UIMockWaterHexView::RemapReferences(const platform::ui::CloneMap& map)
+{
+    UIBaseHexView::RemapReferences(map);
+    RemapRef(wavesImage, map);
+}
+
+} // namespace gui::board

@@ -1,0 +1,43 @@
+// Decorative water round the map (and the shore under the land): a background picture and a slow wave that fades
+// in and out and drifts, started after a random delay.
+#pragma once
+
+#include "gui/board/ui_base_hex_view.hpp"
+
+#include <random>
+
+namespace gui::board {
+
+class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexView, UIBaseHexView>
+{
+  public:
+    static constexpr platform::ui::Color Transparent{1, 1, 1, 0};
+    static constexpr platform::ui::Vec2 WaveAnimationOffset{5, 10};
+    static constexpr double FadeSeconds = 2;
+    static constexpr double DriftSeconds = 4;
+    static constexpr float WaveOpacity = 0.7f;
+
+    // Set in the template: the shore template says MockShore, so that its views go back to their own pool.
+    UIHexViewType kind = UIHexViewType::MockWater;
+    platform::ui::Image* wavesImage = nullptr;
+
+    UIHexViewType HexType() const override { return kind; }
+    // The wave starts again from the template's placement each time, so reuse never drifts it further.
+    void SetWaveSprite(platform::ui::SpriteId sprite, std::mt19937& random);
+    bool WaveRunning() const { return running_; }
+
+    void Update(double deltaSeconds) override;
+    void OnDisable() override { running_ = false; }
+    void RemapReferences(const platform::ui::CloneMap& map) override;
+
+  private:
+    bool running_ = false;
+    bool placementKept_ = false;
+    platform::ui::Vec2 templatePosition_{};
+    platform::ui::Vec2 templateScale_{1, 1};
+    platform::ui::Vec2 start_{};
+    double delay_ = 0;
+    double time_ = 0;
+};
+
+} // namespace gui::board

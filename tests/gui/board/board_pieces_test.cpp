@@ -1,0 +1,335 @@
+// Tap areas at zoom 1, the merchant's choice, and the editor's, previews', chance and water tiles.
+#include "tests/gui/board/game_board_fixture.hpp"
+
+#include "gui/board/ui_editor_hex_view.hpp"
+#include "gui/board/ui_preview_hex_view.hpp"
+#include "gui/board/ui_random_hex_view.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+namespace gui::board::test {
+namespace {
+
+using platform::ui::Vec2;
+
+struct Area
+{
+    std::string name;
+    std::array<Vec2, 4> corners;
+    Vec2 size;
+};
+
+// The turned rectangles of every tap area under the containers.
+void Collect(const Node& node, const std::string& name, std::vector<Area>& out)
+{
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    for (const auto& c : node.Components()) {
+        if (c->IsRaycastTarget()) {
+            const auto r = node.ScreenRect();
+            out.push_back({name + "/" + node.Name(),
+                           {node.TurnOnScreen({r.x, r.y}), node.TurnOnScreen({r.Right(), r.y}),
+                            node.TurnOnScreen({r.Right(), r.Bottom()}), node.TurnOnScreen({r.x, r.Bottom()})},
+                           {r.w, r.h}});
+            break;
+        }
+    }
+    for (const auto& child : node.Children()) {
+        Collect(*child, name, out);
+    }
+}
+
+// Separating axes of two convex quads; touching edges do not count as overlapping.
+bool Overlap(const Area& a, const Area& b)
+{
+    for (const auto* quad : {&a.corners, &b.corners}) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec2 edge = (*quad)[(i + 1) % 4] - (*quad)[i];
+            const Vec2 axis{-edge.y, edge.x};
+            const auto project = [&](const std::array<Vec2, 4>& q) {
+                float lo = 1e30f, hi = -1e30f;
+                for (const Vec2 p : q) {
+                    const float d = (p.x * axis.x + p.y * axis.y) / axis.Length();
+                    lo = std::min(lo, d);
+                    hi = std::max(hi, d);
+                }
+                return std::pair{lo, hi};
+            };
+            const auto [alo, ahi] = project(a.corners);
+            const auto [blo, bhi] = project(b.corners);
+            if (ahi <= blo + 0.5f || bhi <= alo + 0.5f) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> TapProblems(GameBoard& b, std::initializer_list<const char*> layers)
+{
+    b.canvas.Layout();
+    std::vector<Area> areas;
+    for (const char* layer : layers) {
+        Collect(*b.scene->Content().Find(layer), layer, areas);
+    }
+    std::vector<std::string> problems;
+    if (areas.empty()) {
+        problems.push_back("no tap areas");
+    }
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (areas[i].size.x < 88 - 0.01f || areas[i].size.y < 88 - 0.01f) {
+            problems.push_back(areas[i].name + " is smaller than 88 x 88");
+        }
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (Overlap(areas[i], areas[j])) {
+                problems.push_back(areas[i].name + " overlaps " + areas[j].name);
+            }
+        }
+    }
+    return problems;
+}
+
+TEST(GameBoardTapAreas, EverySpotPreviewAndMarkerIsLargeEnoughAndClearOfItsNeighbours)
+{
+    GameBoard b;
+    EXPECT_EQ(TapProblems(b, {"nodes", "roadPlaces"}), std::vector<std::string>{}) << "spots";
+
+    std::vector<std::shared_ptr<BuildingView::Corner>> corners;
+    for (const auto* spot : b.board->NodeViews()) {
+        corners.push_back(spot->NodeModel()->NodeCoordinate);
+    }
+    std::vector<std::shared_ptr<RoadView::Edge>> edges;
+    for (const auto* place : b.board->RoadPlaceViews()) {
+        edges.push_back(place->Coordinate());
+    }
+    b.board->PreviewBuildings(corners, Piece(contract::BuildingType::Village, {}), {}, true, false);
+    b.board->PreviewRoads(edges, Piece(contract::BuildingType::Road, {}), {}, false, false);
+    EXPECT_EQ(TapProblems(b, {"previews", "previewRoads"}), std::vector<std::string>{}) << "building previews";
+
+    b.board->RemovePreviews();
+    std::vector<contract::Guid> land;
+    for (const auto& hex : b.map->Hexes) {
+        if (!hex.IsWater) {
+            land.push_back(hex.Id);
+        }
+    }
+    b.board->PreviewRaids(land, {});
+    b.scene->Merchant().Setup([&](const contract::Guid& id) { return b.board->GetHexById(id); });
+    b.scene->Merchant().Preview(land, {});
+    EXPECT_EQ(TapProblems(b, {"previews"}), std::vector<std::string>{}) << "raid previews";
+    EXPECT_EQ(TapProblems(b, {"merchantPreviews"}), std::vector<std::string>{}) << "merchant previews";
+}
+
+// The game screen's bubble, as far as the placer sees it.
+struct Bubble final : ITileConfirmation
+{
+    contract::Guid hexId;
+    std::function<void()> confirm, cancel;
+    bool shown = false;
+    void Setup(const contract::Guid& id, Vec2, std::function<void()> onConfirm, std::function<void()> onCancel) override
+    {
+        hexId = id;
+        confirm = std::move(onConfirm);
+        cancel = std::move(onCancel);
+    }
+    void Show() override { shown = true; }
+    void Hide(bool) override { shown = false; }
+};
+
+TEST(MerchantPlacer, CancellingTheBubbleBringsThePreviewsBackAndConfirmingReportsTheTile)
+{
+    GameBoard b;
+    Bubble bubble;
+    Node cancelView{"cancel"};
+    auto& merchant = b.scene->Merchant();
+    merchant.SetScreenParts(&cancelView, &bubble);
+    merchant.Setup([&](const contract::Guid& id) { return b.board->GetHexById(id); });
+    EXPECT_FALSE(cancelView.ActiveSelf());
+    std::vector<contract::Guid> chosen;
+    const std::vector<contract::Guid> offer{b.map->Hexes[6].Id, b.map->Hexes[7].Id, IdOf(40)};
+    merchant.Preview(offer, [&](const contract::Guid& id) { chosen.push_back(id); });
+    ASSERT_EQ(merchant.Previews().size(), 2u);
+    EXPECT_TRUE(cancelView.ActiveSelf());
+
+    merchant.Previews()[1]->OnClick();
+    EXPECT_EQ(merchant.CurrentState(), MerchantPlacer::State::Confirming);
+    EXPECT_TRUE(merchant.Previews().empty());
+    EXPECT_TRUE(bubble.shown);
+    bubble.cancel();
+    EXPECT_FALSE(bubble.shown);
+    EXPECT_EQ(merchant.CurrentState(), MerchantPlacer::State::Choosing);
+    ASSERT_EQ(merchant.Previews().size(), 2u);
+
+    merchant.Previews()[0]->OnClick();
+    bubble.confirm();
+    EXPECT_EQ(chosen, std::vector{offer[0]});
+    EXPECT_EQ(merchant.CurrentState(), MerchantPlacer::State::Idle);
+
+    merchant.Place(offer[0], Red);
+    auto* piece = b.board->GetHexById(offer[0])->MerchantHolder();
+    ASSERT_EQ(piece->ChildCount(), 1u);
+    merchant.Place(offer[1], Red); // only one merchant: it moves
+    EXPECT_EQ(piece->ChildCount(), 0u);
+    EXPECT_EQ(b.board->GetHexById(offer[1])->MerchantHolder()->ChildCount(), 1u);
+
+    merchant.Preview({IdOf(41)}, {});
+    EXPECT_TRUE(merchant.Previews().empty());
+    EXPECT_TRUE(cancelView.ActiveSelf());
+    merchant.Release();
+    EXPECT_FALSE(cancelView.ActiveSelf());
+    EXPECT_EQ(merchant.CurrentState(), MerchantPlacer::State::Idle);
+}
+
+TEST(UIEditorHexView, ShowsOneSubViewPerKindOfTile)
+{
+    GameBoard b;
+    Configured configured(b);
+    auto node = b.registry.Instantiate(BoardTemplates::EditorHex);
+    auto& view = *node->GetComponent<UIEditorHexView>();
+    EXPECT_THROW((void)view.HexType(), std::logic_error);
+    const auto forest = b.SpriteOf("sprites/tiles/forest.png");
+    const auto fog = b.SpriteOf(b.look.sprites.fog);
+    const auto fallback = b.SpriteOf(b.look.sprites.defaultTile);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(HexModel&)> make;
+        const char* shown; // the one sub-view
+        platform::ui::SpriteId picture;
+        bool badge;
+        int link; // the one port link shown, -1 for none
+    };
+    const Case cases[] = {
+        {"water", [](HexModel&) {}, "water", 0, false, -1},
+        {"land", [](HexModel& h) { h.IsWater = false, h.TileConfigId = Forest, h.AssignedDiceNumber = 8; }, "land",
+         forest, true, -1},
+        {"land without configuration",
+         [](HexModel& h) { h.IsWater = false, h.TileConfigId = IdOf(9), h.AssignedDiceNumber = 4; }, "land", fallback,
+         true, -1},
+        {"fogged land", [](HexModel& h) { h.IsWater = false, h.TileConfigId = Forest, h.FogOfWar = true; }, "land", fog,
+         false, -1},
+        {"revealed land",
+         [](HexModel& h) {
+             h.IsWater = false, h.TileConfigId = Forest, h.FogOfWar = h.RevealFogOfWar = true;
+             h.AssignedDiceNumber = 5;
+         },
+         "land", forest, true, -1},
+        {"port toward its tile",
+         [](HexModel& h) { h.PortConfigId = WoodPort, h.Neighbors[4] = IdOf(3), h.AssignedNeighbor = IdOf(3); }, "port",
+         0, false, 4},
+        {"port serving nobody", [](HexModel& h) { h.PortConfigId = WoodPort, h.Neighbors[4] = IdOf(3); }, "port", 0,
+         false, -1},
+    };
+    for (const auto& c : cases) {
+        HexModel hex(1, 1);
+        c.make(hex);
+        view.SetupViewData(hex, {});
+        for (auto* sub : {view.resourceHexView, view.waterHexView, view.portHexView}) {
+            EXPECT_EQ(sub->ActiveSelf(), sub->Name() == c.shown) << c.name << " " << sub->Name();
+        }
+        if (std::string(c.shown) == "land") {
+            EXPECT_EQ(view.land.image->sprite, c.picture) << c.name;
+            EXPECT_EQ(view.land.numberImage->ActiveSelf(), c.badge) << c.name;
+        }
+        if (std::string(c.shown) == "port") {
+            EXPECT_EQ(view.portIcon->sprite, b.SpriteOf("sprites/ports/wood.png")) << c.name;
+            for (const auto& link : view.links) {
+                EXPECT_EQ(link.link->ActiveSelf(), static_cast<int>(link.Direction) == c.link) << c.name;
+            }
+        }
+    }
+}
+
+TEST(UIPreviewHexView, ShowsWaterOrTheLandPicture)
+{
+    GameBoard b;
+    Configured configured(b);
+    auto node = b.registry.Instantiate(BoardTemplates::PreviewHex);
+    auto& view = *node->GetComponent<UIPreviewHexView>();
+    EXPECT_THROW((void)view.HexType(), std::logic_error);
+    struct Case
+    {
+        const char* name;
+        std::function<void(HexModel&)> make;
+        bool water;
+        platform::ui::SpriteId picture;
+    };
+    const Case cases[] = {
+        {"water", [](HexModel&) {}, true, 0},
+        {"port", [](HexModel& h) { h.IsWater = false, h.PortConfigId = WoodPort; }, true, 0},
+        {"land", [](HexModel& h) { h.IsWater = false, h.TileConfigId = Forest; }, false,
+         b.SpriteOf("sprites/tiles/forest.png")},
+        {"chance", [](HexModel& h) { h.IsWater = false, h.TileConfigId = Forest, h.RandomTile = true; }, false,
+         b.SpriteOf(b.look.sprites.randomTile)},
+        {"fog", [](HexModel& h) { h.IsWater = false, h.FogOfWar = true; }, false, b.SpriteOf(b.look.sprites.fog)},
+        {"no configuration", [](HexModel& h) { h.IsWater = false; }, false, b.SpriteOf(b.look.sprites.defaultTile)},
+    };
+    for (const auto& c : cases) {
+        HexModel hex(0, 0);
+        c.make(hex);
+        view.SetupViewData(hex, {});
+        EXPECT_EQ(view.waterHexView->ActiveSelf(), c.water) << c.name;
+        EXPECT_EQ(view.resourceHexView->ActiveSelf(), !c.water) << c.name;
+        if (!c.water) {
+            EXPECT_EQ(view.land.image->sprite, c.picture) << c.name;
+        }
+    }
+}
+
+TEST(UIRandomHexView, KeepsItsTemplatePictureAndShowsItsNumber)
+{
+    GameBoard b;
+    Configured configured(b);
+    auto node = b.registry.Instantiate(BoardTemplates::RandomHex);
+    auto& view = *node->GetComponent<UIRandomHexView>();
+    HexModel hex(0, 0);
+    hex.IsWater = false;
+    hex.TileConfigId = Forest;
+    hex.AssignedDiceNumber = 11;
+    view.SetupViewData(hex, {});
+    EXPECT_EQ(view.HexType(), UIHexViewType::Random);
+    EXPECT_EQ(view.land.image->sprite, b.SpriteOf(b.look.sprites.randomTile));
+    EXPECT_EQ(view.land.numberText->GetText(), "11");
+}
+
+TEST(UIMockWaterHexView, WavesStartFromTheTemplateEachTimeAndStopWhenParked)
+{
+    GameBoard b;
+    auto node = b.registry.Instantiate(BoardTemplates::MockWaterHex);
+    auto& view = *node->GetComponent<UIMockWaterHexView>();
+    Node& wave = view.wavesImage->Owner();
+    const Vec2 home = wave.Transform().anchoredPosition;
+    std::mt19937 random(3);
+    for (int use = 0; use < 20; ++use) {
+        view.SetWaveSprite(7, random);
+        // Offset by -15 to 4 and scaled by 0.8 to 1.2 from the template, never from the last use.
+        const Vec2 p = wave.Transform().anchoredPosition;
+        EXPECT_EQ(p.x, home.x);
+        EXPECT_GE(p.y, home.y - 15);
+        EXPECT_LE(p.y, home.y + 4);
+        EXPECT_GE(wave.Transform().scale.x, 0.8f - 1e-5f);
+        EXPECT_LE(wave.Transform().scale.x, 1.2f + 1e-5f);
+        EXPECT_EQ(view.wavesImage->color, UIMockWaterHexView::Transparent);
+    }
+    // Within 4 s of delay and 2 s of fade the wave shows, never above 0.7.
+    float highest = 0;
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        node->Update(1.0 / 60);
+        highest = std::max(highest, view.wavesImage->color.a);
+    }
+    EXPECT_GT(highest, 0.5f);
+    EXPECT_LE(highest, UIMockWaterHexView::WaveOpacity + 1e-5f);
+    node->SetActive(false);
+    EXPECT_FALSE(view.WaveRunning());
+    view.SetWaveSprite(platform::ui::NoSprite, random);
+    EXPECT_EQ(view.wavesImage->color, UIMockWaterHexView::Transparent);
+    EXPECT_FALSE(view.WaveRunning());
+}
+
+} // namespace
+} // namespace gui::board::test
