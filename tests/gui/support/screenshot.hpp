@@ -42,6 +42,8 @@ class ScreenshotHarness : public GuiHarness
     // The colour under a point given in logical canvas units.
     platform::ui::Color AtLogical(platform::ui::Vec2 logical) const;
     platform::ui::Color AtScreen(platform::ui::Vec2 pixel) const;
+    // The sprites drawn, by address below the assets folder.
+    platform::assets::SpriteCatalog& Sprites() { return sprites_; }
 
   private:
     platform::render::SdlSystem sdl_{false};
