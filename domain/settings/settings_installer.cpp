@@ -16,6 +16,7 @@ void SettingsInstaller::InstallBindings(Container& container)
     });
     container.BindSingle<SettingsTasksProvider>(
         [](Container& c) { return std::make_shared<SettingsTasksProvider>(c.Resolve<app::ITaskService>()); });
+    container.BindAlias<app::repositories::ISettingsTasksProvider, SettingsTasksProvider>();
 }
 
 } // namespace domain

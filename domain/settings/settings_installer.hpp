@@ -1,6 +1,6 @@
 #pragma once
-// Binds the settings repository, then its tasks provider, as single instances. Needs the local storage, the
-// session service, the bus and the task service; the tasks also need the audio controller.
+// Binds the settings repository, then its tasks provider (also as the screens' interface), as single instances. Needs
+// the local storage, the session service, the bus and the task service; the tasks also need the audio controller.
 #include "platform/di/container.hpp"
 
 namespace domain {

@@ -27,18 +27,24 @@ void UIInstaller::InstallBindings(Container& container)
     container.BindSingle<ViewMediatorFactory>([](Container& c) { return std::make_shared<ViewMediatorFactory>(c); });
     container.BindAlias<IViewMediatorFactory, ViewMediatorFactory>();
 
+    container.BindSingle<ISpriteAssetsProvider>([collection = spriteAssets_, pictures = pictures_](Container&) {
+        return std::make_shared<SpriteAssetsProvider>(collection, pictures);
+    });
+
     UIViewManagerScene scene = UIViewManager::CreateLayers(guiRoot_);
     viewManager_ = &guiRoot_.AddComponent<UIViewManager>(container.Resolve<IViewMediatorFactory>(), input_,
                                                          container.Resolve<app::CameraUtility>(),
                                                          container.Resolve<app::BlurUtility>());
     viewManager_->SetScene(std::move(scene));
+    viewManager_->Avatars().SetPictureSource(pictures_);
     // The manager lives on the GUI object; the container only refers to it.
     container.BindInstance<IUIViewManager>(std::shared_ptr<IUIViewManager>(std::shared_ptr<void>(), viewManager_));
 
     container.BindSingle<ViewService>([](Container& c) {
-        return std::make_shared<ViewService>(c.Resolve<app::ICommandsProvider>(), c.Resolve<IUIViewManager>(),
-                                             c.Resolve<session::IClientGameService>(),
-                                             c.Resolve<app::views::ILobbyReset>());
+        return std::make_shared<ViewService>(
+            c.Resolve<app::ICommandsProvider>(), c.Resolve<IUIViewManager>(), c.Resolve<session::IClientGameService>(),
+            c.Resolve<app::views::ILobbyReset>(),
+            c.HasBinding<session::IGameMetaDataService>() ? c.Resolve<session::IGameMetaDataService>() : nullptr);
     });
     container.BindAlias<app::views::IViewService, ViewService>();
 

@@ -183,4 +183,20 @@ void UIViewManager::Update(double)
     }
 }
 
+void UIViewManager::SetPlayers(const std::vector<std::shared_ptr<UIGamePlayerAvatarModel>>& players)
+{
+    players_.clear();
+    for (const auto& model : players) {
+        if (model != nullptr) {
+            players_[model->PlayerId()] = model;
+        }
+    }
+}
+
+std::shared_ptr<UIGamePlayerAvatarModel> UIViewManager::GetPlayerById(const contract::Guid& playerId) const
+{
+    auto it = players_.find(playerId);
+    return it != players_.end() ? it->second : nullptr;
+}
+
 } // namespace gui

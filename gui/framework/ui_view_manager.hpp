@@ -59,6 +59,9 @@ class UIViewManager final : public platform::ui::Cloneable<UIViewManager>,
     bool IsViewShownByKey(std::type_index key) const override;
     void SetMyPlayer(std::shared_ptr<const UIPlayerAvatarModel> model) override { myPlayer_ = std::move(model); }
     std::shared_ptr<const UIPlayerAvatarModel> MyPlayer() const override { return myPlayer_; }
+    void SetPlayers(const std::vector<std::shared_ptr<UIGamePlayerAvatarModel>>& players) override;
+    std::shared_ptr<UIGamePlayerAvatarModel> GetPlayerById(const contract::Guid& playerId) const override;
+    UIViewManagerProvider& Avatars() override { return avatars_; }
 
     // The back stack, bottom first.
     const std::vector<IUIMediator*>& StackedViews() const { return stackedViews_; }
@@ -67,6 +70,8 @@ class UIViewManager final : public platform::ui::Cloneable<UIViewManager>,
 
   private:
     std::shared_ptr<const UIPlayerAvatarModel> myPlayer_;
+    std::map<contract::Guid, std::shared_ptr<UIGamePlayerAvatarModel>> players_;
+    UIViewManagerProvider avatars_;
     struct Made
     {
         std::type_index key;

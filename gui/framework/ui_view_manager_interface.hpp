@@ -6,10 +6,13 @@
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 #include "app/views/view_key.hpp"
 #include "gui/framework/ui_mediator_interface.hpp"
+#include "gui/framework/ui_view_manager_provider.hpp"
 #include "gui/framework/widgets/ui_avatar_model.hpp"
+#include "gui/framework/widgets/ui_game_player_avatar_model.hpp"
 #include "platform/ui/node.hpp"
 
 namespace gui {
@@ -65,6 +68,15 @@ class IUIViewManager
     // none before.
     virtual void SetMyPlayer(std::shared_ptr<const UIPlayerAvatarModel> model) = 0;
     virtual std::shared_ptr<const UIPlayerAvatarModel> MyPlayer() const = 0;
+
+    // The chip models of the running game's players by player id, set by the HUD when a game's data arrives and read
+    // by the in-game popups: the table is emptied, then filled in list order (a later model of an id wins).
+    virtual void SetPlayers(const std::vector<std::shared_ptr<UIGamePlayerAvatarModel>>& players) = 0;
+    // None for an id that is not cached.
+    virtual std::shared_ptr<UIGamePlayerAvatarModel> GetPlayerById(const contract::Guid& playerId) const = 0;
+
+    // The avatar pictures by avatar id.
+    virtual UIViewManagerProvider& Avatars() = 0;
 };
 
 } // namespace gui

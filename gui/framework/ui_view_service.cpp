@@ -14,6 +14,9 @@ void ViewService::Initialize()
         return;
     }
     viewManager_->Initialize();
+    if (gameMetaDataService_ != nullptr) {
+        viewManager_->Avatars().SetupAvatars(gameMetaDataService_->Avatars());
+    }
     busRegistration_ = commands_->AddReceiver(*this);
     isInitialized_ = true;
 }

@@ -2,7 +2,8 @@
 // The GUI's face towards the rest of the client: the view operations of IViewService, forwarded to the view
 // manager, and an always-on bus receiver that opens the result popups no screen owns (end of game, statistics,
 // explored island, automatic trade, saved map), closes every popup when the local player's round ends, and leaves
-// the game when the server disables the local player. Inert until Initialize; hiding before it completes at once.
+// the game when the server disables the local player. Initialize also fills the avatar pictures from the game meta
+// data (none without meta data). Inert until Initialize; hiding before it completes at once.
 #include <memory>
 
 #include "app/bus/base_local_controller.hpp"
@@ -15,6 +16,7 @@
 #include "gui/framework/ui_view_manager_interface.hpp"
 #include "platform/events/subscription.hpp"
 #include "session/client/client_game_service.hpp"
+#include "session/client/game_meta_data_service.hpp"
 #include "session/game/game_model_commands.hpp"
 
 namespace gui {
@@ -33,9 +35,11 @@ class ViewService final : public app::BaseLocalController,
   public:
     ViewService(std::shared_ptr<app::ICommandsProvider> commands, std::shared_ptr<IUIViewManager> viewManager,
                 std::shared_ptr<session::IClientGameService> clientGameService,
-                std::shared_ptr<app::views::ILobbyReset> lobbyRepository)
+                std::shared_ptr<app::views::ILobbyReset> lobbyRepository,
+                std::shared_ptr<const session::IGameMetaDataService> gameMetaDataService = nullptr)
         : app::BaseLocalController(std::move(commands)), viewManager_(std::move(viewManager)),
-          clientGameService_(std::move(clientGameService)), lobbyRepository_(std::move(lobbyRepository))
+          clientGameService_(std::move(clientGameService)), lobbyRepository_(std::move(lobbyRepository)),
+          gameMetaDataService_(std::move(gameMetaDataService))
     {
     }
 
@@ -66,6 +70,7 @@ class ViewService final : public app::BaseLocalController,
     std::shared_ptr<IUIViewManager> viewManager_;
     std::shared_ptr<session::IClientGameService> clientGameService_;
     std::shared_ptr<app::views::ILobbyReset> lobbyRepository_;
+    std::shared_ptr<const session::IGameMetaDataService> gameMetaDataService_;
     platform::events::Subscription busRegistration_;
     bool isInitialized_ = false;
 };

@@ -200,8 +200,9 @@ void RegisterMainMenu(ViewRegistry& registry, UIAnimationProvider& animations,
                       std::function<platform::ui::SpriteId(const std::string&)> pictureOf, UtcClock clock)
 {
     registry.Register<app::views::IUIMainMenuMediator, IUIMainMenuView, UIMainMenuMediator>(
-        "UIMainMenuView", [&animations, clock] { return UIMainMenuView::BuildTemplate(animations, clock); },
-        [&registry, pictureOf = std::move(pictureOf)](platform::di::Container& c) {
+        "UIMainMenuView",
+        [&animations, clock, pictureOf] { return UIMainMenuView::BuildTemplate(animations, clock, pictureOf); },
+        [&registry, pictureOf](platform::di::Container& c) {
             MainMenuServices services{c.Resolve<app::states::IAppStateMachine>(),
                                       c.Resolve<app::repositories::IUserRepository>(),
                                       c.Resolve<session::IGameMetaDataService>(),

@@ -5,6 +5,7 @@
 #include "app/localization/localization_keys.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "gui/framework/look.hpp"
+#include "gui/framework/pictures.hpp"
 #include "gui/framework/widgets/info_counter_view.hpp"
 #include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
@@ -20,10 +21,11 @@ using W = Widget<MainMenuWidget>;
 namespace {
 
 constexpr Vec2 MenuButtonSize{560, 96};
-constexpr Vec2 CornerButtonSize{244, 96};
+constexpr Vec2 CornerButtonSize{280, 96};
 constexpr float Margin = 40;
 constexpr float BadgeSize = 48;
 constexpr float ChipHeight = 120;
+constexpr float GlyphSize = 56;
 
 struct ButtonRow
 {
@@ -31,18 +33,21 @@ struct ButtonRow
     MainMenuWidget widget;
     const char* name;
     const char* labelKey;
+    const char* glyph;
 };
 
 const ButtonRow Buttons[] = {
-    {MainMenuButton::TakeTurn, MainMenuWidget::TakeTurn, "TakeTurn", "main_menu_take_turn"},
-    {MainMenuButton::NewGame, MainMenuWidget::NewGame, "NewGame", "main_menu_new_game"},
-    {MainMenuButton::Campaign, MainMenuWidget::Campaign, "Campaign", "main_menu_campaign"},
-    {MainMenuButton::Tournament, MainMenuWidget::Tournament, "Tournament", "main_menu_tournament"},
-    {MainMenuButton::Chat, MainMenuWidget::Chat, "Chat", "main_menu_chat"},
-    {MainMenuButton::Maps, MainMenuWidget::Maps, "Maps", "main_menu_maps"},
-    {MainMenuButton::MyGames, MainMenuWidget::MyGames, "MyGames", "main_menu_my_games"},
-    {MainMenuButton::Tutorial, MainMenuWidget::HowToPlay, "HowToPlay", "main_menu_how_to_play"},
-    {MainMenuButton::Settings, MainMenuWidget::Settings, "Settings", "main_menu_settings"},
+    {MainMenuButton::TakeTurn, MainMenuWidget::TakeTurn, "TakeTurn", "main_menu_take_turn", pictures::TakeTurnGlyph},
+    {MainMenuButton::NewGame, MainMenuWidget::NewGame, "NewGame", "main_menu_new_game", pictures::NewGameGlyph},
+    {MainMenuButton::Campaign, MainMenuWidget::Campaign, "Campaign", "main_menu_campaign", pictures::CampaignGlyph},
+    {MainMenuButton::Tournament, MainMenuWidget::Tournament, "Tournament", "main_menu_tournament",
+     pictures::TournamentGlyph},
+    {MainMenuButton::Chat, MainMenuWidget::Chat, "Chat", "main_menu_chat", pictures::ChatGlyph},
+    {MainMenuButton::Maps, MainMenuWidget::Maps, "Maps", "main_menu_maps", pictures::MapsGlyph},
+    {MainMenuButton::MyGames, MainMenuWidget::MyGames, "MyGames", "main_menu_my_games", pictures::MyGamesGlyph},
+    {MainMenuButton::Tutorial, MainMenuWidget::HowToPlay, "HowToPlay", "main_menu_how_to_play",
+     pictures::HowToPlayGlyph},
+    {MainMenuButton::Settings, MainMenuWidget::Settings, "Settings", "main_menu_settings", pictures::SettingsGlyph},
 };
 
 // A number badge on the top-right corner of its button, hidden until it has something to count.
@@ -144,6 +149,55 @@ W DeletionBanner()
              .active = false};
 }
 
+// The drawn glyphs of the buttons, the lock and the chip's default icon and frame.
+void AddPictures(const WidgetIds<MainMenuWidget>& ids, const PictureSource& pictureOf)
+{
+    const auto picture = [](Node& node, platform::ui::SpriteId sprite) -> platform::ui::Image& {
+        auto& image = node.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1});
+        image.sprite = sprite;
+        image.raycastTarget = false;
+        return image;
+    };
+    for (const auto& row : Buttons) {
+        const platform::ui::SpriteId sprite = pictureOf(row.glyph);
+        if (sprite == platform::ui::NoSprite) {
+            continue;
+        }
+        Node& button = ids.Node(row.widget);
+        const bool wide = button.Transform().sizeDelta.x >= MenuButtonSize.x;
+        Node& icon = button.CreateChild("Icon");
+        icon.Transform().anchorMin = icon.Transform().anchorMax = {0, 0.5f};
+        icon.Transform().anchoredPosition = {wide ? 56.0f : 40.0f, 0};
+        icon.Transform().sizeDelta = {GlyphSize, GlyphSize};
+        picture(icon, sprite);
+        button.GetComponent<UIButtonWithStates>()->stateIcons.push_back(icon.Ref());
+        if (!wide) {
+            // A narrow button's label moves right of its glyph.
+            for (const auto& child : button.Children()) {
+                if (child->Name() == "Label") {
+                    child->Stretch(72, 8, 12, 8);
+                }
+            }
+        }
+    }
+    if (const platform::ui::SpriteId lock = pictureOf(pictures::LockGlyph); lock != platform::ui::NoSprite) {
+        Node& node = ids.Node(MainMenuWidget::MapsLock);
+        for (const auto& child : node.Children()) {
+            child->SetActive(false);
+        }
+        picture(node, lock);
+    }
+    auto& chip = *ids.Node(MainMenuWidget::Avatar).GetComponent<UIMainMenuAvatarView>();
+    chip.defaultIconSprite = pictureOf(pictures::DefaultAvatarIcon);
+    chip.defaultFrameSprite = pictureOf(pictures::DefaultAvatarFrame);
+    Node& icon = ids.Node(MainMenuWidget::AvatarIcon);
+    icon.GetComponent<platform::ui::Image>()->color = {1, 1, 1, 1};
+    Node& frame = ids.Node(MainMenuWidget::AvatarColor).CreateChild("Frame");
+    frame.Stretch();
+    picture(frame, chip.defaultFrameSprite);
+    chip.frameImage = frame.Ref();
+}
+
 } // namespace
 
 MainMenuWidget UIMainMenuView::WidgetOf(MainMenuButton button)
@@ -156,7 +210,8 @@ IUIMainMenuAvatarView& UIMainMenuView::AvatarView()
     return Parts().Get<UIMainMenuAvatarView>(MainMenuWidget::Avatar);
 }
 
-std::unique_ptr<Node> UIMainMenuView::BuildTemplate(UIAnimationProvider& animations, UtcClock clock)
+std::unique_ptr<Node> UIMainMenuView::BuildTemplate(UIAnimationProvider& animations, UtcClock clock,
+                                                    const PictureSource& pictureOf)
 {
     auto root = std::make_unique<Node>();
     std::vector<W> column = {
@@ -206,6 +261,9 @@ std::unique_ptr<Node> UIMainMenuView::BuildTemplate(UIAnimationProvider& animati
     timer.AddComponent<UITimerReverse>(clock);
     for (const auto& row : Buttons) {
         view.Look().animationButtons.push_back(ids.Node(row.widget).Ref());
+    }
+    if (pictureOf) {
+        AddPictures(ids, pictureOf);
     }
     return root;
 }

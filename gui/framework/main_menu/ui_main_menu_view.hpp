@@ -12,6 +12,7 @@
 #include "gui/framework/main_menu/main_menu_widget.hpp"
 #include "gui/framework/main_menu/ui_main_menu_avatar_view.hpp"
 #include "gui/framework/ui_view.hpp"
+#include "gui/framework/ui_view_manager_provider.hpp"
 #include "gui/framework/widget_spec.hpp"
 #include "gui/framework/widgets/ui_timer_reverse.hpp"
 #include "platform/events/subscription.hpp"
@@ -77,7 +78,9 @@ class UIMainMenuView final : public UIScreenView, public virtual IUIMainMenuView
     static MainMenuWidget WidgetOf(MainMenuButton button);
 
     std::unique_ptr<platform::ui::Component> Clone() const override { return std::make_unique<UIMainMenuView>(*this); }
-    static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations, UtcClock clock);
+    // With a picture source, the buttons show their glyphs and the chip its default icon and frame.
+    static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations, UtcClock clock,
+                                                             const PictureSource& pictureOf = {});
 
   protected:
     void OnShowStarted() override;

@@ -19,6 +19,7 @@ TEST_P(MainMenuScreenshot, IsLaidOutForAPlayer)
 {
     const auto [size, guest] = GetParam();
     MenuWorld<ScreenshotHarness> screen(size);
+    screen.pictures = AssetPictures(screen);
     app::UserProfileModel& user = *screen.users->user;
     if (guest) {
         user.LoginType = app::AccountType::Guest;

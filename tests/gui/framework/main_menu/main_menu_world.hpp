@@ -106,6 +106,19 @@ template <class Key> class StubScreen final : public gui::UIFullScreenPopupMedia
     gui::UIViewGroup group_;
 };
 
+// The pictures of the assets as a screenshot draws them. The configuration names its pictures .png while the
+// project draws them as .svg: the address is asked for with the .svg it stands for.
+inline gui::PictureSource AssetPictures(ScreenshotHarness& screen)
+{
+    return [&screen](const std::string& address) {
+        std::string file = address;
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".png") == 0) {
+            file.replace(file.size() - 4, 4, ".svg");
+        }
+        return screen.Sprites().Register(file);
+    };
+}
+
 template <class Harness> class MenuWorld : public Harness
 {
   public:
@@ -121,7 +134,8 @@ template <class Harness> class MenuWorld : public Harness
         this->container.template BindInstance<app::multiplayer::IMultiplayerHubController>(hub);
         gui::RegisterLoadingOverlay(this->Registry(), this->animations);
         gui::RegisterMainMenu(
-            this->Registry(), this->animations, [this](const std::string&) { return avatarPicture; },
+            this->Registry(), this->animations,
+            [this](const std::string& address) { return pictures ? pictures(address) : avatarPicture; },
             [this] { return now; });
         app::UserProfileModel& profile = *users->user;
         profile.Name = "Ada";
@@ -162,6 +176,7 @@ template <class Harness> class MenuWorld : public Harness
 
     app::DateTime now = app::DateTime{} + std::chrono::hours(24 * 365 * 50);
     platform::ui::SpriteId avatarPicture = platform::ui::NoSprite;
+    gui::PictureSource pictures; // when set, instead of avatarPicture
     LogLines log;
     std::shared_ptr<FakeStateMachine> states = std::make_shared<FakeStateMachine>();
     std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();

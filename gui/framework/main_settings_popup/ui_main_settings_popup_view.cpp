@@ -1,0 +1,151 @@
+#include "gui/framework/main_settings_popup/ui_main_settings_popup_view.hpp"
+
+#include "app/localization/localization_provider.hpp"
+#include "gui/framework/widgets/popup_frame.hpp"
+#include "platform/ui/dropdown.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/selectable.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+
+namespace gui {
+
+using platform::ui::Node;
+using W = Widget<MainSettingsPopupWidget>;
+
+namespace {
+
+constexpr Vec2 PanelSize{1040, 520};
+constexpr float RowHeight = 96;
+constexpr float RowGap = 24;
+constexpr Vec2 SwitchSize{176, 88};
+constexpr Vec2 DropdownSize{480, 88};
+constexpr float KnobSize = 64;
+
+// A row of the panel: its label on the left, its control on the right.
+float RowY(int row)
+{
+    return -widgets::PopupHeader - row * (RowHeight + RowGap) - RowHeight * 0.5f;
+}
+
+W RowLabel(MainSettingsPopupWidget id, const char* name, int row)
+{
+    return W{.name = name,
+             .id = id,
+             .place = {{0, 1}, {0, 1}, {0, 0.5f}, {80, RowY(row)}, {360, RowHeight}},
+             .setup = widgets::Label({}, look::BodySize, true, platform::ui::Alignment::MiddleLeft)};
+}
+
+Place RowControl(Vec2 size, int row)
+{
+    return {{1, 1}, {1, 1}, {1, 0.5f}, {-80, RowY(row)}, size};
+}
+
+// A switch: a pill with its knob on the left, covered by the accent pill with the knob on the right while on.
+WidgetSetup Switch()
+{
+    return [](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, SwitchSize.y * 0.5f);
+        auto& toggle = node.AddComponent<platform::ui::Toggle>();
+        Node& offKnob = node.CreateChild("Knob");
+        offKnob.Transform().anchorMin = offKnob.Transform().anchorMax = {0, 0.5f};
+        offKnob.Transform().anchoredPosition = {SwitchSize.y * 0.5f, 0};
+        offKnob.Transform().sizeDelta = {KnobSize, KnobSize};
+        offKnob.AddComponent<platform::ui::Image>(platform::ui::Color::FromRgb(0x9aa0ab), KnobSize * 0.5f)
+            .raycastTarget = false;
+        Node& on = node.CreateChild("On");
+        on.Stretch();
+        on.AddComponent<platform::ui::Image>(look::Accent, SwitchSize.y * 0.5f).raycastTarget = false;
+        Node& onKnob = on.CreateChild("Knob");
+        onKnob.Transform().anchorMin = onKnob.Transform().anchorMax = {1, 0.5f};
+        onKnob.Transform().anchoredPosition = {-SwitchSize.y * 0.5f, 0};
+        onKnob.Transform().sizeDelta = {KnobSize, KnobSize};
+        onKnob.AddComponent<platform::ui::Image>(look::OnAccent, KnobSize * 0.5f).raycastTarget = false;
+        toggle.graphic = on.Ref();
+    };
+}
+
+WidgetSetup LanguageDropdown()
+{
+    return [](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
+        auto& dropdown = node.AddComponent<platform::ui::Dropdown>();
+        Node& caption = node.CreateChild("Caption");
+        caption.Stretch(24, 0, 64, 0);
+        auto& text = caption.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false});
+        text.SetAlignment(platform::ui::Alignment::MiddleLeft);
+        text.SetWrap(false);
+        Node& arrow = node.CreateChild("Arrow");
+        arrow.Transform().anchorMin = arrow.Transform().anchorMax = {1, 0.5f};
+        arrow.Transform().anchoredPosition = {-36, 0};
+        arrow.Transform().sizeDelta = {56, 72};
+        arrow.AddComponent<platform::ui::Text>("\xe2\x96\xbe", platform::ui::FontSpec{look::BodySize, true})
+            .SetWrap(false);
+        dropdown.captionText = caption.Ref();
+    };
+}
+
+} // namespace
+
+std::unique_ptr<Node> UIMainSettingsPopupView::BuildTemplate(UIAnimationProvider& animations)
+{
+    auto root = std::make_unique<Node>();
+    using Id = MainSettingsPopupWidget;
+    const auto spec = widgets::PopupFrame<Id>(
+        "UIMainSettingsPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
+        {RowLabel(Id::LanguageLabel, "LanguageLabel", 0),
+         W{.name = "Language", .id = Id::Language, .place = RowControl(DropdownSize, 0), .setup = LanguageDropdown()},
+         RowLabel(Id::MusicLabel, "MusicLabel", 1),
+         W{.name = "Music", .id = Id::Music, .place = RowControl(SwitchSize, 1), .setup = Switch()},
+         RowLabel(Id::SoundLabel, "SoundLabel", 2),
+         W{.name = "Sound", .id = Id::Sound, .place = RowControl(SwitchSize, 2), .setup = Switch()}});
+    const auto& ids = Build(*root, spec);
+    auto& view = root->AddComponent<UIMainSettingsPopupView>(animations);
+    view.Look().animationRoot = ids.Node(Id::Panel).Ref();
+    view.Look().animationType = UIViewAnimationType::Popup;
+    view.Look().animationButtons.push_back(ids.Node(Id::Close).Ref());
+    return root;
+}
+
+void UIMainSettingsPopupView::Initialize()
+{
+    UIFullScreenPopupView::Initialize();
+    using Id = MainSettingsPopupWidget;
+    const auto& parts = Parts();
+    const std::pair<Id, const char*> labels[] = {{Id::Title, "settings_title"},
+                                                 {Id::LanguageLabel, "settings_language"},
+                                                 {Id::MusicLabel, "settings_music"},
+                                                 {Id::SoundLabel, "settings_sound"}};
+    for (const auto& [id, key] : labels) {
+        parts.Get<platform::ui::Text>(id).SetText(app::LocalizationProvider::GetMainMenuString(key));
+    }
+    handlers_.Clear();
+    handlers_.Add(parts.Get<platform::ui::Button>(Id::Close).OnClick().Subscribe([this] { OnBackButtonPressed(); }));
+    handlers_.Add(parts.Get<platform::ui::Toggle>(Id::Sound).ValueChanged().Subscribe(
+        [this](bool on) { SoundToggleSwitched(on); }));
+    handlers_.Add(parts.Get<platform::ui::Toggle>(Id::Music).ValueChanged().Subscribe(
+        [this](bool on) { MusicToggleSwitched(on); }));
+}
+
+void UIMainSettingsPopupView::SetLanguageOptions(const std::vector<std::string>& names, int selectedIndex)
+{
+    auto& dropdown = Parts().Get<platform::ui::Dropdown>(MainSettingsPopupWidget::Language);
+    dropdown.SetOptions(names);
+    dropdown.SetValue(selectedIndex, false);
+}
+
+void UIMainSettingsPopupView::SetLanguageSelectionChangedCallback(std::function<void(int)> callback)
+{
+    handlers_.Add(Parts()
+                      .Get<platform::ui::Dropdown>(MainSettingsPopupWidget::Language)
+                      .ValueChanged()
+                      .Subscribe(std::move(callback)));
+}
+
+void UIMainSettingsPopupView::SetSelectors(bool sound, bool music)
+{
+    Parts().Get<platform::ui::Toggle>(MainSettingsPopupWidget::Music).SetIsOn(music, false);
+    Parts().Get<platform::ui::Toggle>(MainSettingsPopupWidget::Sound).SetIsOn(sound, false);
+}
+
+} // namespace gui

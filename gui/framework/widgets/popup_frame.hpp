@@ -1,0 +1,55 @@
+#pragma once
+// The frame of the meta-game's full-screen popups as a widget spec: a dimmed backdrop that takes every pointer ray,
+// a centred panel with the title along its top and a close button in its top-right corner, and the popup's own
+// parts inside the panel below the title.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/framework/look.hpp"
+#include "gui/framework/widget_spec.hpp"
+#include "gui/framework/widgets/standard_widgets.hpp"
+
+namespace gui::widgets {
+
+inline constexpr float PopupInset = 40;
+inline constexpr float PopupHeader = 128; // the title band; the parts start below it
+
+template <class Id> struct PopupFrameIds
+{
+    Id backdrop;
+    Id panel;
+    Id title;
+    Id close;
+};
+
+template <class Id>
+Widget<Id> PopupFrame(std::string name, PopupFrameIds<Id> ids, Vec2 panelSize, std::string title,
+                      std::vector<Widget<Id>> parts)
+{
+    std::vector<Widget<Id>> panel = {
+        Widget<Id>{.name = "Title",
+                   .id = ids.title,
+                   .place = Place::Top(64, PopupInset, 2 * PopupInset + look::MinTouchTarget),
+                   .setup = Label(std::move(title), look::TitleSize, true)},
+        Widget<Id>{.name = "Close",
+                   .id = ids.close,
+                   .place = Place::TopRight({look::MinTouchTarget, look::MinTouchTarget}, {20, 20}),
+                   .setup = GlyphButton("\xc3\x97")},
+    };
+    for (auto& part : parts) {
+        panel.push_back(std::move(part));
+    }
+    return Widget<Id>{.name = std::move(name),
+                      .id = ids.backdrop,
+                      .place = Place::Stretch(),
+                      .setup = Backdrop(),
+                      .children = {Widget<Id>{.name = "Panel",
+                                              .id = ids.panel,
+                                              .place = Place::Centered(panelSize),
+                                              .setup = Panel(),
+                                              .children = std::move(panel)}},
+                      .active = false};
+}
+
+} // namespace gui::widgets
