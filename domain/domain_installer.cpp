@@ -2,19 +2,38 @@
 
 #include "domain/chat/chat_repository.hpp"
 #include "domain/game/game_tasks_provider.hpp"
+#include "domain/items/game_items_installer.hpp"
 #include "domain/lobby/lobby_repository.hpp"
 #include "domain/lobby/lobby_tasks_provider.hpp"
-#include "domain/items/game_items_installer.hpp"
+#include "domain/login/login_installer.hpp"
 #include "domain/meta/game_meta_config_installer.hpp"
 #include "domain/settings/settings_installer.hpp"
+#include "domain/user/profile_tasks_provider.hpp"
+#include "domain/user/user_installer.hpp"
+#include "domain/user/user_profile_installer.hpp"
+#include "domain/user/user_tasks_provider.hpp"
 #include "net/realtime/hubs_installer.hpp"
 
 namespace domain {
 
-void DomainInstaller::InstallBindings(platform::di::Container& container)
+using platform::di::Container;
+
+void DomainInstaller::InstallBindings(Container& container)
 {
+    container.BindSingle<UserTasksProvider>(
+        [](Container& c) { return std::make_shared<UserTasksProvider>(c.Resolve<app::ITaskService>()); });
+    container.BindSingle<ProfileTasksProvider>([](Container& c) {
+        return std::make_shared<ProfileTasksProvider>(c.Resolve<app::ITaskService>(),
+                                                      *c.Resolve<app::ICommandsProvider>());
+    });
     net::realtime::HubsInstaller hubs(hubSettings_);
     container.Install(hubs);
+    LoginInstaller login;
+    container.Install(login);
+    UserProfileInstaller profile;
+    container.Install(profile);
+    UserInstaller user;
+    container.Install(user);
     SettingsInstaller settings;
     container.Install(settings);
     // The start-up's lobby interface joins this repository once the local game's options are chosen on screen.
@@ -40,6 +59,12 @@ void DomainInstaller::InstallBindings(platform::di::Container& container)
     container.Install(items);
     GameMetaConfigInstaller metaConfig;
     container.Install(metaConfig);
+}
+
+void DomainInstaller::Create(Container& container)
+{
+    net::realtime::HubsInstaller::Create(container);
+    container.Resolve<ProfileTasksProvider>();
 }
 
 } // namespace domain

@@ -14,6 +14,10 @@ class DomainInstaller final : public platform::di::IInstaller
 
     void InstallBindings(platform::di::Container& container) override;
 
+    // Builds at once what must hear the bus from the start (the hub, its front and the profile refresh after each
+    // sign-in); the container's owner calls it once everything is installed.
+    static void Create(platform::di::Container& container);
+
   private:
     net::realtime::HubSettings hubSettings_;
 };

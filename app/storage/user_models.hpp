@@ -68,9 +68,23 @@ struct UserProfileModel
     std::optional<contract::DateTime> WillBeDeletedAt;
 };
 
+// Another player's profile as last fetched.
+struct AnotherPlayerProfileModel
+{
+    std::int64_t PlayerId = 0;
+    contract::Guid PlayerGlobalId;
+    std::string Name;
+    std::string CountryCode;
+    std::string City;
+    contract::Guid PlayerAvatarConfigId;
+    contract::Guid PlayerAvatarFrameConfigId;
+    bool IsOnline = false;
+};
+
+// At most one entry per PlayerId; lives in the session cache only.
 struct AnotherPlayersModel
 {
-    std::vector<contract::PlayerProfileDto> PlayerProfiles;
+    std::vector<AnotherPlayerProfileModel> PlayerProfiles;
 };
 
 struct LanguageConfigModel

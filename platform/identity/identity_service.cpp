@@ -36,7 +36,7 @@ std::shared_ptr<IdentityApp> DesktopIdentityService::DefaultApp()
 std::shared_ptr<IdentityAuth> DesktopIdentityService::DefaultAuth()
 {
     if (!auth_) {
-        auth_ = std::make_shared<IdentityAuth>(IdentityAuth{DefaultApp()});
+        auth_ = std::make_shared<DesktopIdentityAuth>(DefaultApp());
     }
     return auth_;
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/identity/identity_auth.hpp"
+
 namespace platform::identity {
 
 enum class DependencyStatus {
@@ -21,17 +23,6 @@ enum class DependencyStatus {
 };
 
 std::string ToString(DependencyStatus status);
-
-// The service's handles; the sign-in providers hold them while the application runs.
-struct IdentityApp
-{
-    std::string Name;
-};
-
-struct IdentityAuth
-{
-    std::shared_ptr<IdentityApp> App;
-};
 
 class IIdentityService
 {

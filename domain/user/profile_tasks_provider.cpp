@@ -1,0 +1,235 @@
+#include "domain/user/profile_tasks_provider.hpp"
+
+#include "domain/tasks/server_task.hpp"
+#include "domain/user/profile_repository_interface.hpp"
+#include "net/rest/profile_server_commands_provider.hpp"
+
+namespace domain {
+
+namespace {
+
+namespace C = contract;
+using net::rest::OnServiceError;
+using net::rest::OnServiceResponse;
+using platform::di::Container;
+
+template <typename TResponse> class ProfileTask : public ServerTask<TResponse, net::rest::ProfileServerCommandsProvider>
+{
+  public:
+    explicit ProfileTask(Container& c)
+        : ServerTask<TResponse, net::rest::ProfileServerCommandsProvider>(c), profile_(c.Resolve<IProfileRepository>())
+    {
+    }
+
+  protected:
+    IProfileRepository& Profile() { return *profile_; }
+
+  private:
+    std::shared_ptr<IProfileRepository> profile_;
+};
+
+class ChangeUserNameTask final : public ProfileTask<C::UpdatePlayerNameResponse>
+{
+  public:
+    using ProfileTask::ProfileTask;
+    ChangeUserNameTask& Setup(std::string name)
+    {
+        name_ = std::move(name);
+        return *this;
+    }
+
+  protected:
+    void Send(OnServiceResponse<C::UpdatePlayerNameResponse> onResponse, OnServiceError onError) override
+    {
+        Server().UpdatePlayerName(name_, std::move(onResponse), std::move(onError));
+    }
+    void OnServerResponse(const C::UpdatePlayerNameResponse& response) override { Profile().UpdateName(response.Name); }
+
+  private:
+    std::string name_;
+};
+
+class UpdatePlayerEmailTask final : public ProfileTask<C::UpdatePlayerEmailResponse>
+{
+  public:
+    using ProfileTask::ProfileTask;
+    UpdatePlayerEmailTask& Setup(std::string email, std::string verificationCode)
+    {
+        email_ = std::move(email);
+        code_ = std::move(verificationCode);
+        return *this;
+    }
+
+  protected:
+    void Send(OnServiceResponse<C::UpdatePlayerEmailResponse> onResponse, OnServiceError onError) override
+    {
+        Server().UpdatePlayerEmail(email_, code_, std::move(onResponse), std::move(onError));
+    }
+    void OnServerResponse(const C::UpdatePlayerEmailResponse& response) override
+    {
+        Profile().UpdateEmail(response.Email);
+    }
+
+  private:
+    std::string email_;
+    std::string code_;
+};
+
+class UpdatePlayerCityTask final : public ProfileTask<C::UpdatePlayerCityResponse>
+{
+  public:
+    using ProfileTask::ProfileTask;
+    UpdatePlayerCityTask& Setup(std::string city)
+    {
+        city_ = std::move(city);
+        return *this;
+    }
+
+  protected:
+    void Send(OnServiceResponse<C::UpdatePlayerCityResponse> onResponse, OnServiceError onError) override
+    {
+        Server().UpdatePlayerCity(city_, std::move(onResponse), std::move(onError));
+    }
+    void OnServerResponse(const C::UpdatePlayerCityResponse& response) override { Profile().UpdateCity(response.City); }
+
+  private:
+    std::string city_;
+};
+
+class UpdatePlayerCountryTask final : public ProfileTask<C::UpdatePlayerCountryResponse>
+{
+  public:
+    using ProfileTask::ProfileTask;
+    UpdatePlayerCountryTask& Setup(C::Guid countryId)
+    {
+        countryId_ = countryId;
+        return *this;
+    }
+
+  protected:
+    void Send(OnServiceResponse<C::UpdatePlayerCountryResponse> onResponse, OnServiceError onError) override
+    {
+        Server().UpdatePlayerCountry(countryId_, std::move(onResponse), std::move(onError));
+    }
+    void OnServerResponse(const C::UpdatePlayerCountryResponse& response) override
+    {
+        Profile().UpdateCountryCode(response.CountryCodeConfigId);
+    }
+
+  private:
+    C::Guid countryId_;
+};
+
+class UpdatePlayerColorTask final : public ProfileTask<C::UpdatePlayerColorResponse>
+{
+  public:
+    using ProfileTask::ProfileTask;
+    UpdatePlayerColorTask& Setup(C::Guid colorId)
+    {
+        colorId_ = colorId;
+        return *this;
+    }
+
+  protected:
+    void Send(OnServiceResponse<C::UpdatePlayerColorResponse> onResponse, OnServiceError onError) override
+    {
+        Server().UpdatePlayerColor(colorId_, std::move(onResponse), std::move(onError));
+    }
+    void OnServerResponse(const C::UpdatePlayerColorResponse& response) override
+    {
+        Profile().UpdateColor(response.ColorCodeConfigId);
+    }
+
+  private:
+    C::Guid colorId_;
+};
+
+class GetUserProfileTask final : public ProfileTask<C::GetPlayerProfileResponse>
+{
+  public:
+    using ProfileTask::ProfileTask;
+
+  protected:
+    void Send(OnServiceResponse<C::GetPlayerProfileResponse> onResponse, OnServiceError onError) override
+    {
+        Server().GetPlayerProfile(std::move(onResponse), std::move(onError));
+    }
+    void OnServerResponse(const C::GetPlayerProfileResponse& response) override
+    {
+        Profile().UpdateProfile(response.PlayerProfile);
+    }
+};
+
+class GetAnotherUserProfileTask final : public ProfileTask<C::GetAnotherPlayerProfileResponse>
+{
+  public:
+    using ProfileTask::ProfileTask;
+    GetAnotherUserProfileTask& Setup(std::int64_t playerId)
+    {
+        playerId_ = playerId;
+        return *this;
+    }
+
+  protected:
+    void Send(OnServiceResponse<C::GetAnotherPlayerProfileResponse> onResponse, OnServiceError onError) override
+    {
+        Server().GetAnotherPlayerProfile(playerId_, std::move(onResponse), std::move(onError));
+    }
+    void OnServerResponse(const C::GetAnotherPlayerProfileResponse& response) override
+    {
+        Profile().UpdateAnotherPlayerProfile(response.AnotherPlayerProfile);
+    }
+
+  private:
+    std::int64_t playerId_ = 0;
+};
+
+} // namespace
+
+ProfileTasksProvider::ProfileTasksProvider(std::shared_ptr<app::ITaskService> taskService,
+                                           app::ICommandsProvider& commands)
+    : BaseTasksProvider(std::move(taskService)), bus_(commands.AddReceiver(*this))
+{
+}
+
+void ProfileTasksProvider::ChangeUsername(const std::string& username, Action onComplete)
+{
+    Create<ChangeUserNameTask>({}, std::move(onComplete))->Setup(username).Invoke(0.0f);
+}
+
+void ProfileTasksProvider::UpdateEmail(const std::string& email, const std::string& verificationCode, Action onComplete)
+{
+    Create<UpdatePlayerEmailTask>({}, std::move(onComplete))->Setup(email, verificationCode).Invoke(0.0f);
+}
+
+void ProfileTasksProvider::UpdateCity(const std::string& cityName, Action onComplete)
+{
+    Create<UpdatePlayerCityTask>({}, std::move(onComplete))->Setup(cityName).Invoke(0.0f);
+}
+
+void ProfileTasksProvider::UpdateCountry(contract::Guid countryCodeConfigId, Action onComplete)
+{
+    Create<UpdatePlayerCountryTask>({}, std::move(onComplete))->Setup(countryCodeConfigId).Invoke(0.0f);
+}
+
+void ProfileTasksProvider::UpdateColor(contract::Guid colorCodeConfigId, Action onComplete)
+{
+    Create<UpdatePlayerColorTask>({}, std::move(onComplete))->Setup(colorCodeConfigId).Invoke(0.0f);
+}
+
+void ProfileTasksProvider::GetUserProfile(Action onComplete)
+{
+    Create<GetUserProfileTask>({}, std::move(onComplete))->Invoke(0.0f);
+}
+
+void ProfileTasksProvider::GetAnotherUserProfile(std::int64_t playerId, Action onComplete)
+{
+    Create<GetAnotherUserProfileTask>({}, std::move(onComplete))->Setup(playerId).Invoke(0.0f);
+}
+
+void ProfileTasksProvider::OnCommandReceived(const app::OnLoginSuccessMsg&)
+{
+    GetUserProfile();
+}
+
+} // namespace domain

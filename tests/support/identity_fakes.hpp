@@ -1,0 +1,200 @@
+#pragma once
+// Scripted identity providers for the sign-in tests: an identity service whose users, links and tokens the test
+// sets up and inspects, a Facebook login and a Google sign-in that answer when the test says so.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/identity/facebook_login.hpp"
+#include "platform/identity/google_sign_in.hpp"
+#include "platform/identity/identity_auth.hpp"
+
+namespace bh_test {
+
+class FakeIdentityAuth final : public platform::identity::IdentityAuth
+{
+  public:
+    using IdentityAuth::IdentityAuth;
+    using Outcome = platform::identity::IdentityOutcome;
+
+    bool IsAvailable(platform::identity::IdentityFeature) const override { return true; }
+    void SignInAnonymously(OnOutcome onOutcome) override
+    {
+        ++anonymousSignIns;
+        if (!current) {
+            current = NewUser("anon-" + std::to_string(++made), "Firebase");
+        }
+        onOutcome(Success(current));
+    }
+    void SignInWithCredential(const platform::identity::IdentityCredential& credential, OnOutcome onOutcome) override
+    {
+        credentialSignIns.push_back(credential.Token);
+        const auto owner = owners.find(credential.Token);
+        current = owner != owners.end() ? owner->second : NewUser("cred-" + std::to_string(++made), "Firebase");
+        onOutcome(Success(current));
+    }
+    void LinkWithCredential(const platform::identity::IdentityUser& user,
+                            const platform::identity::IdentityCredential& credential, OnOutcome onOutcome) override
+    {
+        links.push_back(user.UserId + "<-" + credential.Token);
+        if (owners.contains(credential.Token) && owners[credential.Token]->UserId != user.UserId) {
+            Outcome outcome = Outcome::Failure("linked elsewhere");
+            outcome.AccountLinkError = true;
+            if (offerUpdatedCredential) {
+                outcome.UpdatedCredential = credential;
+            }
+            onOutcome(outcome);
+            return;
+        }
+        current->LinkedProviderIds.push_back(credential.ProviderId);
+        owners[credential.Token] = current;
+        onOutcome(Success(current));
+    }
+    std::shared_ptr<platform::identity::IdentityUser> CurrentUser() const override { return current; }
+    void GetIdToken(const platform::identity::IdentityUser& user, bool forceRefresh, OnToken onToken) override
+    {
+        ++tokensIssued;
+        lastRefreshForced = forceRefresh;
+        onToken("id-token-" + user.UserId + "-" + std::to_string(tokensIssued), {});
+    }
+    void SignOut() override
+    {
+        ++signOuts;
+        current.reset();
+    }
+    void AttachStorage(std::shared_ptr<platform::storage::IProtectedStorage>) override {}
+
+    std::shared_ptr<platform::identity::IdentityUser> NewUser(const std::string& id, const std::string& provider)
+    {
+        auto user = std::make_shared<platform::identity::IdentityUser>();
+        user->UserId = id;
+        user->ProviderId = provider;
+        user->DisplayName = "Player " + id;
+        return user;
+    }
+
+    std::shared_ptr<platform::identity::IdentityUser> current;
+    // Which identity already owns a credential (by its token).
+    std::map<std::string, std::shared_ptr<platform::identity::IdentityUser>> owners;
+    bool offerUpdatedCredential = true;
+    std::vector<std::string> links;
+    std::vector<std::string> credentialSignIns;
+    int anonymousSignIns = 0;
+    int tokensIssued = 0;
+    int signOuts = 0;
+    bool lastRefreshForced = false;
+
+  private:
+    static Outcome Success(std::shared_ptr<platform::identity::IdentityUser> user)
+    {
+        Outcome outcome;
+        outcome.Result = Outcome::Kind::Succeeded;
+        outcome.User = std::move(user);
+        return outcome;
+    }
+    int made = 0;
+};
+
+// Answers each sign-in when the test calls Answer (or at once when answerAtOnce is set).
+class FakeFacebookLogin final : public platform::identity::IFacebookLogin
+{
+  public:
+    struct Object final : platform::identity::IFacebookLoginObject
+    {
+        explicit Object(FakeFacebookLogin& owner) : owner_(owner) {}
+        void SignIn(OnSignIn onSignIn) override
+        {
+            ++owner_.signIns;
+            owner_.pending = [this, onSignIn](bool success) {
+                if (success) {
+                    token = owner_.accessToken;
+                }
+                onSignIn(success, success ? "" : "User cancelled login", {"fb-1", "Ada", "ada@example.org"});
+            };
+            if (owner_.answerAtOnce) {
+                owner_.Answer(owner_.succeed);
+            }
+        }
+        std::optional<std::string> SavedAccessToken() const override
+        {
+            return token.empty() ? std::nullopt : std::optional(token);
+        }
+        void SignOut() override
+        {
+            ++owner_.signOuts;
+            token.clear();
+        }
+        std::string token;
+        FakeFacebookLogin& owner_;
+    };
+
+    bool IsAvailable() const override { return true; }
+    std::shared_ptr<platform::identity::IFacebookLoginObject> NewLogin() override
+    {
+        return std::make_shared<Object>(*this);
+    }
+    void Answer(bool success)
+    {
+        auto answer = std::move(pending);
+        pending = nullptr;
+        if (answer) {
+            answer(success);
+        }
+    }
+
+    std::function<void(bool)> pending;
+    std::string accessToken = "fb-access-token";
+    bool answerAtOnce = true;
+    bool succeed = true;
+    int signIns = 0;
+    int signOuts = 0;
+};
+
+class FakeGoogleSignIn final : public platform::identity::IGoogleSignIn
+{
+  public:
+    bool IsAvailable() const override { return true; }
+    void SignIn(OnSignIn onSignIn) override
+    {
+        ++signIns;
+        pending = [this, onSignIn](bool success) {
+            hasToken = success;
+            onSignIn(success, success ? "" : "The user canceled the sign-in flow.",
+                     {"google-sub-7", "bea@example.org"});
+        };
+        if (answerAtOnce) {
+            Answer(succeed);
+        }
+    }
+    std::optional<std::string> SavedIdToken() const override
+    {
+        return hasToken ? std::optional(idToken) : std::nullopt;
+    }
+    bool HasToken() const override { return hasToken; }
+    void SignOut() override
+    {
+        ++signOuts;
+        hasToken = false;
+    }
+    void Answer(bool success)
+    {
+        auto answer = std::move(pending);
+        pending = nullptr;
+        if (answer) {
+            answer(success);
+        }
+    }
+
+    std::function<void(bool)> pending;
+    std::string idToken = "google-id-token";
+    bool hasToken = false;
+    bool answerAtOnce = true;
+    bool succeed = true;
+    int signIns = 0;
+    int signOuts = 0;
+};
+
+} // namespace bh_test
