@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,21 +25,30 @@
 
 namespace {
 
-// FNV-1a over each event's name and JSON form, its members and dictionaries in sorted order: a stream hashes the same
-// whatever order a dictionary keeps its entries in.
+// FNV-1a over each event's name and JSON form, with what differs from run to run taken out: members and
+// dictionaries in sorted order, ids renamed by their first appearance in the stream (pieces and cards get new ids
+// in every run), times left out. BH_DUMP_EVENTS=1 writes each event so hashed to stderr, one a line.
 class EventStreamHash
 {
   public:
     void Add(const contract::BaseEvent& event)
     {
-        Mix(contract::NameOf(event));
+        std::string text(contract::NameOf(event));
         std::visit(
-            [this](const auto& record) {
+            [&](const auto& record) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(record)>, std::monostate>) {
-                    Mix(nlohmann::json::parse(contract::write_json(record)).dump());
+                    auto json = nlohmann::json::parse(contract::write_json(record));
+                    text += " " + Normalized(json).dump();
                 }
             },
             event.variant());
+        if (dump_) {
+            std::fprintf(stderr, "%s\n", text.c_str());
+        }
+        for (const unsigned char byte : text) {
+            hash_ = (hash_ ^ byte) * 1099511628211ull;
+        }
+        hash_ = (hash_ ^ 0xffu) * 1099511628211ull;
         ++count_;
     }
     std::string Describe() const
@@ -49,16 +59,36 @@ class EventStreamHash
     }
 
   private:
-    void Mix(std::string_view bytes)
+    std::string Stable(const std::string& text)
     {
-        for (const unsigned char byte : bytes) {
-            hash_ = (hash_ ^ byte) * 1099511628211ull;
+        if (contract::Guid::TryParse(text)) {
+            return "#" + std::to_string(ids_.try_emplace(text, ids_.size()).first->second);
         }
-        hash_ = (hash_ ^ 0xffu) * 1099511628211ull;
+        return contract::DateTime::TryParse(text) || contract::DateTimeOffset::TryParse(text) ? "time" : text;
+    }
+    nlohmann::json Normalized(const nlohmann::json& value)
+    {
+        if (value.is_object()) {
+            nlohmann::json object = nlohmann::json::object();
+            for (const auto& [key, member] : value.items()) {
+                object[Stable(key)] = Normalized(member);
+            }
+            return object;
+        }
+        if (value.is_array()) {
+            nlohmann::json array = nlohmann::json::array();
+            for (const auto& item : value) {
+                array.push_back(Normalized(item));
+            }
+            return array;
+        }
+        return value.is_string() ? nlohmann::json(Stable(value.get<std::string>())) : value;
     }
 
     std::uint64_t hash_ = 14695981039346656037ull;
     unsigned long count_ = 0;
+    std::map<std::string, std::size_t> ids_;
+    bool dump_ = std::getenv("BH_DUMP_EVENTS") != nullptr;
 };
 
 int Usage()
