@@ -13,9 +13,9 @@
 #include "main/stand_ins.hpp"
 #include "main/states/app_state_machine.hpp"
 #include "main/tasks/application_tasks_provider.hpp"
-#include "net/realtime/hubs_installer.hpp"
 #include "net/rest/server_installer.hpp"
 #include "session/client/client_game_service_types.hpp"
+#include "session/game/engine_map_profile.hpp"
 #include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
 
@@ -87,7 +87,8 @@ void ApplicationInstaller::InstallBindings(Container& container)
     InstallStateMachine(container);
     app::CommandsInstaller commands;
     container.Install(commands);
-    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile, app::GameItemMapProfile});
+    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile, app::GameItemMapProfile,
+                                 session::BrimholtMappingProfile});
     container.Install(mapper);
     InstallCommon(container);
     InstallDomain(container, assets_);
@@ -108,8 +109,8 @@ void ApplicationInstaller::InstallBindings(Container& container)
             std::shared_ptr<IApplicationController>(controller_, [](IApplicationController*) {}));
     }
     BindSceneStandIns(container);
-    // The hub listens for the first sign-in, so it exists before anything signs in.
-    net::realtime::HubsInstaller::Create(container);
+    // The hub and the profile tasks listen for the first sign-in, so they exist before anything signs in.
+    domain::DomainInstaller::Create(container);
 }
 
 } // namespace client
