@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "domain/user/user_repository_interface.hpp"
+#include "domain/user/user_repository_contract.hpp"
 #include "platform/storage/protected_storage.hpp"
 
 namespace domain {

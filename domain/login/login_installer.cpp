@@ -3,6 +3,7 @@
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "domain/login/authentication_provider_builder.hpp"
+#include "domain/login/email_code_requester.hpp"
 #include "domain/login/login_tasks.hpp"
 #include "net/rest/ping_controller_interface.hpp"
 #include "session/game/engine_console.hpp"
@@ -81,6 +82,9 @@ void LoginInstaller::InstallBindings(Container& container)
     container.BindSingle<LoginCommandProvider>(
         [](Container& c) { return std::make_shared<LoginCommandProvider>(*c.Resolve<net::rest::CommandFactory>()); });
 
+    container.BindSingle<IEmailCodeRequester>([](Container& c) {
+        return std::make_shared<EmailCodeRequester>(c.Resolve<net::rest::AuthorizationServerCommandsProvider>());
+    });
     container.BindSingle<DeviceFacts>([](Container& c) {
         return std::make_shared<DeviceFacts>(c.Resolve<platform::storage::IProtectedStorage>(),
                                              c.Resolve<app::BuildEnvironment>());

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/storage/local_storage_controller.hpp"
-#include "domain/user/user_repository_interface.hpp"
+#include "domain/user/user_repository_contract.hpp"
 
 namespace domain {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/storage/local_storage_controller.hpp"
-#include "domain/user/user_repository_interface.hpp"
+#include "domain/user/user_repository_contract.hpp"
 
 namespace domain {
 

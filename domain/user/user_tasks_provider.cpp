@@ -2,7 +2,7 @@
 
 #include "app/commands/ui_commands.hpp"
 #include "domain/tasks/server_task.hpp"
-#include "domain/user/user_repository_interface.hpp"
+#include "domain/user/user_repository_contract.hpp"
 #include "net/rest/player_server_commands_provider.hpp"
 
 namespace domain {

@@ -17,6 +17,27 @@ void InputState::BeginFrame()
     wheel_ = 0;
     back_ = false;
     console_ = false;
+    keysDown_ = {};
+}
+
+void InputState::KeyDown(KeyCode key)
+{
+    const auto index = static_cast<std::size_t>(key);
+    if (!keysHeld_[index]) {
+        keysDown_[index] = true;
+    }
+    keysHeld_[index] = true;
+}
+
+void InputState::KeyUp(KeyCode key)
+{
+    keysHeld_[static_cast<std::size_t>(key)] = false;
+}
+
+bool InputState::ControlOrCommandHeld() const
+{
+    return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl) || GetKey(KeyCode::LeftCommand) ||
+           GetKey(KeyCode::RightCommand);
 }
 
 Touch* InputState::Find(std::int64_t fingerId)

@@ -14,6 +14,9 @@ using ui::Vec2;
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
+// The few keys screens read directly (paste with Control or Command and V).
+enum class KeyCode : std::uint8_t { LeftControl, RightControl, LeftCommand, RightCommand, V };
+
 struct Touch
 {
     std::int64_t fingerId = 0;
@@ -38,6 +41,8 @@ class InputState
     void BackPressed() { back_ = true; }
     // The key that opens and closes the testers' debug console (F12).
     void ConsoleKeyPressed() { console_ = true; }
+    void KeyDown(KeyCode key);
+    void KeyUp(KeyCode key);
 
     // Touches in the order they began.
     const std::vector<Touch>& Touches() const { return touches_; }
@@ -50,6 +55,9 @@ class InputState
     float MouseWheel() const { return wheel_; }
     bool BackKey() const { return back_; }
     bool ConsoleKey() const { return console_; }
+    bool GetKey(KeyCode key) const { return keysHeld_[static_cast<std::size_t>(key)]; }     // held
+    bool GetKeyDown(KeyCode key) const { return keysDown_[static_cast<std::size_t>(key)]; } // pressed this frame
+    bool ControlOrCommandHeld() const;
 
     // Distance between the first two touches now minus one frame earlier; 0 with fewer than two.
     float PinchDelta() const;
@@ -60,6 +68,7 @@ class InputState
     std::vector<Touch> touches_;
     Vec2 mouse_{};
     std::array<bool, 3> held_{}, down_{}, up_{};
+    std::array<bool, 5> keysHeld_{}, keysDown_{};
     float wheel_ = 0;
     bool back_ = false;
     bool console_ = false;

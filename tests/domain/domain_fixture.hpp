@@ -114,11 +114,11 @@ class DomainFixture
             [](Container&) { return std::make_shared<bh_test::FakeViewService>(); });
         root.BindSingle<app::states::IAppStateMachine>(
             [](Container&) { return std::make_shared<bh_test::RecordingStateMachine>(); });
-        net::rest::ServerInstaller rest;
-        root.Install(rest);
         if (extra_) {
             extra_(root);
         }
+        net::rest::ServerInstaller rest;
+        root.Install(rest);
         if (!root.HasBinding<platform::identity::FirebaseService>()) {
             auto identity = std::make_shared<platform::identity::FirebaseService>(
                 std::make_shared<platform::identity::DesktopIdentityService>(), [](const std::string&) {});

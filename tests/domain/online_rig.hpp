@@ -11,7 +11,7 @@
 
 #include "app/logging/log_utility.hpp"
 #include "app/storage/local_storage_controller.hpp"
-#include "domain/user/user_repository_interface.hpp"
+#include "domain/user/user_repository_contract.hpp"
 #include "net/rest/authorization_server_commands_provider.hpp"
 #include "net/rest/ping_controller_interface.hpp"
 #include "net/rest/server_controller.hpp"

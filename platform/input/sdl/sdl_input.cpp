@@ -2,11 +2,31 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 namespace platform::input {
 
 namespace {
 
 constexpr int MousePointer = 0;
+
+std::optional<KeyCode> KeyOf(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_LCTRL:
+        return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+        return KeyCode::RightControl;
+    case SDLK_LGUI:
+        return KeyCode::LeftCommand;
+    case SDLK_RGUI:
+        return KeyCode::RightCommand;
+    case SDLK_v:
+        return KeyCode::V;
+    default:
+        return std::nullopt;
+    }
+}
 
 // SDL finger ids are large numbers; the router keeps a few touch slots from 1 up.
 int TouchSlot(SDL_FingerID finger)
@@ -116,7 +136,15 @@ bool SdlInput::Handle(const SDL_Event& e)
     }
     case SDL_TEXTINPUT:
         return router_.TextInput(e.text.text);
+    case SDL_KEYUP:
+        if (const auto key = KeyOf(e.key.keysym.sym)) {
+            state_.KeyUp(*key);
+        }
+        return false;
     case SDL_KEYDOWN:
+        if (const auto key = KeyOf(e.key.keysym.sym)) {
+            state_.KeyDown(*key);
+        }
         switch (e.key.keysym.sym) {
         case SDLK_BACKSPACE:
             return router_.Key(ui::IFocusHandler::Key::Backspace);

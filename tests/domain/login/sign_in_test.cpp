@@ -3,6 +3,9 @@
 // stopped back end, a cancel after sending and a refused client version each end as the player is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "app/commands/ui_commands.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "app/states/state_keys.hpp"
@@ -34,10 +37,28 @@ platform::async::Routine Drive(std::shared_ptr<IAuthenticator> authenticator, Ac
     *done = true;
 }
 
+// The client's clock for token expiry, moved by the test.
+class ClientTime final : public net::rest::ITimeGetter
+{
+  public:
+    std::int64_t GetCurrentTime() const override
+    {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
+               offset;
+    }
+    std::int64_t offset = 0;
+};
+
 class SignInOnline : public ::testing::Test
 {
   protected:
-    SignInOnline() : rig(::testing::UnitTest::GetInstance()->current_test_info()->name()) { StartApplication(); }
+    SignInOnline()
+        : rig(::testing::UnitTest::GetInstance()->current_test_info()->name(),
+              [time = time](platform::di::Container& c) { c.BindInstance<net::rest::ITimeGetter>(time); })
+    {
+        StartApplication();
+    }
 
     // What the application's start does before any sign-in: a stored player.
     void StartApplication()
@@ -98,6 +119,7 @@ class SignInOnline : public ::testing::Test
         return false;
     }
 
+    std::shared_ptr<ClientTime> time = std::make_shared<ClientTime>();
     OnlineRig rig;
 };
 
@@ -120,6 +142,23 @@ TEST_F(SignInOnline, AGuestSignsInAndComesBackSilentlyAfterARestart)
     EXPECT_EQ(Player().PlayerId, playerId);
     EXPECT_EQ(Player().SessionLoginNumber, 2);
     EXPECT_TRUE(Views().Showings().empty());
+}
+
+TEST_F(SignInOnline, AnExpiredAccessTokenIsRefreshedBeforeTheSilentSignIn)
+{
+    ASSERT_TRUE(Register(AccountType::Guest));
+    const auto refresh = Tokens().RefreshToken();
+    const auto hours = std::chrono::hours(2);
+    rig.backend.Advance(hours);
+    time->offset = std::chrono::duration_cast<std::chrono::seconds>(hours).count();
+
+    rig.domain.Restart();
+    EXPECT_TRUE(StartUpAttempt());
+    EXPECT_NE(Tokens().RefreshToken(), refresh);
+    const auto log = rig.backend.Log();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("PUT /metagame/api/Auth/RefreshToken 200") != std::string::npos;
+    }));
 }
 
 TEST_F(SignInOnline, AnEmailPlayerSignsInWithTheMailedCodeAndAgainAfterARestart)
