@@ -1,14 +1,18 @@
 // The client's cold start without a window: the dependency root built and installed from the bundled assets, the
-// game data loaded and checked, storage and localisation initialised, and every frame run until the main-menu state
-// is entered. Frames are stepped at 60 per second without waiting, so the loading progress's designed half-second
-// steps (2.5 s of scaled time) count only as the work of their frames.
+// game data loaded and checked, storage and localisation initialised, the local back end's health answered over
+// loopback, and every frame run until the main-menu state is entered with its screen. Frames are stepped at 60 per
+// second without waiting, so the loading progress's designed half-second steps (2.5 s of scaled time) count only as
+// the work of their frames.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "app/environment/client_arguments.hpp"
 #include "app/logging/log_utility.hpp"
+#include "backend/backend.hpp"
 #include "main/client_root.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/ui/node.hpp"
@@ -18,8 +22,16 @@ namespace {
 void ColdStartToTheMainMenu(benchmark::State& state)
 {
     const std::filesystem::path assets = BH_ASSETS_DIR;
-    const auto environments = app::BuildEnvironmentSetup::FromJson(
+    backend::BackendSettings settings;
+    settings.AssetsRoot = assets;
+    backend::Backend server(settings);
+    auto environments = app::BuildEnvironmentSetup::FromJson(
         platform::assets::TextAssetStore(assets).Read("settings/build_environments.json"));
+    for (auto& environment : environments.BuildEnvironments) {
+        if (environment.Type == environments.DefaultBuildEnvironmentType) {
+            app::OverrideServerUrl(environment, server.Url());
+        }
+    }
     const auto folder = std::filesystem::temp_directory_path() / "bh_bench_client_start";
     std::ostringstream console;
     std::int64_t frames = 0;
@@ -44,7 +56,8 @@ void ColdStartToTheMainMenu(benchmark::State& state)
         app::LogUtility::SetConsoleSink([](app::LogLevel, const std::string&) {});
         root.Start();
         frames = 0;
-        while (!root.ReachedMainMenu() && frames < 10'000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!root.ReachedMainMenu() && std::chrono::steady_clock::now() < deadline) {
             loop->Step(1.0 / 60.0);
             ++frames;
         }

@@ -1,5 +1,7 @@
 #include "domain/domain_installer.hpp"
 
+#include "domain/items/game_items_installer.hpp"
+#include "domain/meta/game_meta_config_installer.hpp"
 #include "domain/settings/settings_installer.hpp"
 #include "net/realtime/hubs_installer.hpp"
 
@@ -11,6 +13,10 @@ void DomainInstaller::InstallBindings(platform::di::Container& container)
     container.Install(hubs);
     SettingsInstaller settings;
     container.Install(settings);
+    GameItemsInstaller items;
+    container.Install(items);
+    GameMetaConfigInstaller metaConfig;
+    container.Install(metaConfig);
 }
 
 } // namespace domain

@@ -18,6 +18,7 @@
 #include "contract/codec/json.hpp"
 #include "main/client_root.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/audio/sdl/mixer_audio_system.hpp"
 #include "platform/events/subscription_list.hpp"
 #include "platform/frame/sdl/sdl_runner.hpp"
 #include "platform/input/input_state.hpp"
@@ -70,6 +71,17 @@ int RunHeadlessGame(const assets::TextAssetStore& store)
     return result.Completed ? 0 : 2;
 }
 
+// Without an output device the client plays on silently.
+std::shared_ptr<audio::IAudioSystem> OpenAudio()
+{
+    try {
+        return std::make_shared<audio::MixerAudioSystem>();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "No sound: %s\n", error.what());
+        return nullptr;
+    }
+}
+
 int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSetup environments,
               const app::ClientArguments& arguments)
 {
@@ -81,8 +93,8 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     ui::Canvas canvas;
     canvas.SetMeasurer(&stack.measurer);
     input::PointerRouter router(canvas);
-    input::InputState inputState;
-    input::SdlInput sdlInput(router, inputState);
+    auto inputState = std::make_shared<input::InputState>();
+    input::SdlInput sdlInput(router, *inputState);
 
     client::ClientPlatform platform;
     platform.Assets = assetsFolder;
@@ -93,6 +105,10 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     platform.Console = std::make_shared<session::StreamEngineConsole>();
     platform.Identity = std::make_shared<identity::DesktopIdentityService>();
     platform.OpenUrl = links::SdlOpenUrl;
+    platform.Input = inputState;
+    platform.TouchDevices = SDL_GetNumTouchDevices();
+    platform.Audio = OpenAudio();
+    platform.Sounds = BH_SOUNDS_DIR;
     auto& loop = *platform.Loop;
     client::ClientRoot client(std::move(platform), canvas.Root());
 

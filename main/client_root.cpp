@@ -4,6 +4,7 @@
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "main/installers/application_installer.hpp"
+#include "main/installers/screens_installer.hpp"
 #include "main/stand_ins.hpp"
 #include "main/startup/scene_ids.hpp"
 #include "main/states/app_state_machine.hpp"
@@ -21,12 +22,33 @@ const Color Backdrop = Color::FromRgb(0x1f4e79);
 const Color Title = Color::FromRgb(0xf2b705);
 const Color Label = Color::FromRgb(0xf2f2f2);
 
+ClientPlatform WithDefaults(ClientPlatform platform)
+{
+    if (!platform.Tweens) {
+        platform.Tweens = std::make_shared<platform::tween::TweenManager>();
+    }
+    if (!platform.Input) {
+        platform.Input = std::make_shared<platform::input::InputState>();
+    }
+    return platform;
+}
+
+// Above the scenes, so that the screens cover the start-up's backdrop.
+Node& CreateGui(platform::frame::SceneManager& scenes)
+{
+    Node& guiRoot = scenes.PersistentRoot().CreateChild("GUI");
+    guiRoot.Stretch();
+    return guiRoot;
+}
+
 std::vector<std::unique_ptr<platform::di::IInstaller>>
 Installers(const ClientPlatform& platform, std::shared_ptr<platform::identity::FirebaseService> firebase,
-           std::shared_ptr<StartupMonitor> monitor, IApplicationController& controller)
+           std::shared_ptr<StartupMonitor> monitor, Node& guiRoot, gui::UIAnimationProvider& animations,
+           IApplicationController& controller)
 {
     std::vector<std::unique_ptr<platform::di::IInstaller>> installers;
     installers.push_back(std::make_unique<SceneInstaller>(platform, std::move(firebase), std::move(monitor)));
+    installers.push_back(std::make_unique<ScreensInstaller>(guiRoot, animations, *platform.Tweens, platform.Input));
     installers.push_back(std::make_unique<ApplicationInstaller>(platform.Assets, &controller));
     return installers;
 }
@@ -48,16 +70,17 @@ NodeRef BuildStartupScreen(Node& root, const std::string& status)
 } // namespace
 
 ClientRoot::ClientRoot(ClientPlatform platform, Node& host)
-    : platform_(std::move(platform)),
+    : platform_(WithDefaults(std::move(platform))),
       firebase_(std::make_shared<platform::identity::FirebaseService>(
           platform_.Identity, [console = platform_.Console](const std::string& line) { console->Log(line); })),
-      monitor_(std::make_shared<StartupMonitor>()), scenes_(host),
-      context_(Installers(platform_, firebase_, monitor_, controller_)), controller_(context_)
+      monitor_(std::make_shared<StartupMonitor>()), scenes_(host), gui_(CreateGui(scenes_)),
+      context_(Installers(platform_, firebase_, monitor_, gui_, animations_, controller_)), controller_(context_)
 {
     auto& loop = *platform_.Loop;
     auto& scheduler = *platform_.Scheduler;
     hooks_.push_back(loop.AddUpdate([this, &scheduler](const platform::frame::FrameTime& time) {
         scheduler.Tick(time);
+        platform_.Tweens->Tick(time.deltaTime, time.unscaledDeltaTime);
         context_.Update(static_cast<float>(time.deltaTime));
     }));
     hooks_.push_back(loop.AddFixedUpdate([&scheduler](const platform::frame::FrameTime& time) {
@@ -67,8 +90,13 @@ ClientRoot::ClientRoot(ClientPlatform platform, Node& host)
     RegisterScenes();
 }
 
-// The frame hooks are subscriptions: they leave the loop with hooks_.
-ClientRoot::~ClientRoot() = default;
+// The frame hooks are subscriptions: they leave the loop with hooks_. The screens' mediators hold services of the
+// container, so the GUI goes first, and before it the tweens still running on it.
+ClientRoot::~ClientRoot()
+{
+    platform_.Tweens->KillAll();
+    gui_.Destroy();
+}
 
 void ClientRoot::RegisterScenes()
 {

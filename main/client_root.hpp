@@ -1,6 +1,7 @@
 #pragma once
-// The client from its first frame: the two start-up scenes under the given host node, the dependency root with
-// its installers, the logo controller, and the frame loop's hooks that drive the scheduler and the task framework.
+// The client from its first frame: the two start-up scenes under the given host node, the screens above them, the
+// dependency root with its installers, the logo controller, and the frame loop's hooks that drive the scheduler, the
+// tweens and the task framework.
 // Whoever holds it steps the loop (the SDL runner, or a headless loop). Main thread only.
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/framework/animation/ui_animation_provider.hpp"
 #include "main/installers/scene_installer.hpp"
 #include "main/startup/application_context.hpp"
 #include "main/startup/application_controller.hpp"
@@ -46,6 +48,8 @@ class ClientRoot
     std::shared_ptr<platform::identity::FirebaseService> firebase_;
     std::shared_ptr<StartupMonitor> monitor_;
     platform::frame::SceneManager scenes_;
+    platform::ui::Node& gui_;
+    gui::UIAnimationProvider animations_;
     ApplicationContext context_;
     ApplicationController controller_;
     std::unique_ptr<LogoController> logo_;

@@ -31,27 +31,6 @@ contract::Guid NewId()
 
 } // namespace
 
-void StandInPingController::Start(float, float, std::function<void(bool)> onStateChanged)
-{
-    if (started_) {
-        return;
-    }
-    started_ = true;
-    onStateChanged_ = std::move(onStateChanged);
-}
-
-void StandInPingController::ForcePing(std::function<void(bool, bool)> onComplete)
-{
-    const bool changed = !online_;
-    online_ = true;
-    if (changed && onStateChanged_) {
-        onStateChanged_(true);
-    }
-    if (onComplete) {
-        onComplete(true, false);
-    }
-}
-
 PlayerLoginAttemptTask::PlayerLoginAttemptTask(Container& container)
     : BaseApplicationTask(container.Resolve<app::BuildEnvironment>(), container.Resolve<app::ITaskService>(),
                           container.Resolve<app::ICommandsProvider>()),
@@ -165,25 +144,17 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
                                                             c.Resolve<app::ISessionService>(),
                                                             c.Resolve<app::ICommandsProvider>());
     });
-    BindUnlessBound<app::repositories::ILobbyRepository>(
-        container, [](Container&) { return std::make_shared<StandInLobbyRepository>(); });
+    container.BindSingle<StandInLobbyRepository>([](Container&) { return std::make_shared<StandInLobbyRepository>(); });
+    if (!container.HasBinding<app::repositories::ILobbyRepository>()) {
+        container.BindAlias<app::repositories::ILobbyRepository, StandInLobbyRepository>();
+    }
+    if (!container.HasBinding<app::views::ILobbyReset>()) {
+        container.BindAlias<app::views::ILobbyReset, StandInLobbyRepository>();
+    }
     BindUnlessBound<app::repositories::IMapsRepository>(
         container, [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
     BindUnlessBound<app::repositories::IChatRepository>(
         container, [](Container&) { return std::make_shared<StandInChatRepository>(); });
-    BindUnlessBound<domain::IGameMetaConfigService>(
-        container, [](Container&) { return std::make_shared<StandInGameMetaConfigService>(); });
-    BindUnlessBound<app::multiplayer::IMultiplayerHubController>(
-        container, [](Container&) { return std::make_shared<StandInHubController>(); });
-}
-
-void BindServerStandIns(Container& container)
-{
-    BindUnlessBound<net::rest::IPingController>(container,
-                                                [](Container&) { return std::make_shared<StandInPingController>(); });
-    BindUnlessBound<net::rest::IServerUrl>(container, [](Container&) { return std::make_shared<StandInServerUrl>(); });
-    BindUnlessBound<net::rest::IServerController>(
-        container, [](Container&) { return std::make_shared<StandInServerController>(); });
 }
 
 void BindTweakStandIns(Container& container)

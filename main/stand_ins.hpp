@@ -1,9 +1,7 @@
 #pragma once
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
-//   ping: always reachable; server address: kept; server controller: nothing to subscribe;
 //   login: takes the stored player as signed in (giving it an id when it has none);
-//   hub front: no unfinished game; game meta configuration: answers at once;
 //   repositories: the player over local storage, the lobby's default options, the maps of
 //   assets/maps; chat: nothing to load; testers' panel: nothing to set up; audio: silent;
 //   view service: no screens, every showing and hiding completes at once.
@@ -19,59 +17,19 @@
 
 #include "app/audio/audio_controller_interface.hpp"
 #include "app/localization/localization_service.hpp"
-#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/repositories/chat_repository_interface.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
 #include "app/repositories/maps_repository_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "app/tasks/base_application_task.hpp"
+#include "app/views/lobby_reset.hpp"
 #include "app/views/view_service.hpp"
-#include "domain/game_meta_config_service_interface.hpp"
-#include "net/rest/ping_controller_interface.hpp"
-#include "net/rest/server_controller.hpp"
-#include "net/rest/server_url_interface.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/di/container.hpp"
 #include "testers/tweak_controller_interface.hpp"
 
 namespace client {
-
-class StandInPingController final : public net::rest::IPingController
-{
-  public:
-    void Start(float shortInterval, float longInterval, std::function<void(bool)> onStateChanged) override;
-    void ForcePing(std::function<void(bool, bool)> onComplete) override;
-    bool IsServerOnline() const override { return online_; }
-
-  private:
-    std::function<void(bool)> onStateChanged_;
-    bool started_ = false;
-    bool online_ = false;
-};
-
-class StandInServerUrl final : public net::rest::IServerUrl
-{
-  public:
-    void SetInfo(const std::string& serverUrl, std::int32_t apiVersion) override
-    {
-        ServerUrl = serverUrl;
-        ApiVersion = apiVersion;
-    }
-    std::string ServerUrl;
-    std::int32_t ApiVersion = 0;
-};
-
-class StandInServerController final : public net::rest::IServerController, public app::IInitializable
-{
-  public:
-    std::string GetApiStats() const override { return {}; }
-    bool IsInitialized() const override { return initialized_; }
-    void Initialize() override { initialized_ = true; }
-
-  private:
-    bool initialized_ = false;
-};
 
 // The silent login: the stored player counts as signed in.
 class PlayerLoginAttemptTask final : public app::BaseApplicationTask
@@ -83,25 +41,6 @@ class PlayerLoginAttemptTask final : public app::BaseApplicationTask
   private:
     std::shared_ptr<app::repositories::IUserRepository> users_;
     std::shared_ptr<app::ILocalStorageController> storage_;
-};
-
-class StandInHubController final : public app::multiplayer::IMultiplayerHubController
-{
-  public:
-    void InitAsync() override {}
-    bool HasGameId() const override { return false; }
-    void ShowGameReconnect() override {}
-};
-
-class StandInGameMetaConfigService final : public domain::IGameMetaConfigService
-{
-  public:
-    void Init(std::function<void()> initCompleted) override
-    {
-        if (initCompleted) {
-            initCompleted();
-        }
-    }
 };
 
 class StandInUserRepository final : public app::repositories::IUserRepository
@@ -119,7 +58,7 @@ class StandInUserRepository final : public app::repositories::IUserRepository
     std::shared_ptr<app::ILocalStorageController> storage_;
 };
 
-class StandInLobbyRepository final : public app::repositories::ILobbyRepository
+class StandInLobbyRepository final : public app::repositories::ILobbyRepository, public app::views::ILobbyReset
 {
   public:
     bool IsInitialized() const override { return initialized_; }
@@ -210,10 +149,9 @@ class StandInViewService final : public app::views::IViewService, public app::II
     bool initialized_ = false;
 };
 
-// The stand-ins of the domain (step 5 of the application installer), the REST client (step 7), the testers'
-// panel (step 8) and of the scene installers of the screens and audio, each bound unless bound already.
+// The stand-ins of the domain (step 5 of the application installer), the testers' panel (step 8) and, last, of
+// the screens and audio for a root installed without them, each bound unless bound already.
 void BindDomainStandIns(platform::di::Container& container, const std::filesystem::path& assets);
-void BindServerStandIns(platform::di::Container& container);
 void BindTweakStandIns(platform::di::Container& container);
 void BindSceneStandIns(platform::di::Container& container);
 

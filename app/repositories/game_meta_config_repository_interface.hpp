@@ -1,5 +1,5 @@
 #pragma once
-// The game meta configuration the back end sent (languages and the like), as the screens read it.
+// The back end's game meta configuration as the client keeps it for the run (the settings popup's languages).
 #include <memory>
 
 #include "app/storage/user_models.hpp"
@@ -10,8 +10,10 @@ class IGameMetaConfigRepository
 {
   public:
     virtual ~IGameMetaConfigRepository() = default;
-    // The stored configuration, or null while none was received.
-    virtual std::shared_ptr<GameMetaConfigModel> GetGameConfigMetaData() = 0;
+    // Never null: the stored model, else the same empty model every time.
+    virtual std::shared_ptr<const GameMetaConfigModel> GetGameConfigMetaData() = 0;
+    // Replaces the stored model, in memory only.
+    virtual void UpdateGameMetaConfig(std::shared_ptr<GameMetaConfigModel> model) = 0;
 };
 
 } // namespace app::repositories

@@ -4,13 +4,17 @@
 #include "app/config/config_map_profile.hpp"
 #include "app/mapper/mapper_installer.hpp"
 #include "app/repositories/user_repository_interface.hpp"
+#include "app/storage/game_item_map_profile.hpp"
 #include "app/storage/local_storage_installer.hpp"
 #include "app/storage/local_storage_map_profile.hpp"
 #include "app/tasks/task_installer.hpp"
+#include "domain/domain_installer.hpp"
 #include "main/application_repository.hpp"
 #include "main/stand_ins.hpp"
 #include "main/states/app_state_machine.hpp"
 #include "main/tasks/application_tasks_provider.hpp"
+#include "net/realtime/hubs_installer.hpp"
+#include "net/rest/server_installer.hpp"
 #include "session/client/client_game_service_types.hpp"
 #include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
@@ -46,6 +50,8 @@ void InstallCommon(Container& container)
 
 void InstallDomain(Container& container, const std::filesystem::path& assets)
 {
+    domain::DomainInstaller domain;
+    container.Install(domain);
     BindDomainStandIns(container, assets);
     container.BindSingle<IApplicationRepository>([](Container& c) {
         return std::make_shared<ApplicationRepository>(c.Resolve<app::ILocalStorageController>(),
@@ -81,7 +87,7 @@ void ApplicationInstaller::InstallBindings(Container& container)
     InstallStateMachine(container);
     app::CommandsInstaller commands;
     container.Install(commands);
-    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile});
+    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile, app::GameItemMapProfile});
     container.Install(mapper);
     InstallCommon(container);
     InstallDomain(container, assets_);
@@ -92,7 +98,8 @@ void ApplicationInstaller::InstallBindings(Container& container)
         app::SessionInstaller session;
         container.Install(session);
     }
-    BindServerStandIns(container);
+    net::rest::ServerInstaller server;
+    container.Install(server);
     BindTweakStandIns(container);
     InstallGame(container);
     // Asset loading by address joins here when it lands.
@@ -100,6 +107,9 @@ void ApplicationInstaller::InstallBindings(Container& container)
         container.BindInstance<IApplicationController>(
             std::shared_ptr<IApplicationController>(controller_, [](IApplicationController*) {}));
     }
+    BindSceneStandIns(container);
+    // The hub listens for the first sign-in, so it exists before anything signs in.
+    net::realtime::HubsInstaller::Create(container);
 }
 
 } // namespace client

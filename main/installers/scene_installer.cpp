@@ -1,14 +1,17 @@
 #include "main/installers/scene_installer.hpp"
 
+#include "app/audio/audio_asset_storage.hpp"
+#include "app/audio/audio_installer.hpp"
+#include "app/audio/audio_manager.hpp"
 #include "app/config/config_asset_loader.hpp"
 #include "app/environment/build_installer.hpp"
 #include "app/essentials/routine_manager.hpp"
+#include "app/input/gameplay_focus_installer.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "app/localization/localization_service.hpp"
 #include "app/logging/debug_console_log_reporter.hpp"
 #include "app/logging/log_installer.hpp"
 #include "app/logging/log_utility.hpp"
-#include "main/stand_ins.hpp"
 #include "main/startup/startup_monitor.hpp"
 #include "main/startup/utc_clock.hpp"
 #include "platform/assets/text_asset_store.hpp"
@@ -36,6 +39,11 @@ void SceneInstaller::InstallBindings(Container& container)
         container.BindInstance<UtcClock>(std::make_shared<UtcClock>());
     }
     container.BindInstance<StartupMonitor>(monitor_);
+    if (platform_.Input) {
+        app::input::GameplayFocusInstaller focus(*platform_.Input, platform_.Loop->Time(),
+                                                 app::input::ChoosePointerDevice(true, platform_.TouchDevices));
+        container.Install(focus);
+    }
     container.BindInstance<session::IEngineConsole>(platform_.Console);
     container.BindInstance<platform::links::LinkOpener>(
         std::make_shared<platform::links::LinkOpener>(platform_.OpenUrl));
@@ -78,7 +86,29 @@ void SceneInstaller::InstallBindings(Container& container)
                                                               c.Resolve<platform::localization::StringDatabase>());
         });
     }
-    BindSceneStandIns(container);
+    InstallAudio(container);
+}
+
+// Sounds that cannot be read leave the client silent rather than stopping it.
+void SceneInstaller::InstallAudio(Container& container)
+{
+    if (!platform_.Audio || !platform_.Tweens) {
+        return;
+    }
+    std::shared_ptr<app::audio::AudioAssetStorage> storage;
+    try {
+        storage = std::make_shared<app::audio::AudioAssetStorage>(
+            app::audio::AudioAssetStorage::Load(*platform_.Audio, platform_.Sounds));
+    } catch (const std::exception& error) {
+        app::LogUtility::LogError(std::string("The sounds could not be loaded: ") + error.what(), "Common");
+        return;
+    }
+    // The manager refers to the output; holding it keeps the output alive as long as the manager.
+    auto manager = std::shared_ptr<app::audio::AudioManager>(
+        new app::audio::AudioManager(*platform_.Audio, *platform_.Tweens, app::audio::AudioManager::Volumes{}),
+        [output = platform_.Audio](app::audio::AudioManager* m) { delete m; });
+    app::audio::AudioInstaller audio(std::move(storage), std::move(manager));
+    container.Install(audio);
 }
 
 } // namespace client

@@ -1,6 +1,6 @@
 #pragma once
 // The application scene's installers, before the application's own: the build environment, logging, the frame's
-// clock and routines, the game data, the identity service, and the screens' and audio's bindings.
+// clock and routines, the game data, the identity service and the audio.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -8,11 +8,14 @@
 #include "app/environment/build_environment.hpp"
 #include "main/startup/startup_monitor.hpp"
 #include "platform/async/scheduler.hpp"
+#include "platform/audio/audio_system.hpp"
 #include "platform/di/container.hpp"
 #include "platform/frame/frame_loop.hpp"
 #include "platform/identity/firebase_service.hpp"
 #include "platform/identity/identity_service.hpp"
+#include "platform/input/input_state.hpp"
 #include "platform/links/link_opener.hpp"
+#include "platform/tween/tween.hpp"
 #include "session/game/engine_console.hpp"
 
 namespace client {
@@ -28,6 +31,15 @@ struct ClientPlatform
     std::shared_ptr<session::IEngineConsole> Console;
     std::shared_ptr<platform::identity::IIdentityService> Identity;
     platform::links::LinkOpener::Launcher OpenUrl;
+    // The audio output and the folder of the rendered sounds; without an output the client is silent.
+    std::shared_ptr<platform::audio::IAudioSystem> Audio;
+    std::filesystem::path Sounds;
+    // The tweens the frame ticks; the client root makes them when none are given. After the audio output, so that
+    // tweens holding its sources go before it.
+    std::shared_ptr<platform::tween::TweenManager> Tweens;
+    // The pointer and keys the screens read; none for a client without input.
+    std::shared_ptr<const platform::input::InputState> Input;
+    int TouchDevices = 0;
 };
 
 class SceneInstaller final : public platform::di::IInstaller
@@ -41,6 +53,8 @@ class SceneInstaller final : public platform::di::IInstaller
     void InstallBindings(platform::di::Container& container) override;
 
   private:
+    void InstallAudio(platform::di::Container& container);
+
     ClientPlatform platform_;
     std::shared_ptr<platform::identity::FirebaseService> firebase_;
     std::shared_ptr<StartupMonitor> monitor_;

@@ -85,7 +85,10 @@ void ServerInstaller::InstallBindings(Container& container)
     container.BindSingle<PingController>([](Container& c) {
         return std::make_shared<PingController>(*c.Resolve<IPersistentRoot>(), *c.Resolve<CommandFactory>());
     });
-    container.BindAlias<IPingController, PingController>();
+    // A composition root may answer the health ping itself (tests script it).
+    if (!container.HasBinding<IPingController>()) {
+        container.BindAlias<IPingController, PingController>();
+    }
     container.BindSingle<IServerController>([](Container& c) {
         return std::make_shared<ServerController>(*c.Resolve<app::ICommandsProvider>(), *c.Resolve<WebClient>());
     });

@@ -6,10 +6,15 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
+#include "app/environment/client_arguments.hpp"
 #include "app/logging/log_utility.hpp"
+#include "app/views/ui_main_menu_mediator_interface.hpp"
+#include "app/views/view_service.hpp"
+#include "backend/backend.hpp"
 #include "main/startup/scene_ids.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/ui/node.hpp"
@@ -29,7 +34,7 @@ class MissingIdentity final : public platform::identity::IIdentityService
     std::shared_ptr<platform::identity::IdentityAuth> DefaultAuth() override { return nullptr; }
 };
 
-// The client as the window runs it, on a plain node instead of the window's canvas.
+// The client as the window runs it, on a plain node instead of the window's canvas, against the local back end.
 class ClientRootTest : public ::testing::Test
 {
   protected:
@@ -43,6 +48,11 @@ class ClientRootTest : public ::testing::Test
         platform_.PersistentDataPath = folder_;
         platform_.Environments = app::BuildEnvironmentSetup::FromJson(
             platform::assets::TextAssetStore(platform_.Assets).Read("settings/build_environments.json"));
+        for (auto& environment : platform_.Environments.BuildEnvironments) {
+            if (environment.Type == platform_.Environments.DefaultBuildEnvironmentType) {
+                app::OverrideServerUrl(environment, backend_->Url());
+            }
+        }
         platform_.Loop = std::make_shared<platform::frame::FrameLoop>();
         platform_.Scheduler = std::make_shared<platform::async::Scheduler>();
         platform_.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
@@ -55,6 +65,20 @@ class ClientRootTest : public ::testing::Test
         std::filesystem::remove_all(folder_);
     }
 
+    // Steps frames until the main menu is up, giving the back end's answers time to arrive; 10 s at most.
+    void RunToMainMenu(ClientRoot& root)
+    {
+        for (int frame = 0; frame < 2000 && !root.ReachedMainMenu(); ++frame) {
+            platform_.Loop->Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    std::unique_ptr<backend::Backend> backend_ = [] {
+        backend::BackendSettings settings;
+        settings.AssetsRoot = bh_test::AssetsDir();
+        return std::make_unique<backend::Backend>(settings);
+    }();
     std::filesystem::path folder_;
     std::ostringstream console_;
     ClientPlatform platform_;
@@ -63,18 +87,17 @@ class ClientRootTest : public ::testing::Test
 
 TEST_F(ClientRootTest, GoesFromTheLogoToTheMainMenu)
 {
-    auto loop = platform_.Loop;
     ClientRoot root(platform_, host_);
     root.Start();
     EXPECT_NE(console_.str().find("[Firebase] Dependencies resolved!"), std::string::npos);
     EXPECT_NE(host_.Find(SceneId::Logo), nullptr) << "the logo stays while the application scene loads beside it";
     EXPECT_NE(host_.Find(SceneId::Application), nullptr);
-    for (int frame = 0; frame < 600 && !root.ReachedMainMenu(); ++frame) {
-        loop->Step(1.0 / 60.0);
-    }
+    RunToMainMenu(root);
     EXPECT_TRUE(root.ReachedMainMenu());
     EXPECT_EQ(host_.Find(SceneId::Logo), nullptr) << "the logo went once the application had started";
-    EXPECT_EQ(root.StatusText(), "Main menu");
+    EXPECT_TRUE(
+        root.Context().Root().Resolve<app::views::IViewService>()->IsViewShown<app::views::IUIMainMenuMediator>())
+        << "the real main menu is on the screen";
     EXPECT_FALSE(root.StartupFailure());
 }
 

@@ -1,5 +1,5 @@
 // The real client in a real X window: started under Xvfb against the local back end, it must reach the main menu
-// and save the window. The saved picture is checked at points of what the window shows there.
+// and save the window. The saved picture is checked at points of the menu.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -48,23 +48,26 @@ TEST(DesktopClient, ReachesTheMainMenuInARealWindow)
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->w, 1280);
     EXPECT_EQ(surface->h, 720);
-    // The start-up's backdrop, the title in the middle and the status line ("Main menu") at the bottom.
+    // The main menu: the sea backdrop, the white title at the top, and the first button's darker face with its
+    // white label below it.
     const Rgb backdrop{0x1f, 0x4e, 0x79};
     EXPECT_TRUE(Near(PixelAt(surface, 8, 8), backdrop));
     EXPECT_TRUE(Near(PixelAt(surface, 1271, 711), backdrop));
-    int title = 0, status = 0;
-    for (int x = 440; x < 840; ++x) {
-        const Rgb p = PixelAt(surface, x, 360);
-        title += p.r > 200 && p.g > 150 && p.b < 80 ? 1 : 0;
-    }
-    for (int y = 680; y < 720; ++y) {
-        for (int x = 560; x < 720; ++x) {
-            const Rgb p = PixelAt(surface, x, y);
-            status += p.r > 200 && p.g > 200 && p.b > 200 ? 1 : 0;
+    const auto whiteIn = [&](int left, int right, int top, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) {
+                const Rgb p = PixelAt(surface, x, y);
+                count += p.r > 200 && p.g > 200 && p.b > 200 ? 1 : 0;
+            }
         }
-    }
-    EXPECT_GT(title, 40) << "the yellow title";
-    EXPECT_GT(status, 20) << "the white status line";
+        return count;
+    };
+    EXPECT_GT(whiteIn(520, 760, 40, 100), 200) << "the title";
+    const Rgb face = PixelAt(surface, 470, 180);
+    EXPECT_FALSE(Near(face, backdrop)) << "the first button's face";
+    EXPECT_LT(face.r + face.g + face.b, backdrop.r + backdrop.g + backdrop.b) << "darker than the sea";
+    EXPECT_GT(whiteIn(560, 720, 165, 195), 50) << "the first button's label";
     SDL_FreeSurface(surface);
     std::filesystem::remove(png);
 }

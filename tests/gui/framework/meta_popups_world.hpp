@@ -25,7 +25,8 @@ class FakeMetaConfig final : public app::repositories::IGameMetaConfigRepository
 {
   public:
     std::shared_ptr<app::GameMetaConfigModel> config = std::make_shared<app::GameMetaConfigModel>();
-    std::shared_ptr<app::GameMetaConfigModel> GetGameConfigMetaData() override { return config; }
+    std::shared_ptr<const app::GameMetaConfigModel> GetGameConfigMetaData() override { return config; }
+    void UpdateGameMetaConfig(std::shared_ptr<app::GameMetaConfigModel> model) override { config = std::move(model); }
     void SetLanguages(std::vector<app::LanguageConfigModel> languages)
     {
         config->GeneralConfig = app::GeneralConfigModel{app::LanguagesConfigModel{std::move(languages)}};

@@ -1,0 +1,36 @@
+#pragma once
+// The screens: the view manager on the GUI object with its transitions, and the row of every screen the client has
+// in the view table. A screen that is not registered shows its button disabled where one opens it.
+#include <memory>
+#include <optional>
+
+#include "gui/framework/animation/ui_animation_provider.hpp"
+#include "gui/framework/ui_installer.hpp"
+#include "platform/di/container.hpp"
+#include "platform/input/input_state.hpp"
+#include "platform/tween/tween.hpp"
+#include "platform/ui/node.hpp"
+
+namespace client {
+
+class ScreensInstaller final : public platform::di::IInstaller
+{
+  public:
+    // The GUI object, the animations and the tweens outlive the container.
+    ScreensInstaller(platform::ui::Node& gui, gui::UIAnimationProvider& animations,
+                     platform::tween::TweenManager& tweens, std::shared_ptr<const platform::input::InputState> input)
+        : gui_(gui), animations_(animations), tweens_(tweens), input_(std::move(input))
+    {
+    }
+
+    void InstallBindings(platform::di::Container& container) override;
+
+  private:
+    platform::ui::Node& gui_;
+    gui::UIAnimationProvider& animations_;
+    platform::tween::TweenManager& tweens_;
+    std::shared_ptr<const platform::input::InputState> input_;
+    std::optional<gui::UIInstaller> ui_;
+};
+
+} // namespace client
