@@ -21,9 +21,7 @@ std::unique_ptr<platform::ui::Node> UIForceUpdatePopupView::BuildTemplate(UIAnim
            .setup = widgets::Label({}, look::BodySize)}});
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIForceUpdatePopupView>(animations);
-    view.Look().animationRoot = ids.Node(Id::Panel).Ref();
-    view.Look().animationType = UIViewAnimationType::Popup;
-    view.Look().animationButtons.push_back(ids.Node(Id::Close).Ref());
+    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
     return root;
 }
 
@@ -36,9 +34,7 @@ void UIForceUpdatePopupView::Initialize()
     parts.Get<platform::ui::Text>(ForceUpdatePopupWidget::Message)
         .SetText(app::LocalizationProvider::GetMainMenuString("force_update_message"));
     clicks_.Clear();
-    clicks_.Add(parts.Get<platform::ui::Button>(ForceUpdatePopupWidget::Close).OnClick().Subscribe([this] {
-        OnBackButtonPressed();
-    }));
+    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(ForceUpdatePopupWidget::Close)));
 }
 
 } // namespace gui

@@ -96,9 +96,7 @@ std::unique_ptr<Node> UIHowToPlayPopupView::BuildTemplate(UIAnimationProvider& a
                                        look::Text.WithAlpha(0.7f))}});
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIHowToPlayPopupView>(animations);
-    view.Look().animationRoot = ids.Node(Id::Panel).Ref();
-    view.Look().animationType = UIViewAnimationType::Popup;
-    view.Look().animationButtons.push_back(ids.Node(Id::Close).Ref());
+    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
     for (const auto& row : Buttons) {
         view.Look().animationButtons.push_back(ids.Node(row.widget).Ref());
     }
@@ -113,7 +111,7 @@ void UIHowToPlayPopupView::Initialize()
     parts.Get<platform::ui::Text>(Id::Title).SetText(app::LocalizationProvider::GetMainMenuString("how_to_play_title"));
     parts.Get<platform::ui::Text>(Id::Intro).SetText(app::LocalizationProvider::GetMainMenuString("how_to_play_intro"));
     clicks_.Clear();
-    clicks_.Add(parts.Get<platform::ui::Button>(Id::Close).OnClick().Subscribe([this] { OnBackButtonPressed(); }));
+    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(HowToPlayPopupWidget::Close)));
     for (const auto& row : Buttons) {
         auto& button = parts.Get<UIButtonWithStates>(row.widget);
         button.SetLabel(app::LocalizationProvider::GetMainMenuString(row.labelKey));

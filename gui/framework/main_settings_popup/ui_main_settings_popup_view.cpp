@@ -101,9 +101,7 @@ std::unique_ptr<Node> UIMainSettingsPopupView::BuildTemplate(UIAnimationProvider
          W{.name = "Sound", .id = Id::Sound, .place = RowControl(SwitchSize, 2), .setup = Switch()}});
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIMainSettingsPopupView>(animations);
-    view.Look().animationRoot = ids.Node(Id::Panel).Ref();
-    view.Look().animationType = UIViewAnimationType::Popup;
-    view.Look().animationButtons.push_back(ids.Node(Id::Close).Ref());
+    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
     return root;
 }
 
@@ -120,7 +118,7 @@ void UIMainSettingsPopupView::Initialize()
         parts.Get<platform::ui::Text>(id).SetText(app::LocalizationProvider::GetMainMenuString(key));
     }
     handlers_.Clear();
-    handlers_.Add(parts.Get<platform::ui::Button>(Id::Close).OnClick().Subscribe([this] { OnBackButtonPressed(); }));
+    handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(MainSettingsPopupWidget::Close)));
     handlers_.Add(parts.Get<platform::ui::Toggle>(Id::Sound).ValueChanged().Subscribe(
         [this](bool on) { SoundToggleSwitched(on); }));
     handlers_.Add(parts.Get<platform::ui::Toggle>(Id::Music).ValueChanged().Subscribe(

@@ -54,9 +54,7 @@ std::unique_ptr<Node> UIRulesPopupView::BuildTemplate(UIAnimationProvider& anima
     const auto& ids = Build(*root, spec);
     ids.Get<platform::ui::ScrollRect>(Id::Scroll).content = ids.Node(Id::Page).Ref();
     auto& view = root->AddComponent<UIRulesPopupView>(animations);
-    view.Look().animationRoot = ids.Node(Id::Panel).Ref();
-    view.Look().animationType = UIViewAnimationType::Popup;
-    view.Look().animationButtons.push_back(ids.Node(Id::Close).Ref());
+    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
     return root;
 }
 
@@ -67,9 +65,7 @@ void UIRulesPopupView::Initialize()
     parts.Get<platform::ui::Text>(RulesPopupWidget::Title)
         .SetText(app::LocalizationProvider::GetMainMenuString("rules_title"));
     clicks_.Clear();
-    clicks_.Add(parts.Get<platform::ui::Button>(RulesPopupWidget::Close).OnClick().Subscribe([this] {
-        OnBackButtonPressed();
-    }));
+    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(RulesPopupWidget::Close)));
 }
 
 void UIRulesPopupView::SetSections(const std::vector<std::string>& sections)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gui/framework/look.hpp"
+#include "gui/framework/ui_full_screen_popup_view.hpp"
 #include "gui/framework/widget_spec.hpp"
 #include "gui/framework/widgets/standard_widgets.hpp"
 
@@ -51,5 +52,16 @@ Widget<Id> PopupFrame(std::string name, PopupFrameIds<Id> ids, Vec2 panelSize, s
                                               .children = std::move(panel)}},
                       .active = false};
 }
+
+// The popup shows and hides with its panel, and its close button gets the press animation.
+inline void SetupPopupLook(UIView& view, platform::ui::Node& panel, platform::ui::Node& close)
+{
+    view.Look().animationRoot = panel.Ref();
+    view.Look().animationType = UIViewAnimationType::Popup;
+    view.Look().animationButtons.push_back(close.Ref());
+}
+
+// The close button acts as the view's back button.
+platform::events::Subscription CloseLikeBack(UIFullScreenPopupView& view, platform::ui::Node& close);
 
 } // namespace gui::widgets

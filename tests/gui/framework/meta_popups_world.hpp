@@ -10,7 +10,7 @@
 
 #include "app/config/config_asset_loader.hpp"
 #include "app/environment/build_environment.hpp"
-#include "gui/framework/force_update_popup/ui_force_update_popup_mediator.hpp"
+#include "gui/framework/force_update_popup/force_update_popup_mediator.hpp"
 #include "gui/framework/how_to_play_popup/ui_how_to_play_popup_mediator.hpp"
 #include "gui/framework/main_settings_popup/ui_main_settings_popup_mediator.hpp"
 #include "gui/framework/rules_popup/ui_rules_popup_mediator.hpp"

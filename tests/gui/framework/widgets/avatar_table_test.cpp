@@ -6,6 +6,7 @@
 
 #include "app/config/config_asset_loader.hpp"
 #include "gui/framework/ui_view_manager_provider.hpp"
+#include "gui/framework/widgets/sprite_assets_provider.hpp"
 #include "gui/framework/widgets/ui_current_stats_avatar_view.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/ui/image.hpp"
@@ -126,7 +127,7 @@ TEST(UICurrentStatsAvatarView, HighlightsOnlyTheLocalPlayersRow)
     EXPECT_EQ(view.Model(), mine);
 }
 
-TEST(ViewService, InitializeFillsTheAvatarPicturesFromTheGameMetaData)
+TEST(ViewService, InitializeFillsTheAvatarPicturesFromTheGameMetaDataBesideThePictureProvider)
 {
     GuiHarness gui;
     auto meta = std::make_shared<app::config::MetaDataScriptable>(
@@ -136,6 +137,8 @@ TEST(ViewService, InitializeFillsTheAvatarPicturesFromTheGameMetaData)
     gui.Views()->Initialize();
     EXPECT_EQ(gui.Manager().Avatars().Count(), metaData->Avatars().size());
     EXPECT_GT(gui.Manager().Avatars().Count(), 0u);
+    // The picture provider is bound beside it, with no collection unless the composition root gives one.
+    EXPECT_EQ(gui.container.Resolve<gui::ISpriteAssetsProvider>()->GetSprite("menu"), platform::ui::NoSprite);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The popup the sign-in flow shows when the back end no longer supports this version of the client. It has no
-// behaviour of its own: the close button and the back key close it.
+// behaviour of its own: the close button and the back key close it. (The file's name stays apart from its key's,
+// app/views/ui_force_update_popup_mediator.hpp.)
 #include "app/views/ui_force_update_popup_mediator.hpp"
 #include "gui/framework/force_update_popup/ui_force_update_popup_view.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"

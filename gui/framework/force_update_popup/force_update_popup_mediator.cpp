@@ -1,4 +1,4 @@
-#include "gui/framework/force_update_popup/ui_force_update_popup_mediator.hpp"
+#include "gui/framework/force_update_popup/force_update_popup_mediator.hpp"
 
 namespace gui {
 
