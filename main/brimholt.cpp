@@ -23,6 +23,7 @@
 #include "platform/frame/sdl/sdl_runner.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/input/pointer_router.hpp"
+#include "platform/input/sdl/sdl_clipboard.hpp"
 #include "platform/input/sdl/sdl_input.hpp"
 #include "platform/input/sdl/window_fit.hpp"
 #include "platform/links/sdl/sdl_link_launcher.hpp"
@@ -107,6 +108,16 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     platform.OpenUrl = links::SdlOpenUrl;
     platform.Input = inputState;
     platform.TouchDevices = SDL_GetNumTouchDevices();
+    platform.Clipboard = std::make_shared<input::SdlClipboard>();
+    // An address outside the assets gives no picture rather than stopping the screen that asked.
+    platform.PictureOf = [&stack](const std::string& address) -> ui::SpriteId {
+        try {
+            return stack.sprites.Register(address);
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "No picture %s: %s\n", address.c_str(), error.what());
+            return ui::NoSprite;
+        }
+    };
     platform.Audio = OpenAudio();
     platform.Sounds = BH_SOUNDS_DIR;
     auto& loop = *platform.Loop;

@@ -30,6 +30,9 @@ ClientPlatform WithDefaults(ClientPlatform platform)
     if (!platform.Input) {
         platform.Input = std::make_shared<platform::input::InputState>();
     }
+    if (!platform.Clipboard) {
+        platform.Clipboard = std::make_shared<platform::input::MemoryClipboard>();
+    }
     return platform;
 }
 
@@ -48,7 +51,8 @@ Installers(const ClientPlatform& platform, std::shared_ptr<platform::identity::F
 {
     std::vector<std::unique_ptr<platform::di::IInstaller>> installers;
     installers.push_back(std::make_unique<SceneInstaller>(platform, std::move(firebase), std::move(monitor)));
-    installers.push_back(std::make_unique<ScreensInstaller>(guiRoot, animations, *platform.Tweens, platform.Input));
+    installers.push_back(std::make_unique<ScreensInstaller>(guiRoot, animations, *platform.Tweens, platform.Input,
+                                                            platform.Clipboard, platform.PictureOf, platform.Assets));
     installers.push_back(std::make_unique<ApplicationInstaller>(platform.Assets, &controller));
     return installers;
 }

@@ -7,7 +7,6 @@
 #include "app/logging/log_utility.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "contract/codec/json.hpp"
-#include "domain/settings/settings_repository.hpp"
 #include "platform/localization/string_database.hpp"
 
 namespace client {
@@ -23,59 +22,7 @@ template <typename Interface, typename Make> void BindUnlessBound(Container& con
     }
 }
 
-contract::Guid NewId()
-{
-    static std::mt19937 generator{std::random_device{}()};
-    return contract::Guid::Random(generator);
-}
-
 } // namespace
-
-PlayerLoginAttemptTask::PlayerLoginAttemptTask(Container& container)
-    : BaseApplicationTask(container.Resolve<app::BuildEnvironment>(), container.Resolve<app::ITaskService>(),
-                          container.Resolve<app::ICommandsProvider>()),
-      users_(container.Resolve<app::repositories::IUserRepository>()),
-      storage_(container.Resolve<app::ILocalStorageController>())
-{
-}
-
-void PlayerLoginAttemptTask::Execute()
-{
-    BaseApplicationTask::Execute();
-    auto user = users_->GetUser();
-    if (!user) {
-        user = users_->CreateDefaultUser(contract::DateTime::FromTimePoint(std::chrono::system_clock::now()));
-    }
-    if (!user->GlobalUserId) {
-        user->GlobalUserId = NewId();
-    }
-    user->IsLoggedIn = true;
-    storage_->SavePlayer(user, true);
-    PublishCommand(app::StartLoadApplicationCmd{});
-    MarkAsComplete();
-}
-
-std::shared_ptr<app::UserProfileModel> StandInUserRepository::CreateDefaultUser(contract::DateTime)
-{
-    auto user = std::make_shared<app::UserProfileModel>();
-    user->Application = app::UserApplicationModel{};
-    user->Settings = app::UserSettingsModel{};
-    storage_->SavePlayer(user, true);
-    auto settings = std::make_shared<app::UserLocalSettingsModel>();
-    settings->IsMusicEnabled = true;
-    settings->IsSoundEnabled = true;
-    storage_->SaveUserLocalSettings(settings);
-    return user;
-}
-
-void StandInUserRepository::LogUser()
-{
-    if (const auto user = storage_->LoadPlayer()) {
-        app::LogUtility::Log(*this,
-                             "LogPlayer, LocalId = " + (user->GlobalUserId ? user->GlobalUserId->ToString() : ""),
-                             app::ToString(app::LogGroupType::Repository));
-    }
-}
 
 contract::GameOptionsDto StandInLobbyRepository::GameOptions() const
 {
@@ -136,14 +83,6 @@ void StandInViewService::HideViewByKey(std::type_index view, app::views::ViewCal
 
 void BindDomainStandIns(Container& container, const std::filesystem::path& assets)
 {
-    BindUnlessBound<app::repositories::IUserRepository>(container, [](Container& c) {
-        return std::make_shared<StandInUserRepository>(c.Resolve<app::ILocalStorageController>());
-    });
-    BindUnlessBound<app::ISettingsRepository>(container, [](Container& c) {
-        return std::make_shared<domain::SettingsRepository>(c.Resolve<app::ILocalStorageController>(),
-                                                            c.Resolve<app::ISessionService>(),
-                                                            c.Resolve<app::ICommandsProvider>());
-    });
     container.BindSingle<StandInLobbyRepository>([](Container&) { return std::make_shared<StandInLobbyRepository>(); });
     if (!container.HasBinding<app::repositories::ILobbyRepository>()) {
         container.BindAlias<app::repositories::ILobbyRepository, StandInLobbyRepository>();
@@ -153,8 +92,6 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
     }
     BindUnlessBound<app::repositories::IMapsRepository>(
         container, [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
-    BindUnlessBound<app::repositories::IChatRepository>(
-        container, [](Container&) { return std::make_shared<StandInChatRepository>(); });
 }
 
 void BindTweakStandIns(Container& container)

@@ -1,10 +1,9 @@
 #pragma once
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
-//   login: takes the stored player as signed in (giving it an id when it has none);
-//   repositories: the player over local storage, the lobby's default options, the maps of
-//   assets/maps; chat: nothing to load; testers' panel: nothing to set up; audio: silent;
-//   view service: no screens, every showing and hiding completes at once.
+//   repositories: the lobby's default options, the maps of assets/maps; testers' panel: nothing to set up;
+//   for a root installed without a window: audio silent, and a view service without screens whose every showing
+//   and hiding completes at once.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,33 +30,6 @@
 
 namespace client {
 
-// The silent login: the stored player counts as signed in.
-class PlayerLoginAttemptTask final : public app::BaseApplicationTask
-{
-  public:
-    explicit PlayerLoginAttemptTask(platform::di::Container& container);
-    void Execute() override;
-
-  private:
-    std::shared_ptr<app::repositories::IUserRepository> users_;
-    std::shared_ptr<app::ILocalStorageController> storage_;
-};
-
-class StandInUserRepository final : public app::repositories::IUserRepository
-{
-  public:
-    explicit StandInUserRepository(std::shared_ptr<app::ILocalStorageController> storage) : storage_(std::move(storage))
-    {
-    }
-    bool HasUser() override { return storage_->LoadPlayer() != nullptr; }
-    std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime creationTime) override;
-    std::shared_ptr<app::UserProfileModel> GetUser() override { return storage_->LoadPlayer(); }
-    void LogUser() override;
-
-  private:
-    std::shared_ptr<app::ILocalStorageController> storage_;
-};
-
 class StandInLobbyRepository final : public app::repositories::ILobbyRepository, public app::views::ILobbyReset
 {
   public:
@@ -80,16 +52,6 @@ class StandInMapsRepository final : public app::repositories::IMapsRepository
 
   private:
     platform::assets::TextAssetStore store_;
-};
-
-class StandInChatRepository final : public app::repositories::IChatRepository
-{
-  public:
-    bool IsInitialized() const override { return initialized_; }
-    void Initialize() override { initialized_ = true; }
-
-  private:
-    bool initialized_ = false;
 };
 
 class StandInTweakController final : public testers::ITweakController

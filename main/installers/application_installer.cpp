@@ -25,17 +25,6 @@ using platform::di::Container;
 
 namespace {
 
-// The game session's view of the signed-in player.
-class SignedInUserSource final : public session::ISignedInUserSource
-{
-  public:
-    explicit SignedInUserSource(std::shared_ptr<app::repositories::IUserRepository> users) : users_(std::move(users)) {}
-    std::shared_ptr<const app::UserProfileModel> GetUser() const override { return users_->GetUser(); }
-
-  private:
-    std::shared_ptr<app::repositories::IUserRepository> users_;
-};
-
 void InstallStateMachine(Container& container)
 {
     container.BindSingle<app::states::IAppStateMachine>(
@@ -60,9 +49,6 @@ void InstallDomain(Container& container, const std::filesystem::path& assets)
     });
     container.BindSingle<ApplicationTasksProvider>(
         [](Container& c) { return std::make_shared<ApplicationTasksProvider>(c.Resolve<app::ITaskService>()); });
-    container.BindSingle<session::ISignedInUserSource>([](Container& c) {
-        return std::make_shared<SignedInUserSource>(c.Resolve<app::repositories::IUserRepository>());
-    });
 }
 
 void InstallGame(Container& container)

@@ -13,9 +13,11 @@
 #include "platform/frame/frame_loop.hpp"
 #include "platform/identity/firebase_service.hpp"
 #include "platform/identity/identity_service.hpp"
+#include "platform/input/clipboard.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/links/link_opener.hpp"
 #include "platform/tween/tween.hpp"
+#include "platform/ui/ui_types.hpp"
 #include "session/game/engine_console.hpp"
 
 namespace client {
@@ -40,6 +42,10 @@ struct ClientPlatform
     // The pointer and keys the screens read; none for a client without input.
     std::shared_ptr<const platform::input::InputState> Input;
     int TouchDevices = 0;
+    // The text pasted into the sign-in's fields; an empty one for a client without a window.
+    std::shared_ptr<const platform::input::IClipboard> Clipboard;
+    // The picture of an asset address; the screens show none without it.
+    std::function<platform::ui::SpriteId(const std::string& address)> PictureOf;
 };
 
 class SceneInstaller final : public platform::di::IInstaller

@@ -1,12 +1,15 @@
 #pragma once
 // The screens: the view manager on the GUI object with its transitions, and the row of every screen the client has
 // in the view table. A screen that is not registered shows its button disabled where one opens it.
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "gui/framework/animation/ui_animation_provider.hpp"
 #include "gui/framework/ui_installer.hpp"
+#include "gui/framework/ui_view_manager_provider.hpp"
 #include "platform/di/container.hpp"
+#include "platform/input/clipboard.hpp"
 #include "platform/input/input_state.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/node.hpp"
@@ -18,8 +21,11 @@ class ScreensInstaller final : public platform::di::IInstaller
   public:
     // The GUI object, the animations and the tweens outlive the container.
     ScreensInstaller(platform::ui::Node& gui, gui::UIAnimationProvider& animations,
-                     platform::tween::TweenManager& tweens, std::shared_ptr<const platform::input::InputState> input)
-        : gui_(gui), animations_(animations), tweens_(tweens), input_(std::move(input))
+                     platform::tween::TweenManager& tweens, std::shared_ptr<const platform::input::InputState> input,
+                     std::shared_ptr<const platform::input::IClipboard> clipboard, gui::PictureSource pictures,
+                     std::filesystem::path assets)
+        : gui_(gui), animations_(animations), tweens_(tweens), input_(std::move(input)),
+          clipboard_(std::move(clipboard)), pictures_(std::move(pictures)), assets_(std::move(assets))
     {
     }
 
@@ -30,6 +36,9 @@ class ScreensInstaller final : public platform::di::IInstaller
     gui::UIAnimationProvider& animations_;
     platform::tween::TweenManager& tweens_;
     std::shared_ptr<const platform::input::InputState> input_;
+    std::shared_ptr<const platform::input::IClipboard> clipboard_;
+    gui::PictureSource pictures_;
+    std::filesystem::path assets_;
     std::optional<gui::UIInstaller> ui_;
 };
 
