@@ -171,7 +171,9 @@ void ValidateRulesConfig(const contract::BrimholtConfigDto& config)
     }
 
     const auto& buildings = Items(Require(config.BuildingPlacingsConfig, "BuildingPlacingsConfig").Buildings);
-    for (const auto& [type, typeName] : contract::kEnumTable<contract::BuildingType>) {
+    for (const auto& entry : contract::kEnumTable<contract::BuildingType>) {
+        // A named copy: clang does not let a lambda capture a structured binding.
+        const auto type = entry.value;
         if (std::none_of(buildings.begin(), buildings.end(),
                          [&](const contract::BuildingPlacingConfigDto& b) { return b.Type() == type; })) {
             Fail("no building of type " + std::to_string(contract::CodeOf(type)));

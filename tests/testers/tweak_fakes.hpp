@@ -22,32 +22,19 @@ class CheatRecorder final : public session::IGameController
 
     session::GameTask SetConnection(session::GameConnectionType, const session::InitializedGame&) override
     {
-        return Done();
+        return session::CompletedTask();
     }
-    session::GameTask JoinPlayerAsync(const contract::Guid&, bool) override { return Done(); }
-    session::GameTask StartGame() override { return Done(); }
+    session::GameTask JoinPlayerAsync(const contract::Guid&, bool) override { return session::CompletedTask(); }
+    session::GameTask StartGame() override { return session::CompletedTask(); }
     session::GameTask Send(const session::GameOperation& operation) override
     {
         if (const auto* cheat = std::get_if<contract::PublishCheatOperation>(&operation)) {
             cheats.push_back(*cheat);
         }
-        session::GameTask task;
-        if (fail) {
-            task.TrySetException(std::make_exception_ptr(std::runtime_error("the engine refused it")));
-        } else {
-            task.TrySetResult();
-        }
-        return task;
+        return fail ? session::FailedTask(std::make_exception_ptr(std::runtime_error("the engine refused it")))
+                    : session::CompletedTask();
     }
-    session::GameTask DisposeAsync() override { return Done(); }
-
-  private:
-    static session::GameTask Done()
-    {
-        session::GameTask task;
-        task.TrySetResult();
-        return task;
-    }
+    session::GameTask DisposeAsync() override { return session::CompletedTask(); }
 };
 
 class RecordingViews final : public app::views::IViewService

@@ -276,17 +276,13 @@ class TwoClientGame : public ::testing::Test
 
 TEST_F(TwoClientGame, TwoGuestsPlayALobbyGameToItsEnd)
 {
+    // Three points: the set-up's village and city, each placed with its road by the scripted players, win it.
     const auto gameId = StartGame(3);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(Until([&] { return owner->end.stats && guest->end.stats; }, 240s))
         << "owner took " << owner->player->ActionsTaken() << " actions, guest " << guest->player->ActionsTaken();
     EXPECT_GT(owner->player->ActionsTaken(), 0);
     EXPECT_GT(guest->player->ActionsTaken(), 0);
-    const auto moves = std::count_if(owner->received.begin(), owner->received.end(), [](const C::BaseEvent& event) {
-        const auto* round = event.get_if<C::PlayerRoundEvent>();
-        return round && round->RoundType == C::RoundType::Move;
-    });
-    EXPECT_GT(moves, 0) << "the game reached its turns";
     EXPECT_EQ(C::write_json(*owner->end.stats), C::write_json(*guest->end.stats)) << "both see one result";
     EXPECT_EQ(owner->end.stats->Stats.size(), 2u);
     EXPECT_EQ(owner->cache->Players().size(), 2u);
