@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
-//   repositories: the lobby's default options, the maps of assets/maps; testers' panel: nothing to set up;
+//   repositories: the lobby's default options, the maps of assets/maps;
 //   for a root installed without a window: audio silent, and a view service without screens whose every showing
 //   and hiding completes at once.
 #include <filesystem>
@@ -26,7 +26,6 @@
 #include "app/views/view_service.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/di/container.hpp"
-#include "testers/tweak_controller_interface.hpp"
 
 namespace client {
 
@@ -52,16 +51,6 @@ class StandInMapsRepository final : public app::repositories::IMapsRepository
 
   private:
     platform::assets::TextAssetStore store_;
-};
-
-class StandInTweakController final : public testers::ITweakController
-{
-  public:
-    bool IsInitialized() const override { return initialized_; }
-    void Initialize() override { initialized_ = true; }
-
-  private:
-    bool initialized_ = false;
 };
 
 class StandInAudioController final : public app::audio::IAudioController
@@ -111,10 +100,9 @@ class StandInViewService final : public app::views::IViewService, public app::II
     bool initialized_ = false;
 };
 
-// The stand-ins of the domain (step 5 of the application installer), the testers' panel (step 8) and, last, of
-// the screens and audio for a root installed without them, each bound unless bound already.
+// The stand-ins of the domain (step 5 of the application installer) and, last, of the screens and audio for a
+// root installed without them, each bound unless bound already.
 void BindDomainStandIns(platform::di::Container& container, const std::filesystem::path& assets);
-void BindTweakStandIns(platform::di::Container& container);
 void BindSceneStandIns(platform::di::Container& container);
 
 } // namespace client

@@ -18,6 +18,8 @@
 #include "session/game/engine_map_profile.hpp"
 #include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
+#include "testers/tweak_controller.hpp"
+#include "testers/tweak_installer.hpp"
 
 namespace client {
 
@@ -61,7 +63,7 @@ void InstallGame(Container& container)
         const auto user = container.Resolve<app::repositories::IUserRepository>()->GetUser();
         return user && user->GlobalUserId ? *user->GlobalUserId : contract::Guid{};
     };
-    setup.CheatsEnabled = environment->TestingConfiguration.IsCheatsEnabled;
+    setup.CheatsEnabled = testers::CheatsAllowed(*environment);
     session::GameInstaller game(std::move(setup));
     container.Install(game);
 }
@@ -87,7 +89,8 @@ void ApplicationInstaller::InstallBindings(Container& container)
     }
     net::rest::ServerInstaller server;
     container.Install(server);
-    BindTweakStandIns(container);
+    testers::TweakInstaller tweaks;
+    container.Install(tweaks);
     InstallGame(container);
     // Asset loading by address joins here when it lands.
     if (controller_ != nullptr) {

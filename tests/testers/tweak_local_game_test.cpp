@@ -1,6 +1,8 @@
 // A local game with the real game controller, rules engine and client game cache, bent through the panel's entries.
 #include <gtest/gtest.h>
 
+#include "session/game/engine_map_profile.hpp"
+
 #include <filesystem>
 
 #include "app/commands/game_commands.hpp"
@@ -75,7 +77,7 @@ class TweakLocalGame : public ::testing::Test
     C::GameMapDetailsDto map;
     session::StreamEngineConsole engineConsole;
     std::shared_ptr<session::GameController> controller = std::make_shared<session::GameController>(
-        *bus, config, engineConsole, *scheduler, nullptr,
+        *bus, config, session::MakeEngineMapper(), engineConsole, *scheduler, nullptr,
         session::LocalGameSetup{[] {
                                     return session::MakeLocalEngine({11, true});
                                 },

@@ -5,6 +5,8 @@
 // their histories.
 #include <gtest/gtest.h>
 
+#include "session/game/engine_map_profile.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -98,8 +100,8 @@ class Client
         });
         results_ =
             hub->AddOperationEventHandler([this](const C::OperationResultEvent& result) { results.push_back(result); });
-        controller = std::make_unique<session::GameController>(bus, config, console, scheduler, hub.get(),
-                                                               session::LocalGameSetup{});
+        controller = std::make_unique<session::GameController>(bus, config, session::MakeEngineMapper(), console,
+                                                               scheduler, hub.get(), session::LocalGameSetup{});
         cache = std::make_shared<session::ClientGameService>(session::ClientGameServiceDependencies{
             shared_bus_, config, user, std::make_shared<BrimholtGameplay::TradingLogic>(), &scheduler, nullptr});
         cache->Initialize();
