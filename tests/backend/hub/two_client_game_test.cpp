@@ -114,10 +114,8 @@ class Client
     }
     ~Client()
     {
-        if (hub) {
-            hub->RemoveRealtimeEventHandler(events_);
-            hub->RemoveOperationEventHandler(results_);
-        }
+        events_.Reset();
+        results_.Reset();
         player.reset();
         controller.reset();
         hub.reset();
@@ -168,8 +166,8 @@ class Client
   private:
     std::filesystem::path folder_;
     platform::frame::FrameTime time_;
-    net::realtime::IMultiplayerHub::SubscriptionId events_ = 0;
-    net::realtime::IMultiplayerHub::SubscriptionId results_ = 0;
+    platform::events::Subscription events_;
+    platform::events::Subscription results_;
 };
 
 class TwoClientGame : public ::testing::Test
