@@ -148,9 +148,13 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     [[maybe_unused]] const auto update = loop.AddUpdate([&](const frame::FrameTime& t) { canvas.Update(t.deltaTime); });
     [[maybe_unused]] const auto draw = loop.AddLateUpdate([&](const frame::FrameTime&) {
         canvas.Layout();
-        canvas.Draw(list);
         // A smoke run saves the second frame drawn at the main menu, so its layout has settled.
         const bool shoot = arguments.SmokeScreenshot && client.ReachedMainMenu() && ++framesAtMenu == 2;
+        // An unchanged tree builds no draw list at all.
+        if (!shoot && !canvas.NeedsDraw() && presented.HasPicture()) {
+            return;
+        }
+        canvas.Draw(list);
         if (!shoot && !presented.Differs(list)) {
             return;
         }

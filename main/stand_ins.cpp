@@ -24,6 +24,31 @@ template <typename Interface, typename Make> void BindUnlessBound(Container& con
 
 } // namespace
 
+PlayerLoginAttemptTask::PlayerLoginAttemptTask(Container& container)
+    : BaseApplicationTask(container.Resolve<app::BuildEnvironment>(), container.Resolve<app::ITaskService>(),
+                          container.Resolve<app::ICommandsProvider>()),
+      users_(container.Resolve<app::repositories::IUserRepository>()),
+      storage_(container.Resolve<app::ILocalStorageController>())
+{
+}
+
+void PlayerLoginAttemptTask::Execute()
+{
+    BaseApplicationTask::Execute();
+    auto user = users_->GetUser();
+    if (!user) {
+        user = users_->CreateDefaultUser(contract::DateTime::FromTimePoint(std::chrono::system_clock::now()));
+    }
+    if (!user->GlobalUserId) {
+        static std::mt19937 generator{std::random_device{}()};
+        user->GlobalUserId = contract::Guid::Random(generator);
+    }
+    user->IsLoggedIn = true;
+    storage_->SavePlayer(user, true);
+    PublishCommand(app::StartLoadApplicationCmd{});
+    MarkAsComplete();
+}
+
 contract::GameOptionsDto StandInLobbyRepository::GameOptions() const
 {
     contract::GameOptionsDto options;

@@ -1,6 +1,8 @@
 #pragma once
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
+//   login: the stored player counts as signed in (given an id when it has none), since a first start would
+//   otherwise wait on the sign-in screen;
 //   repositories: the lobby's default options, the maps of assets/maps;
 //   for a root installed without a window: audio silent, and a view service without screens whose every showing
 //   and hiding completes at once.
@@ -28,6 +30,18 @@
 #include "platform/di/container.hpp"
 
 namespace client {
+
+// The silent login: the stored player counts as signed in.
+class PlayerLoginAttemptTask final : public app::BaseApplicationTask
+{
+  public:
+    explicit PlayerLoginAttemptTask(platform::di::Container& container);
+    void Execute() override;
+
+  private:
+    std::shared_ptr<app::repositories::IUserRepository> users_;
+    std::shared_ptr<app::ILocalStorageController> storage_;
+};
 
 class StandInLobbyRepository final : public app::repositories::ILobbyRepository, public app::views::ILobbyReset
 {

@@ -216,8 +216,10 @@ platform::async::Routine TweakController::LocalGameSequence()
             PublishCommand(app::ApplicationLoadingUpdatedCmd(progress));
             co_await scheduler.Delay(StepSeconds, platform::async::TimeKind::Unscaled);
         }
-        services_.AppStateMachine->Enter<app::states::IGameState>(
-            std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local));
+        if (const auto machine = services_.AppStateMachine.lock()) {
+            machine->Enter<app::states::IGameState>(
+                std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local));
+        }
     } catch (const std::exception& error) {
         failure = error.what();
     }

@@ -43,7 +43,8 @@ struct TweakServices
     std::shared_ptr<app::ICommandsProvider> CommandsProvider;
     std::shared_ptr<session::IGameController> GameController;
     std::shared_ptr<session::IClientGameService> ClientGameService;
-    std::shared_ptr<app::states::IAppStateMachine> AppStateMachine;
+    // Weak: the state machine's states hold the controller.
+    std::weak_ptr<app::states::IAppStateMachine> AppStateMachine;
     std::shared_ptr<net::realtime::IMultiplayerHub> MultiplayerHub; // may be null where no hub is wired
     std::shared_ptr<platform::console::DebugConsole> Console;
     std::shared_ptr<TweakOptions> Options;

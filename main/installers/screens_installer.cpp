@@ -30,10 +30,6 @@ void ScreensInstaller::InstallBindings(platform::di::Container& container)
         gui::LinkSettings::FromJson(platform::assets::TextAssetStore(assets_).Read(gui::LinkSettings::Address)));
     gui::RegisterRulesPopup(registry, animations_);
     gui::RegisterForceUpdatePopup(registry, animations_);
-    // The testers' panel, only where cheats are allowed; it lives as long as the screens.
-    debugPanel_ = testers::MakeDebugPanel(*container.Resolve<app::BuildEnvironment>(),
-                                          ui_->ViewManager().GetLayout(gui::UIViewGroup::Overlay),
-                                          container.Resolve<platform::console::DebugConsole>(), input_);
 }
 
 } // namespace client

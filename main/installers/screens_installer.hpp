@@ -13,7 +13,6 @@
 #include "platform/input/input_state.hpp"
 #include "platform/tween/tween.hpp"
 #include "platform/ui/node.hpp"
-#include "testers/debug_panel/debug_panel.hpp"
 
 namespace client {
 
@@ -41,7 +40,6 @@ class ScreensInstaller final : public platform::di::IInstaller
     gui::PictureSource pictures_;
     std::filesystem::path assets_;
     std::optional<gui::UIInstaller> ui_;
-    std::unique_ptr<testers::DebugPanel> debugPanel_;
 };
 
 } // namespace client

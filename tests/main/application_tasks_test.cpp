@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -151,6 +154,11 @@ TEST_P(LoadProgressTest, StepsAQuarterEveryHalfSecondAndCompletesWhenTheConfigur
     }
     config->Answer();
     Frames(3, 0.1);
+    // The sign-in's profile request (no back end here) fails on its own time; give it that time.
+    for (int i = 0; i < 500 && tasks->RegisteredTasks().size != 0; ++i) {
+        Frames(1, 0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_EQ(tasks->RegisteredTasks().size, 0) << "completed and retired";
     EXPECT_EQ(recorder.marks.size(), expected.size());
 }

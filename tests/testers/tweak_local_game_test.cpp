@@ -47,7 +47,7 @@ class TweakLocalGame : public ::testing::Test
         services.CommandsProvider = bus;
         services.GameController = controller;
         services.ClientGameService = clientGame;
-        services.AppStateMachine = std::make_shared<bh_test::RecordingStateMachine>();
+        services.AppStateMachine = states;
         services.Console = console;
         services.Options = options;
         services.Scheduler = scheduler;
@@ -76,6 +76,7 @@ class TweakLocalGame : public ::testing::Test
     std::shared_ptr<bh_test::SignedInUser> user = std::make_shared<bh_test::SignedInUser>();
     C::GameMapDetailsDto map;
     session::StreamEngineConsole engineConsole;
+    std::shared_ptr<bh_test::RecordingStateMachine> states = std::make_shared<bh_test::RecordingStateMachine>();
     std::shared_ptr<session::GameController> controller = std::make_shared<session::GameController>(
         *bus, config, session::MakeEngineMapper(), engineConsole, *scheduler, nullptr,
         session::LocalGameSetup{[] {

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "gui/framework/widgets/ui_card_model.hpp"
+#include "gui/framework/widgets/ui_card_view_model.hpp"
 #include "platform/ui/component.hpp"
 #include "platform/ui/node.hpp"
 
