@@ -119,6 +119,12 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
         container, [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
 }
 
+void BindTweakStandIns(Container& container)
+{
+    BindUnlessBound<testers::ITweakController>(container,
+                                               [](Container&) { return std::make_shared<StandInTweakController>(); });
+}
+
 void BindSceneStandIns(Container& container)
 {
     BindUnlessBound<app::audio::IAudioController>(

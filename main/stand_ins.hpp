@@ -3,7 +3,8 @@
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
 //   login: the stored player counts as signed in (given an id when it has none), since a first start would
 //   otherwise wait on the sign-in screen;
-//   repositories: the lobby's default options, the maps of assets/maps;
+//   repositories: the lobby's default options, the maps of assets/maps; testers' panel: nothing to set up (the
+//   tweak controller and its console form a reference cycle that outlives the container);
 //   for a root installed without a window: audio silent, and a view service without screens whose every showing
 //   and hiding completes at once.
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "app/views/view_service.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/di/container.hpp"
+#include "testers/tweak_controller_interface.hpp"
 
 namespace client {
 
@@ -65,6 +67,16 @@ class StandInMapsRepository final : public app::repositories::IMapsRepository
 
   private:
     platform::assets::TextAssetStore store_;
+};
+
+class StandInTweakController final : public testers::ITweakController
+{
+  public:
+    bool IsInitialized() const override { return initialized_; }
+    void Initialize() override { initialized_ = true; }
+
+  private:
+    bool initialized_ = false;
 };
 
 class StandInAudioController final : public app::audio::IAudioController
@@ -117,6 +129,7 @@ class StandInViewService final : public app::views::IViewService, public app::II
 // The stand-ins of the domain (step 5 of the application installer) and, last, of the screens and audio for a
 // root installed without them, each bound unless bound already.
 void BindDomainStandIns(platform::di::Container& container, const std::filesystem::path& assets);
+void BindTweakStandIns(platform::di::Container& container);
 void BindSceneStandIns(platform::di::Container& container);
 
 } // namespace client

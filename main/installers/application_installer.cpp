@@ -19,7 +19,6 @@
 #include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
 #include "testers/tweak_controller.hpp"
-#include "testers/tweak_installer.hpp"
 
 namespace client {
 
@@ -89,8 +88,7 @@ void ApplicationInstaller::InstallBindings(Container& container)
     }
     net::rest::ServerInstaller server;
     container.Install(server);
-    testers::TweakInstaller tweaks;
-    container.Install(tweaks);
+    BindTweakStandIns(container);
     InstallGame(container);
     // Asset loading by address joins here when it lands.
     if (controller_ != nullptr) {

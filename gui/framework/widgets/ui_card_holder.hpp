@@ -3,8 +3,8 @@
 // slot to. IUICardHolder lets one drag or tap handler take any kind of slot.
 #include <functional>
 
-#include "gui/framework/widgets/ui_card_view_model.hpp"
 #include "gui/framework/widgets/ui_card_view.hpp"
+#include "gui/framework/widgets/ui_card_view_model.hpp"
 #include "platform/ui/component.hpp"
 #include "platform/ui/node.hpp"
 
