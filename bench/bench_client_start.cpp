@@ -27,11 +27,7 @@ void ColdStartToTheMainMenu(benchmark::State& state)
     backend::Backend server(settings);
     auto environments = app::BuildEnvironmentSetup::FromJson(
         platform::assets::TextAssetStore(assets).Read("settings/build_environments.json"));
-    for (auto& environment : environments.BuildEnvironments) {
-        if (environment.Type == environments.DefaultBuildEnvironmentType) {
-            app::OverrideServerUrl(environment, server.Url());
-        }
-    }
+    app::OverrideServerUrl(environments, server.Url());
     const auto folder = std::filesystem::temp_directory_path() / "bh_bench_client_start";
     std::ostringstream console;
     std::int64_t frames = 0;

@@ -44,12 +44,7 @@ app::BuildEnvironmentSetup LoadEnvironments(const assets::TextAssetStore& store,
         throw std::runtime_error("No build environment of type " + app::ToString(setup.DefaultBuildEnvironmentType));
     }
     if (arguments.ServerUrl) {
-        for (auto& environment : setup.BuildEnvironments) {
-            if (environment.Type == setup.DefaultBuildEnvironmentType) {
-                app::OverrideServerUrl(environment, *arguments.ServerUrl);
-                break;
-            }
-        }
+        app::OverrideServerUrl(setup, *arguments.ServerUrl);
     }
     const auto& environment = *setup.GetBuildEnvironment();
     std::printf("%s environment, server %s\n", app::ToString(environment.Type).c_str(),

@@ -1,11 +1,7 @@
 #include "main/client_root.hpp"
 
-#include "app/views/ui_game_screen_mediator.hpp"
-#include "app/views/ui_loading_overlay_mediator_interface.hpp"
-#include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "main/installers/application_installer.hpp"
 #include "main/installers/screens_installer.hpp"
-#include "main/stand_ins.hpp"
 #include "main/startup/scene_ids.hpp"
 #include "main/states/app_state_machine.hpp"
 #include "main/states/main_menu_state.hpp"
@@ -120,27 +116,6 @@ void ClientRoot::Start()
             }
         });
     logo_->Start();
-    if (!context_.IsInstalled()) {
-        return;
-    }
-    // Until the screens exist, the application scene names the screen that is up.
-    const auto views = context_.Root().Resolve<app::views::IViewService>();
-    if (const auto standIn = std::dynamic_pointer_cast<StandInViewService>(views)) {
-        standIn->OnShown([this](std::type_index view) {
-            if (view == typeid(app::views::IUIMainMenuMediator)) {
-                SetStatus("Main menu");
-            } else if (view == typeid(app::views::IUIGameScreenMediator)) {
-                SetStatus("Game");
-            }
-        });
-    }
-}
-
-void ClientRoot::SetStatus(const std::string& text)
-{
-    if (auto* node = applicationStatus_.Get()) {
-        node->GetComponent<Text>()->SetText(text);
-    }
 }
 
 std::string ClientRoot::StatusText() const

@@ -42,7 +42,6 @@ class ClientRoot
     using Hook = decltype(std::declval<platform::frame::FrameLoop&>().AddUpdate({}));
 
     void RegisterScenes();
-    void SetStatus(const std::string& text);
 
     ClientPlatform platform_;
     std::shared_ptr<platform::identity::FirebaseService> firebase_;

@@ -13,17 +13,6 @@ namespace client {
 
 using platform::di::Container;
 
-namespace {
-
-template <typename Interface, typename Make> void BindUnlessBound(Container& container, Make make)
-{
-    if (!container.HasBinding<Interface>()) {
-        container.BindSingle<Interface>(std::move(make));
-    }
-}
-
-} // namespace
-
 PlayerLoginAttemptTask::PlayerLoginAttemptTask(Container& container)
     : BaseApplicationTask(container.Resolve<app::BuildEnvironment>(), container.Resolve<app::ITaskService>(),
                           container.Resolve<app::ICommandsProvider>()),
@@ -68,44 +57,6 @@ contract::GameMapDetailsDto StandInMapsRepository::GetMapByName(const std::strin
     return contract::read_json<contract::GameMapDetailsDto>(store_.Read("maps/" + name + ".json"));
 }
 
-void StandInViewService::HideAllStackedViews(app::views::ViewCallback onComplete)
-{
-    if (!initialized_) {
-        return;
-    }
-    shown_.clear();
-    if (onComplete) {
-        onComplete();
-    }
-}
-
-std::shared_ptr<void> StandInViewService::GetViewByKey(std::type_index)
-{
-    throw std::out_of_range("No screens are built into this client yet");
-}
-
-void StandInViewService::ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any, bool)
-{
-    shown_.insert(view);
-    if (onShown_) {
-        onShown_(view);
-    }
-    if (onShowComplete) {
-        onShowComplete();
-    }
-}
-
-void StandInViewService::HideViewByKey(std::type_index view, app::views::ViewCallback onHideComplete, bool)
-{
-    if (!initialized_) {
-        return;
-    }
-    shown_.erase(view);
-    if (onHideComplete) {
-        onHideComplete();
-    }
-}
-
 void BindDomainStandIns(Container& container, const std::filesystem::path& assets)
 {
     container.BindSingle<StandInLobbyRepository>([](Container&) { return std::make_shared<StandInLobbyRepository>(); });
@@ -115,22 +66,20 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
     if (!container.HasBinding<app::views::ILobbyReset>()) {
         container.BindAlias<app::views::ILobbyReset, StandInLobbyRepository>();
     }
-    BindUnlessBound<app::repositories::IMapsRepository>(
-        container, [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
+    container.BindSingleUnlessBound<app::repositories::IMapsRepository>(
+        [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
 }
 
 void BindTweakStandIns(Container& container)
 {
-    BindUnlessBound<testers::ITweakController>(container,
-                                               [](Container&) { return std::make_shared<StandInTweakController>(); });
+    container.BindSingleUnlessBound<testers::ITweakController>(
+        [](Container&) { return std::make_shared<StandInTweakController>(); });
 }
 
 void BindSceneStandIns(Container& container)
 {
-    BindUnlessBound<app::audio::IAudioController>(
-        container, [](Container&) { return std::make_shared<StandInAudioController>(); });
-    BindUnlessBound<app::views::IViewService>(container,
-                                              [](Container&) { return std::make_shared<StandInViewService>(); });
+    container.BindSingleUnlessBound<app::audio::IAudioController>(
+        [](Container&) { return std::make_shared<StandInAudioController>(); });
 }
 
 } // namespace client

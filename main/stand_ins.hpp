@@ -5,16 +5,13 @@
 //   otherwise wait on the sign-in screen;
 //   repositories: the lobby's default options, the maps of assets/maps; testers' panel: nothing to set up (the
 //   tweak controller and its console form a reference cycle that outlives the container);
-//   for a root installed without a window: audio silent, and a view service without screens whose every showing
-//   and hiding completes at once.
+//   audio: silent, for a root installed without an audio output.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "app/audio/audio_controller_interface.hpp"
@@ -103,31 +100,8 @@ class StandInAudioController final : public app::audio::IAudioController
     bool initialized_ = false;
 };
 
-// Views without screens: what is shown is only remembered (the window draws the start-up scenes meanwhile).
-class StandInViewService final : public app::views::IViewService, public app::IInitializable
-{
-  public:
-    bool IsInitialized() const override { return initialized_; }
-    void Initialize() override { initialized_ = true; }
-    void HideAllStackedViews(app::views::ViewCallback onComplete) override;
-    // Called with the key of every view that is shown.
-    void OnShown(std::function<void(std::type_index)> listener) { onShown_ = std::move(listener); }
-
-  protected:
-    std::shared_ptr<void> GetViewByKey(std::type_index view) override;
-    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any payload,
-                       bool forced) override;
-    void HideViewByKey(std::type_index view, app::views::ViewCallback onHideComplete, bool forced) override;
-    bool IsViewShownByKey(std::type_index view) const override { return shown_.contains(view); }
-
-  private:
-    std::set<std::type_index> shown_;
-    std::function<void(std::type_index)> onShown_;
-    bool initialized_ = false;
-};
-
-// The stand-ins of the domain (step 5 of the application installer) and, last, of the screens and audio for a
-// root installed without them, each bound unless bound already.
+// The stand-ins of the domain (step 5 of the application installer), the testers' panel (step 8) and, last, of
+// the audio for a root installed without an output, each bound unless bound already.
 void BindDomainStandIns(platform::di::Container& container, const std::filesystem::path& assets);
 void BindTweakStandIns(platform::di::Container& container);
 void BindSceneStandIns(platform::di::Container& container);

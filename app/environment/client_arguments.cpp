@@ -73,4 +73,14 @@ void OverrideServerUrl(BuildEnvironment& environment, const std::string& url)
     environment.ServerConfiguration.MultiplayerServerURL = url;
 }
 
+void OverrideServerUrl(BuildEnvironmentSetup& setup, const std::string& url)
+{
+    for (auto& environment : setup.BuildEnvironments) {
+        if (environment.Type == setup.DefaultBuildEnvironmentType) {
+            OverrideServerUrl(environment, url);
+            return;
+        }
+    }
+}
+
 } // namespace app

@@ -26,5 +26,7 @@ ClientArguments ParseClientArguments(const std::vector<std::string>& arguments);
 // Sets both server addresses (REST and realtime) of a Local environment; any other environment is refused with
 // std::invalid_argument and left as it is, so a release build cannot be pointed elsewhere.
 void OverrideServerUrl(BuildEnvironment& environment, const std::string& url);
+// The same for the setup's default environment.
+void OverrideServerUrl(BuildEnvironmentSetup& setup, const std::string& url);
 
 } // namespace app

@@ -14,13 +14,6 @@ using platform::di::Container;
 
 namespace {
 
-template <typename T, typename Make> void BindUnlessBound(Container& container, Make make)
-{
-    if (!container.HasBinding<T>()) {
-        container.BindSingle<T>(std::move(make));
-    }
-}
-
 // The providers' few lines go to the engine's console where there is one.
 ConsoleLine ConsoleOf(Container& c)
 {
@@ -89,10 +82,10 @@ void LoginInstaller::InstallBindings(Container& container)
         return std::make_shared<DeviceFacts>(c.Resolve<platform::storage::IProtectedStorage>(),
                                              c.Resolve<app::BuildEnvironment>());
     });
-    BindUnlessBound<platform::identity::IFacebookLogin>(
-        container, [](Container&) { return std::make_shared<platform::identity::UnavailableFacebookLogin>(); });
-    BindUnlessBound<platform::identity::IGoogleSignIn>(
-        container, [](Container&) { return std::make_shared<platform::identity::UnavailableGoogleSignIn>(); });
+    container.BindSingleUnlessBound<platform::identity::IFacebookLogin>(
+        [](Container&) { return std::make_shared<platform::identity::UnavailableFacebookLogin>(); });
+    container.BindSingleUnlessBound<platform::identity::IGoogleSignIn>(
+        [](Container&) { return std::make_shared<platform::identity::UnavailableGoogleSignIn>(); });
     container.BindSingle<IdentitySessions>([](Container& c) {
         auto identity = c.HasBinding<platform::identity::FirebaseService>()
                             ? c.Resolve<platform::identity::FirebaseService>()

@@ -24,13 +24,6 @@ namespace {
 
 using platform::di::Container;
 
-template <class T, class Make> void BindUnlessBound(Container& container, Make make)
-{
-    if (!container.HasBinding<T>()) {
-        container.BindSingle<T>(std::move(make));
-    }
-}
-
 bool AllowsPlainHttp(Container& c)
 {
     if (!c.HasBinding<app::BuildEnvironment>()) {
@@ -44,13 +37,12 @@ bool AllowsPlainHttp(Container& c)
 
 void ServerInstaller::InstallBindings(Container& container)
 {
-    BindUnlessBound<platform::http::IHttpClient>(container, [options = transport_](Container&) {
-        return std::make_shared<platform::http::CurlHttpClient>(options);
-    });
-    BindUnlessBound<platform::async::WorkerPool>(
-        container, [](Container&) { return std::make_shared<platform::async::WorkerPool>(2); });
-    BindUnlessBound<IWallClock>(container, [](Container&) { return std::make_shared<SteadyWallClock>(); });
-    BindUnlessBound<ITimeGetter>(container, [](Container&) { return std::make_shared<SystemTimeGetter>(); });
+    container.BindSingleUnlessBound<platform::http::IHttpClient>(
+        [options = transport_](Container&) { return std::make_shared<platform::http::CurlHttpClient>(options); });
+    container.BindSingleUnlessBound<platform::async::WorkerPool>(
+        [](Container&) { return std::make_shared<platform::async::WorkerPool>(2); });
+    container.BindSingleUnlessBound<IWallClock>([](Container&) { return std::make_shared<SteadyWallClock>(); });
+    container.BindSingleUnlessBound<ITimeGetter>([](Container&) { return std::make_shared<SystemTimeGetter>(); });
     container.BindSingle<Url>([](Container&) { return std::make_shared<Url>(); });
     container.BindAlias<IServerUrl, Url>();
     container.BindSingle<SessionTokenStore>([](Container& c) {

@@ -47,6 +47,14 @@ class Container
         Add(typeid(T), true, [f = std::move(factory)](Container& c) { return std::shared_ptr<void>(f(c)); });
     }
 
+    // A single instance unless something was bound under T before (a composition root's or a test's own).
+    template <typename T> void BindSingleUnlessBound(Factory<T> factory)
+    {
+        if (!HasBinding<T>()) {
+            BindSingle<T>(std::move(factory));
+        }
+    }
+
     // An object made elsewhere, bound as the single instance.
     template <typename T> void BindInstance(std::shared_ptr<T> instance)
     {

@@ -5,12 +5,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/essentials/routine_manager.hpp"
+#include "app/logging/log_utility.hpp"
 #include "app/storage/local_storage_installer.hpp"
 #include "app/tasks/task_installer.hpp"
+#include "tests/backend/test_client.hpp"
 #include "tests/net/rest/rest_stack.hpp"
 
 namespace domain_test {
@@ -66,6 +69,45 @@ struct BackendDomainStack
     }
 
     rest_test::RestStack rest;
+};
+
+// A running local back end, a fresh data folder named after the test, and the log lines it wrote.
+class BackendDomainTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        app::LogUtility::Reset();
+        app::LogConfiguration logging;
+        logging.LogEnabled = true;
+        app::LogUtility::Configure(logging);
+        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
+        backend_.Start();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        app::LogUtility::Reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        for (const auto& line : log_) {
+            if (line.find(text) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bh_test::TestBackend backend_;
+    std::vector<std::string> log_;
+    const std::filesystem::path folder_ =
+        std::filesystem::path(BH_BINARY_DIR) / "test-data" /
+        (std::string("domain-") + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 } // namespace domain_test

@@ -48,11 +48,7 @@ class ClientRootTest : public ::testing::Test
         platform_.PersistentDataPath = folder_;
         platform_.Environments = app::BuildEnvironmentSetup::FromJson(
             platform::assets::TextAssetStore(platform_.Assets).Read("settings/build_environments.json"));
-        for (auto& environment : platform_.Environments.BuildEnvironments) {
-            if (environment.Type == platform_.Environments.DefaultBuildEnvironmentType) {
-                app::OverrideServerUrl(environment, backend_->Url());
-            }
-        }
+        app::OverrideServerUrl(platform_.Environments, backend_->Url());
         platform_.Loop = std::make_shared<platform::frame::FrameLoop>();
         platform_.Scheduler = std::make_shared<platform::async::Scheduler>();
         platform_.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);

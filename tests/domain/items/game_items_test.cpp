@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "app/commands/ui_commands.hpp"
-#include "app/logging/log_utility.hpp"
 #include "domain/items/game_item_tasks_provider.hpp"
 #include "domain/items/game_items_installer.hpp"
-#include "tests/backend/test_client.hpp"
 #include "tests/domain/backend_domain_stack.hpp"
 
 namespace {
@@ -85,42 +83,10 @@ struct ItemsStack : domain_test::BackendDomainStack
     platform::events::Subscription subscription;
 };
 
-class GameItems : public ::testing::Test
+class GameItems : public domain_test::BackendDomainTest
 {
   protected:
-    void SetUp() override
-    {
-        app::LogUtility::Reset();
-        app::LogConfiguration logging;
-        logging.LogEnabled = true;
-        app::LogUtility::Configure(logging);
-        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
-        backend_.Start();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override
-    {
-        app::LogUtility::Reset();
-        std::filesystem::remove_all(folder_);
-    }
-
-    bool Logged(const std::string& text) const
-    {
-        for (const auto& line : log_) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bh_test::TestBackend backend_;
-    std::vector<std::string> log_;
     std::shared_ptr<RecordingConsole> console_ = std::make_shared<RecordingConsole>();
-    const std::filesystem::path folder_ =
-        std::filesystem::path(BH_BINARY_DIR) / "test-data" /
-        (std::string("items-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(GameItems, AnOwnedAvatarBecomesTheStoredPlayersAndIsAnnouncedInOrder)

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/logging/log_utility.hpp"
 #include "app/repositories/game_meta_config_repository_interface.hpp"
 #include "contract/codec/json.hpp"
 #include "domain/game_meta_config_service_interface.hpp"
 #include "domain/meta/game_meta_config_installer.hpp"
 #include "platform/assets/text_asset_store.hpp"
-#include "tests/backend/test_client.hpp"
 #include "tests/domain/backend_domain_stack.hpp"
 
 namespace {
@@ -71,41 +69,8 @@ std::vector<Locale> BundledLocales()
     return C::read_json<std::vector<Locale>>(store.Read("strings/locales.json"));
 }
 
-class GameMetaConfig : public ::testing::Test
+class GameMetaConfig : public domain_test::BackendDomainTest
 {
-  protected:
-    void SetUp() override
-    {
-        app::LogUtility::Reset();
-        app::LogConfiguration logging;
-        logging.LogEnabled = true;
-        app::LogUtility::Configure(logging);
-        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
-        backend_.Start();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override
-    {
-        app::LogUtility::Reset();
-        std::filesystem::remove_all(folder_);
-    }
-
-    bool Logged(const std::string& text) const
-    {
-        for (const auto& line : log_) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    bh_test::TestBackend backend_;
-    std::vector<std::string> log_;
-    const std::filesystem::path folder_ =
-        std::filesystem::path(BH_BINARY_DIR) / "test-data" /
-        (std::string("meta-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(GameMetaConfig, IsEmptyAndTheSameInstanceUntilTheFirstLoad)

@@ -1,0 +1,31 @@
+#pragma once
+// The one way the screens drive the board camera: hand it the board, switch it on and off, ask for an auto focus,
+// a shake or a plain state such as Reset. None of the calls reports whether the camera took the request.
+#include "gui/board/camera/gameplay_focus_types.hpp"
+#include "platform/ui/ui_types.hpp"
+
+#include <optional>
+
+namespace platform::ui {
+class Node;
+}
+
+namespace gui::camera {
+
+class IGameplayFocusController
+{
+  public:
+    virtual ~IGameplayFocusController() = default;
+
+    virtual void SetActive(bool isActive) = 0;
+    // The point is a board position; only its x and y matter to the camera.
+    virtual void ChangeAutoFocus(std::optional<platform::ui::Vec2> focusPoint, GameAutoFocusType type) = 0;
+    virtual void ChangeFocus(GameFocusStateType type) = 0;
+    virtual void Shake(GameShakeType type) = 0;
+    virtual void AddElementToShake(platform::ui::Node& element) = 0;
+    virtual void RemoveElementToShake(platform::ui::Node& element) = 0;
+    // The board's content node; a new one (or the same again) restarts the camera in Idle.
+    virtual void SetControlElement(platform::ui::Node& element) = 0;
+};
+
+} // namespace gui::camera

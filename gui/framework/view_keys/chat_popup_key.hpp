@@ -1,0 +1,18 @@
+#pragma once
+// The chat, opened by the lobby's players page for the lobby and by the HUD for the running game.
+#include "app/views/view_key.hpp"
+
+namespace gui {
+
+struct UIChatPopupPayload
+{
+    bool IsLobby = false;
+};
+
+class IUIChatPopupMediator : public app::views::ViewKey<UIChatPopupPayload>
+{
+  public:
+    virtual ~IUIChatPopupMediator() = default;
+};
+
+} // namespace gui

@@ -1,0 +1,13 @@
+#pragma once
+// The in-game menu, opened empty from the HUD.
+#include "app/views/view_key.hpp"
+
+namespace gui {
+
+class IUIBurgerMenuPopupMediator : public app::views::ViewKey<app::views::NoPayload>
+{
+  public:
+    virtual ~IUIBurgerMenuPopupMediator() = default;
+};
+
+} // namespace gui

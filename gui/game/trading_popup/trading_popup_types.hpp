@@ -1,0 +1,13 @@
+#pragma once
+// The bank trade, opened empty from the HUD.
+#include "app/views/view_key.hpp"
+
+namespace gui {
+
+class IUITradingMediator : public app::views::ViewKey<app::views::NoPayload>
+{
+  public:
+    virtual ~IUITradingMediator() = default;
+};
+
+} // namespace gui
