@@ -1,12 +1,14 @@
 // The composition root of the desktop client. By default it opens the window and runs the client from the logo to
 // the main menu; `--headless` plays one local game of the computer player against itself and prints its progress.
-//     brimholt [--server-url URL] [--headless | --smoke-screenshot FILE] [ASSETS_FOLDER]
-// `--server-url` points the Local build environment at a back end started beside the client.
+//     brimholt [--server-url URL] [--headless | [--smoke-screenshot FILE] [--control-report FILE]] [ASSETS_FOLDER]
+// `--server-url` points the Local build environment at a back end started beside the client; `--control-report`
+// keeps a file of the controls on the screen for tests that click them from outside.
 #include <SDL.h>
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "app/environment/client_arguments.hpp"
 #include "contract/codec/json.hpp"
 #include "main/client_root.hpp"
+#include "main/testing/control_report.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/audio/sdl/mixer_audio_system.hpp"
 #include "platform/events/subscription_list.hpp"
@@ -139,10 +142,17 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     }));
 
     int framesAtMenu = 0;
+    std::optional<client::ControlReportFile> controlReport;
+    if (arguments.ControlReport) {
+        controlReport.emplace(*arguments.ControlReport);
+    }
     render::DrawList list;
     [[maybe_unused]] const auto update = loop.AddUpdate([&](const frame::FrameTime& t) { canvas.Update(t.deltaTime); });
     [[maybe_unused]] const auto draw = loop.AddLateUpdate([&](const frame::FrameTime&) {
         canvas.Layout();
+        if (controlReport) {
+            controlReport->Update(canvas.Root());
+        }
         // A smoke run saves the second frame drawn at the main menu, so its layout has settled.
         const bool shoot = arguments.SmokeScreenshot && client.ReachedMainMenu() && ++framesAtMenu == 2;
         // An unchanged tree builds no draw list at all.

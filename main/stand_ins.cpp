@@ -1,42 +1,13 @@
 #include "main/stand_ins.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "app/commands/ui_commands.hpp"
-#include "app/logging/log_group_type.hpp"
-#include "app/logging/log_utility.hpp"
-#include "app/states/app_state_machine_interface.hpp"
 #include "contract/codec/json.hpp"
-#include "platform/localization/string_database.hpp"
 
 namespace client {
 
 using platform::di::Container;
-
-PlayerLoginAttemptTask::PlayerLoginAttemptTask(Container& container)
-    : BaseApplicationTask(container.Resolve<app::BuildEnvironment>(), container.Resolve<app::ITaskService>(),
-                          container.Resolve<app::ICommandsProvider>()),
-      users_(container.Resolve<app::repositories::IUserRepository>()),
-      storage_(container.Resolve<app::ILocalStorageController>())
-{
-}
-
-void PlayerLoginAttemptTask::Execute()
-{
-    BaseApplicationTask::Execute();
-    auto user = users_->GetUser();
-    if (!user) {
-        user = users_->CreateDefaultUser(contract::DateTime::FromTimePoint(std::chrono::system_clock::now()));
-    }
-    if (!user->GlobalUserId) {
-        static std::mt19937 generator{std::random_device{}()};
-        user->GlobalUserId = contract::Guid::Random(generator);
-    }
-    user->IsLoggedIn = true;
-    storage_->SavePlayer(user, true);
-    PublishCommand(app::StartLoadApplicationCmd{});
-    MarkAsComplete();
-}
 
 contract::GameOptionsDto StandInLobbyRepository::GameOptions() const
 {

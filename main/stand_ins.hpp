@@ -1,46 +1,23 @@
 #pragma once
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
-//   login: the stored player counts as signed in (given an id when it has none), since a first start would
-//   otherwise wait on the sign-in screen;
 //   repositories: the lobby's default options, the maps of assets/maps; testers' panel: nothing to set up (the
 //   tweak controller and its console form a reference cycle that outlives the container);
 //   audio: silent, for a root installed without an audio output.
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/audio/audio_controller_interface.hpp"
-#include "app/localization/localization_service.hpp"
-#include "app/repositories/chat_repository_interface.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
 #include "app/repositories/maps_repository_interface.hpp"
-#include "app/repositories/user_repository_interface.hpp"
-#include "app/storage/local_storage_controller.hpp"
-#include "app/tasks/base_application_task.hpp"
 #include "app/views/lobby_reset.hpp"
-#include "app/views/view_service.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/di/container.hpp"
 #include "testers/tweak_controller_interface.hpp"
 
 namespace client {
-
-// The silent login: the stored player counts as signed in.
-class PlayerLoginAttemptTask final : public app::BaseApplicationTask
-{
-  public:
-    explicit PlayerLoginAttemptTask(platform::di::Container& container);
-    void Execute() override;
-
-  private:
-    std::shared_ptr<app::repositories::IUserRepository> users_;
-    std::shared_ptr<app::ILocalStorageController> storage_;
-};
 
 class StandInLobbyRepository final : public app::repositories::ILobbyRepository, public app::views::ILobbyReset
 {

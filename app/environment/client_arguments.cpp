@@ -10,7 +10,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: brimholt [--server-url URL] [--headless | --smoke-screenshot FILE] [ASSETS_FOLDER]";
+    "usage: brimholt [--server-url URL] [--headless | [--smoke-screenshot FILE] [--control-report FILE]] "
+    "[ASSETS_FOLDER]";
 
 bool IsServerUrl(const std::string& url)
 {
@@ -31,21 +32,24 @@ ClientArguments ParseClientArguments(const std::vector<std::string>& arguments)
     ClientArguments parsed;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto& argument = arguments[i];
-        if (argument == "--server-url") {
+        // An option's value; each option is taken once.
+        const auto value = [&](const char* what, bool given) {
             if (i + 1 == arguments.size()) {
-                throw std::invalid_argument("--server-url needs a URL\n" + std::string(Usage));
+                throw std::invalid_argument(argument + " needs " + what + "\n" + std::string(Usage));
             }
-            if (parsed.ServerUrl) {
-                throw std::invalid_argument("--server-url given twice\n" + std::string(Usage));
+            if (given) {
+                throw std::invalid_argument(argument + " given twice\n" + std::string(Usage));
             }
-            parsed.ServerUrl = arguments[++i];
+            return arguments[++i];
+        };
+        if (argument == "--server-url") {
+            parsed.ServerUrl = value("a URL", parsed.ServerUrl.has_value());
         } else if (argument == "--headless") {
             parsed.Headless = true;
         } else if (argument == "--smoke-screenshot") {
-            if (i + 1 == arguments.size()) {
-                throw std::invalid_argument("--smoke-screenshot needs a file\n" + std::string(Usage));
-            }
-            parsed.SmokeScreenshot = arguments[++i];
+            parsed.SmokeScreenshot = value("a file", parsed.SmokeScreenshot.has_value());
+        } else if (argument == "--control-report") {
+            parsed.ControlReport = value("a file", parsed.ControlReport.has_value());
         } else if (argument.starts_with("-")) {
             throw std::invalid_argument("Unknown option: " + argument + "\n" + std::string(Usage));
         } else if (parsed.AssetsFolder) {
@@ -54,8 +58,9 @@ ClientArguments ParseClientArguments(const std::vector<std::string>& arguments)
             parsed.AssetsFolder = argument;
         }
     }
-    if (parsed.Headless && parsed.SmokeScreenshot) {
-        throw std::invalid_argument("--smoke-screenshot needs the window, not --headless\n" + std::string(Usage));
+    if (parsed.Headless && (parsed.SmokeScreenshot || parsed.ControlReport)) {
+        const char* option = parsed.SmokeScreenshot ? "--smoke-screenshot" : "--control-report";
+        throw std::invalid_argument(std::string(option) + " needs the window, not --headless\n" + std::string(Usage));
     }
     return parsed;
 }

@@ -2,7 +2,8 @@
 // The client's command line: an optional assets folder; `--server-url URL`, which points the Local build
 // environment at a back end started beside the client (tools/run does so); `--headless`, which plays one local game
 // of the computer player against itself without a window; `--smoke-screenshot FILE`, which saves the window once the
-// main menu has shown and quits.
+// main menu has shown and quits; `--control-report FILE`, which keeps FILE listing the controls on the screen and
+// where they are, for tests that drive the window with synthetic input.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct ClientArguments
     std::optional<std::string> ServerUrl;
     bool Headless = false;
     std::optional<std::filesystem::path> SmokeScreenshot;
+    std::optional<std::filesystem::path> ControlReport;
 };
 
 // The arguments after the program's name; throws std::invalid_argument naming what is wrong.

@@ -1,6 +1,6 @@
 #include "main/tasks/application_tasks_provider.hpp"
 
-#include "main/stand_ins.hpp"
+#include "domain/login/login_tasks.hpp"
 #include "main/tasks/application_tasks.hpp"
 #include "main/tasks/initialize_application_task.hpp"
 #include "main/tasks/load_application_task.hpp"
@@ -25,7 +25,7 @@ void ApplicationTasksProvider::LoadApplication()
 
 void ApplicationTasksProvider::TryLoginPlayer()
 {
-    Invoke<PlayerLoginAttemptTask>();
+    Invoke<domain::PlayerLoginAttemptTask>();
 }
 
 void ApplicationTasksProvider::ClearApplication()

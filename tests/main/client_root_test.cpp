@@ -12,11 +12,15 @@
 
 #include "app/environment/client_arguments.hpp"
 #include "app/logging/log_utility.hpp"
+#include "app/views/ui_authenticator_mediator.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "app/views/view_service.hpp"
 #include "backend/backend.hpp"
 #include "main/startup/scene_ids.hpp"
+#include "main/testing/control_report.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/input/pointer_router.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/node.hpp"
 #include "tests/app/config/bundled_data.hpp"
 
@@ -61,13 +65,37 @@ class ClientRootTest : public ::testing::Test
         std::filesystem::remove_all(folder_);
     }
 
-    // Steps frames until the main menu is up, giving the back end's answers time to arrive; 10 s at most.
-    void RunToMainMenu(ClientRoot& root)
+    // Steps frames until `done` holds, giving the back end's answers time to arrive; 10 s at most.
+    template <class Done> void RunUntil(Done done)
     {
-        for (int frame = 0; frame < 2000 && !root.ReachedMainMenu(); ++frame) {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
             platform_.Loop->Step(1.0 / 60.0);
+            canvas_.Layout();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+    }
+    void RunToMainMenu(ClientRoot& root)
+    {
+        RunUntil([&] { return root.ReachedMainMenu(); });
+    }
+    static bool SignInShown(ClientRoot& root)
+    {
+        return root.Context()
+            .Root()
+            .Resolve<app::views::IViewService>()
+            ->IsViewShown<app::views::IUIAuthenticatorMediator>();
+    }
+    // A tap where the player sees the control, as the window's input delivers it.
+    bool Tap(std::string_view control)
+    {
+        const auto rect = FindControl(canvas_.Root(), control);
+        if (!rect) {
+            return false;
+        }
+        const platform::ui::Vec2 centre{rect->x + rect->w / 2, rect->y + rect->h / 2};
+        router_.PointerDown(0, centre);
+        router_.PointerUp(0, centre);
+        return true;
     }
 
     std::unique_ptr<backend::Backend> backend_ = [] {
@@ -78,23 +106,45 @@ class ClientRootTest : public ::testing::Test
     std::filesystem::path folder_;
     std::ostringstream console_;
     ClientPlatform platform_;
-    platform::ui::Node host_{"canvas"};
+    platform::ui::Canvas canvas_ = [] {
+        platform::ui::Canvas canvas;
+        canvas.SetScreenSize({1280, 720});
+        return canvas;
+    }();
+    platform::input::PointerRouter router_{canvas_};
+    platform::ui::Node& host_ = canvas_.Root();
 };
 
-TEST_F(ClientRootTest, GoesFromTheLogoToTheMainMenu)
+TEST_F(ClientRootTest, AFirstStartSignsInAsAGuestByATapAndARestartSignsInSilently)
 {
-    ClientRoot root(platform_, host_);
-    root.Start();
-    EXPECT_NE(console_.str().find("[Firebase] Dependencies resolved!"), std::string::npos);
-    EXPECT_NE(host_.Find(SceneId::Logo), nullptr) << "the logo stays while the application scene loads beside it";
-    EXPECT_NE(host_.Find(SceneId::Application), nullptr);
-    RunToMainMenu(root);
-    EXPECT_TRUE(root.ReachedMainMenu());
+    {
+        ClientRoot root(platform_, host_);
+        root.Start();
+        EXPECT_NE(console_.str().find("[Firebase] Dependencies resolved!"), std::string::npos);
+        EXPECT_NE(host_.Find(SceneId::Logo), nullptr) << "the logo stays while the application scene loads beside it";
+        EXPECT_NE(host_.Find(SceneId::Application), nullptr);
+        RunUntil([&] { return SignInShown(root); });
+        ASSERT_TRUE(SignInShown(root)) << "a first start asks how to sign in";
+        EXPECT_FALSE(root.ReachedMainMenu());
+        ASSERT_TRUE(Tap("Guest"));
+        RunToMainMenu(root);
+        ASSERT_TRUE(root.ReachedMainMenu());
+        EXPECT_FALSE(SignInShown(root));
+    }
+    ClientRoot restarted(platform_, host_);
+    restarted.Start();
+    bool askedAgain = false;
+    RunUntil([&] {
+        askedAgain = askedAgain || SignInShown(restarted);
+        return restarted.ReachedMainMenu();
+    });
+    EXPECT_TRUE(restarted.ReachedMainMenu());
+    EXPECT_FALSE(askedAgain) << "the stored guest signs in again without a question";
     EXPECT_EQ(host_.Find(SceneId::Logo), nullptr) << "the logo went once the application had started";
     EXPECT_TRUE(
-        root.Context().Root().Resolve<app::views::IViewService>()->IsViewShown<app::views::IUIMainMenuMediator>())
+        restarted.Context().Root().Resolve<app::views::IViewService>()->IsViewShown<app::views::IUIMainMenuMediator>())
         << "the real main menu is on the screen";
-    EXPECT_FALSE(root.StartupFailure());
+    EXPECT_FALSE(restarted.StartupFailure());
 }
 
 TEST_F(ClientRootTest, AnIdentityServiceThatIsNotAvailableKeepsTheLogoWithTheFailure)

@@ -1,5 +1,6 @@
-// The real client in a real X window: started under Xvfb against the local back end, it must reach the main menu
-// and save the window. The saved picture is checked at points of the menu.
+// The real client in a real X window: started under Xvfb against the local back end, signed in as a guest by a
+// click on its first start and silently on its second, it must reach the main menu each time and save the window.
+// The saved pictures are checked at points of the menu.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -33,14 +34,11 @@ bool Near(Rgb a, Rgb b)
     return std::abs(a.r - b.r) <= 8 && std::abs(a.g - b.g) <= 8 && std::abs(a.b - b.b) <= 8;
 }
 
-TEST(DesktopClient, ReachesTheMainMenuInARealWindow)
+// The main menu: the sea backdrop, the white title at the top, and the first button's darker face with its white
+// label below it.
+void ExpectTheMainMenu(const std::filesystem::path& png)
 {
-    const auto png = std::filesystem::temp_directory_path() / ("bh_desktop_smoke_" + std::to_string(getpid()) + ".png");
-    std::filesystem::remove(png);
-    const std::string command = std::string(BH_SOURCE_DIR) + "/tests/main/desktop_smoke.sh " + BH_BINARY_DIR +
-                                "/main/brimholt " + BH_BINARY_DIR + "/backend/brimholt-backend " + png.string();
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-
+    SCOPED_TRACE(png.string());
     SDL_Surface* loaded = IMG_Load(png.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -48,8 +46,6 @@ TEST(DesktopClient, ReachesTheMainMenuInARealWindow)
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->w, 1280);
     EXPECT_EQ(surface->h, 720);
-    // The main menu: the sea backdrop, the white title at the top, and the first button's darker face with its
-    // white label below it.
     const Rgb backdrop{0x1f, 0x4e, 0x79};
     EXPECT_TRUE(Near(PixelAt(surface, 8, 8), backdrop));
     EXPECT_TRUE(Near(PixelAt(surface, 1271, 711), backdrop));
@@ -69,7 +65,22 @@ TEST(DesktopClient, ReachesTheMainMenuInARealWindow)
     EXPECT_LT(face.r + face.g + face.b, backdrop.r + backdrop.g + backdrop.b) << "darker than the sea";
     EXPECT_GT(whiteIn(560, 720, 165, 195), 50) << "the first button's label";
     SDL_FreeSurface(surface);
-    std::filesystem::remove(png);
+}
+
+TEST(DesktopClient, SignsInAsAGuestByAClickAndAgainSilentlyInARealWindow)
+{
+    const auto stem = std::filesystem::temp_directory_path() / ("bh_desktop_smoke_" + std::to_string(getpid()));
+    const auto first = stem.string() + "_first.png";
+    const auto second = stem.string() + "_second.png";
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
+    const std::string command = std::string(BH_SOURCE_DIR) + "/tests/main/desktop_smoke.sh " + BH_BINARY_DIR +
+                                "/main/brimholt " + BH_BINARY_DIR + "/backend/brimholt-backend " + first + " " + second;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    ExpectTheMainMenu(first);
+    ExpectTheMainMenu(second);
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
 }
 
 } // namespace

@@ -27,14 +27,23 @@ TEST(ClientArguments, HeadlessOrASmokeScreenshot)
     EXPECT_TRUE(ParseClientArguments({"--headless"}).Headless);
     EXPECT_EQ(ParseClientArguments({"--smoke-screenshot", "menu.png"}).SmokeScreenshot,
               std::filesystem::path("menu.png"));
+    const auto driven = ParseClientArguments({"--control-report", "controls.txt", "--smoke-screenshot", "menu.png"});
+    EXPECT_EQ(driven.ControlReport, std::filesystem::path("controls.txt"));
+    EXPECT_EQ(driven.SmokeScreenshot, std::filesystem::path("menu.png"));
 }
 
 TEST(ClientArguments, MalformedCommandLinesAreRefused)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--server-url"},       {"--server-url", "http://a", "--server-url", "http://b"},
-        {"--port", "4000"},     {"one", "two"},
-        {"--smoke-screenshot"}, {"--headless", "--smoke-screenshot", "menu.png"},
+        {"--server-url"},
+        {"--server-url", "http://a", "--server-url", "http://b"},
+        {"--port", "4000"},
+        {"one", "two"},
+        {"--smoke-screenshot"},
+        {"--headless", "--smoke-screenshot", "menu.png"},
+        {"--control-report"},
+        {"--control-report", "a", "--control-report", "b"},
+        {"--headless", "--control-report", "controls.txt"},
     };
     for (const auto& arguments : cases) {
         EXPECT_THROW(ParseClientArguments(arguments), std::invalid_argument) << arguments.front();
