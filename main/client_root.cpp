@@ -1,5 +1,7 @@
 #include "main/client_root.hpp"
 
+#include "app/essentials/disposable.hpp"
+#include "gui/framework/ui_view_manager_interface.hpp"
 #include "main/installers/application_installer.hpp"
 #include "main/installers/screens_installer.hpp"
 #include "main/startup/scene_ids.hpp"
@@ -82,6 +84,9 @@ ClientRoot::ClientRoot(ClientPlatform platform, Node& host)
         scheduler.Tick(time);
         platform_.Tweens->Tick(time.deltaTime, time.unscaledDeltaTime);
         context_.Update(static_cast<float>(time.deltaTime));
+        if (!debugPanelChecked_) {
+            MakeDebugPanelOnceTheScreensRun();
+        }
     }));
     hooks_.push_back(loop.AddFixedUpdate([&scheduler](const platform::frame::FrameTime& time) {
         scheduler.FixedTick(static_cast<float>(time.deltaTime));
@@ -95,7 +100,25 @@ ClientRoot::ClientRoot(ClientPlatform platform, Node& host)
 ClientRoot::~ClientRoot()
 {
     platform_.Tweens->KillAll();
+    debugPanel_.reset();
     gui_.Destroy();
+}
+
+void ClientRoot::MakeDebugPanelOnceTheScreensRun()
+{
+    if (!context_.IsInstalled()) {
+        return;
+    }
+    auto& root = context_.Root();
+    const auto manager = root.Resolve<gui::IUIViewManager>();
+    if (const auto started = std::dynamic_pointer_cast<app::IInitializable>(manager);
+        started && !started->IsInitialized()) {
+        return;
+    }
+    debugPanelChecked_ = true;
+    debugPanel_ =
+        testers::MakeDebugPanel(*root.Resolve<app::BuildEnvironment>(), manager->GetLayout(gui::UIViewGroup::Overlay),
+                                root.Resolve<platform::console::DebugConsole>(), platform_.Input);
 }
 
 void ClientRoot::RegisterScenes()

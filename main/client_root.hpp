@@ -17,6 +17,7 @@
 #include "main/startup/logo_controller.hpp"
 #include "platform/frame/scene_manager.hpp"
 #include "platform/ui/node.hpp"
+#include "testers/debug_panel/debug_panel.hpp"
 
 namespace client {
 
@@ -42,6 +43,7 @@ class ClientRoot
     using Hook = decltype(std::declval<platform::frame::FrameLoop&>().AddUpdate({}));
 
     void RegisterScenes();
+    void MakeDebugPanelOnceTheScreensRun();
 
     ClientPlatform platform_;
     std::shared_ptr<platform::identity::FirebaseService> firebase_;
@@ -54,6 +56,9 @@ class ClientRoot
     std::unique_ptr<LogoController> logo_;
     platform::ui::NodeRef logoStatus_, applicationStatus_;
     std::vector<Hook> hooks_;
+    // The testers' panel lives on the Overlay layer, which exists once the view manager has started.
+    std::unique_ptr<testers::DebugPanel> debugPanel_;
+    bool debugPanelChecked_ = false;
 };
 
 } // namespace client

@@ -41,12 +41,6 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
         [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
 }
 
-void BindTweakStandIns(Container& container)
-{
-    container.BindSingleUnlessBound<testers::ITweakController>(
-        [](Container&) { return std::make_shared<StandInTweakController>(); });
-}
-
 void BindSceneStandIns(Container& container)
 {
     container.BindSingleUnlessBound<app::audio::IAudioController>(

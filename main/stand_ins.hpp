@@ -1,8 +1,7 @@
 #pragma once
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
-//   repositories: the lobby's default options, the maps of assets/maps; testers' panel: nothing to set up (the
-//   tweak controller and its console form a reference cycle that outlives the container);
+//   repositories: the lobby's default options, the maps of assets/maps;
 //   audio: silent, for a root installed without an audio output.
 #include <filesystem>
 #include <memory>
@@ -15,7 +14,6 @@
 #include "app/views/lobby_reset.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/di/container.hpp"
-#include "testers/tweak_controller_interface.hpp"
 
 namespace client {
 
@@ -43,16 +41,6 @@ class StandInMapsRepository final : public app::repositories::IMapsRepository
     platform::assets::TextAssetStore store_;
 };
 
-class StandInTweakController final : public testers::ITweakController
-{
-  public:
-    bool IsInitialized() const override { return initialized_; }
-    void Initialize() override { initialized_ = true; }
-
-  private:
-    bool initialized_ = false;
-};
-
 class StandInAudioController final : public app::audio::IAudioController
 {
   public:
@@ -77,10 +65,9 @@ class StandInAudioController final : public app::audio::IAudioController
     bool initialized_ = false;
 };
 
-// The stand-ins of the domain (step 5 of the application installer), the testers' panel (step 8) and, last, of
+// The stand-ins of the domain (step 5 of the application installer) and, last, of
 // the audio for a root installed without an output, each bound unless bound already.
 void BindDomainStandIns(platform::di::Container& container, const std::filesystem::path& assets);
-void BindTweakStandIns(platform::di::Container& container);
 void BindSceneStandIns(platform::di::Container& container);
 
 } // namespace client

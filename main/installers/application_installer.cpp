@@ -19,6 +19,7 @@
 #include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
 #include "testers/tweak_controller.hpp"
+#include "testers/tweak_installer.hpp"
 
 namespace client {
 
@@ -88,7 +89,10 @@ void ApplicationInstaller::InstallBindings(Container& container)
     }
     net::rest::ServerInstaller server;
     container.Install(server);
-    BindTweakStandIns(container);
+    if (!container.HasBinding<testers::ITweakController>()) {
+        testers::TweakInstaller tweaks;
+        container.Install(tweaks);
+    }
     InstallGame(container);
     // Asset loading by address joins here when it lands.
     if (controller_ != nullptr) {

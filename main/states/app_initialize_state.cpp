@@ -115,7 +115,7 @@ void InitializeState::OnEnter(std::shared_ptr<const app::states::IPayload>)
         }
         me->viewService_->ShowView<IUILoadingOverlayMediator>([self] {
             if (const auto shown = self.lock()) {
-                shown->scheduler_->Start(shown->LoginNextFrame());
+                shown->scheduler_->Start(LoginNextFrame(self, *shown->scheduler_));
             }
         });
     });
@@ -125,12 +125,16 @@ void InitializeState::OnEnter(std::shared_ptr<const app::states::IPayload>)
     audioController_->PlayMusic("music_main_theme", false);
 }
 
-platform::async::Routine InitializeState::LoginNextFrame()
+platform::async::Routine InitializeState::LoginNextFrame(std::weak_ptr<InitializeState> self,
+                                                         platform::async::Scheduler& scheduler)
 {
-    const auto keepAlive = shared_from_this();
-    co_await scheduler_->NextFrame();
+    co_await scheduler.NextFrame();
+    const auto me = self.lock();
+    if (!me) {
+        co_return;
+    }
     try {
-        tasksProvider_->TryLoginPlayer();
+        me->tasksProvider_->TryLoginPlayer();
     } catch (const std::exception& error) {
         app::LogUtility::LogError(std::string("Error during player login: ") + error.what(),
                                   app::ToString(app::LogGroupType::StateMachine));

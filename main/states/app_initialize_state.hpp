@@ -35,7 +35,10 @@ class InitializeState final : public BaseState,
     bool IsActiveToReceive() override { return isActiveToReceive_; }
 
   private:
-    platform::async::Routine LoginNextFrame();
+    // Holds the state weakly: a frame that never comes (the application ends first) must not keep it alive, and
+    // with it the scheduler that holds the waiting routine.
+    static platform::async::Routine LoginNextFrame(std::weak_ptr<InitializeState> self,
+                                                   platform::async::Scheduler& scheduler);
 
     std::shared_ptr<app::views::IViewService> viewService_;
     // Not owned: the machine owns its states.

@@ -147,10 +147,7 @@ HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, cons
     std::optional<ScriptedLocalPlayer> player;
     if (!options.ComputerOnBothSides) {
         const auto& buildings = holder->BuildingPlacingConfig();
-        player.emplace(commands, controller, myId,
-                       ScriptedPlayerConfig{buildings.GetBuildingByType(contract::BuildingType::Village).BuildingId,
-                                            buildings.GetBuildingByType(contract::BuildingType::City).BuildingId},
-                       options.Seed);
+        player.emplace(commands, controller, myId, ScriptedPlayerConfig::FromRules(buildings), options.Seed);
     }
 
     Require(controller.SetConnection(GameConnectionType::Local, InitializedGame{C::Guid{}, map, gameOptions}),

@@ -1,5 +1,7 @@
 #include "session/local/scripted_local_player.hpp"
 
+#include <algorithm>
+
 namespace session {
 
 namespace M = BrimholtGameplay::Models;
@@ -7,7 +9,29 @@ namespace M = BrimholtGameplay::Models;
 namespace {
 // Frames without an offer after the dice before the player ends the turn anyway.
 constexpr int kPatienceFrames = 30;
+ScriptedPlayerConfig::Cost CostOf(const contract::BuildingPlacingConfigDto& building)
+{
+    ScriptedPlayerConfig::Cost cost;
+    for (const auto& entry : building.Resources.value_or(std::vector<contract::ResourceWithAmountConfigDto>{})) {
+        cost.push_back({entry.ResourceId, entry.Amount});
+    }
+    return cost;
+}
+
 } // namespace
+
+ScriptedPlayerConfig ScriptedPlayerConfig::FromRules(const contract::BuildingPlacingsConfigDto& buildings)
+{
+    const auto& village = buildings.GetBuildingByType(contract::BuildingType::Village);
+    const auto& city = buildings.GetBuildingByType(contract::BuildingType::City);
+    ScriptedPlayerConfig config;
+    config.VillageConfigId = village.BuildingId;
+    config.CityConfigId = city.BuildingId;
+    config.VillageCost = CostOf(village);
+    config.CityCost = CostOf(city);
+    config.RoadCost = CostOf(buildings.GetBuildingByType(contract::BuildingType::Road));
+    return config;
+}
 
 ScriptedLocalPlayer::ScriptedLocalPlayer(app::ICommandsProvider& commands, IGameController& controller,
                                          contract::Guid myPlayerId, ScriptedPlayerConfig config, std::uint32_t seed)
@@ -29,7 +53,7 @@ void ScriptedLocalPlayer::OnCommandReceived(const PlayerRoundCmd& command)
     }
     if (newTurn && command.Type == contract::RoundType::Move) {
         diceRequested_ = diceThrown_ = discardAsked_ = turnEnded_ = false;
-        roadsThisTurn_ = actionsThisTurn_ = idleFrames_ = 0;
+        roadsThisTurn_ = actionsThisTurn_ = idleFrames_ = tradesThisTurn_ = 0;
         offer_.reset();
     }
 }
@@ -48,9 +72,11 @@ void ScriptedLocalPlayer::OnCommandReceived(const AvailableRoadsAndBridgesCmd& c
     }
 }
 
+// The offer is kept even before the dice have shown: over the hub it can come before the dice's command does,
+// which waits for the throw to be shown. It is acted on only once the dice are thrown.
 void ScriptedLocalPlayer::OnCommandReceived(const AvailableBuildingsCmd& command)
 {
-    if (MyRound() && round_ == contract::RoundType::Move && diceThrown_) {
+    if (MyRound() && round_ == contract::RoundType::Move) {
         offer_ = command;
     }
 }
@@ -86,6 +112,39 @@ void ScriptedLocalPlayer::EndTurn()
     turnEnded_ = true;
     offer_.reset();
     controller_.PlayerRoundComplete();
+}
+
+std::int32_t ScriptedLocalPlayer::Held(const contract::Guid& resource) const
+{
+    const auto held =
+        std::find_if(hand_.begin(), hand_.end(), [&](const auto& entry) { return entry.ResourceId == resource; });
+    return held == hand_.end() ? 0 : held->Amount;
+}
+
+bool ScriptedLocalPlayer::Affords(const ScriptedPlayerConfig::Cost& cost) const
+{
+    return std::all_of(cost.begin(), cost.end(),
+                       [this](const auto& need) { return Held(need.ResourceId) >= need.Amount; });
+}
+
+bool ScriptedLocalPlayer::TradeTowards(const ScriptedPlayerConfig::Cost& cost)
+{
+    const auto needOf = [&](const contract::Guid& resource) {
+        const auto it = std::find_if(cost.begin(), cost.end(), [&](const auto& e) { return e.ResourceId == resource; });
+        return it == cost.end() ? 0 : it->Amount;
+    };
+    const auto lacking =
+        std::find_if(cost.begin(), cost.end(), [&](const auto& need) { return Held(need.ResourceId) < need.Amount; });
+    const auto spare = std::find_if(hand_.begin(), hand_.end(),
+                                    [&](const auto& entry) { return entry.Amount - needOf(entry.ResourceId) >= 3; });
+    if (lacking == cost.end() || spare == hand_.end()) {
+        return false;
+    }
+    BrimholtGameplay::Models::ResourceTradingModel trade;
+    trade.ReceiveResource = lacking->ResourceId;
+    trade.GiveResources.assign(3, spare->ResourceId);
+    controller_.ResourceTrade(trade);
+    return true;
 }
 
 void ScriptedLocalPlayer::Act()
@@ -167,15 +226,21 @@ void ScriptedLocalPlayer::Act()
         }
         return;
     }
+    // The offer stays for the next step: the trade's new hand arrives first.
+    if (!offer_->CityCoordinates.empty() && !Affords(config_.CityCost) && tradesThisTurn_ < config_.TradesPerTurn &&
+        TradeTowards(config_.CityCost)) {
+        ++tradesThisTurn_;
+        return;
+    }
     auto offer = std::exchange(offer_, std::nullopt);
     idleFrames_ = 0;
     if (++actionsThisTurn_ > config_.ActionsPerTurn) {
         EndTurn();
-    } else if (!offer->CityCoordinates.empty()) {
+    } else if (!offer->CityCoordinates.empty() && Affords(config_.CityCost)) {
         controller_.PlaceBuilding(config_.CityConfigId, Pick(offer->CityCoordinates));
-    } else if (!offer->VillageCoordinates.empty()) {
+    } else if (!offer->VillageCoordinates.empty() && Affords(config_.VillageCost)) {
         controller_.PlaceBuilding(config_.VillageConfigId, Pick(offer->VillageCoordinates));
-    } else if (!offer->RoadCoordinates.empty() && roadsThisTurn_ < config_.RoadsPerTurn) {
+    } else if (!offer->RoadCoordinates.empty() && roadsThisTurn_ < config_.RoadsPerTurn && Affords(config_.RoadCost)) {
         ++roadsThisTurn_;
         controller_.PlaceRoad(Pick(offer->RoadCoordinates));
     } else {

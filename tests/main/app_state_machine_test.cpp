@@ -192,8 +192,10 @@ TEST_P(OfflinePopupTest, FollowsTheAnswers)
         EXPECT_EQ(popup->Message, "You are offline. Please check connection.");
         EXPECT_EQ(static_cast<int>(popup->CompletionType), 6);
     }
-    EXPECT_EQ(ping_->ForcedPings, 1 + c.retries);
-    EXPECT_EQ(loads.Count<app::StartLoadApplicationCmd>(), 1u) << "the silent login runs whatever the answer";
+    EXPECT_EQ(ping_->ForcedPings, 2 + c.retries) << "the state's, one per retry and the login attempt's";
+    // Without a stored player the login attempt asks how to sign in, whatever the answer.
+    EXPECT_EQ(loads.Count<app::StartLoadApplicationCmd>(), 0u);
+    EXPECT_TRUE(views_->IsViewShown<app::views::IUIAuthenticatorMediator>());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -164,9 +164,13 @@ TEST_F(StartupTest, EntersTheFirstStateOnlyOnceStorageLocalisationAndTheTasksHav
     EXPECT_EQ(launched, 1);
     EXPECT_EQ(Current(), first);
 
-    // The silent login loads the application once; every further StartLoadApplicationCmd loads it again.
+    // A first start has no player to sign in again, so nothing loads until a sign-in releases the loading; each
+    // StartLoadApplicationCmd loads the application.
     Frames(3);
     const auto loads = [&] { return std::count(events.begin(), events.end(), "loading"); };
+    EXPECT_EQ(loads(), 0);
+    Get<app::ICommandsProvider>()->PublishCommand(app::StartLoadApplicationCmd{});
+    Frames(1);
     EXPECT_EQ(loads(), 1);
     Get<app::ICommandsProvider>()->PublishCommand(app::StartLoadApplicationCmd{});
     Frames(1);

@@ -130,6 +130,8 @@ TEST_F(ClientRootTest, AFirstStartSignsInAsAGuestByATapAndARestartSignsInSilentl
         RunToMainMenu(root);
         ASSERT_TRUE(root.ReachedMainMenu());
         EXPECT_FALSE(SignInShown(root));
+        // The Local environment allows cheats: the testers' panel waits in its corner above the screens.
+        EXPECT_TRUE(FindControl(canvas_.Root(), "CornerButton"));
     }
     ClientRoot restarted(platform_, host_);
     restarted.Start();

@@ -106,10 +106,7 @@ class Client
             shared_bus_, config, user, std::make_shared<BrimholtGameplay::TradingLogic>(), &scheduler, nullptr});
         cache->Initialize();
         const auto& buildings = config->BuildingPlacingConfig();
-        player.emplace(bus, *controller, id,
-                       session::ScriptedPlayerConfig{buildings.GetBuildingByType(C::BuildingType::Village).BuildingId,
-                                                     buildings.GetBuildingByType(C::BuildingType::City).BuildingId},
-                       seed);
+        player.emplace(bus, *controller, id, session::ScriptedPlayerConfig::FromRules(buildings), seed);
         bus.PublishCommand(app::OnLoginSuccessMsg{});
     }
     ~Client()
@@ -276,13 +273,16 @@ class TwoClientGame : public ::testing::Test
 
 TEST_F(TwoClientGame, TwoGuestsPlayALobbyGameToItsEnd)
 {
-    // Three points: the set-up's village and city, each placed with its road by the scripted players, win it.
-    const auto gameId = StartGame(3);
+    // Four points: past the set-up's village and city (three), a player must win a city in the move rounds, from
+    // the dice's harvest, while the barbarians raze the cities that nobody's military defends (the scripted players
+    // build none), so the game is played through dice, builds, sevens and attacks.
+    const auto gameId = StartGame(4);
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(Until([&] { return owner->end.stats && guest->end.stats; }, 240s))
         << "owner took " << owner->player->ActionsTaken() << " actions, guest " << guest->player->ActionsTaken();
     EXPECT_GT(owner->player->ActionsTaken(), 0);
     EXPECT_GT(guest->player->ActionsTaken(), 0);
+    EXPECT_NE(owner->Find<C::DiceThrowEvent>(), nullptr) << "the game went past the set-up";
     EXPECT_EQ(C::write_json(*owner->end.stats), C::write_json(*guest->end.stats)) << "both see one result";
     EXPECT_EQ(owner->end.stats->Stats.size(), 2u);
     EXPECT_EQ(owner->cache->Players().size(), 2u);
@@ -295,6 +295,31 @@ TEST_F(TwoClientGame, TwoGuestsPlayALobbyGameToItsEnd)
         EXPECT_EQ(history[0].GameId, gameId);
         EXPECT_EQ(history[0].Players.size(), 2u);
     }
+}
+
+TEST_F(TwoClientGame, AGuestCutOffInTheGameReconnectsRejoinsAndTheGameStillEnds)
+{
+    const auto gameId = StartGame(4);
+    ASSERT_FALSE(HasFailure());
+    const auto notices = [&] {
+        return std::count_if(guest->received.begin(), guest->received.end(),
+                             [](const auto& e) { return e.template get_if<C::PlayerSessionInfoEvent>() != nullptr; });
+    };
+    const auto before = notices();
+    guest->hub->ForceDisconnect();
+    ASSERT_TRUE(Until([&] { return notices() > before; }, 60s)) << "the hub connects again and hears of its game";
+    const C::PlayerSessionInfoEvent* notice = nullptr;
+    for (const auto& event : guest->received) {
+        if (const auto* found = event.get_if<C::PlayerSessionInfoEvent>()) {
+            notice = found;
+        }
+    }
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->LiveGameId, gameId) << "its seat is still held";
+    EXPECT_EQ(Await(*guest, C::GameConnectOperation{gameId}), nullptr);
+    ASSERT_TRUE(Until([&] { return owner->end.stats && guest->end.stats; }, 240s))
+        << "owner took " << owner->player->ActionsTaken() << " actions, guest " << guest->player->ActionsTaken();
+    EXPECT_EQ(C::write_json(*owner->end.stats), C::write_json(*guest->end.stats)) << "both see one result";
 }
 
 // The cheat a tester's panel sends, from a client of a back end started with cheats on or off.
