@@ -17,6 +17,11 @@ class UIGradient final : public platform::ui::MeshEffect
     void SetColors(platform::ui::Color first, platform::ui::Color second);
     void ModifyMesh(std::span<platform::render::Vertex> vertices, const platform::ui::Rect& rect) const override;
     std::unique_ptr<platform::ui::Component> Clone() const override { return std::make_unique<UIGradient>(*this); }
+    // The fields are public, so they are compared with the last frame's rather than trusted to announce a change.
+    bool TakeChange() override { return seen_.Take(enabled, color1, color2, angle, ignoreRatio); }
+
+  private:
+    platform::ui::Seen<bool, platform::ui::Color, platform::ui::Color, float, bool> seen_;
 };
 
 } // namespace gui

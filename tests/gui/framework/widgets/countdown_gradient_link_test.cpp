@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 
 #include "gui/framework/widgets/text_link_click_handler.hpp"
 #include "gui/framework/widgets/ui_gradient.hpp"
 #include "gui/framework/widgets/ui_timer_reverse.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/node.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/gui/support/screenshot.hpp"
@@ -123,6 +127,43 @@ TEST(UIGradient, MultipliesTheVertexColoursAlongTheAngle)
         platform::render::Vertex vertex{c.at, c.vertexColour, {}};
         gradient.ModifyMesh({&vertex, 1}, rect);
         EXPECT_TRUE(Near(vertex.color, c.expected, 0.01f)) << c.angle << " at " << c.at.x << "," << c.at.y;
+    }
+}
+
+// A screen with a gradient stays idle until one of the gradient's own fields changes.
+TEST(UIGradient, RedrawsOnlyWhenOneOfItsFieldsChanged)
+{
+    platform::ui::Canvas canvas{{400, 300}};
+    auto& panel = canvas.Root().CreateChild("panel");
+    panel.SetSize({200, 100});
+    panel.AddComponent<platform::ui::Image>(Color{1, 1, 1, 1});
+    auto& gradient = panel.AddComponent<gui::UIGradient>();
+    platform::render::DrawList list;
+    const auto frame = [&] {
+        canvas.Layout();
+        const bool drawn = canvas.NeedsDraw();
+        canvas.Draw(list);
+        return drawn;
+    };
+    EXPECT_TRUE(frame());
+    // The frames until nothing is drawn any more; a few at most.
+    const auto settles = [&] {
+        for (int i = 0; i < 3; ++i) {
+            if (!frame()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(settles()) << "nothing changed";
+    const std::function<void()> changes[] = {
+        [&] { gradient.color1 = {1, 0, 0, 1}; }, [&] { gradient.color2 = {0, 0, 1, 1}; }, [&] { gradient.angle = 90; },
+        [&] { gradient.ignoreRatio = false; },   [&] { gradient.enabled = false; },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        EXPECT_TRUE(frame()) << "change " << i;
+        EXPECT_TRUE(settles()) << "idle again after change " << i;
     }
 }
 
