@@ -7,65 +7,68 @@ namespace gui::camera {
 
 namespace {
 
+// Pans to the focus point, or for the turn kinds glides back to the centre whatever the point.
 class FactoryBase : public IGameplayAutoFocusComponentFactory
 {
   public:
-    FactoryBase(IGameFocusControlElement& focusElement, const ShakeElementsContainer& shakes,
-                platform::tween::TweenManager& tweens)
-        : _focusElement(focusElement), _shakeContainer(shakes), tweens_(tweens)
+    GamePlayAutoFocusComponents CreateComponents() const override
     {
+        auto* content = _focusElement.Element();
+        if (content == nullptr) {
+            return {};
+        }
+        std::unique_ptr<IGameplayFocusMovementCalculator> movement;
+        if (toCentre_) {
+            movement = std::make_unique<GameplayFocusMoveToCenterCalculator>();
+        } else {
+            movement = std::make_unique<GameplayFocusMoveToFocusPointCalculator>(*content);
+        }
+        return {std::move(movement), std::make_unique<GameplayFocusZoomDefaultCalculator>(*content),
+                std::make_unique<GameplayFocusShakeMulti>(_shakeContainer, tweens_)};
     }
 
   protected:
+    FactoryBase(IGameFocusControlElement& focusElement, const ShakeElementsContainer& shakes,
+                platform::tween::TweenManager& tweens, bool toCentre)
+        : _focusElement(focusElement), _shakeContainer(shakes), tweens_(tweens), toCentre_(toCentre)
+    {
+    }
+
+  private:
     IGameFocusControlElement& _focusElement;
     const ShakeElementsContainer& _shakeContainer;
     platform::tween::TweenManager& tweens_;
+    bool toCentre_;
 };
 
-// Pans to the focus point.
 class GameplayAutoFocusPointFactory final : public FactoryBase
 {
   public:
-    using FactoryBase::FactoryBase;
-    GamePlayAutoFocusComponents CreateComponents() const override
+    GameplayAutoFocusPointFactory(IGameFocusControlElement& e, const ShakeElementsContainer& s,
+                                  platform::tween::TweenManager& t)
+        : FactoryBase(e, s, t, false)
     {
-        auto* content = _focusElement.Element();
-        if (content == nullptr) {
-            return {};
-        }
-        return {std::make_unique<GameplayFocusMoveToFocusPointCalculator>(*content),
-                std::make_unique<GameplayFocusZoomDefaultCalculator>(*content),
-                std::make_unique<GameplayFocusShakeMulti>(_shakeContainer, tweens_)};
     }
 };
 
-// The turn kinds glide back to the centre, whatever the point.
-class GameplayAutoFocusTurnFactory : public FactoryBase
+class GameplayAutoFocusOpponentTurnFactory final : public FactoryBase
 {
   public:
-    using FactoryBase::FactoryBase;
-    GamePlayAutoFocusComponents CreateComponents() const override
+    GameplayAutoFocusOpponentTurnFactory(IGameFocusControlElement& e, const ShakeElementsContainer& s,
+                                         platform::tween::TweenManager& t)
+        : FactoryBase(e, s, t, true)
     {
-        auto* content = _focusElement.Element();
-        if (content == nullptr) {
-            return {};
-        }
-        return {std::make_unique<GameplayFocusMoveToCenterCalculator>(),
-                std::make_unique<GameplayFocusZoomDefaultCalculator>(*content),
-                std::make_unique<GameplayFocusShakeMulti>(_shakeContainer, tweens_)};
     }
 };
 
-class GameplayAutoFocusOpponentTurnFactory final : public GameplayAutoFocusTurnFactory
+class GameplayAutoFocusPlayertTurnFactory final : public FactoryBase
 {
   public:
-    using GameplayAutoFocusTurnFactory::GameplayAutoFocusTurnFactory;
-};
-
-class GameplayAutoFocusPlayertTurnFactory final : public GameplayAutoFocusTurnFactory
-{
-  public:
-    using GameplayAutoFocusTurnFactory::GameplayAutoFocusTurnFactory;
+    GameplayAutoFocusPlayertTurnFactory(IGameFocusControlElement& e, const ShakeElementsContainer& s,
+                                        platform::tween::TweenManager& t)
+        : FactoryBase(e, s, t, true)
+    {
+    }
 };
 
 platform::async::Routine VibrateThenReport(dice::IHapticPlayer<GameAutoFocusType>& player, dice::HapticSequence steps,

@@ -198,6 +198,24 @@ TEST(GameplayFocusControllerTest, AnAutoFocusGlidesToTheBoardPointAndEndsAtRest)
     EXPECT_TRUE(rig.pan.enabled);
 }
 
+TEST(GameplayFocusControllerTest, TheTurnKindsGlideBackToTheCentreWhateverThePoint)
+{
+    for (const auto type : {GameAutoFocusType::OpponentTurn, GameAutoFocusType::PlayerTurn}) {
+        SettingsSpec spec;
+        spec.focus.defaultData = GameFocusStateSettings{};
+        spec.focus.defaultData->ZoomSettings = {false, 1.0f, 0.5f, 0, platform::tween::Ease::InOutSine};
+        spec.focus.defaultData->MoveSettings = {0.5f, 0, platform::tween::Ease::InOutSine};
+        CameraRig rig(spec);
+        rig.content.SetScale({1, 1});
+        rig.content.SetAnchoredPosition({300, -200});
+        rig.controller->ChangeAutoFocus(platform::ui::Vec2{1700, -1100}, type);
+        rig.Frames(0.7);
+        EXPECT_EQ(rig.State(), T::Idle);
+        EXPECT_NEAR(rig.Position().x, 0, 0.5f) << contract::enum_name(type);
+        EXPECT_NEAR(rig.Position().y, 0, 0.5f) << contract::enum_name(type);
+    }
+}
+
 TEST(GameplayFocusControllerTest, ASecondAutoFocusReplacesTheFirstOrIsDroppedAsTheTableSays)
 {
     for (bool mustFinish : {false, true}) {
