@@ -45,6 +45,9 @@ GameBoardScene::GameBoardScene(Node& parent, platform::ui::TemplateRegistry& reg
     parts.roadPlacesContent = &Layer(content, "roadPlaces");
     parts.nodesContent = &Layer(content, "nodes");
     parts.previewContent = &Layer(content, "previews");
+    heatmap_ = &Layer(content, "heatmap");
+    heatmap_->SetActive(false);
+    parts.heatmapView = heatmap_;
     merchantPreviews_ = &Layer(content, "merchantPreviews");
     Node& parking = content.CreateChild("parking");
     parking.SetActive(false);

@@ -1,6 +1,6 @@
 // The game board's part of the game screen: the content area with its containers in drawing order (water ring,
-// shore, tiles, road backgrounds, roads, road previews, walls, houses, edge spots, corner spots, previews), the
-// parked views, the board and the merchant's placer, all made from the registered templates.
+// shore, tiles, road backgrounds, roads, road previews, walls, houses, edge spots, corner spots, previews, heat
+// map), the parked views, the board and the merchant's placer, all made from the registered templates.
 #pragma once
 
 #include "gui/board/board_templates.hpp"
@@ -22,12 +22,15 @@ class GameBoardScene
 
     platform::ui::Node& Content() { return *content_; }
     UIMapDisplayGame& Board() { return *board_; }
+    // Above the corner spots and previews; the board shows and hides it with the heat map.
+    platform::ui::Node& Heatmap() { return *heatmap_; }
     // Its confirmation bubble and cancel button are the game screen's (MerchantPlacer::SetScreenParts).
     MerchantPlacer& Merchant() { return *merchant_; }
 
   private:
     platform::ui::Node* content_ = nullptr;
     platform::ui::Node* merchantPreviews_ = nullptr;
+    platform::ui::Node* heatmap_ = nullptr;
     std::unique_ptr<UIMapDisplayGame> board_;
     std::unique_ptr<MerchantPlacer> merchant_;
 };

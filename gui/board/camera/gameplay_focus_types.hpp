@@ -1,5 +1,7 @@
 #pragma once
 // The board camera's state flags and the keys of its designer-set auto-focus and shake settings.
+#include "contract/codec/enum_names.hpp"
+
 #include <cstdint>
 
 namespace gui::camera {
@@ -15,6 +17,7 @@ enum class GameFocusStateType : std::uint32_t {
     GameShake = 64,
     Reset = 128,
 };
+BH_ENUM_NAMES(GameFocusStateType, Idle, Move, Zoom, StepZoom, Focus, GameFocus, GameShake, Reset)
 
 enum class GameAutoFocusType : std::int32_t {
     OpponentTurn = 0,
@@ -28,6 +31,8 @@ enum class GameAutoFocusType : std::int32_t {
     InventorDevCards = 8,
     OtherDevCards = 9,
 };
+BH_ENUM_NAMES(GameAutoFocusType, OpponentTurn, PlayerTurn, OpponentBuilt, MetroPlaced, Raid, Merchant, DevCardRaze,
+              CityDestroyed, InventorDevCards, OtherDevCards)
 
 enum class GameShakeType : std::int32_t {
     DiceRollShake = 0,
@@ -35,5 +40,6 @@ enum class GameShakeType : std::int32_t {
     CityRazedWithDevCard = 2,
     BarbariansAttak = 3,
 };
+BH_ENUM_NAMES(GameShakeType, DiceRollShake, PlayerTileRaided, CityRazedWithDevCard, BarbariansAttak)
 
 } // namespace gui::camera

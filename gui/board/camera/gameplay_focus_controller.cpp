@@ -1,0 +1,125 @@
+#include "gui/board/camera/gameplay_focus_controller.hpp"
+
+#include "app/logging/log_utility.hpp"
+
+namespace gui::camera {
+
+namespace {
+
+void LogFault(const std::string& message)
+{
+    app::LogUtility::LogError(message, "Camera");
+}
+
+} // namespace
+
+GameplayFocusController::GameplayFocusController(std::shared_ptr<const IGameplayFocusSettings> settings,
+                                                 platform::tween::TweenManager& tweens, Outputs outputs)
+    : _settings(std::move(settings)), tweens_(tweens), outputs_(std::move(outputs)),
+      _cancellationTokenSource(std::in_place)
+{
+    if (!_settings) {
+        throw std::invalid_argument("The camera needs its settings");
+    }
+}
+
+GameplayFocusController::~GameplayFocusController()
+{
+    Dispose();
+}
+
+void GameplayFocusController::Request(GameFocusStateType type, const GameplayFocusStateData* args)
+{
+    if (_stateMachine && machineSource_) {
+        _stateMachine->ChangeState(type, args, machineSource_->Token());
+    }
+}
+
+void GameplayFocusController::ChangeAutoFocus(std::optional<platform::ui::Vec2> focusPoint, GameAutoFocusType type)
+{
+    GameplayFocusStateData data;
+    data.FocusStateSettings = _settings->GameFocusSettings().GetSettings(type);
+    data.FocusPoint = focusPoint;
+    data.AutoFocusType = type;
+    Request(GameFocusStateType::GameFocus, &data);
+}
+
+void GameplayFocusController::ChangeFocus(GameFocusStateType type)
+{
+    Request(type, nullptr);
+}
+
+void GameplayFocusController::Shake(GameShakeType type)
+{
+    GameplayFocusStateData data;
+    data.ShakeSettings = _settings->ShakeSettings().GetShakeProfile(type);
+    Request(GameFocusStateType::GameShake, &data);
+}
+
+void GameplayFocusController::DropMachine()
+{
+    if (machineSource_) {
+        machineSource_->Cancel();
+        machineSource_.reset();
+    }
+    if (_stateMachine) {
+        _stateMachine->Dispose();
+        _stateMachine.reset();
+    }
+}
+
+void GameplayFocusController::SetControlElement(platform::ui::Node& element)
+{
+    _focusElement.SetElement(element);
+    DropMachine();
+    if (!_input || disposed_) {
+        return;
+    }
+    machineSource_ = platform::async::CancellationTokenSource::CreateLinked({_cancellationTokenSource->Token()});
+    AutoFocusOutputs outputs{outputs_.SoundPlayer.get(), outputs_.HapticPlayer.get(), outputs_.Scheduler,
+                             outputs_.Clips, LogFault};
+    _stateMachine = std::make_unique<GameplayFocusStateMachine>(*_settings, std::move(outputs), _focusElement,
+                                                                _shakeElementsContainer, *_input, tweens_);
+}
+
+void GameplayFocusController::Tick()
+{
+    if (!_isActive || !_input || !_stateMachine) {
+        return;
+    }
+    const auto& input = *_input;
+    if (input.IsPinch()) {
+        Request(GameFocusStateType::Zoom, nullptr);
+    } else if (input.IsDoubleTap()) {
+        GameplayFocusStateData data;
+        const auto position = input.Position();
+        data.FocusPoint = platform::ui::Vec2{position.x, position.y};
+        Request(GameFocusStateType::StepZoom, &data);
+    } else if (input.IsButtonDown(0)) {
+        Request(GameFocusStateType::Move, nullptr);
+    } else if (input.IsButtonUp(0)) {
+        Request(GameFocusStateType::Idle, nullptr);
+    }
+    _stateMachine->Execute();
+}
+
+void GameplayFocusController::Dispose()
+{
+    if (disposed_) {
+        return;
+    }
+    disposed_ = true;
+    if (_cancellationTokenSource) {
+        _cancellationTokenSource->Cancel();
+        _cancellationTokenSource.reset();
+    }
+    if (outputs_.SoundPlayer) {
+        outputs_.SoundPlayer->Dispose();
+    }
+    if (outputs_.HapticPlayer) {
+        outputs_.HapticPlayer->Dispose();
+    }
+    DropMachine();
+}
+
+} // namespace gui::camera

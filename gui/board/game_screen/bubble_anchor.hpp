@@ -1,0 +1,39 @@
+#pragma once
+// Keeps a bubble on its place of the board while the board moves under it: at every layout the bubble's root is put
+// just above the screen point of its targets (one board object, or the midpoint of two), below it where there is
+// no room above, and always whole inside its parent (the canvas layer it is drawn on).
+#include "platform/events/subscription_list.hpp"
+#include "platform/ui/component.hpp"
+
+#include <functional>
+
+#include <vector>
+
+namespace gui::board {
+
+class BubbleAnchor final : public platform::ui::Cloneable<BubbleAnchor>
+{
+  public:
+    float gap = 56; // between the point and the bubble's nearer edge
+    bool keepInside = true;
+
+    // The bubble follows the middle of the targets' screen rectangles; none: it stays where it is.
+    void Follow(std::vector<platform::ui::NodeRef> targets) { targets_ = std::move(targets); }
+    void Clear() { targets_.clear(); }
+    // The screen point followed, when the targets are there.
+    bool Point(platform::ui::Vec2& screen) const;
+
+    void PreLayout(platform::ui::LayoutContext& context) override;
+    bool TakeChange() override { return true; }
+    void RemapReferences(const platform::ui::CloneMap& map) override;
+
+  private:
+    std::vector<platform::ui::NodeRef> targets_;
+};
+
+// Calls onClick on every click of the button of that object (nothing when it has none), for as long as the list
+// keeps the subscription.
+void SubscribeClick(platform::events::SubscriptionList& list, const platform::ui::NodeRef& button,
+                    std::function<void()> onClick);
+
+} // namespace gui::board

@@ -1,0 +1,103 @@
+// The bubbles: the road-or-bridge choice changes the very model it was handed, cancels hand it back unchanged, a
+// tile bubble answers once, and a bubble stays next to its place and whole inside the canvas as the board moves.
+#include "gui/board/game_screen/bubble_anchor.hpp"
+#include "gui/board/game_screen/ui_choose_road_or_bridge_popup.hpp"
+#include "gui/board/game_screen/ui_confirmation_raid_popup_view.hpp"
+#include "tests/gui/board/game_screen/game_screen_rig.hpp"
+
+#include "platform/ui/canvas.hpp"
+
+#include <gtest/gtest.h>
+
+namespace gui::board::test {
+namespace {
+
+using platform::ui::Vec2;
+
+TEST(PlacementBubblesTest, ChoosingRoadOrBridgeConfirmsTheSameModelAndCancelHandsItBackAsItWas)
+{
+    using contract::BuildingType;
+    struct Case
+    {
+        std::function<void(UIChooseRoadOrBridgePopup&)> press;
+        BuildingType expected;
+        bool confirmed;
+    };
+    for (const auto& c : std::vector<Case>{{[](auto& b) { b.OnRoadSelected(); }, BuildingType::Road, true},
+                                           {[](auto& b) { b.OnBridgeSelected(); }, BuildingType::Bridge, true},
+                                           {[](auto& b) { b.OnCancel(); }, BuildingType::Bridge, false}}) {
+        platform::ui::Node node;
+        auto& bubble = node.AddComponent<UIChooseRoadOrBridgePopup>();
+        std::vector<BuildingModelPtr> confirmed, canceled;
+        bubble.Initialize(
+            1, 2, [&](const BuildingModelPtr& m) { confirmed.push_back(m); },
+            [&](const BuildingModelPtr& m) { canceled.push_back(m); });
+        EXPECT_FALSE(bubble.IsShown());
+        auto model = std::make_shared<session::UIBuildingModel>();
+        model->BuildingType = BuildingType::Bridge;
+        model->RoadCoordinate = std::make_shared<M::RoadCoordinateModel>();
+        const auto edge = model->RoadCoordinate;
+        bubble.Setup(model);
+        c.press(bubble);
+        const auto& got = c.confirmed ? confirmed : canceled;
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(got[0], model) << "the very object the preview handed over";
+        EXPECT_EQ(got[0]->BuildingType, c.expected);
+        EXPECT_EQ(got[0]->RoadCoordinate, edge);
+    }
+}
+
+TEST(PlacementBubblesTest, ATileBubbleAnswersOnce)
+{
+    platform::ui::Node node;
+    auto& bubble = node.AddComponent<UIConfirmationRaidPopupView>();
+    bubble.Initialize();
+    int confirms = 0, cancels = 0;
+    bubble.Setup(
+        Id(1), {}, [&](const contract::Guid& id) { confirms += id == Id(1); }, [&] { ++cancels; });
+    bubble.OnConfirm();
+    bubble.OnConfirm();
+    bubble.OnCancel();
+    EXPECT_EQ(confirms, 1);
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST(PlacementBubblesTest, ABubbleFollowsItsPlaceAndStaysWholeInsideTheCanvas)
+{
+    platform::ui::Canvas canvas({1920, 1080});
+    canvas.SetScreenSize({1920, 1080});
+    auto& board = canvas.Root().CreateChild("board");
+    board.Stretch();
+    auto& spot = board.CreateChild("spot");
+    spot.SetSize({20, 20});
+    auto& layer = canvas.Root().CreateChild("bubbles");
+    layer.Stretch();
+    auto& bubble = layer.CreateChild("bubble");
+    bubble.SetSize({600, 230});
+    bubble.AddComponent<BubbleAnchor>().Follow({spot.Ref()});
+    struct Case
+    {
+        Vec2 spotAt; // from the canvas centre, y up
+        const char* where;
+    };
+    for (const auto& c : std::vector<Case>{{{0, 0}, "centre"},
+                                           {{-950, 0}, "left edge"},
+                                           {{950, 0}, "right edge"},
+                                           {{0, 530}, "top edge"},
+                                           {{0, -530}, "bottom edge"}}) {
+        spot.SetAnchoredPosition(c.spotAt);
+        canvas.Layout();
+        canvas.Layout(); // the bubble reads the spot's place of this pass
+        const auto r = bubble.ScreenRect();
+        EXPECT_GE(r.x, 0) << c.where;
+        EXPECT_GE(r.y, 0) << c.where;
+        EXPECT_LE(r.Right(), 1920) << c.where;
+        EXPECT_LE(r.Bottom(), 1080) << c.where;
+        const auto s = spot.ScreenRect().Center();
+        EXPECT_FALSE(r.Contains(s)) << c.where << ": the bubble must not cover its place";
+        EXPECT_LT(std::abs(r.Center().x - s.x), 960) << c.where;
+    }
+}
+
+} // namespace
+} // namespace gui::board::test

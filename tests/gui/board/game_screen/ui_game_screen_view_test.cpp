@@ -1,0 +1,304 @@
+// The game screen's view on the Classic map, drawn headless: the set-up round's heat map with its legend and text,
+// a placement bubble over a preview with the backdrop, the road-or-bridge bubble, a raid offer with its bubble and
+// a card banner; each checked by layout facts. The PNGs land under build/screenshots/GameScreenView/.
+#include "gui/board/camera/gameplay_focus_settings.hpp"
+#include "gui/board/game_screen/ui_game_screen_view.hpp"
+#include "tests/gui/board/game_board_fixture.hpp"
+#include "tests/gui/board/played_board.hpp"
+#include "tests/gui/support/screenshot.hpp"
+
+#include "app/localization/localization_provider.hpp"
+#include "platform/ui/selectable.hpp"
+
+#include <gtest/gtest.h>
+
+namespace gui::board::test {
+namespace {
+
+using contract::BuildingType;
+using platform::ui::Color;
+using platform::ui::Node;
+using platform::ui::Vec2;
+namespace M = BrimholtGameplay::Models;
+
+// The widest view of the camera settings: where the game screen starts.
+float WidestZoom()
+{
+    const platform::assets::TextAssetStore store(std::string(BH_SOURCE_DIR) + "/assets");
+    return camera::LoadGameplayFocusSettings(store)->GeneralSettings().ZoomSettings.Steps.front().Zoom;
+}
+
+struct ScreenView
+{
+    bh_test::ScreenshotHarness h;
+    std::shared_ptr<session::GameMetaDataService> meta = BundledMetaData();
+    platform::ui::TemplateRegistry registry;
+    std::shared_ptr<GameScreenLook> look = std::make_shared<GameScreenLook>();
+    std::unique_ptr<Node> layout;
+    Node* root = nullptr;
+    UIGameScreenView* view = nullptr;
+    PlayedGame played = PlayToRound("Classic", 2, 3, 1);
+    std::vector<BuildingModelPtr> confirmed;
+    int canceled = 0;
+    std::vector<bool> blocked;
+    std::vector<platform::events::Subscription> subscriptions;
+
+    explicit ScreenView(Vec2 screen = {1920, 1080}, float zoom = 0.5f) : h(screen)
+    {
+        bh_test::LoadStringTables();
+        const auto sprite = [this](std::string_view address) { return h.Sprites().Register(address); };
+        UIHexModelExtension::GameMetaDataService = meta.get();
+        UIHexModelExtension::SpriteLookup = sprite;
+        look->registry = &registry;
+        look->board = BundledLook();
+        look->sprites = sprite;
+        look->gameString = [](const std::string& key) { return app::LocalizationProvider::GetGameString(key); };
+        RegisterBoardTemplates(registry, look->board, sprite);
+        layout = UIGameScreenView::BuildTemplate(h.animations, look);
+        root = &h.canvas.Root().AddChild(layout->Clone());
+        view = root->GetComponent<UIGameScreenView>();
+        view->Initialize();
+        view->Initialize(Model(BuildingType::Road)->IconSprite, Model(BuildingType::Bridge)->IconSprite,
+                         {{0, Color{0, 0, 0, 1}}, {6, Color::FromRgb(0xc0392b)}, {8, Color::FromRgb(0xc0392b)}});
+        UIGameScreenData data;
+        data.Map = std::make_shared<M::MapModel>(*played.state->GameMap->MapModel);
+        data.Nodes.emplace();
+        for (const auto& node : played.state->GameMap->Nodes) {
+            data.Nodes->push_back(std::make_shared<M::NodeModel>(node));
+        }
+        view->Setup(data);
+        view->Board().PlayerCanPlaceBuildings(true);
+        view->BoardContent().SetScale({zoom, zoom});
+        subscriptions.push_back(
+            view->BuildingPlacedConfirmed().Subscribe([this](const BuildingModelPtr& m) { confirmed.push_back(m); }));
+        subscriptions.push_back(view->BuildingCanceled().Subscribe([this] { ++canceled; }));
+        subscriptions.push_back(view->InputBlocked().Subscribe([this](bool b) { blocked.push_back(b); }));
+        Settle();
+    }
+    ~ScreenView()
+    {
+        UIHexModelExtension::GameMetaDataService = nullptr;
+        UIHexModelExtension::SpriteLookup = {};
+    }
+
+    BuildingModelPtr Model(BuildingType type) const
+    {
+        const auto& config = meta->GetBuildingByType(type);
+        auto model = std::make_shared<session::UIBuildingModel>();
+        model->ConfigId = config.Id;
+        model->BuildingType = type;
+        const auto colour = meta->PlayerColors().front().Id;
+        if (const auto* style = config.GetStyleByColorId(colour)) {
+            model->IconSprite = style->Sprite;
+        }
+        model->Color = meta->GetPlayerColorById(colour);
+        return model;
+    }
+    std::vector<std::shared_ptr<Corner>> Corners() const
+    {
+        std::vector<std::shared_ptr<Corner>> corners;
+        for (const auto* spot : view->Board().NodeViews()) {
+            if (spot->NodeModel()->Weight > 0) {
+                corners.push_back(spot->NodeModel()->NodeCoordinate);
+            }
+        }
+        return corners;
+    }
+    // A corner near the board's middle, where bubbles have room.
+    std::shared_ptr<Corner> MiddleCorner() const
+    {
+        const Vec2 middle = view->BoardContent().ScreenRect().Center();
+        const NodeView* best = nullptr;
+        for (const auto* spot : view->Board().NodeViews()) {
+            if (spot->NodeModel()->Weight > 0 &&
+                (!best || (spot->Owner().ScreenRect().Center() - middle).Length() <
+                              (best->Owner().ScreenRect().Center() - middle).Length())) {
+                best = spot;
+            }
+        }
+        return best->NodeModel()->NodeCoordinate;
+    }
+    void Settle()
+    {
+        h.RunUntilIdle();
+        for (int i = 0; i < 3; ++i) {
+            h.Frame();
+        }
+    }
+    std::filesystem::path Shoot()
+    {
+        Settle();
+        h.Draw();
+        return h.Save();
+    }
+    // The screen's own parts; the board itself is larger than the canvas by design and pans under them.
+    void ExpectSoundLayout() const
+    {
+        for (const auto& child : root->Children()) {
+            if (child.get() == &view->Part(GameScreenWidget::Viewport)) {
+                continue;
+            }
+            for (const auto& problem : bh_test::LayoutProblems(h.canvas, *child)) {
+                ADD_FAILURE() << problem;
+            }
+        }
+    }
+};
+
+TEST(GameScreenView, TheSetUpRoundShowsTheHeatMapWithItsLegendAndText)
+{
+    ScreenView s({1920, 1080}, WidestZoom());
+    s.view->MyPlayerRoundStart(false);
+    s.view->SetHeatMapInfo(app::LocalizationProvider::GetGameString("heat_map_info_Village"));
+    s.view->PlacePreviewBuildings(s.Corners(), s.Model(BuildingType::Village), false, "confirm", true, false);
+    const auto path = s.Shoot();
+    SCOPED_TRACE(path.string());
+    s.ExpectSoundLayout();
+    EXPECT_TRUE(s.view->Part(GameScreenWidget::HeatMapPanel).ActiveInHierarchy());
+    EXPECT_TRUE(s.view->Part(GameScreenWidget::HeatMapInfo).ActiveInHierarchy());
+    const auto& points = s.view->Heatmap().Points();
+    ASSERT_FALSE(points.empty());
+    const PointView* heaviest = points.front();
+    for (const auto* p : points) {
+        if (p->NodeModel()->Weight > heaviest->NodeModel()->Weight) {
+            heaviest = p;
+        }
+    }
+    const auto dot = heaviest->Owner().Child(0)->ScreenRect();
+    const Color at = s.h.AtScreen({dot.x + dot.w * 0.18f, dot.y + dot.h * 0.5f});
+    EXPECT_TRUE(bh_test::Near(at, s.view->Heatmap().GradientColors().back(), 0.08f))
+        << "the heaviest point is drawn in the scale's last colour";
+
+    // A point tapped: the chosen piece alone, the heat map and legend away, the bubble without the backdrop.
+    const_cast<PointView*>(heaviest)->OnClick();
+    s.Settle();
+    EXPECT_FALSE(s.view->Part(GameScreenWidget::HeatMapPanel).ActiveInHierarchy());
+    EXPECT_EQ(s.view->Board().PreviewBuildingViews().size(), 1u);
+    EXPECT_TRUE(s.view->ConfirmBubble().IsShown());
+    EXPECT_FALSE(s.view->Part(GameScreenWidget::ConfirmBackground).ActiveSelf());
+    EXPECT_EQ(s.blocked, std::vector<bool>{true});
+    s.view->ConfirmBubble().OnCancel();
+    EXPECT_TRUE(s.view->Part(GameScreenWidget::HeatMapPanel).ActiveSelf()) << "cancelled: the heat map is back";
+    EXPECT_EQ(s.canceled, 1);
+    EXPECT_EQ(s.blocked, (std::vector<bool>{true, false}));
+}
+
+TEST(GameScreenView, APlacementBubbleStandsOverItsPreviewWithTheBackdrop)
+{
+    for (const Vec2 screen : bh_test::ScreenSizes()) {
+        ScreenView s(screen);
+        s.view->MyPlayerRoundStart(true);
+        const auto corner = s.MiddleCorner();
+        s.view->PlacePreviewBuildings({corner}, s.Model(BuildingType::Village), true,
+                                      app::LocalizationProvider::GetGameString("build_confirm_Village"), true, false);
+        s.Settle();
+        ASSERT_EQ(s.view->Board().PreviewBuildingViews().size(), 1u);
+        s.view->Board().PreviewBuildingViews().front()->OnClick();
+        const auto path = s.Shoot();
+        SCOPED_TRACE(path.string());
+        s.ExpectSoundLayout();
+        EXPECT_TRUE(s.view->Part(GameScreenWidget::ConfirmBackground).ActiveSelf());
+        const auto bubble = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
+        const auto spot = s.view->Board().GetNodeViewByCoordinates(corner)->Owner().ScreenRect().Center();
+        EXPECT_FALSE(bubble.Contains(spot)) << "the bubble leaves its place in view";
+        EXPECT_LT(std::abs(bubble.Center().x - spot.x), bubble.w) << "next to its place";
+        // The board moves under it: the bubble goes along.
+        s.view->BoardContent().SetAnchoredPosition({60, 40});
+        s.Settle();
+        const auto moved = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
+        const auto spotMoved = s.view->Board().GetNodeViewByCoordinates(corner)->Owner().ScreenRect().Center();
+        EXPECT_NEAR(moved.Center().x - spotMoved.x, bubble.Center().x - spot.x, 1.5f);
+        s.view->ConfirmBubble().OnConfirm();
+        ASSERT_EQ(s.confirmed.size(), 1u);
+        EXPECT_EQ(s.confirmed[0]->NodeCoordinate, corner);
+        EXPECT_EQ(s.blocked, (std::vector<bool>{true, false}));
+    }
+}
+
+TEST(GameScreenView, AnEdgeThatTakesARoadOrABridgeOpensTheChoice)
+{
+    ScreenView s;
+    s.view->MyPlayerRoundStart(false);
+    const auto& spots = s.view->Board().RoadPlaceViews();
+    ASSERT_FALSE(spots.empty());
+    auto edge = spots[spots.size() / 2]->Coordinate();
+    UIRoadsAndBridgesModel offer;
+    offer.AvailableRoads = {edge};
+    offer.AvailableBridges = {edge};
+    offer.RoadModel = s.Model(BuildingType::Road);
+    offer.BridgesModel = s.Model(BuildingType::Bridge);
+    offer.RoadConfirmString = "road";
+    offer.BridgeConfirmString = "bridge";
+    s.view->PlacePreviewRoadsAndBridges(offer);
+    s.Settle();
+    ASSERT_EQ(s.view->Board().BridgePreviews().size(), 1u) << "offered once, as a bridge place";
+    EXPECT_TRUE(s.view->Board().RoadPreviews().empty());
+    s.view->Board().BridgePreviews().front()->OnClick();
+    const auto path = s.Shoot();
+    SCOPED_TRACE(path.string());
+    s.ExpectSoundLayout();
+    ASSERT_TRUE(s.view->RoadOrBridgeBubble().IsShown());
+    s.view->RoadOrBridgeBubble().OnRoadSelected();
+    ASSERT_EQ(s.confirmed.size(), 1u);
+    EXPECT_EQ(s.confirmed[0]->BuildingType, BuildingType::Road);
+    EXPECT_TRUE(s.confirmed[0]->RoadCoordinate->Equals(edge.get()));
+}
+
+TEST(GameScreenView, ARaidOfferAndItsBubble)
+{
+    ScreenView s;
+    std::vector<contract::Guid> land;
+    for (const auto& hex : s.view->Data().Map->Hexes) {
+        if (!hex.IsWater && !hex.HasPort()) {
+            land.push_back(hex.Id);
+        }
+    }
+    std::vector<contract::Guid> placed;
+    int ended = 0;
+    auto sub = s.view->RaidPlaced().Subscribe([&](const contract::Guid& id) { placed.push_back(id); });
+    auto end = s.view->RaidCanceled().Subscribe([&] { ++ended; });
+    const std::vector<contract::Guid> offered(land.begin() + 4, land.begin() + 9);
+    s.view->PlacePreviewRaids(offered);
+    s.Settle();
+    ASSERT_FALSE(s.view->Board().RaidPreviews().empty());
+    s.view->Board().RaidPreviews().front()->OnClick();
+    EXPECT_EQ(ended, 1) << "a tapped tile ends the choice";
+    const auto path = s.Shoot();
+    SCOPED_TRACE(path.string());
+    s.ExpectSoundLayout();
+    EXPECT_TRUE(s.view->RaidBubble(GameScreenWidget::ConfirmRaid).IsShown());
+    s.view->RaidBubble(GameScreenWidget::ConfirmRaid).OnConfirm();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(placed.size(), 1u);
+}
+
+TEST(GameScreenView, ACardBannerWithItsCancel)
+{
+    ScreenView s;
+    std::vector<contract::DevCardActionType> canceled;
+    auto sub = s.view->DevCardCanceled().Subscribe([&](contract::DevCardActionType t) { canceled.push_back(t); });
+    s.view->ShowDevCardInfo(contract::DevCardActionType::Merchant); // no banner of its own
+    EXPECT_FALSE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
+    s.view->ShowDevCardInfo(contract::DevCardActionType::Vandal);
+    const auto path = s.Shoot();
+    SCOPED_TRACE(path.string());
+    s.ExpectSoundLayout();
+    EXPECT_TRUE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
+    EXPECT_TRUE(s.view->Part(GameScreenWidget::BannerCancel).ActiveSelf());
+    s.view->Part(GameScreenWidget::BannerCancel).GetComponent<platform::ui::Button>()->OnClick().Raise();
+    EXPECT_EQ(canceled, std::vector<contract::DevCardActionType>{contract::DevCardActionType::Vandal});
+    EXPECT_FALSE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
+}
+
+TEST(GameScreenView, MyRoundsEndClosesEveryChoice)
+{
+    ScreenView s;
+    int ended = 0;
+    auto end = s.view->RaidCanceled().Subscribe([&] { ++ended; });
+    s.view->MyPlayerRoundComplete();
+    EXPECT_EQ(ended, 2) << "the raid and the unraid choices both end";
+    EXPECT_FALSE(s.view->ConfirmBubble().IsShown());
+}
+
+} // namespace
+} // namespace gui::board::test
