@@ -1,0 +1,21 @@
+#include "gui/game/economy_popups.hpp"
+
+#include "gui/game/auto_trade_popup/auto_trade_popup_mediator.hpp"
+
+namespace gui {
+
+void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animations, PictureSource pictures)
+{
+    using session::IClientGameService;
+    using session::IGameController;
+    using session::IGameMetaDataService;
+    registry.Register<IUIAutoTradePopupMediator, IUIAutoTradePopupView, UIAutoTradePopupMediator>(
+        "UIAutoTradePopupView", [&animations] { return UIAutoTradePopupView::BuildTemplate(animations); },
+        [pictures](platform::di::Container& c) {
+            return std::make_shared<UIAutoTradePopupMediator>(
+                MediatorContext::From(c), c.Resolve<IGameMetaDataService>(), c.Resolve<IClientGameService>(),
+                c.Resolve<IGameController>(), pictures);
+        });
+}
+
+} // namespace gui
