@@ -1,6 +1,8 @@
 #include "gui/game/economy_popups.hpp"
 
 #include "gui/game/auto_trade_popup/auto_trade_popup_mediator.hpp"
+#include "gui/game/card_discard_popup/card_discard_popup_mediator.hpp"
+#include "gui/game/economy_pictures.hpp"
 
 namespace gui {
 
@@ -15,6 +17,16 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
             return std::make_shared<UIAutoTradePopupMediator>(
                 MediatorContext::From(c), c.Resolve<IGameMetaDataService>(), c.Resolve<IClientGameService>(),
                 c.Resolve<IGameController>(), pictures);
+        });
+    registry.Register<IUICardDiscardsPopupMediator, IUICardDiscardsPopupView, UICardDiscardsPopupMediator>(
+        "UICardDiscardsPopupView",
+        [&animations, pictures] {
+            return UICardDiscardsPopupView::BuildTemplate(animations, PictureOf(pictures, TradeArrowPicture));
+        },
+        [pictures](platform::di::Container& c) {
+            return std::make_shared<UICardDiscardsPopupMediator>(
+                MediatorContext::From(c), c.Resolve<IGameController>(), c.Resolve<IGameMetaDataService>(),
+                c.Resolve<IClientGameService>(), c.Resolve<platform::async::Scheduler>(), pictures);
         });
 }
 

@@ -86,6 +86,9 @@ template <class Harness> class EconomyWorld : public Harness
         auto& c = this->container;
         c.template BindInstance<session::IGameMetaDataService>(meta);
         c.template BindInstance<BrimholtGameplay::ITradingLogic>(trading);
+        // The harness owns the clock; the tests tick it by hand.
+        c.template BindInstance<platform::async::Scheduler>(
+            std::shared_ptr<platform::async::Scheduler>(&this->scheduler, [](platform::async::Scheduler*) {}));
         gui::RegisterEconomyPopups(this->Registry(), this->animations, std::move(pictures));
         this->Views()->Initialize();
     }
@@ -120,6 +123,13 @@ template <class Harness> class EconomyWorld : public Harness
         Player(player).GetResource(Resource(name)).Amount = amount;
     }
 
+    // One frame of the game clock and the GUI.
+    void Tick(float seconds = 1.0f / 60)
+    {
+        this->scheduler.Tick({.deltaTime = seconds, .unscaledDeltaTime = seconds});
+        this->scheduler.LateTick();
+        this->Frame(seconds);
+    }
     template <class Key> void Show(typename Key::PayloadType payload = {})
     {
         this->Views()->template ShowView<Key>({}, std::move(payload));

@@ -1,0 +1,12 @@
+#pragma once
+// The addresses of the pictures the economy popups draw themselves (cards and buildings come from the
+// configuration assets).
+namespace gui {
+
+inline constexpr const char* TradeArrowPicture = "sprites/trading/trade_arrow.svg";
+inline constexpr const char* PortGlyphPicture = "sprites/trading/port_glyph.svg";
+inline constexpr const char* MerchantGlyphPicture = "sprites/trading/merchant_glyph.svg";
+inline constexpr const char* TableSlotPicture = "sprites/trading/table_slot.svg";
+inline constexpr const char* MilitaryGlyphPicture = "sprites/trading/military_glyph.svg";
+
+} // namespace gui
