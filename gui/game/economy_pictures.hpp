@@ -7,6 +7,7 @@ inline constexpr const char* TradeArrowPicture = "sprites/trading/trade_arrow.sv
 inline constexpr const char* PortGlyphPicture = "sprites/trading/port_glyph.svg";
 inline constexpr const char* MerchantGlyphPicture = "sprites/trading/merchant_glyph.svg";
 inline constexpr const char* TableSlotPicture = "sprites/trading/table_slot.svg";
+inline constexpr const char* BankGlyphPicture = "sprites/trading/bank_glyph.svg";
 inline constexpr const char* MilitaryGlyphPicture = "sprites/trading/military_glyph.svg";
 
 } // namespace gui

@@ -3,6 +3,7 @@
 #include "gui/game/auto_trade_popup/auto_trade_popup_mediator.hpp"
 #include "gui/game/card_discard_popup/card_discard_popup_mediator.hpp"
 #include "gui/game/economy_pictures.hpp"
+#include "gui/game/trading_popup/trading_popup_mediator.hpp"
 
 namespace gui {
 
@@ -25,6 +26,18 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
         },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UICardDiscardsPopupMediator>(
+                MediatorContext::From(c), c.Resolve<IGameController>(), c.Resolve<IGameMetaDataService>(),
+                c.Resolve<IClientGameService>(), c.Resolve<platform::async::Scheduler>(), pictures);
+        });
+    registry.Register<IUITradingMediator, IUITradingView, UITradingMediator>(
+        "UITradingView",
+        [&animations, pictures] {
+            return UITradingView::BuildTemplate(animations, {PictureOf(pictures, TradeArrowPicture),
+                                                             PictureOf(pictures, TableSlotPicture),
+                                                             PictureOf(pictures, BankGlyphPicture)});
+        },
+        [pictures](platform::di::Container& c) {
+            return std::make_shared<UITradingMediator>(
                 MediatorContext::From(c), c.Resolve<IGameController>(), c.Resolve<IGameMetaDataService>(),
                 c.Resolve<IClientGameService>(), c.Resolve<platform::async::Scheduler>(), pictures);
         });
