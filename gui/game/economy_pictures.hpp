@@ -10,4 +10,8 @@ inline constexpr const char* TableSlotPicture = "sprites/trading/table_slot.svg"
 inline constexpr const char* BankGlyphPicture = "sprites/trading/bank_glyph.svg";
 inline constexpr const char* MilitaryGlyphPicture = "sprites/trading/military_glyph.svg";
 
+// The glyphs of the three culture tracks, in track order.
+inline constexpr const char* TrackGlyphPictures[] = {
+    "sprites/board/culture_science.svg", "sprites/board/culture_commerce.svg", "sprites/board/culture_politics.svg"};
+
 } // namespace gui

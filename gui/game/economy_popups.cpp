@@ -1,7 +1,10 @@
 #include "gui/game/economy_popups.hpp"
 
+#include "gui/framework/pictures.hpp"
+
 #include "gui/game/auto_trade_popup/auto_trade_popup_mediator.hpp"
 #include "gui/game/card_discard_popup/card_discard_popup_mediator.hpp"
+#include "gui/game/culture_popup/culture_popup_mediator.hpp"
 #include "gui/game/economy_pictures.hpp"
 #include "gui/game/trading_popup/trading_popup_mediator.hpp"
 
@@ -40,6 +43,25 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
             return std::make_shared<UITradingMediator>(
                 MediatorContext::From(c), c.Resolve<IGameController>(), c.Resolve<IGameMetaDataService>(),
                 c.Resolve<IClientGameService>(), c.Resolve<platform::async::Scheduler>(), pictures);
+        });
+    registry.Register<IUICulturePopupMediator, IUICulturePopupView, UICulturePopupMediator>(
+        "UICulturePopupView",
+        [&animations, pictures] {
+            CulturePictures look;
+            for (int t = 0; t < 3; ++t) {
+                look.trackGlyphs[t] = PictureOf(pictures, TrackGlyphPictures[t]);
+            }
+            look.tradeGlyph = PictureOf(pictures, TradeArrowPicture);
+            look.bankGlyph = PictureOf(pictures, BankGlyphPicture);
+            look.defaultAvatar = PictureOf(pictures, pictures::DefaultAvatarIcon);
+            return UICulturePopupView::BuildTemplate(animations, look);
+        },
+        [pictures](platform::di::Container& c) {
+            return std::make_shared<UICulturePopupMediator>(
+                MediatorContext::From(c),
+                UICulturePopupMediator::Services{
+                    c.Resolve<IClientGameService>(), c.Resolve<IGameMetaDataService>(), c.Resolve<IGameController>(),
+                    c.Resolve<BrimholtGameplay::ITradingLogic>(), c.Resolve<platform::async::Scheduler>(), pictures});
         });
 }
 

@@ -2,6 +2,7 @@
 // The economy popups over the headless GUI: the real popups, game meta data and client game cache (fed by the bus)
 // from the bundled assets, a recording game controller and a trading logic whose answer the test sets. Players
 // join through the bus; the test then shapes their records, which the cache and the popups read.
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -23,7 +24,9 @@ namespace M = BrimholtGameplay::Models;
 
 inline contract::Guid PlayerId(int n)
 {
-    return contract::Guid::Parse("aaaaaaaa-0000-0000-0000-00000000000" + std::to_string(n));
+    char text[37];
+    std::snprintf(text, sizeof text, "aaaaaaaa-0000-0000-0000-%012d", n);
+    return contract::Guid::Parse(text);
 }
 
 // The engine's answer to the automatic-trade question is the test's; every other question stays unasked.
@@ -105,6 +108,25 @@ template <class Harness> class EconomyWorld : public Harness
                 n <= static_cast<int>(meta->PlayerColors().size()) ? meta->PlayerColors()[n - 1].Id : contract::Guid{};
             this->bus->PublishCommand(session::PlayerJoinGameCmd(player));
         }
+    }
+    // The chip models the HUD caches for the running game's players, in their colours.
+    void CachePlayers()
+    {
+        std::vector<std::shared_ptr<gui::UIGamePlayerAvatarModel>> chips;
+        for (const auto& player : this->clientGame->Players()) {
+            auto chip = std::make_shared<gui::UIGamePlayerAvatarModel>(player);
+            chip->Color = meta->GetPlayerColorById(player->ColorId);
+            chips.push_back(chip);
+        }
+        this->Manager().SetPlayers(chips);
+    }
+    void GiveBuilding(int player, contract::BuildingType type)
+    {
+        auto building = std::make_shared<M::BuildingModel>();
+        building->Id = PlayerId(90 + static_cast<int>(Player(player).Buildings.size()));
+        building->OwnerId = PlayerId(player);
+        building->BuildingType = type;
+        Player(player).Buildings.push_back(building);
     }
     M::GamePlayerModel& Player(int n) { return *this->clientGame->GetPlayerById(PlayerId(n)); }
     M::GamePlayerModel& Me() { return Player(1); }
