@@ -6,6 +6,7 @@
 #include "gui/game/card_discard_popup/card_discard_popup_mediator.hpp"
 #include "gui/game/culture_popup/culture_popup_mediator.hpp"
 #include "gui/game/economy_pictures.hpp"
+#include "gui/game/military_popup/military_popup_mediator.hpp"
 #include "gui/game/trading_popup/trading_popup_mediator.hpp"
 
 namespace gui {
@@ -62,6 +63,17 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
                 UICulturePopupMediator::Services{
                     c.Resolve<IClientGameService>(), c.Resolve<IGameMetaDataService>(), c.Resolve<IGameController>(),
                     c.Resolve<BrimholtGameplay::ITradingLogic>(), c.Resolve<platform::async::Scheduler>(), pictures});
+        });
+    registry.Register<IUIMilitaryPopupMediator, IUIMilitaryPopupView, UIMilitaryPopupMediator>(
+        "UIMilitaryPopupView",
+        [&animations, pictures] {
+            return UIMilitaryPopupView::BuildTemplate(animations, PictureOf(pictures, TradeArrowPicture),
+                                                      PictureOf(pictures, pictures::DefaultAvatarIcon));
+        },
+        [](platform::di::Container& c) {
+            return std::make_shared<UIMilitaryPopupMediator>(
+                MediatorContext::From(c), c.Resolve<IClientGameService>(), c.Resolve<IGameMetaDataService>(),
+                c.Resolve<IGameController>(), c.Resolve<BrimholtGameplay::ITradingLogic>());
         });
 }
 
