@@ -8,7 +8,7 @@ inline constexpr const char* PortGlyphPicture = "sprites/trading/port_glyph.svg"
 inline constexpr const char* MerchantGlyphPicture = "sprites/trading/merchant_glyph.svg";
 inline constexpr const char* TableSlotPicture = "sprites/trading/table_slot.svg";
 inline constexpr const char* BankGlyphPicture = "sprites/trading/bank_glyph.svg";
-inline constexpr const char* MilitaryGlyphPicture = "sprites/trading/military_glyph.svg";
+inline constexpr const char* MetropolisGlyphPicture = "sprites/trading/metropolis_glyph.svg";
 
 // The glyphs of the three culture tracks, in track order.
 inline constexpr const char* TrackGlyphPictures[] = {

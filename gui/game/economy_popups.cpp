@@ -6,7 +6,9 @@
 #include "gui/game/card_discard_popup/card_discard_popup_mediator.hpp"
 #include "gui/game/culture_popup/culture_popup_mediator.hpp"
 #include "gui/game/economy_pictures.hpp"
+#include "gui/game/metropolis_build_popup/metropolis_build_popup_mediator.hpp"
 #include "gui/game/military_popup/military_popup_mediator.hpp"
+#include "gui/game/production_chart/production_chart_mediator.hpp"
 #include "gui/game/trading_popup/trading_popup_mediator.hpp"
 
 namespace gui {
@@ -74,6 +76,24 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
             return std::make_shared<UIMilitaryPopupMediator>(
                 MediatorContext::From(c), c.Resolve<IClientGameService>(), c.Resolve<IGameMetaDataService>(),
                 c.Resolve<IGameController>(), c.Resolve<BrimholtGameplay::ITradingLogic>());
+        });
+    registry.Register<IUIProductionChartMediator, IUIProductionChartView, UIProductionChartMediator>(
+        "UIProductionChartView", [&animations] { return UIProductionChartView::BuildTemplate(animations); },
+        [pictures](platform::di::Container& c) {
+            return std::make_shared<UIProductionChartMediator>(MediatorContext::From(c),
+                                                               c.Resolve<IGameMetaDataService>(), pictures);
+        });
+    registry.Register<IUIMetropolisBuildPopupMediator, IUIMetropolisBuildPopupView, UIMetropolisBuildPopupMediator>(
+        "UIMetropolisBuildPopupView",
+        [&animations, pictures] {
+            return UIMetropolisBuildPopupView::BuildTemplate(animations, PictureOf(pictures, MetropolisGlyphPicture));
+        },
+        [](platform::di::Container& c) {
+            std::shared_ptr<camera::IGameplayFocusController> camera;
+            if (c.HasBinding<camera::IGameplayFocusController>()) {
+                camera = c.Resolve<camera::IGameplayFocusController>();
+            }
+            return std::make_shared<UIMetropolisBuildPopupMediator>(MediatorContext::From(c), std::move(camera));
         });
 }
 

@@ -13,18 +13,18 @@ using platform::ui::Node;
 
 namespace {
 
-constexpr float IndicatorOff = 0.25f;
-
 platform::ui::Image* ImageOf(const platform::ui::NodeRef& ref)
 {
     Node* node = ref.Get();
     return node != nullptr ? node->GetComponent<platform::ui::Image>() : nullptr;
 }
 
+// An indicator shows only while the player has what it stands for: faint marks on every card would only clutter
+// the hand.
 void SetIndicator(const platform::ui::NodeRef& indicator, bool on)
 {
-    if (auto* image = ImageOf(indicator)) {
-        image->color = image->color.WithAlpha(on ? 1.0f : IndicatorOff);
+    if (Node* glyph = indicator.Get(); glyph != nullptr && glyph->Parent() != nullptr) {
+        glyph->Parent()->SetActive(on);
     }
 }
 
@@ -118,8 +118,8 @@ void UIPortTradingCardHolder::SetupGameResource(const session::PlayerGameResourc
 
 bool UIPortTradingCardHolder::IsIndicatorOn(const platform::ui::NodeRef& indicator)
 {
-    const auto* image = ImageOf(indicator);
-    return image != nullptr && image->color.a > IndicatorOff;
+    const Node* glyph = indicator.Get();
+    return glyph != nullptr && glyph->Parent() != nullptr && glyph->Parent()->ActiveSelf();
 }
 
 std::unique_ptr<platform::ui::Component> UIPortTradingCardHolder::Clone() const
@@ -277,8 +277,9 @@ std::unique_ptr<Node> BuildTradeSlotTemplate(TradeSlotKind kind, platform::ui::V
     // The hit area covers the whole slot, pictures only draw.
     root->AddComponent<platform::ui::Image>(platform::ui::Color{0, 0, 0, 0});
     root->AddComponent<platform::ui::Button>().transition = platform::ui::Selectable::Transition::None;
+    // A table slot shows its hint there; any other slot given a background shows it under its card.
     Node* background = nullptr;
-    if (kind == TradeSlotKind::Table) {
+    if (kind == TradeSlotKind::Table || defaultBackground != platform::ui::NoSprite) {
         background = &Picture(*root, "Background", defaultBackground);
     }
     Node& group = root->CreateChild("CardGroup");

@@ -60,8 +60,8 @@ class UIHandTradingCardHolder : public UITradingCardHolder
 class UIPortTradingCardHolder final : public UIHandTradingCardHolder
 {
   public:
-    platform::ui::NodeRef portToggle;     // indicator objects with an Image
-    platform::ui::NodeRef merchantToggle; // bright when the player has it, faint when not
+    platform::ui::NodeRef portToggle;     // indicator objects with an Image, in a badge
+    platform::ui::NodeRef merchantToggle; // shown while the player has it
 
     void SetupGameResource(const session::PlayerGameResourceModel& resource) override;
     static bool IsIndicatorOn(const platform::ui::NodeRef& indicator);

@@ -99,7 +99,7 @@ std::unique_ptr<Node> UITradingView::BuildTemplate(UIAnimationProvider& animatio
          W{.name = "TradingArrow2",
            .id = Id::TradingArrow2,
            .place = TopLeft({TableLeft, tableTop - TableCard.y - 16}, {96, 96}),
-           .setup = All({Picture(pictures.arrow, NotReadyColor), [](Node& node) { node.SetRotation(90); }})},
+           .setup = Picture(pictures.arrow, NotReadyColor)},
          W{.name = "Trade",
            .id = Id::TradeButton,
            .place = TopLeft({TableLeft + 120, tableTop - TableCard.y - 16}, {360, 96}),
@@ -214,7 +214,8 @@ void UITradingView::Initialize(const UITradingModel& model)
             Animations().SetupButton(slot->Owner());
         }
     }
-    devCardTemplate_ = BuildTradeSlotTemplate(TradeSlotKind::Plain, HandCard);
+    // Under each development card, the placeholder's picture: a card whose own picture is missing still shows.
+    devCardTemplate_ = BuildTradeSlotTemplate(TradeSlotKind::Plain, HandCard, tradingModel_.DevCard.CoverSprite);
     devCardPool_.Initialize(*devCardTemplate_, parts.Node(Id::Parking), [onTap](UITradingCardHolder& slot) {
         slot.Wire();
         slot.SetupClickHandler(onTap);

@@ -4,6 +4,7 @@
 // join through the bus; the test then shapes their records, which the cache and the popups read.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,7 +78,10 @@ class FakeTradingLogic final : public BrimholtGameplay::ITradingLogic
 template <class Harness> class EconomyWorld : public Harness
 {
   public:
-    explicit EconomyWorld(platform::ui::Vec2 screen = {1920, 1080}, gui::PictureSource pictures = {}) : Harness(screen)
+    // bind adds the test's own bindings before the popups are registered.
+    explicit EconomyWorld(platform::ui::Vec2 screen = {1920, 1080}, gui::PictureSource pictures = {},
+                          std::function<void(platform::di::Container&)> bind = {})
+        : Harness(screen)
     {
         LoadStringTables();
         const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
@@ -92,6 +96,9 @@ template <class Harness> class EconomyWorld : public Harness
         // The harness owns the clock; the tests tick it by hand.
         c.template BindInstance<platform::async::Scheduler>(
             std::shared_ptr<platform::async::Scheduler>(&this->scheduler, [](platform::async::Scheduler*) {}));
+        if (bind) {
+            bind(c);
+        }
         gui::RegisterEconomyPopups(this->Registry(), this->animations, std::move(pictures));
         this->Views()->Initialize();
     }
