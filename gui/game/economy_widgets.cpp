@@ -19,11 +19,14 @@ std::unique_ptr<Node> BuildAvatarChipTemplate(float diameter, platform::ui::Spri
     auto& ring = root->AddComponent<platform::ui::Image>(look::Text, diameter * 0.5f);
     ring.raycastTarget = false;
     Node& icon = root->CreateChild("Icon");
-    icon.Stretch(5, 5, 5, 5);
+    icon.Stretch(7, 7, 7, 7);
     icon.AddComponent<platform::ui::Image>(defaultIcon, look::Text).raycastTarget = false;
     Node& frame = root->CreateChild("Frame");
     frame.Stretch();
     frame.AddComponent<platform::ui::Image>(defaultFrame, look::Text).raycastTarget = false;
+    // Without pictures the chip is its colour alone: an empty picture would draw a white square.
+    icon.SetActive(defaultIcon != platform::ui::NoSprite);
+    frame.SetActive(defaultFrame != platform::ui::NoSprite);
     auto& view = root->AddComponent<UIAvatarView>();
     view.colorImage = root->Ref();
     view.iconImage = icon.Ref();

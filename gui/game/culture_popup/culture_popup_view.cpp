@@ -139,7 +139,8 @@ void UICulturePopupView::Initialize()
                                      {328, -64}, {232, 96});
             Node& picture = Child(metropolis, "Building", {0, 0}, {96, 96});
             picture.AddComponent<platform::ui::Image>(platform::ui::NoSprite, look::Text).raycastTarget = false;
-            Node& chip = metropolis.AddChild(BuildAvatarChipTemplate(ChipSize, pictures_.defaultAvatar));
+            Node& chip =
+                metropolis.AddChild(BuildAvatarChipTemplate(ChipSize, pictures_.defaultAvatar, pictures_.defaultFrame));
             chip.SetAnchors({0, 1}, {0, 1});
             chip.Transform().pivot = {0, 1};
             chip.SetAnchoredPosition({112, -16});
@@ -209,8 +210,8 @@ void UICulturePopupView::Initialize()
     grid.cellSize = {ChipSize, ChipSize};
     grid.spacing = {8, 8};
     players.SetAsLastSibling();
-    chipTemplate_ = BuildAvatarChipTemplate(ChipSize, pictures_.defaultAvatar);
-    tooltipChipTemplate_ = BuildAvatarChipTemplate(ChipSize, pictures_.defaultAvatar);
+    chipTemplate_ = BuildAvatarChipTemplate(ChipSize, pictures_.defaultAvatar, pictures_.defaultFrame);
+    tooltipChipTemplate_ = BuildAvatarChipTemplate(ChipSize, pictures_.defaultAvatar, pictures_.defaultFrame);
     chipPool_.Initialize(*chipTemplate_, *parking_);
     tooltipChipPool_.Initialize(*tooltipChipTemplate_, *parking_);
 }

@@ -34,7 +34,7 @@ inline constexpr int CultureLevelCount = 7; // levels 0 to 6
 struct CulturePictures
 {
     std::array<platform::ui::SpriteId, 3> trackGlyphs{};
-    platform::ui::SpriteId tradeGlyph = 0, bankGlyph = 0, defaultAvatar = 0;
+    platform::ui::SpriteId tradeGlyph = 0, bankGlyph = 0, defaultAvatar = 0, defaultFrame = 0;
 };
 
 class IUICulturePopupView : public virtual IUIFullScreenPopupView

@@ -58,7 +58,8 @@ std::vector<W> Steps()
 
 std::unique_ptr<Node> UIMilitaryPopupView::BuildTemplate(UIAnimationProvider& animations,
                                                          platform::ui::SpriteId tradeGlyph,
-                                                         platform::ui::SpriteId defaultAvatar)
+                                                         platform::ui::SpriteId defaultAvatar,
+                                                         platform::ui::SpriteId defaultFrame)
 {
     using Id = MilitaryPopupWidget;
     auto root = std::make_unique<Node>();
@@ -104,6 +105,7 @@ std::unique_ptr<Node> UIMilitaryPopupView::BuildTemplate(UIAnimationProvider& an
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIMilitaryPopupView>(animations);
     view.defaultAvatar_ = defaultAvatar;
+    view.defaultFrame_ = defaultFrame;
     widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
     view.Look().animationButtons.push_back(ids.Node(Id::Upgrade).Ref());
     view.Look().animationButtons.push_back(ids.Node(Id::Raid).Ref());
@@ -134,7 +136,7 @@ void UIMilitaryPopupView::Initialize()
     for (const Id marker : {Id::ExpectedOutcomeWinVP, Id::ExpectedOutcomeWinDevCard, Id::ExpectedOutcomeLose}) {
         parts.Node(marker).SetActive(false);
     }
-    chipTemplate_ = BuildAvatarChipTemplate(ChipSize, defaultAvatar_);
+    chipTemplate_ = BuildAvatarChipTemplate(ChipSize, defaultAvatar_, defaultFrame_);
     playersPool_.Initialize(*chipTemplate_, parts.Node(Id::Parking));
 }
 

@@ -98,7 +98,8 @@ class UIMilitaryPopupView final : public UIFullScreenPopupView, public virtual I
     }
     static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations,
                                                              platform::ui::SpriteId tradeGlyph = 0,
-                                                             platform::ui::SpriteId defaultAvatar = 0);
+                                                             platform::ui::SpriteId defaultAvatar = 0,
+                                                             platform::ui::SpriteId defaultFrame = 0);
 
   protected:
     void OnHideCompleted() override;
@@ -108,7 +109,7 @@ class UIMilitaryPopupView final : public UIFullScreenPopupView, public virtual I
     std::vector<UIAvatarView*> players_;
     board::SceneObjectPool<UIAvatarView> playersPool_;
     std::unique_ptr<platform::ui::Node> chipTemplate_;
-    platform::ui::SpriteId defaultAvatar_ = 0;
+    platform::ui::SpriteId defaultAvatar_ = 0, defaultFrame_ = 0;
     std::int32_t step_ = 0, barbarians_ = 0, realm_ = 0;
     platform::events::SubscriptionList clicks_;
 };
