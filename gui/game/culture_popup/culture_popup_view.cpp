@@ -11,6 +11,7 @@
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
+#include "session/client/game_meta_data_service.hpp"
 
 namespace gui {
 
@@ -33,7 +34,11 @@ const platform::ui::Color TrackColors[] = {platform::ui::Color::FromRgb(0x2e7d32
                                            platform::ui::Color::FromRgb(0x2e75b6)};
 const char* TrackKeys[] = {"culture_science", "culture_commerce", "culture_politics"};
 // The level each building mark stands for: the track's building, the metropolis, the metropolis kept for good.
-constexpr int BuildingLevels[] = {3, 4, 6};
+constexpr int BuildingLevels[] = {session::IGameMetaDataService::FirstCultureBuildingLevel,
+                                  session::IGameMetaDataService::FirstMetropolisCultureLevel,
+                                  session::IGameMetaDataService::MaxCultureLevel};
+// The victory points of a metropolis, as the rules count them.
+constexpr int MetropolisVictoryPoints = 4;
 
 Node& Child(Node& parent, const std::string& name, Vec2 topLeft, Vec2 size)
 {
@@ -353,7 +358,7 @@ void UICulturePopupView::ShowBuildingTooltip(BrimholtCultureType type, int index
     const int t = TrackIndex(type);
     Node& tooltip = Parts().Node(CulturePopupWidget::BuildingTooltip);
     const std::string key = std::string(TrackKeys[t]) + "_building_" + std::to_string(index + 1);
-    SetText(tooltip.Child(0), GameText(key, BuildingLevels[index], 4));
+    SetText(tooltip.Child(0), GameText(key, BuildingLevels[index], MetropolisVictoryPoints));
     // Below the mark, kept inside the panel.
     const float x = std::min(60 + t * (ColumnWidth + ColumnGap) + index * 104.0f, PanelSize.x - 520 - 20);
     tooltip.SetAnchoredPosition({x, -widgets::PopupHeader - 168});
