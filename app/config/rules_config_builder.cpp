@@ -48,6 +48,30 @@ std::vector<contract::ResourceWithAmountConfigDto> MapAmounts(const std::vector<
     return result;
 }
 
+// The screens that show a hand (the discard, the bank trade, the HUD) show only what their layout lists: a card
+// they cannot show would still count toward the discard due and never be chosen. Every resource and commodity
+// but the random one must be listed in each.
+void ValidateHandLayouts(const MetaDataScriptable& meta)
+{
+    const auto& trading = meta.UITradingConfig;
+    const auto& hud = meta.UIGameHudConfig;
+    auto listed = [](const std::vector<Guid>& first, const std::vector<Guid>& second, const Guid& id) {
+        return std::find(first.begin(), first.end(), id) != first.end() ||
+               std::find(second.begin(), second.end(), id) != second.end();
+    };
+    for (const auto& r : meta.GameResourcesConfig.Configs) {
+        if (r.IsRandom) {
+            continue;
+        }
+        if (!listed(trading.GiveFirstLineCards, trading.GiveSecondLineCards, r.Id)) {
+            Fail("the trading layout does not list " + r.InternalName);
+        }
+        if (!listed(hud.Resources, hud.Commodities, r.Id)) {
+            Fail("the HUD does not list " + r.InternalName);
+        }
+    }
+}
+
 } // namespace
 
 InvalidRulesConfigurationError::InvalidRulesConfigurationError(const std::string& reason)
@@ -109,6 +133,7 @@ contract::BrimholtConfigDto BuildRulesConfig(const MetaDataScriptable& meta, con
     }
 
     ValidateRulesConfig(config);
+    ValidateHandLayouts(meta);
     return config;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The metropolis popup, opened by the game screen when metropolis places are offered and closed when one is
-// confirmed or the bubble is cancelled.
+// The metropolis banner, opened empty by the game screen while it offers my cities for a metropolis and closed by
+// it on the choice, on a cancel and at the end of my round.
 #include "app/views/view_key.hpp"
 
 namespace gui {

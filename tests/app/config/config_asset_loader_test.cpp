@@ -275,6 +275,39 @@ TEST_P(InvalidRulesConfig, IsRefusedWithTheReason)
     }
 }
 
+// The hand layouts of the screens, checked with the rules configuration they are loaded with.
+TEST(RulesConfigBuilder, RefusesHandLayoutsThatLeaveACardOut)
+{
+    struct Case
+    {
+        std::function<void(app::config::MetaDataScriptable&)> spoil;
+        std::string reason;
+    };
+    const auto paper = [](const app::config::MetaDataScriptable& m) {
+        for (const auto& r : m.GameResourcesConfig.Configs) {
+            if (r.InternalName == "Paper") {
+                return r.Id;
+            }
+        }
+        return contract::Guid{};
+    };
+    const Case cases[] = {
+        {[&](auto& m) { std::erase(m.UITradingConfig.GiveSecondLineCards, paper(m)); },
+         "the trading layout does not list Paper"},
+        {[&](auto& m) { std::erase(m.UIGameHudConfig.Commodities, paper(m)); }, "the HUD does not list Paper"},
+    };
+    for (const auto& c : cases) {
+        auto meta = app::config::LoadMetaData(platform::assets::TextAssetStore(bh_test::AssetsDir()));
+        c.spoil(meta);
+        try {
+            app::config::BuildRulesConfig(meta, bh_test::ConfigMapper());
+            ADD_FAILURE() << "accepted: " << c.reason;
+        } catch (const app::config::InvalidRulesConfigurationError& error) {
+            EXPECT_EQ(std::string(error.what()), "Invalid rules configuration: " + c.reason);
+        }
+    }
+}
+
 template <typename T, typename Pred> void EraseIf(std::optional<std::vector<T>>& list, Pred pred)
 {
     std::erase_if(*list, pred);

@@ -52,6 +52,8 @@ class FakeGameController final : public session::IGameController
 {
   public:
     std::vector<session::GameOperation> sent;
+    // When set, every operation is still recorded and then fails with it.
+    std::exception_ptr failure;
 
     session::GameTask SetConnection(session::GameConnectionType, const session::InitializedGame&) override
     {
@@ -62,7 +64,7 @@ class FakeGameController final : public session::IGameController
     session::GameTask Send(const session::GameOperation& operation) override
     {
         sent.push_back(operation);
-        return Done();
+        return failure ? session::FailedTask(failure) : Done();
     }
     session::GameTask DisposeAsync() override { return Done(); }
 

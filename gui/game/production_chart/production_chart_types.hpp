@@ -1,0 +1,27 @@
+#pragma once
+// The production chart, opened empty by a tap on the HUD's resource bar: one row per kind of tile with what a
+// village and a city on it produce.
+#include "app/views/view_key.hpp"
+#include "platform/ui/ui_types.hpp"
+
+namespace gui {
+
+class IUIProductionChartMediator : public app::views::ViewKey<app::views::NoPayload>
+{
+  public:
+    virtual ~IUIProductionChartMediator() = default;
+};
+
+struct ProductionChartTileModel
+{
+    platform::ui::SpriteId TileSprite = platform::ui::NoSprite;
+    platform::ui::SpriteId VillageIcon = platform::ui::NoSprite;
+    platform::ui::SpriteId VillageCover = platform::ui::NoSprite;
+    platform::ui::SpriteId SityIcon1 = platform::ui::NoSprite;
+    platform::ui::SpriteId SityCover1 = platform::ui::NoSprite;
+    platform::ui::SpriteId SityIcon2 = platform::ui::NoSprite;
+    platform::ui::SpriteId SityCover2 = platform::ui::NoSprite;
+    bool IsRandomTile = false;
+};
+
+} // namespace gui
