@@ -33,7 +33,7 @@ namespace {
 
 constexpr float Margin = 24;
 constexpr float ButtonSide = 104;
-constexpr Vec2 ChipSize{200, 120};
+constexpr Vec2 ChipSize{240, 120};
 constexpr float ChipSpacing = 12;
 constexpr float SlotWidth = 88;
 constexpr float BadgeSide = 44;
@@ -150,13 +150,13 @@ std::unique_ptr<Node> ChipTemplate(UIAnimationProvider& /*animations*/, const Pi
     Fill(icon, {1, 1, 1, 1}, 38);
     Node& frame = Child(colour, "Frame", {0.5f, 0.5f}, {0, 0}, {88, 88});
     Fill(frame, {1, 1, 1, 1});
-    Node& name = Child(panel, "Name", {0, 1}, {144, -24}, {96, 36});
-    Label(name, "", look::CaptionSize, true, look::Text, Alignment::MiddleLeft);
-    Node& score = Child(panel, "Score", {0, 0}, {124, 34}, {48, 36});
+    Node& name = Child(panel, "Name", {0, 1}, {168, -26}, {128, 36});
+    Label(name, "", look::CaptionSize, false, look::Text, Alignment::MiddleLeft);
+    Node& score = Child(panel, "Score", {0, 0}, {134, 32}, {56, 40});
     Fill(score, look::Accent, 10);
     Label(score.CreateChild("Value"), "0", look::CaptionSize, true, look::OnAccent);
     score.Child(0)->Stretch();
-    Node& strength = Child(panel, "Strength", {0, 0}, {172, 34}, {40, 36});
+    Node& strength = Child(panel, "Strength", {0, 0}, {198, 32}, {56, 40});
     Fill(strength, look::Refuse, 10);
     Label(strength.CreateChild("Value"), "0", look::CaptionSize, true);
     strength.Child(0)->Stretch();
@@ -339,10 +339,10 @@ W DiceCorner(const PictureSource& pictureOf)
     };
     return W{
         .name = "DiceCorner",
-        .place = {{1, 0}, {1, 0}, {1, 0}, {-Margin, Margin}, {340 + 24 + 144, 144 + 16 + 96}},
+        .place = {{1, 0}, {1, 0}, {1, 0}, {-Margin, Margin}, {420 + 24 + 144, 144 + 16 + 96}},
         .children = {W{.name = "EndTurn",
                        .id = HudWidget::EndTurn,
-                       .place = {{1, 0}, {1, 0}, {1, 0}, {0, 16}, {340, 112}},
+                       .place = {{1, 0}, {1, 0}, {1, 0}, {0, 16}, {420, 112}},
                        .setup =
                            [](Node& node) {
                                node.AddComponent<Image>(Color{0, 0, 0, 0}).raycastTarget = true;
@@ -364,7 +364,7 @@ W DiceCorner(const PictureSource& pictureOf)
                                button.statesBlock.selectedState = normal.Ref();
                                button.statesBlock.disabledState = disabled.Ref();
                                Node& label = node.CreateChild("Label");
-                               label.Stretch(20, 8, 110, 8);
+                               label.Stretch(24, 8, 120, 8);
                                Label(label, "", look::BodySize, true, look::Text, Alignment::MiddleLeft);
                                button.labels.push_back(label.Ref());
                                Node& timer = Child(node, "Timer", {1, 0.5f}, {-56, 0}, {96, 56});
@@ -433,9 +433,10 @@ std::unique_ptr<Node> CardTemplate()
     return root;
 }
 
+// A light card, so that the players' colours and the achievements' dark blue read on it.
 void BuildLogMessage(Node& node, UIAnimationProvider& animations, const PictureSource& pictureOf)
 {
-    Fill(node, look::Panel, look::PanelRadius);
+    Fill(node, look::Text, look::PanelRadius);
     auto& log = node.AddComponent<UIResourceLogMessage>(animations);
     log.Look().animationRoot = node.Ref();
     log.Look().animationType = UIViewAnimationType::Popup;
@@ -450,11 +451,11 @@ void BuildLogMessage(Node& node, UIAnimationProvider& animations, const PictureS
         avatarView.defaultIconSprite = pictureOf(pictures::DefaultAvatarIcon);
     }
     Node& name = Child(node, "Name", {0, 1}, {270, -38}, {260, 36});
-    Label(name, "", look::BodySize, true, look::Text, Alignment::MiddleLeft);
+    Label(name, "", look::BodySize, true, look::OnAccent, Alignment::MiddleLeft);
     avatarView.playerNameText = name.Ref();
     Node& received = Child(node, "Received", {0, 1}, {270, -78}, {260, 32});
     Label(received, app::LocalizationProvider::GetGameString("resource_log_received"), look::CaptionSize, false,
-          look::Text, Alignment::MiddleLeft);
+          look::OnAccent, Alignment::MiddleLeft);
     Node& cards = Child(node, "Cards", {0, 1}, {220, -182}, {248, 100});
     auto& grid = cards.AddComponent<platform::ui::GridLayoutGroup>();
     grid.cellSize = {72, 100};
@@ -464,8 +465,8 @@ void BuildLogMessage(Node& node, UIAnimationProvider& animations, const PictureS
     Node& achievementIcon = Child(node, "AchievementIcon", {0, 1}, {60, -164}, {88, 88});
     Fill(achievementIcon, {1, 1, 1, 1});
     Node& achievement = Child(node, "AchievementText", {0, 1}, {270, -128}, {300, 140});
-    auto& text =
-        achievement.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true}, look::Text);
+    auto& text = achievement.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true},
+                                                              look::OnAccent);
     text.SetAlignment(Alignment::MiddleLeft);
     Node& parking = node.CreateChild("Parking");
     parking.SetActive(false);

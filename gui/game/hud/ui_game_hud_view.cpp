@@ -58,8 +58,7 @@ void UIGameHudView::Press(HudButton button)
     const auto& parts = Parts();
     if (button == HudButton::Dice) {
         parts.Get<UIDicesLogView>(HudWidget::DicesLog).Hide();
-        parts.Get<UIDiceView>(HudWidget::Dice).SetActive(false);
-        Animations().StopPulse(parts.Node(HudWidget::DicesPulse));
+        SetDiceShown(false);
         pressed_[static_cast<int>(button)].Raise();
         SetTurnLabel("end_turn");
         SetTurnInteractable(true);
@@ -143,9 +142,9 @@ void UIGameHudView::Initialize(const std::vector<UIGameHudResourceModel>& resour
     log.Initialize([this] { CompleteShowQueuedResourceLog(); });
     log.SetupResources(resources);
     log.SetupCommodities(commodities);
-    parts.Get<UIPlayerTurnPopup>(HudWidget::TurnBanner).Hide({}, true);
     parts.Get<UIGameHudTurnButton>(HudWidget::EndTurn).StopTimer();
     parts.Get<UIDicesLogView>(HudWidget::DicesLog).Initialize();
+    ClearShowing();
 }
 
 void UIGameHudView::SetGameSettings(const contract::GameOptionsDto& gameOptions)
@@ -262,6 +261,7 @@ void UIGameHudView::SetDiceShown(bool shown)
     const auto& parts = Parts();
     parts.Get<UIDiceView>(HudWidget::Dice).SetActive(shown);
     platform::ui::Node& pulse = parts.Node(HudWidget::DicesPulse);
+    pulse.SetActive(shown);
     if (shown) {
         Animations().PlayPulse(pulse);
     } else {
@@ -475,6 +475,13 @@ void UIGameHudView::SetPlayerAfk(const contract::Guid& playerId, bool isAfk)
 
 void UIGameHudView::OnShowStarted()
 {
+    // What a showing clears is cleared when the last one ends (and once at the start): the mediator fills the view
+    // before its show begins.
+    UIView::OnShowStarted();
+}
+
+void UIGameHudView::ClearShowing()
+{
     const auto& parts = Parts();
     IBarbarianAttackView& track = BarbarianAttackView();
     track.SetBarbariansStep(0);
@@ -493,7 +500,6 @@ void UIGameHudView::OnShowStarted()
     parts.Get<UIDicesLogView>(HudWidget::DicesLog).Hide();
     parts.Get<UIPlayerTurnPopup>(HudWidget::TurnBanner).Hide({}, true);
     parts.Get<UIResourceLogMessage>(HudWidget::LogMessage).Hide({}, true);
-    UIView::OnShowStarted();
 }
 
 void UIGameHudView::OnHideStarted()
@@ -506,15 +512,14 @@ void UIGameHudView::OnHideStarted()
     if (diceRollView_ != nullptr) {
         diceRollView_->Hide();
     }
+    ClearShowing();
     UIView::OnHideStarted();
 }
 
 void UIGameHudView::OnDestroy()
 {
-    if (diceRollView_ != nullptr) {
-        diceRollView_->Owner().Destroy();
-        diceRollView_ = nullptr;
-    }
+    // The dice roll view lives under the HUD's own object and goes with it.
+    diceRollView_ = nullptr;
     UIView::OnDestroy();
 }
 

@@ -105,6 +105,7 @@ class UIGameHudView final : public UIView, public virtual IUIGameHudView
     void OnDestroy() override;
 
   private:
+    void ClearShowing();
     void SetupPlacing(const contract::Guid& playerId);
     void SetupRound(const contract::Guid& playerId);
     void SetupRoundForce(const contract::Guid& playerId);
