@@ -43,14 +43,15 @@ class UITimerReverse : public platform::ui::Cloneable<UITimerReverse>
     void RemapReferences(const platform::ui::CloneMap& map) override { timerText = Remap(timerText, map); }
 
   protected:
-    virtual void UpdateTime();
-    Seconds LastTimeSpan() const { return lastTimeSpan_; }
-
-  private:
     struct Suffixes
     {
         std::string day = "d", hour = "h", minute = "m", second = "s";
     };
+    virtual void UpdateTime();
+    Seconds LastTimeSpan() const { return lastTimeSpan_; }
+    const Suffixes& TimeSuffixes() const { return suffixes_; }
+
+  private:
     platform::ui::Text* Label() const;
 
     UtcClock clock_;

@@ -1,0 +1,5 @@
+if(TARGET bh_gui_game)
+  bh_bench(game_hud DEPS bh_gui_game bh_gui_test_support bh_session benchmark::benchmark)
+  target_include_directories(bench_game_hud PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(bench_game_hud PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BH_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endif()
