@@ -27,6 +27,15 @@ platform::async::Routine Register(IRegisterProvider& provider, CancellationToken
     *done = true;
 }
 
+struct Case
+{
+    const char* name;
+    std::function<void()> setUp;
+    const char* userId; // "": no account
+    const char* logged;
+    std::size_t links = 0;
+};
+
 class SdkProviders : public ::testing::Test
 {
   protected:
@@ -47,6 +56,22 @@ class SdkProviders : public ::testing::Test
     {
         auto out = std::make_shared<Registered>();
         scheduler.Start(Register(provider, token, &out->account, &out->error, &out->done));
+        return out;
+    }
+    // One case on fresh fakes, with the checks every case shares.
+    std::shared_ptr<Registered> RunCase(IRegisterProvider& provider, const Case& c)
+    {
+        *identity = bh_test::FakeIdentityAuth(identity->App);
+        *sdk = bh_test::FakeFacebookSdk();
+        *playGames = bh_test::FakePlayGames();
+        lines.clear();
+        c.setUp();
+        auto out = Run(provider);
+        EXPECT_TRUE(out->done);
+        EXPECT_EQ(out->error, "");
+        EXPECT_EQ(out->account ? out->account->UserId() : "", c.userId);
+        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_EQ(identity->links.size(), c.links);
         return out;
     }
     void Tick(int frames)
@@ -87,15 +112,6 @@ class SdkProviders : public ::testing::Test
     ConsoleLine console = [this](const std::string& line, bool) { lines.push_back(line); };
 };
 
-struct Case
-{
-    const char* name;
-    std::function<void()> setUp;
-    const char* userId; // "": no account
-    const char* logged;
-    std::size_t links = 0;
-};
-
 TEST_F(SdkProviders, FacebookIntoAnIdentityUserSignsInLinksOrFails)
 {
     const std::vector<Case> cases = {
@@ -131,20 +147,11 @@ TEST_F(SdkProviders, FacebookIntoAnIdentityUserSignsInLinksOrFails)
          [&] { identity->signInAnswer = Answer(IdentityOutcome::Kind::Failed, "network down"); }, "",
          "SignInAndRetrieveDataWithCredentialAsync encountered an error: network down"},
     };
+    auto provider = FacebookFirebase();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        *identity = bh_test::FakeIdentityAuth(identity->App);
-        *sdk = bh_test::FakeFacebookSdk();
-        lines.clear();
-        c.setUp();
-        const bool atOnce = sdk->loggedIn;
-        auto provider = FacebookFirebase();
-        const auto out = Run(provider);
-        ASSERT_TRUE(out->done);
-        EXPECT_EQ(out->error, "");
-        EXPECT_EQ(out->account ? out->account->UserId() : "", c.userId);
-        EXPECT_TRUE(Logged(c.logged));
-        EXPECT_EQ(identity->links.size(), c.links);
+        const auto out = RunCase(provider, c);
+        const bool atOnce = sdk->accessToken == "fb-saved-token";
         if (out->account) {
             EXPECT_TRUE(identity->lastRefreshForced);
             EXPECT_EQ(out->account->Token(), "id-token-" + std::string(c.userId) + "-1");
@@ -223,17 +230,11 @@ TEST_F(SdkProviders, FacebookIntoItsOwnAccountFetchesIdAndEmail)
          },
          "", "[AUTH, FB] Facebook registration failed: User cancelled login"},
     };
+    auto provider = FacebookAccount();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        *sdk = bh_test::FakeFacebookSdk();
-        lines.clear();
-        c.setUp();
-        const bool atOnce = sdk->loggedIn;
-        auto provider = FacebookAccount();
-        const auto out = Run(provider);
-        ASSERT_TRUE(out->done);
-        EXPECT_EQ(out->account ? out->account->UserId() : "", c.userId);
-        EXPECT_TRUE(Logged(c.logged));
+        const auto out = RunCase(provider, c);
+        const bool atOnce = sdk->accessToken == "fb-saved-token";
         EXPECT_EQ(Logged("[AUTH, FB] before login"), !atOnce);
         if (out->account) {
             EXPECT_EQ(out->account->Email(), "cy@example.org");
@@ -268,19 +269,10 @@ TEST_F(SdkProviders, PlayGamesLinksOrSignsInWithItsCode)
         {"a failed sign-in", [&] { identity->signInAnswer = Answer(IdentityOutcome::Kind::Failed, "bad code"); }, "",
          "SignInAndRetrieveDataWithCredentialAsync encountered an error: bad code"},
     };
+    auto playGamesProvider = PlayGames();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        *identity = bh_test::FakeIdentityAuth(identity->App);
-        *playGames = bh_test::FakePlayGames();
-        lines.clear();
-        c.setUp();
-        auto provider = PlayGames();
-        const auto out = Run(provider);
-        ASSERT_TRUE(out->done);
-        EXPECT_EQ(out->error, "");
-        EXPECT_EQ(out->account ? out->account->UserId() : "", c.userId);
-        EXPECT_TRUE(Logged(c.logged));
-        EXPECT_EQ(identity->links.size(), c.links);
+        const auto out = RunCase(playGamesProvider, c);
         if (out->account) {
             EXPECT_FALSE(identity->lastRefreshForced);
             EXPECT_EQ(playGames->codeRequests, std::vector<bool>{false});
