@@ -145,11 +145,13 @@ Routine FacebookRegisterProvider::EnsureInitialized(CancellationToken token)
     }
     platform::async::CompletionSource<bool> initialised;
     const auto setTimeScale = sdkSetup_.SetTimeScale;
-    // The SDK keeps both callbacks past this wait, so they hold no reference to the provider.
+    // The SDK keeps both callbacks past this wait, so they hold no reference to the provider or to the SDK itself.
     sdk->Init(
-        [initialised, sdk, console]() mutable {
+        [initialised, weakSdk = std::weak_ptr(sdk), console]() mutable {
             console("[AUTH, FB] Facebook SDK initialized.", false);
-            sdk->ActivateApp();
+            if (const auto initialisedSdk = weakSdk.lock()) {
+                initialisedSdk->ActivateApp();
+            }
             initialised.TrySetResult(true);
         },
         [initialised, setTimeScale, console](bool isGameShown) mutable {

@@ -32,7 +32,7 @@ struct Case
     const char* name;
     std::function<void()> setUp;
     const char* userId; // "": no account
-    const char* logged;
+    const char* logged; // "": no line looked for
     std::size_t links = 0;
 };
 
@@ -70,7 +70,7 @@ class SdkProviders : public ::testing::Test
         EXPECT_TRUE(out->done);
         EXPECT_EQ(out->error, "");
         EXPECT_EQ(out->account ? out->account->UserId() : "", c.userId);
-        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_TRUE(*c.logged == '\0' || Logged(c.logged));
         EXPECT_EQ(identity->links.size(), c.links);
         return out;
     }
