@@ -18,6 +18,9 @@ std::optional<ProviderTable> AuthenticationProviderBuilder::Build()
                                                         std::move(requestProvider));
     };
     ProviderTable table;
+    // The desktop signs in to Facebook and Google through their login windows. A mobile build with the SDKs hands
+    // FacebookRegisterProvider a FacebookFirebaseAndroidRegisterProvider and its FacebookSdkSetup instead, and pairs
+    // GoogleId with PlayGamesRegisterProvider and PlayGamesLoginRequestProvider.
     table[AccountType::Facebook] =
         pair(std::make_unique<FacebookRegisterProvider>(
                  std::make_unique<FacebookFirebaseUniversalRegisterProvider>(s.Sessions, s.Console, *s.Scheduler)),

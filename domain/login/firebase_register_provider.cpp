@@ -60,6 +60,47 @@ Routine FirebaseRegisterProvider::IdToken(const IdentityUser& user, bool forceRe
     token = co_await idToken;
 }
 
+Routine FirebaseRegisterProvider::LinkOrSignIn(platform::identity::IdentityCredential credential,
+                                               CancellationToken token, std::shared_ptr<IdentityUser>& user)
+{
+    user = nullptr;
+    auto& auth = Auth();
+    platform::async::CompletionSource<IdentityOutcome> answer;
+    const auto onOutcome = [answer](IdentityOutcome outcome) mutable { answer.TrySetResult(std::move(outcome)); };
+    IdentityOutcome outcome;
+    const auto current = auth.CurrentUser();
+    if (current && current->IsValid) {
+        if (IsAlreadyLinked(*current, credential.ProviderId)) {
+            user = current;
+            co_return;
+        }
+        auth.LinkWithCredential(*current, credential, onOutcome);
+        co_await AwaitOutside(answer, token, outcome);
+        if (outcome.Result == IdentityOutcome::Kind::Succeeded) {
+            user = outcome.User ? outcome.User : current;
+            co_return;
+        }
+        console_("Error during authentication: " + outcome.Error, true);
+        co_return;
+    }
+    auth.SignInWithCredential(credential, onOutcome);
+    co_await AwaitOutside(answer, token, outcome);
+    switch (outcome.Result) {
+    case IdentityOutcome::Kind::Cancelled:
+        console_("SignInAndRetrieveDataWithCredentialAsync was canceled.", true);
+        break;
+    case IdentityOutcome::Kind::Failed:
+        console_("SignInAndRetrieveDataWithCredentialAsync encountered an error: " + outcome.Error, true);
+        break;
+    case IdentityOutcome::Kind::Succeeded:
+        if (outcome.User) {
+            console_("User signed in successfully: " + Named(*outcome.User), false);
+            user = outcome.User;
+        }
+        break;
+    }
+}
+
 // ---- Facebook
 
 Routine FacebookFirebaseUniversalRegisterProvider::RegisterAsync(CancellationToken token, AuthUserPtr& account)

@@ -2,6 +2,7 @@
 // Base of the register providers that end in an identity-service user, and the wait every outside sign-in shares:
 // it ends with a cancellation when the caller's token is cancelled and with an error after 120 s of real time, so a
 // sign-in window that never answers cannot hold the sign-in screen blocked.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -11,10 +12,28 @@
 #include "domain/login/identity_sessions.hpp"
 #include "platform/async/completion_source.hpp"
 #include "platform/async/scheduler.hpp"
+#include "platform/identity/facebook_sdk.hpp"
 
 namespace domain {
 
 inline constexpr float OutsideSignInTimeoutSeconds = 120.0f;
+
+// Awaits an answer from outside; ends with a cancellation once the token is cancelled, with an error after 120 s.
+template <typename T>
+Routine AwaitOutsideSignIn(platform::async::Scheduler& scheduler, platform::async::CompletionSource<T> source,
+                           CancellationToken token, T& result)
+{
+    auto deadline = platform::async::CancellationTokenSource::CreateLinked({token});
+    scheduler.CancelAfter(deadline, OutsideSignInTimeoutSeconds, platform::async::TimeKind::Unscaled);
+    const auto registration = deadline.Token().Register([source, token]() mutable {
+        if (token.IsCancellationRequested()) {
+            source.TrySetCanceled();
+        } else {
+            source.TrySetException(std::make_exception_ptr(std::runtime_error("The sign-in timed out")));
+        }
+    });
+    result = co_await source;
+}
 
 class FirebaseRegisterProvider : public IRegisterProvider
 {
@@ -37,18 +56,13 @@ class FirebaseRegisterProvider : public IRegisterProvider
     template <typename T>
     Routine AwaitOutside(platform::async::CompletionSource<T> source, CancellationToken token, T& result)
     {
-        auto deadline = platform::async::CancellationTokenSource::CreateLinked({token});
-        scheduler_.CancelAfter(deadline, OutsideSignInTimeoutSeconds, platform::async::TimeKind::Unscaled);
-        const auto registration = deadline.Token().Register([source, token]() mutable {
-            if (token.IsCancellationRequested()) {
-                source.TrySetCanceled();
-            } else {
-                source.TrySetException(std::make_exception_ptr(std::runtime_error("The sign-in timed out")));
-            }
-        });
-        result = co_await source;
+        return AwaitOutsideSignIn(scheduler_, std::move(source), std::move(token), result);
     }
 
+    // Links the credential to a valid current user unless its provider is linked already, else signs in with it;
+    // no user when that fails. Each outside wait honours the token and the time-out.
+    Routine LinkOrSignIn(platform::identity::IdentityCredential credential, CancellationToken token,
+                         std::shared_ptr<platform::identity::IdentityUser>& user);
     // The user's fresh ID token.
     Routine IdToken(const platform::identity::IdentityUser& user, bool forceRefresh, std::string& token);
     platform::identity::IdentityAuth& Auth();
@@ -78,20 +92,34 @@ class FacebookFirebaseUniversalRegisterProvider final : public FirebaseRegisterP
     UserSource loginCompletionSource_;
 };
 
+// What the Facebook SDK's initialisation needs: the SDK, the clock of the wait, the console and the engine's time
+// scale, which the SDK's visibility callback sets.
+struct FacebookSdkSetup
+{
+    std::shared_ptr<platform::identity::IFacebookSdk> Sdk;
+    platform::async::Scheduler* Scheduler = nullptr;
+    ConsoleLine Console;
+    std::function<void(double)> SetTimeScale;
+};
+
 class FacebookRegisterProvider final : public IRegisterProvider
 {
   public:
-    explicit FacebookRegisterProvider(std::unique_ptr<IRegisterProvider> platformProvider)
-        : platformProvider_(std::move(platformProvider))
+    explicit FacebookRegisterProvider(std::unique_ptr<IRegisterProvider> platformProvider,
+                                      FacebookSdkSetup sdkSetup = {})
+        : platformProvider_(std::move(platformProvider)), sdkSetup_(std::move(sdkSetup))
     {
     }
     Routine RegisterAsync(CancellationToken token, AuthUserPtr& account) override
     {
         return platformProvider_->RegisterAsync(std::move(token), account);
     }
+    // Initialises the SDK unless it is (then activates the app); a game hidden meanwhile ends the wait without it.
+    Routine EnsureInitialized(CancellationToken token);
 
   private:
     std::unique_ptr<IRegisterProvider> platformProvider_;
+    FacebookSdkSetup sdkSetup_;
 };
 
 // Google sign-in: the Google ID token itself goes to the back end; the identity service plays no part.
@@ -128,8 +156,12 @@ class TokenLoginRequestProvider final : public LoginRequestProvider
     Routine CreateLoginRequestAsync(AuthUserPtr account, CancellationToken,
                                     std::optional<net::rest::LoginRequest>& request) override
     {
+        // No account means a failed sign-in: nothing goes to the back end.
+        if (!account) {
+            co_return;
+        }
         auto made = CreateBaseRequest<TRequest>();
-        made.*TokenField = account ? account->Token() : std::string();
+        made.*TokenField = account->Token();
         request = std::move(made);
         co_return;
     }
@@ -140,6 +172,8 @@ using FacebookLoginRequestProvider =
 using FirebaseAuthLoginRequestProvider =
     TokenLoginRequestProvider<contract::LoginWithFirebaseRequest, &contract::LoginWithFirebaseRequest::FirebaseToken>;
 using GmailLoginRequestProvider =
+    TokenLoginRequestProvider<contract::LoginWithGoogleRequest, &contract::LoginWithGoogleRequest::GoogleToken>;
+using PlayGamesLoginRequestProvider =
     TokenLoginRequestProvider<contract::LoginWithGoogleRequest, &contract::LoginWithGoogleRequest::GoogleToken>;
 
 } // namespace domain
