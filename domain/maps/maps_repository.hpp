@@ -3,7 +3,7 @@
 // on the device under "Resources/Maps" in the data folder. Any thread: it keeps no state.
 #include <filesystem>
 
-#include "domain/maps/maps_repository_interface.hpp"
+#include "domain/maps/maps_interface.hpp"
 #include "platform/assets/text_asset_store.hpp"
 
 namespace domain {

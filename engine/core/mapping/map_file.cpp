@@ -66,10 +66,42 @@ struct MapFileRecord
               BH_F(VictoryPoints), BH_F(Hexes), BH_F(SizeX), BH_F(SizeY));
 };
 
+// The members the model and the file share, each listed once as link(model member, file member).
+template <class Hex, class File, class Link> void HexMembers(Hex& hex, File& file, Link link)
+{
+    link(hex.Id, file.Id);
+    link(hex.IsWater, file.IsWater);
+    link(hex.TileConfigId, file.TileConfigId);
+    link(hex.AssignedDiceNumber, file.AssignedDiceNumber);
+    link(hex.RandomTile, file.RandomTile);
+    link(hex.FogOfWar, file.FogOfWar);
+    link(hex.RevealFogOfWar, file.RevealFogOfWar);
+    link(hex.ShowPortPreview, file.ShowPortPreview);
+    link(hex.PortConfigId, file.PortConfigId);
+    link(hex.AssignedNeighbor, file.AssignedNeighbor);
+    link(hex.HasRaid, file.HasRaid);
+    link(hex.IsImmune, file.IsImmune);
+    link(hex.IsDisabledOnInitial, file.IsDisabledOnInitial);
+}
+
+template <class Map, class File, class Link> void MapMembers(Map& map, File& file, Link link)
+{
+    link(map.MapGuidId, file.MapGuidId);
+    link(map.MapId, file.MapId);
+    link(map.Name, file.Name);
+    link(map.MaxPlayers, file.MaxPlayers);
+    link(map.VictoryPoints, file.VictoryPoints);
+    link(map.SizeX, file.SizeX);
+    link(map.SizeY, file.SizeY);
+}
+
+constexpr auto ToModelSide = [](auto& model, const auto& file) { model = file; };
+constexpr auto ToFileSide = [](const auto& model, auto& file) { file = model; };
+
 HexModel ToModel(const HexFile& file)
 {
     HexModel hex;
-    hex.Id = file.Id;
+    HexMembers(hex, file, ToModelSide);
     // A number beyond a float's range would become infinite and could not be written back.
     if (!std::isfinite(file.Position.X) || !std::isfinite(file.Position.Y)) {
         throw Board::InvalidMapError("tile " + ToString(file.Id) + " lies at no finite position");
@@ -83,39 +115,15 @@ HexModel ToModel(const HexFile& file)
         }
         std::copy(file.Neighbors.begin(), file.Neighbors.end(), hex.Neighbors.begin());
     }
-    hex.IsWater = file.IsWater;
-    hex.TileConfigId = file.TileConfigId;
-    hex.AssignedDiceNumber = file.AssignedDiceNumber;
-    hex.RandomTile = file.RandomTile;
-    hex.FogOfWar = file.FogOfWar;
-    hex.RevealFogOfWar = file.RevealFogOfWar;
-    hex.ShowPortPreview = file.ShowPortPreview;
-    hex.PortConfigId = file.PortConfigId;
-    hex.AssignedNeighbor = file.AssignedNeighbor;
-    hex.HasRaid = file.HasRaid;
-    hex.IsImmune = file.IsImmune;
-    hex.IsDisabledOnInitial = file.IsDisabledOnInitial;
     return hex;
 }
 
 HexFile ToFile(const HexModel& hex)
 {
     HexFile file;
-    file.Id = hex.Id;
+    HexMembers(hex, file, ToFileSide);
     file.Position = {hex.Position.x, hex.Position.y};
     file.Neighbors.assign(hex.Neighbors.begin(), hex.Neighbors.end());
-    file.IsWater = hex.IsWater;
-    file.TileConfigId = hex.TileConfigId;
-    file.AssignedDiceNumber = hex.AssignedDiceNumber;
-    file.RandomTile = hex.RandomTile;
-    file.FogOfWar = hex.FogOfWar;
-    file.RevealFogOfWar = hex.RevealFogOfWar;
-    file.ShowPortPreview = hex.ShowPortPreview;
-    file.PortConfigId = hex.PortConfigId;
-    file.AssignedNeighbor = hex.AssignedNeighbor;
-    file.HasRaid = hex.HasRaid;
-    file.IsImmune = hex.IsImmune;
-    file.IsDisabledOnInitial = hex.IsDisabledOnInitial;
     return file;
 }
 
@@ -129,18 +137,12 @@ MapModel MapFile::Read(std::string_view text)
     }
     const auto file = contract::read_json_value<MapFileRecord>(json);
     MapModel map;
-    map.MapGuidId = file.MapGuidId;
-    map.MapId = file.MapId;
-    map.Name = file.Name;
+    MapMembers(map, file, ToModelSide);
     map.Description = file.Description.value_or("");
-    map.MaxPlayers = file.MaxPlayers;
-    map.VictoryPoints = file.VictoryPoints;
     map.Hexes.reserve(file.Hexes.size());
     for (const auto& hex : file.Hexes) {
         map.Hexes.push_back(ToModel(hex));
     }
-    map.SizeX = file.SizeX;
-    map.SizeY = file.SizeY;
     Board::ValidateMap(map);
     return map;
 }
@@ -148,20 +150,14 @@ MapModel MapFile::Read(std::string_view text)
 std::string MapFile::Write(const MapModel& map)
 {
     MapFileRecord file;
-    file.MapGuidId = map.MapGuidId;
-    file.MapId = map.MapId;
-    file.Name = map.Name;
+    MapMembers(map, file, ToFileSide);
     if (!map.Description.empty()) {
         file.Description = map.Description;
     }
-    file.MaxPlayers = map.MaxPlayers;
-    file.VictoryPoints = map.VictoryPoints;
     file.Hexes.reserve(map.Hexes.size());
     for (const auto& hex : map.Hexes) {
         file.Hexes.push_back(ToFile(hex));
     }
-    file.SizeX = map.SizeX;
-    file.SizeY = map.SizeY;
     // A name typed on the device may hold bytes that are no UTF-8; they are replaced, never thrown.
     return contract::write_json_value(file).dump(2, ' ', false, contract::Json::error_handler_t::replace);
 }
