@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using BrimholtGameplay::Mapping::MapFile;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    BrimholtGameplay::Models::MapModel map;
+    BrimholtGameplay::Models::Map::MapModel map;
     try {
         map = MapFile::Read(text);
     } catch (const contract::DecodeError&) {
