@@ -6,6 +6,7 @@
 #include "domain/lobby/lobby_repository.hpp"
 #include "domain/lobby/lobby_tasks_provider.hpp"
 #include "domain/login/login_installer.hpp"
+#include "domain/maps/map_installer.hpp"
 #include "domain/meta/game_meta_config_installer.hpp"
 #include "domain/settings/settings_installer.hpp"
 #include "domain/user/profile_tasks_provider.hpp"
@@ -26,6 +27,10 @@ void DomainInstaller::InstallBindings(Container& container)
         return std::make_shared<ProfileTasksProvider>(c.Resolve<app::ITaskService>(),
                                                       *c.Resolve<app::ICommandsProvider>());
     });
+    if (!assets_.empty()) {
+        MapInstaller maps(assets_);
+        container.Install(maps);
+    }
     net::realtime::HubsInstaller hubs(hubSettings_);
     container.Install(hubs);
     LoginInstaller login;

@@ -2,6 +2,8 @@
 // Wires the domain into the container, each binding one instance for the life of the application, in the order
 // the application's start-up relies on. The application repository and its tasks provider are bound by the
 // application installer itself; the other repositories and providers join here as they land.
+#include <filesystem>
+
 #include "net/realtime/realtime_base_hub.hpp"
 #include "platform/di/container.hpp"
 
@@ -10,7 +12,11 @@ namespace domain {
 class DomainInstaller final : public platform::di::IInstaller
 {
   public:
-    explicit DomainInstaller(net::realtime::HubSettings hubSettings = {}) : hubSettings_(std::move(hubSettings)) {}
+    // `assets` is the folder of the bundled maps; a root that gives none binds no maps repository.
+    explicit DomainInstaller(net::realtime::HubSettings hubSettings = {}, std::filesystem::path assets = {})
+        : hubSettings_(std::move(hubSettings)), assets_(std::move(assets))
+    {
+    }
 
     void InstallBindings(platform::di::Container& container) override;
 
@@ -20,6 +26,7 @@ class DomainInstaller final : public platform::di::IInstaller
 
   private:
     net::realtime::HubSettings hubSettings_;
+    std::filesystem::path assets_;
 };
 
 } // namespace domain

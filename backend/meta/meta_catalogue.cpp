@@ -8,6 +8,7 @@
 #include "backend/auth/crypto.hpp"
 #include "contract/codec/json.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
+#include "engine/core/mapping/map_file.hpp"
 #include "platform/assets/text_asset_store.hpp"
 
 namespace backend::meta {
@@ -121,9 +122,9 @@ MetaCatalogue MetaCatalogue::FromAssets(const std::filesystem::path& assetsRoot)
     board.DevCardsConfig = rules.DevCardsConfig;
 
     for (const auto& name : store.List("maps")) {
-        auto map = C::read_json<C::GameMapDetailsDto>(store.Read("maps/" + name + ".json"));
-        // The engine's own checks, exactly as a game would meet the map.
-        (void)BrimholtGameplay::Mapping::Map<BrimholtGameplay::Models::Map::MapModel>(map);
+        // Read as the client reads its maps, with the engine's own checks.
+        auto map = BrimholtGameplay::Mapping::Map<C::GameMapDetailsDto>(
+            BrimholtGameplay::Mapping::MapFile::Read(store.Read("maps/" + name + ".json")));
         map.MapType = C::MapType::Preset;
         map.PlayerId.reset();
         catalogue.presetMaps_.push_back(std::move(map));

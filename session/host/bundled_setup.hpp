@@ -33,8 +33,7 @@ inline GameSetup LoadBundledSetup(const std::string& mapName,
 {
     GameSetup setup;
     setup.config = BundledRulesConfig(assets);
-    setup.map =
-        contract::read_json<contract::GameMapDetailsDto>(ReadText((assets / "maps" / (mapName + ".json")).string()));
+    setup.map = ReadMapFile((assets / "maps" / (mapName + ".json")).string());
     if (setup.map.VictoryPoints > 0) {
         setup.victoryPoints = static_cast<std::uint32_t>(setup.map.VictoryPoints);
     }

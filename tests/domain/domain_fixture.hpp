@@ -125,7 +125,7 @@ class DomainFixture
             identity->InitializeFirebase([] {}, [](const std::string&) {});
             root.BindInstance<platform::identity::FirebaseService>(identity);
         }
-        domain::DomainInstaller installer;
+        domain::DomainInstaller installer({}, std::filesystem::path(BH_SOURCE_DIR) / "assets");
         root.Install(installer);
         Get<app::ILocalStorageController>()->Initialize([] {});
         domain::DomainInstaller::Create(root);

@@ -118,7 +118,7 @@ TEST_F(GameInstallerTest, TheMetaDataFeedsTheHolderTheControllerPlaysBy)
               Root().Resolve<IGameMetaDataService>()->Buildings().size());
 
     const platform::assets::TextAssetStore store(bh_test::AssetsDir());
-    const auto map = C::read_json<C::GameMapDetailsDto>(store.Read("maps/" + store.List("maps").front() + ".json"));
+    const auto map = bh_test::ReadMapDetails(store, store.List("maps").front());
     auto controller = Root().Resolve<IGameController>();
     EXPECT_EQ(FailureOf(controller->SetConnection(GameConnectionType::Local,
                                                   InitializedGame{C::Guid{}, map, LocalGameOptions(map)})),

@@ -11,6 +11,7 @@
 #include "contract/codec/json.hpp"
 #include "contract/map/map_records.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
+#include "engine/core/mapping/map_file.hpp"
 #include "platform/assets/text_asset_store.hpp"
 
 namespace bh_test {
@@ -33,12 +34,18 @@ inline contract::BrimholtConfigDto BundledRulesConfig()
     return app::config::BuildRulesConfig(app::config::LoadMetaData(store), ConfigMapper());
 }
 
-// A map file is a serialised map model; the engine's map decoding reads it and checks it on the way in.
+// A map file is a serialised map model; the engine's map file reader reads it and checks it on the way in.
 inline BrimholtGameplay::Models::Map::MapModel ReadMap(const platform::assets::TextAssetStore& store,
                                                        const std::string& name)
 {
-    const auto details = contract::read_json<contract::GameMapDetailsDto>(store.Read("maps/" + name + ".json"));
-    return BrimholtGameplay::Mapping::Map<BrimholtGameplay::Models::Map::MapModel>(details);
+    return BrimholtGameplay::Mapping::MapFile::Read(store.Read("maps/" + name + ".json"));
+}
+
+// The same map as the engine's set-up receives it.
+inline contract::GameMapDetailsDto ReadMapDetails(const platform::assets::TextAssetStore& store,
+                                                  const std::string& name)
+{
+    return BrimholtGameplay::Mapping::Map<contract::GameMapDetailsDto>(ReadMap(store, name));
 }
 
 } // namespace bh_test

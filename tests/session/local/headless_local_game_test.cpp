@@ -10,6 +10,7 @@
 #include "app/config/rules_config_builder.hpp"
 #include "contract/codec/json.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "tests/app/config/bundled_data.hpp"
 
 namespace session {
 namespace {
@@ -28,7 +29,7 @@ const BundledGame& Bundled()
         BundledGame loaded;
         loaded.config = app::config::BuildRulesConfig(app::config::LoadMetaData(store));
         const auto first = store.List("maps").front();
-        loaded.map = contract::read_json<contract::GameMapDetailsDto>(store.Read("maps/" + first + ".json"));
+        loaded.map = bh_test::ReadMapDetails(store, first);
         return loaded;
     }();
     return game;

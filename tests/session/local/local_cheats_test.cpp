@@ -18,6 +18,7 @@
 #include "session/game/game_model_commands.hpp"
 #include "session/local/headless_local_game.hpp"
 #include "session/local/local_engine_factory.hpp"
+#include "tests/app/config/bundled_data.hpp"
 #include "tests/session/game/command_recorder.hpp"
 
 namespace session {
@@ -37,7 +38,7 @@ class LocalCheats : public ::testing::TestWithParam<bool>
     {
         const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
         config->SetAll(app::config::BuildRulesConfig(app::config::LoadMetaData(store)));
-        map = C::read_json<C::GameMapDetailsDto>(store.Read("maps/" + store.List("maps").front() + ".json"));
+        map = bh_test::ReadMapDetails(store, store.List("maps").front());
     }
 
     // Both seats computer-played, up to the first turn of the game.

@@ -1,0 +1,88 @@
+#include "gui/meta/map_editor/ui_map_editor_mediator.hpp"
+
+#include <exception>
+#include <random>
+
+#include "app/logging/log_group_type.hpp"
+#include "app/logging/log_utility.hpp"
+#include "app/states/state_keys.hpp"
+#include "app/views/ui_loading_overlay_mediator_interface.hpp"
+#include "gui/board/ui_hex_model_extension.hpp"
+
+namespace gui {
+
+void UIMapEditorMediator::Initialize()
+{
+    UIScreenMediator::Initialize();
+    // The drawn hexes find their tile and port configurations through it.
+    board::UIHexModelExtension::GameMetaDataService = services_.metaData.get();
+}
+
+void UIMapEditorMediator::OnActivationStarted()
+{
+    FillData();
+    UIScreenMediator::OnActivationStarted();
+}
+
+void UIMapEditorMediator::FillData()
+{
+    UIMapEditorScreenData data;
+    data.MapNames = services_.maps->GetMaps();
+    View()->Setup(std::move(data));
+}
+
+void UIMapEditorMediator::OnActivationCompleted()
+{
+    IUIMapEditorView& view = *View();
+    events_[0] =
+        view.SaveClicked().Subscribe([this](BrimholtGameplay::Models::MapModel& map) { OnViewSaveClicked(map); });
+    events_[1] = view.MapClicked().Subscribe([this](const std::string& name) { OnViewMapClicked(name); });
+    events_[2] = view.GomeHomeClicked().Subscribe([this] { OnGoHomeClicked(); });
+    UIScreenMediator::OnActivationCompleted();
+}
+
+void UIMapEditorMediator::OnDeactivationStarted()
+{
+    UIScreenMediator::OnDeactivationStarted();
+    View()->Clear();
+    for (auto& subscription : events_) {
+        subscription = {};
+    }
+}
+
+void UIMapEditorMediator::OnViewSaveClicked(BrimholtGameplay::Models::MapModel& map)
+{
+    Log("OnViewSaveClicked");
+    if (map.MapGuidId == contract::Guid{}) {
+        static std::mt19937_64 generator{std::random_device{}()};
+        map.MapGuidId = contract::Guid::Random(generator);
+    }
+    services_.saveMap(map);
+}
+
+void UIMapEditorMediator::OnViewMapClicked(const std::string& mapName)
+{
+    Log("OnViewMapClicked: " + mapName);
+    try {
+        if (const auto map = services_.maps->GetMapByName(mapName)) {
+            View()->SetupMap(*map);
+        }
+    } catch (const std::exception& error) {
+        // A bundled file that is no valid map leaves the board as it was.
+        app::LogUtility::LogError("The map " + mapName + " cannot be shown: " + error.what(),
+                                  app::ToString(app::LogGroupType::Mediator));
+    }
+}
+
+void UIMapEditorMediator::OnGoHomeClicked()
+{
+    auto viewManager = Context().viewManager;
+    auto stateMachine = services_.stateMachine;
+    viewManager->ShowView<app::views::IUILoadingOverlayMediator>([viewManager, stateMachine] {
+        viewManager->HideAllStackedViews({});
+        viewManager->HideView<IUIMapEditorMediator>({}, true);
+        stateMachine->Enter<app::states::IMainMenuState>();
+    });
+}
+
+} // namespace gui
