@@ -19,16 +19,7 @@ contract::GameOptionsDto StandInLobbyRepository::GameOptions() const
     return options;
 }
 
-contract::GameMapDetailsDto StandInMapsRepository::GetMapByName(const std::string& name)
-{
-    const auto names = GetMaps();
-    if (std::find(names.begin(), names.end(), name) == names.end()) {
-        throw std::out_of_range("No built-in map named \"" + name + "\"");
-    }
-    return contract::read_json<contract::GameMapDetailsDto>(store_.Read("maps/" + name + ".json"));
-}
-
-void BindDomainStandIns(Container& container, const std::filesystem::path& assets)
+void BindDomainStandIns(Container& container)
 {
     container.BindSingle<StandInLobbyRepository>([](Container&) { return std::make_shared<StandInLobbyRepository>(); });
     if (!container.HasBinding<app::repositories::ILobbyRepository>()) {
@@ -37,8 +28,6 @@ void BindDomainStandIns(Container& container, const std::filesystem::path& asset
     if (!container.HasBinding<app::views::ILobbyReset>()) {
         container.BindAlias<app::views::ILobbyReset, StandInLobbyRepository>();
     }
-    container.BindSingleUnlessBound<app::repositories::IMapsRepository>(
-        [assets](Container&) { return std::make_shared<StandInMapsRepository>(assets); });
 }
 
 void BindSceneStandIns(Container& container)

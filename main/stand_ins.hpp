@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the services whose owners have not landed yet, and their bindings, all in this one file: each is
 // bound only where nothing else was bound before, and each goes when its owner's own binding arrives.
-//   repositories: the lobby's default options, the maps of assets/maps;
+//   repositories: the lobby's default options;
 //   audio: silent, for a root installed without an audio output.
 #include <filesystem>
 #include <memory>
@@ -10,9 +10,7 @@
 
 #include "app/audio/audio_controller_interface.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
-#include "app/repositories/maps_repository_interface.hpp"
 #include "app/views/lobby_reset.hpp"
-#include "platform/assets/text_asset_store.hpp"
 #include "platform/di/container.hpp"
 
 namespace client {
@@ -28,17 +26,6 @@ class StandInLobbyRepository final : public app::repositories::ILobbyRepository,
 
   private:
     bool initialized_ = false;
-};
-
-class StandInMapsRepository final : public app::repositories::IMapsRepository
-{
-  public:
-    explicit StandInMapsRepository(std::filesystem::path assets) : store_(std::move(assets)) {}
-    std::vector<std::string> GetMaps() override { return store_.List("maps"); }
-    contract::GameMapDetailsDto GetMapByName(const std::string& name) override;
-
-  private:
-    platform::assets::TextAssetStore store_;
 };
 
 class StandInAudioController final : public app::audio::IAudioController
@@ -67,7 +54,7 @@ class StandInAudioController final : public app::audio::IAudioController
 
 // The stand-ins of the domain (step 5 of the application installer) and, last, of
 // the audio for a root installed without an output, each bound unless bound already.
-void BindDomainStandIns(platform::di::Container& container, const std::filesystem::path& assets);
+void BindDomainStandIns(platform::di::Container& container);
 void BindSceneStandIns(platform::di::Container& container);
 
 } // namespace client

@@ -41,9 +41,9 @@ void InstallCommon(Container& container)
 
 void InstallDomain(Container& container, const std::filesystem::path& assets)
 {
-    domain::DomainInstaller domain;
+    domain::DomainInstaller domain({}, assets);
     container.Install(domain);
-    BindDomainStandIns(container, assets);
+    BindDomainStandIns(container);
     container.BindSingle<IApplicationRepository>([](Container& c) {
         return std::make_shared<ApplicationRepository>(c.Resolve<app::ILocalStorageController>(),
                                                        c.Resolve<app::ISessionService>(),

@@ -1,5 +1,7 @@
 #include "main/installers/scene_installer.hpp"
 
+#include "gui/board/camera/gameplay_focus_controller_installer.hpp"
+
 #include "app/audio/audio_asset_storage.hpp"
 #include "app/audio/audio_installer.hpp"
 #include "app/audio/audio_manager.hpp"
@@ -43,6 +45,13 @@ void SceneInstaller::InstallBindings(Container& container)
         app::input::GameplayFocusInstaller focus(*platform_.Input, platform_.Loop->Time(),
                                                  app::input::ChoosePointerDevice(true, platform_.TouchDevices));
         container.Install(focus);
+        if (platform_.Tweens) {
+            gui::camera::GameplayFocusControllerInstaller camera({.assetsRoot = platform_.Assets,
+                                                                  .loop = platform_.Loop.get(),
+                                                                  .scheduler = platform_.Scheduler.get(),
+                                                                  .tweens = platform_.Tweens.get()});
+            container.Install(camera);
+        }
     }
     container.BindInstance<session::IEngineConsole>(platform_.Console);
     container.BindInstance<platform::links::LinkOpener>(

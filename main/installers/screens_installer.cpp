@@ -1,5 +1,12 @@
 #include "main/installers/screens_installer.hpp"
 
+#include "app/localization/localization_provider.hpp"
+#include "app/repositories/chat_repository_interface.hpp"
+#include "domain/chat/chat_repository.hpp"
+#include "gui/board/board_templates.hpp"
+#include "gui/board/dice/dice_view_installer.hpp"
+#include "gui/board/game_screen/ui_game_screen_view.hpp"
+#include "gui/board/ui_hex_model_extension.hpp"
 #include "gui/framework/animation/ui_transition_animation_service.hpp"
 #include "gui/framework/force_update_popup/force_update_popup_mediator.hpp"
 #include "gui/framework/how_to_play_popup/ui_how_to_play_popup_mediator.hpp"
@@ -7,8 +14,14 @@
 #include "gui/framework/main_menu/ui_main_menu_mediator.hpp"
 #include "gui/framework/main_settings_popup/ui_main_settings_popup_mediator.hpp"
 #include "gui/framework/rules_popup/ui_rules_popup_mediator.hpp"
+#include "gui/game/economy_popups.hpp"
+#include "gui/game/game_views.hpp"
+#include "gui/meta/map_editor_screens.hpp"
 #include "gui/meta/sign_in_screens.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/ui/template_registry.hpp"
+
+#include <chrono>
 
 namespace client {
 
@@ -30,6 +43,56 @@ void ScreensInstaller::InstallBindings(platform::di::Container& container)
         gui::LinkSettings::FromJson(platform::assets::TextAssetStore(assets_).Read(gui::LinkSettings::Address)));
     gui::RegisterRulesPopup(registry, animations_);
     gui::RegisterForceUpdatePopup(registry, animations_);
+    RegisterGameAndEditorScreens(container, registry);
+}
+
+// The board's pictures and templates, shared by the game screen, the HUD's dice and the map editor; the look lives
+// in the container, since the templates hold it.
+void ScreensInstaller::RegisterGameAndEditorScreens(platform::di::Container& container, gui::ViewRegistry& registry)
+{
+    const platform::assets::TextAssetStore store(assets_);
+    auto templates = container.Resolve<platform::ui::TemplateRegistry>();
+    const gui::board::SpriteResolver sprites = [pictures = pictures_](std::string_view address) {
+        return pictures ? pictures(std::string(address)) : platform::ui::NoSprite;
+    };
+    gui::board::UIHexModelExtension::SpriteLookup = sprites;
+    auto boardLook = std::make_shared<const gui::board::BoardLook>(gui::board::LoadBoardLook(store));
+    container.BindInstance<const gui::board::BoardLook>(boardLook);
+    gui::board::RegisterBoardTemplates(*templates, *boardLook, sprites);
+
+    auto look = std::make_shared<gui::board::GameScreenLook>();
+    look->registry = templates.get();
+    look->board = *boardLook;
+    look->sprites = sprites;
+    look->screenDpi = [] { return 160.0f; };
+    look->heatColors = gui::board::GameScreenLook::DefaultHeatColors();
+    look->gameString = [](const std::string& key) { return app::LocalizationProvider::GetGameString(key); };
+    gui::board::RegisterGameScreen(registry, animations_, look);
+
+    gui::dice::DiceViewInstall dice;
+    dice.assetsRoot = assets_;
+    dice.scheduler = container.Resolve<platform::async::Scheduler>().get();
+    dice.sprites = [pictures = pictures_](const std::string& address) {
+        return pictures ? pictures(address) : platform::ui::NoSprite;
+    };
+    gui::dice::RegisterDiceView(*templates, dice);
+    gui::RegisterGameViews(registry, animations_,
+                           gui::GameViewsInstall{pictures_, templates.get(), [&container] {
+                                                     const auto chat =
+                                                         std::dynamic_pointer_cast<domain::ChatRepository>(
+                                                             container.Resolve<app::repositories::IChatRepository>());
+                                                     return chat ? chat->UnreadCount() : 0;
+                                                 }});
+    gui::RegisterEconomyPopups(registry, animations_, pictures_);
+
+    gui::MapEditorScreensSetup editor;
+    const auto started = std::chrono::steady_clock::now();
+    editor.look =
+        gui::MakeMapEditorLook(*boardLook, container.Resolve<app::config::MetaDataScriptable>(), sprites, [started] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        });
+    editor.boardTemplates = templates.get();
+    gui::RegisterMapEditorScreens(registry, animations_, std::move(editor));
 }
 
 } // namespace client

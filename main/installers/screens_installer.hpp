@@ -32,6 +32,8 @@ class ScreensInstaller final : public platform::di::IInstaller
     void InstallBindings(platform::di::Container& container) override;
 
   private:
+    void RegisterGameAndEditorScreens(platform::di::Container& container, gui::ViewRegistry& registry);
+
     platform::ui::Node& gui_;
     gui::UIAnimationProvider& animations_;
     platform::tween::TweenManager& tweens_;

@@ -12,6 +12,7 @@
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_popup_mediator.hpp"
+#include "engine/core/mapping/brimholt_mapping_profile.hpp"
 
 namespace client {
 
@@ -37,7 +38,7 @@ GameState::GameState(platform::di::Container& container)
       viewService_(container.Resolve<app::views::IViewService>()),
       userRepository_(container.Resolve<app::repositories::IUserRepository>()),
       lobbyRepository_(container.Resolve<app::repositories::ILobbyRepository>()),
-      mapsRepository_(container.Resolve<app::repositories::IMapsRepository>()),
+      mapsRepository_(container.Resolve<domain::IMapsRepository>()),
       config_(container.Resolve<BrimholtGameplay::Core::IBrimholtConfigService>()),
       scheduler_(container.Resolve<platform::async::Scheduler>().get()), clock_(container.Resolve<UtcClock>())
 {
@@ -81,7 +82,11 @@ platform::async::Routine GameState::SetUpLocalGame()
     if (maps.empty()) {
         throw std::runtime_error("No built-in map to play a local game on");
     }
-    auto map = mapsRepository_->GetMapByName(maps.front());
+    const auto model = mapsRepository_->GetMapByName(maps.front());
+    if (!model) {
+        throw std::runtime_error("No built-in map named " + maps.front());
+    }
+    auto map = BrimholtGameplay::Mapping::Map<contract::GameMapDetailsDto>(*model);
     // The rules must be able to play on the configuration before an engine is made for it.
     app::config::ValidateRulesConfig(config_->GetConfig());
     const session::InitializedGame game{contract::Guid{}, std::move(map), lobbyRepository_->GameOptions()};

@@ -9,12 +9,12 @@
 #include "app/commands/game_commands.hpp"
 #include "app/commands/ui_commands.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
-#include "app/repositories/maps_repository_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "app/states/state_exit.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/views/view_service.hpp"
+#include "domain/maps/maps_interface.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "main/startup/utc_clock.hpp"
 #include "main/states/app_base_state.hpp"
@@ -55,7 +55,7 @@ class GameState final : public BaseState,
     std::shared_ptr<app::views::IViewService> viewService_;
     std::shared_ptr<app::repositories::IUserRepository> userRepository_;
     std::shared_ptr<app::repositories::ILobbyRepository> lobbyRepository_;
-    std::shared_ptr<app::repositories::IMapsRepository> mapsRepository_;
+    std::shared_ptr<domain::IMapsRepository> mapsRepository_;
     std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config_;
     // Not owned: the scheduler owns the routines that keep a state alive while they wait.
     platform::async::Scheduler* scheduler_;

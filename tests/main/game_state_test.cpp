@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/localization/localization_provider.hpp"
-#include "app/repositories/maps_repository_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
+#include "domain/maps/maps_interface.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "main/states/game_state.hpp"
 #include "main/states/main_menu_state.hpp"
@@ -22,11 +22,12 @@ using namespace app::states;
 
 const contract::Guid kMe = contract::Guid::Parse("0a0a0a0a-0000-4000-8000-000000000001");
 
-class NoMaps final : public app::repositories::IMapsRepository
+class NoMaps final : public domain::IMapsRepository
 {
   public:
     std::vector<std::string> GetMaps() override { return {}; }
-    contract::GameMapDetailsDto GetMapByName(const std::string& name) override { throw std::out_of_range(name); }
+    void SaveMap(const BrimholtGameplay::Models::MapModel&) override {}
+    std::optional<BrimholtGameplay::Models::MapModel> GetMapByName(const std::string&) override { return std::nullopt; }
 };
 
 // A local game as the my-games list starts it: the stored player, the game data in the rules holder.
@@ -100,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailingSetUp{"NoBuiltInMap",
                                    [](LocalGameTest& test) {
                                        test.Overrides = [](platform::di::Container& c) {
-                                           c.BindInstance<app::repositories::IMapsRepository>(
-                                               std::make_shared<NoMaps>());
+                                           c.BindInstance<domain::IMapsRepository>(std::make_shared<NoMaps>());
                                        };
                                        test.Prepare();
                                    },

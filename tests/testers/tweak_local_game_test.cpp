@@ -14,6 +14,7 @@
 #include "session/local/headless_local_game.hpp"
 #include "session/local/local_engine_factory.hpp"
 #include "testers/tweak_controller.hpp"
+#include "tests/app/config/bundled_data.hpp"
 #include "tests/gui/support/gui_fakes.hpp"
 #include "tests/session/game/command_recorder.hpp"
 #include "tests/testers/tweak_fakes.hpp"
@@ -35,7 +36,7 @@ class TweakLocalGame : public ::testing::Test
     {
         const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
         config->SetAll(app::config::BuildRulesConfig(app::config::LoadMetaData(store)));
-        map = C::read_json<C::GameMapDetailsDto>(store.Read("maps/" + store.List("maps").front() + ".json"));
+        map = bh_test::ReadMapDetails(store, store.List("maps").front());
         user->user->GlobalUserId = kMe;
         auto environment = std::make_shared<app::BuildEnvironment>();
         environment->Type = app::BuildEnvironmentType::Development;
