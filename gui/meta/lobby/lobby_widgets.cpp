@@ -1,0 +1,144 @@
+#include "gui/meta/lobby/lobby_widgets.hpp"
+
+#include "app/localization/localization_provider.hpp"
+#include "contract/codec/enum_names.hpp"
+#include "gui/framework/look.hpp"
+#include "gui/framework/widgets/ui_avatar_view.hpp"
+#include "platform/ui/dropdown.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+
+namespace gui::lobby {
+
+using platform::ui::Node;
+
+Place TopLeft(float x, float y, float width, float height)
+{
+    return {{0, 1}, {0, 1}, {0, 1}, {x, -y}, {width, height}};
+}
+
+WidgetSetup AvatarChip(float iconSize)
+{
+    return [iconSize](Node& node) {
+        auto& chip = node.AddComponent<UIAvatarView>();
+        Node& color = node.CreateChild("Color");
+        color.Transform().anchorMin = color.Transform().anchorMax = {0.5f, 1};
+        color.Transform().pivot = {0.5f, 1};
+        color.Transform().sizeDelta = {iconSize + 8, iconSize + 8};
+        color.AddComponent<platform::ui::Image>(look::Text, (iconSize + 8) * 0.5f).raycastTarget = false;
+        Node& icon = color.CreateChild("Icon");
+        icon.Transform().sizeDelta = {iconSize, iconSize};
+        icon.AddComponent<platform::ui::Image>(look::Control, iconSize * 0.5f).raycastTarget = false;
+        Node& name = node.CreateChild("Name");
+        name.Transform().anchorMin = {0, 0};
+        name.Transform().anchorMax = {1, 0};
+        name.Transform().pivot = {0.5f, 0};
+        name.Transform().sizeDelta = {0, 40};
+        auto& label = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
+        label.SetRichText(false); // a player's name is never markup
+        label.SetWrap(false);
+        chip.colorImage = color.Ref();
+        chip.iconImage = icon.Ref();
+        chip.playerNameText = name.Ref();
+    };
+}
+
+WidgetSetup TextField(std::string placeholder)
+{
+    return [placeholder = std::move(placeholder)](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
+        auto& field = node.AddComponent<platform::ui::InputField>();
+        Node& value = node.CreateChild("Text");
+        value.Stretch(24, 0, 24, 0);
+        auto& text = value.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false});
+        text.SetAlignment(platform::ui::Alignment::MiddleLeft);
+        text.SetWrap(false);
+        Node& hint = node.CreateChild("Placeholder");
+        hint.Stretch(24, 0, 24, 0);
+        hint.AddComponent<platform::ui::Text>(placeholder, platform::ui::FontSpec{look::BodySize, false},
+                                              platform::ui::Color::FromRgb(0xf2f2f2, 0.45f))
+            .SetAlignment(platform::ui::Alignment::MiddleLeft);
+        field.textComponent = value.Ref();
+        field.placeholder = hint.Ref();
+    };
+}
+
+WidgetSetup Switch()
+{
+    return [](Node& node) {
+        const platform::ui::Vec2 size = node.Transform().sizeDelta;
+        const float knob = size.y - 24;
+        node.AddComponent<platform::ui::Image>(look::Control, size.y * 0.5f);
+        auto& toggle = node.AddComponent<platform::ui::Toggle>();
+        const auto addKnob = [knob, size](Node& parent, float anchorX, float x, platform::ui::Color color) {
+            Node& k = parent.CreateChild("Knob");
+            k.Transform().anchorMin = k.Transform().anchorMax = {anchorX, 0.5f};
+            k.Transform().anchoredPosition = {x, 0};
+            k.Transform().sizeDelta = {knob, knob};
+            k.AddComponent<platform::ui::Image>(color, knob * 0.5f).raycastTarget = false;
+            (void)size;
+        };
+        addKnob(node, 0, size.y * 0.5f, platform::ui::Color::FromRgb(0x9aa0ab));
+        Node& on = node.CreateChild("On");
+        on.Stretch();
+        on.AddComponent<platform::ui::Image>(look::Accent, size.y * 0.5f).raycastTarget = false;
+        addKnob(on, 1, -size.y * 0.5f, look::OnAccent);
+        toggle.graphic = on.Ref();
+    };
+}
+
+WidgetSetup DropdownBox()
+{
+    return [](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
+        auto& dropdown = node.AddComponent<platform::ui::Dropdown>();
+        Node& caption = node.CreateChild("Caption");
+        caption.Stretch(24, 0, 64, 0);
+        auto& text = caption.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false});
+        text.SetAlignment(platform::ui::Alignment::MiddleLeft);
+        text.SetWrap(false);
+        Node& arrow = node.CreateChild("Arrow");
+        arrow.Transform().anchorMin = arrow.Transform().anchorMax = {1, 0.5f};
+        arrow.Transform().anchoredPosition = {-36, 0};
+        arrow.Transform().sizeDelta = {56, 72};
+        arrow.AddComponent<platform::ui::Text>("\xe2\x96\xbe", platform::ui::FontSpec{look::BodySize, true})
+            .SetWrap(false);
+        dropdown.captionText = caption.Ref();
+    };
+}
+
+WidgetSetup PairToggle(std::string label)
+{
+    return [label = std::move(label)](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
+        auto& toggle = node.AddComponent<platform::ui::Toggle>();
+        Node& off = node.CreateChild("Label");
+        off.Stretch();
+        off.AddComponent<platform::ui::Text>(label, platform::ui::FontSpec{look::BodySize, true}, look::Text);
+        Node& on = node.CreateChild("On");
+        on.Stretch();
+        on.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius).raycastTarget = false;
+        Node& onLabel = on.CreateChild("Label");
+        onLabel.Stretch();
+        onLabel.AddComponent<platform::ui::Text>(label, platform::ui::FontSpec{look::BodySize, true}, look::OnAccent);
+        toggle.graphic = on.Ref();
+    };
+}
+
+std::string TimePerTurnText(contract::TimePerTurn time)
+{
+    return app::LocalizationProvider::GetMainMenuString("turn_time_" + contract::enum_name_or_number(time));
+}
+
+std::string ImmunityText(contract::ImmunityType immunity)
+{
+    using contract::ImmunityType;
+    if (immunity == ImmunityType::Off || immunity == ImmunityType::Always) {
+        return app::LocalizationProvider::GetMainMenuString("immunity_" + std::string(contract::enum_name(immunity)));
+    }
+    return app::LocalizationProvider::GetMainMenuString(std::to_string(static_cast<int>(immunity)) + "immunity_VP");
+}
+
+} // namespace gui::lobby

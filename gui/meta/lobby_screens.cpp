@@ -1,0 +1,42 @@
+#include "gui/meta/lobby_screens.hpp"
+
+#include "gui/meta/game_lobby_players_popup/ui_game_lobby_players_popup_mediator.hpp"
+#include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_mediator.hpp"
+#include "gui/meta/new_game_popup/ui_new_game_popup_mediator.hpp"
+
+namespace gui {
+
+using platform::di::Container;
+
+void RegisterLobbyScreens(ViewRegistry& registry, UIAnimationProvider& animations,
+                          std::shared_ptr<platform::input::IClipboard> clipboard)
+{
+    registry.Register<IUINewGamePopupMediator, IUINewGamePopupView, UINewGamePopupMediator>(
+        "UINewGamePopupView", [&animations] { return UINewGamePopupView::BuildTemplate(animations); },
+        [](Container& c) {
+            return std::make_shared<UINewGamePopupMediator>(MediatorContext::From(c),
+                                                            c.Resolve<domain::ILobbyRepository>());
+        });
+    registry.Register<IUIGameLobbyPlayersPopupMediator, IUIGameLobbyPlayersPopupView, UIGameLobbyPlayersPopupMediator>(
+        "UIGameLobbyPlayersPopupView", [&animations] { return UIGameLobbyPlayersPopupView::BuildTemplate(animations); },
+        [clipboard](Container& c) {
+            GameLobbyPlayersServices services{c.Resolve<domain::ILobbyRepository>(),
+                                              c.Resolve<domain::IGameMapTasks>(),
+                                              c.Resolve<app::repositories::IUserRepository>(),
+                                              c.Resolve<app::states::IAppStateMachine>(),
+                                              c.Resolve<domain::IChatMessages>(),
+                                              c.Resolve<platform::async::Scheduler>(),
+                                              clipboard};
+            return std::make_shared<UIGameLobbyPlayersPopupMediator>(MediatorContext::From(c), std::move(services));
+        });
+    registry
+        .Register<IUIGameLobbySettingsPopupMediator, IUIGameLobbySettingsPopupView, UIGameLobbySettingsPopupMediator>(
+            "UIGameLobbySettingsPopupView",
+            [&animations] { return UIGameLobbySettingsPopupView::BuildTemplate(animations); },
+            [](Container& c) {
+                return std::make_shared<UIGameLobbySettingsPopupMediator>(MediatorContext::From(c),
+                                                                          c.Resolve<domain::ILobbyRepository>());
+            });
+}
+
+} // namespace gui
