@@ -4,9 +4,12 @@
 #include "contract/codec/enum_names.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 
@@ -125,6 +128,29 @@ WidgetSetup PairToggle(std::string label)
         onLabel.AddComponent<platform::ui::Text>(label, platform::ui::FontSpec{look::BodySize, true}, look::OnAccent);
         toggle.graphic = on.Ref();
     };
+}
+
+WidgetSetup ScrollList(float spacing)
+{
+    return [spacing](Node& node) {
+        node.AddComponent<platform::ui::Image>(platform::ui::Color{0, 0, 0, 0});
+        node.AddComponent<platform::ui::Mask>();
+        auto& scroll = node.AddComponent<platform::ui::ScrollRect>();
+        Node& content = node.CreateChild("Content");
+        content.Transform().anchorMin = {0, 1};
+        content.Transform().anchorMax = {1, 1};
+        content.Transform().pivot = {0.5f, 1};
+        content.Transform().sizeDelta = {0, 0};
+        auto& rows = content.AddComponent<platform::ui::VerticalLayoutGroup>();
+        rows.spacing = spacing;
+        rows.fitHeight = true;
+        scroll.content = content.Ref();
+    };
+}
+
+Node& ScrollContent(Node& list)
+{
+    return *list.GetComponent<platform::ui::ScrollRect>()->content.Get();
 }
 
 std::string TimePerTurnText(contract::TimePerTurn time)

@@ -5,6 +5,7 @@
 
 #include "contract/game/game_types.hpp"
 #include "gui/framework/widget_spec.hpp"
+#include "platform/ui/node.hpp"
 #include "platform/ui/ui_types.hpp"
 
 namespace gui::lobby {
@@ -22,6 +23,11 @@ WidgetSetup DropdownBox();
 // One half of a pair of toggles kept apart by the group object given by the caller: a control face, and the accent
 // face while on, both with the label.
 WidgetSetup PairToggle(std::string label);
+// A vertical scroll list: the object takes the drags and clips; its child "Content" stacks the rows top down with
+// the given spacing and grows with them.
+WidgetSetup ScrollList(float spacing);
+// The rows' parent of a scroll list.
+platform::ui::Node& ScrollContent(platform::ui::Node& list);
 // The main menu text of "turn_time_" and the value's name.
 std::string TimePerTurnText(contract::TimePerTurn time);
 // The main menu text of "immunity_Off" / "immunity_Always", or of the number followed by "immunity_VP".

@@ -1,6 +1,8 @@
 #pragma once
 // The lobby screens on a headless GUI over fakes: a lobby repository, chat store, map tasks, chat sender, user
 // repository and state machine that record what they are asked and hold what the test gives them.
+#include <fmt/format.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,9 +15,17 @@
 #include "domain/game/game_tasks_provider_interface.hpp"
 #include "domain/lobby/lobby_repository.hpp"
 #include "domain/lobby/lobby_repository_interface.hpp"
+#include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
+#include "gui/framework/view_keys/main_settings_popup_key.hpp"
+#include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/meta/game_lobby_players_popup/ui_game_lobby_players_popup_view.hpp"
+#include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_view.hpp"
+#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
+#include "gui/meta/lobby/ui_game_lobby_settings_popup_key.hpp"
 #include "gui/meta/lobby_screens.hpp"
 #include "platform/input/clipboard.hpp"
+#include "tests/gui/support/gui_harness.hpp"
 
 namespace bh_test {
 
@@ -226,5 +236,83 @@ template <class Harness> void InstallLobbyScreens(Harness& gui, const LobbyFakes
         std::shared_ptr<platform::async::Scheduler>(&gui.scheduler, [](platform::async::Scheduler*) {}));
     gui::RegisterLobbyScreens(gui.Registry(), gui.animations, fakes.clipboard);
 }
+
+// A GUI harness with the lobby screens over the fakes, the loading overlay, and a probe for the settings popup;
+// the signed-in player is "Ada" with the id of Id(1).
+inline contract::Guid Id(int n)
+{
+    return contract::Guid::Parse("00000000-0000-4000-8000-" + fmt::format("{:012}", n));
+}
+
+inline contract::LobbyPlayerInfoDto Seat(int id, int slot, bool ready = false)
+{
+    contract::LobbyPlayerInfoDto player;
+    player.Id = Id(id);
+    player.Name = "Player " + std::to_string(id);
+    player.SlotIndex = slot;
+    player.IsReady = ready;
+    return player;
+}
+
+template <class Harness> class LobbyWorld : public Harness
+{
+  public:
+    template <class... Args> explicit LobbyWorld(Args&&... args) : Harness(std::forward<Args>(args)...)
+    {
+        LoadStringTables();
+        InstallLobbyScreens(*this, fakes);
+        gui::RegisterLoadingOverlay(this->Registry(), this->animations);
+        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this, "UIMainSettingsPopupView");
+        this->Views()->Initialize();
+        fakes.users->user->GlobalUserId = Id(1);
+        fakes.users->user->Name = "Ada";
+    }
+
+    template <class Key> void Show(typename Key::PayloadType payload = {})
+    {
+        this->Manager().template ShowView<Key>({}, std::move(payload));
+        this->RunUntilIdle();
+    }
+    template <class Key> bool Shown() { return this->Manager().IsViewShownByKey(typeid(Key)); }
+    template <class Key, class View> View& ViewOf()
+    {
+        return *this->template ViewObject<Key>()->template GetComponent<View>();
+    }
+    gui::UIGameLobbyPlayersPopupView& Players()
+    {
+        return ViewOf<gui::IUIGameLobbyPlayersPopupMediator, gui::UIGameLobbyPlayersPopupView>();
+    }
+    gui::UIGameLobbySettingsPopupView& Settings()
+    {
+        return ViewOf<gui::IUIGameLobbySettingsPopupMediator, gui::UIGameLobbySettingsPopupView>();
+    }
+    template <class Id, class View> void Press(View& view, Id id)
+    {
+        view.Parts().template Get<gui::UIButtonWithStates>(id).OnClick().Raise();
+        this->RunUntilIdle();
+    }
+    template <class T> void Publish(const T& command)
+    {
+        this->bus->PublishCommand(command);
+        this->RunUntilIdle();
+    }
+    // An own custom lobby with four seats.
+    void HoldLobby(bool custom = true, int owner = 1)
+    {
+        contract::LobbyStateDto held;
+        held.Id = Id(100);
+        held.OwnerId = Id(owner);
+        held.InviteCode = "K7Q2XM";
+        fakes.lobby->lobby = held;
+        fakes.lobby->custom = custom;
+        fakes.lobby->options.MaximumPlayers = 4;
+    }
+    template <class Key> ProbeMediator<Key>& Probe()
+    {
+        return dynamic_cast<ProbeMediator<Key>&>(this->Manager().GetMediatorByKey(typeid(Key)));
+    }
+
+    LobbyFakes fakes;
+};
 
 } // namespace bh_test

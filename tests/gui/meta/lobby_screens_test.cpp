@@ -10,7 +10,6 @@
 #include "app/config/config_ids.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
-#include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/view_keys/chat_popup_key.hpp"
 #include "gui/framework/view_keys/main_settings_popup_key.hpp"
@@ -37,86 +36,8 @@ using gui::GameLobbyPlayersWidget;
 using gui::GameLobbySettingsWidget;
 using gui::IUIGameLobbyPlayersPopupMediator;
 using gui::IUIGameLobbySettingsPopupMediator;
+using gui::IUIJoinGamesPopupMediator;
 using gui::NewGamePopupWidget;
-
-Guid Id(int n)
-{
-    return Guid::Parse("00000000-0000-4000-8000-" + fmt::format("{:012}", n));
-}
-
-contract::LobbyPlayerInfoDto Seat(int id, int slot, bool ready = false)
-{
-    contract::LobbyPlayerInfoDto player;
-    player.Id = Id(id);
-    player.Name = "Player " + std::to_string(id);
-    player.SlotIndex = slot;
-    player.IsReady = ready;
-    return player;
-}
-
-template <class Harness> class LobbyWorld : public Harness
-{
-  public:
-    template <class... Args> explicit LobbyWorld(Args&&... args) : Harness(std::forward<Args>(args)...)
-    {
-        LoadStringTables();
-        InstallLobbyScreens(*this, fakes);
-        gui::RegisterLoadingOverlay(this->Registry(), this->animations);
-        RegisterProbe<gui::IUIGameLobbySelectMapPopupMediator>(*this, "UIGameLobbySelectMapPopupView");
-        RegisterProbe<gui::IUIJoinGamesPopupMediator>(*this, "UIJoinGamesPopupView");
-        RegisterProbe<gui::IUIChatPopupMediator>(*this, "UIChatPopupView");
-        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this, "UIMainSettingsPopupView");
-        this->Views()->Initialize();
-        fakes.users->user->GlobalUserId = Id(1);
-        fakes.users->user->Name = "Ada";
-    }
-
-    template <class Key> void Show(typename Key::PayloadType payload = {})
-    {
-        this->Manager().template ShowView<Key>({}, std::move(payload));
-        this->RunUntilIdle();
-    }
-    template <class Key> bool Shown() { return this->Manager().IsViewShownByKey(typeid(Key)); }
-    template <class Key, class View> View& ViewOf()
-    {
-        return *this->template ViewObject<Key>()->template GetComponent<View>();
-    }
-    gui::UIGameLobbyPlayersPopupView& Players()
-    {
-        return ViewOf<IUIGameLobbyPlayersPopupMediator, gui::UIGameLobbyPlayersPopupView>();
-    }
-    gui::UIGameLobbySettingsPopupView& Settings()
-    {
-        return ViewOf<IUIGameLobbySettingsPopupMediator, gui::UIGameLobbySettingsPopupView>();
-    }
-    template <class Id, class View> void Press(View& view, Id id)
-    {
-        view.Parts().template Get<gui::UIButtonWithStates>(id).OnClick().Raise();
-        this->RunUntilIdle();
-    }
-    template <class T> void Publish(const T& command)
-    {
-        this->bus->PublishCommand(command);
-        this->RunUntilIdle();
-    }
-    // An own custom lobby with four seats.
-    void HoldLobby(bool custom = true, int owner = 1)
-    {
-        contract::LobbyStateDto held;
-        held.Id = Id(100);
-        held.OwnerId = Id(owner);
-        held.InviteCode = "K7Q2XM";
-        fakes.lobby->lobby = held;
-        fakes.lobby->custom = custom;
-        fakes.lobby->options.MaximumPlayers = 4;
-    }
-    template <class Key> ProbeMediator<Key>& Probe()
-    {
-        return dynamic_cast<ProbeMediator<Key>&>(this->Manager().GetMediatorByKey(typeid(Key)));
-    }
-
-    LobbyFakes fakes;
-};
 
 using Lobby = LobbyWorld<GuiHarness>;
 class LobbyScreens : public ::testing::Test, public Lobby
@@ -135,7 +56,7 @@ TEST_F(LobbyScreens, NewGameButtonsJoinOpenOrMarkACustomLobby)
     EXPECT_EQ(fakes.lobby->inviteCodes.back(), "");
     Press(popup, NewGamePopupWidget::Lobbies);
     ASSERT_TRUE(Shown<gui::IUIJoinGamesPopupMediator>());
-    EXPECT_EQ(Probe<gui::IUIJoinGamesPopupMediator>().payloads.back().GameType, contract::GameType::Live);
+    EXPECT_EQ(fakes.lobby->calls.back(), "GetLobbies Live") << "the list of live lobbies";
     Manager().Back();
     RunUntilIdle();
     Press(popup, NewGamePopupWidget::Custom);
@@ -147,9 +68,9 @@ TEST_F(LobbyScreens, NewGameButtonsJoinOpenOrMarkACustomLobby)
 TEST_F(LobbyScreens, NewGameOpensTheLoadedLobbyOnlyWhileOnTop)
 {
     Show<gui::IUINewGamePopupMediator>();
-    Show<gui::IUIJoinGamesPopupMediator>();
+    Show<gui::IUIMainSettingsPopupMediator>();
     Publish(app::LobbyLoadedCmd{});
-    EXPECT_FALSE(Shown<IUIGameLobbyPlayersPopupMediator>()) << "covered by the list, which opens it itself";
+    EXPECT_FALSE(Shown<IUIGameLobbyPlayersPopupMediator>()) << "covered by the settings popup";
     Manager().Back();
     RunUntilIdle();
     Publish(app::LobbyLoadedCmd{});
