@@ -1,6 +1,21 @@
 #include "gui/meta/chat_popup/ui_chat_popup_mediator.hpp"
 
+#include <algorithm>
+
 namespace gui {
+
+namespace {
+
+// A stamp from outside, as a time point: seconds are clamped to what the clock's nanoseconds hold (years 1700 to
+// 2240), so a stamp of the year 1 or 9999 cannot overflow.
+app::DateTime UtcTimeOf(const contract::DateTimeOffset& stamp)
+{
+    constexpr std::int64_t Limit = std::int64_t{1} << 33;
+    const std::int64_t seconds = std::clamp(stamp.UtcTime().UnixSeconds(), -Limit, Limit);
+    return app::DateTime{} + std::chrono::seconds(seconds);
+}
+
+} // namespace
 
 void UIChatPopupMediator::SetupData(const std::any& payload)
 {
@@ -32,7 +47,7 @@ UIMessageData UIChatPopupMediator::Line(const contract::ChatTextMessageDto& mess
     }
     line.Message = message.Text;
     line.IsMyMessage = user != nullptr && user->GlobalUserId && *user->GlobalUserId == message.SenderId;
-    const auto utc = message.Timestamp.UtcTime().ToTimePoint();
+    const auto utc = UtcTimeOf(message.Timestamp);
     line.SendTime = utc + services_.zone(utc);
     return line;
 }

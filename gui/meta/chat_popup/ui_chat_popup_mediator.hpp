@@ -41,6 +41,7 @@ class UIChatPopupMediator final : public UIFullScreenPopupMediator<IUIChatPopupV
     void OnCommandReceived(const app::ChatMessageReceivedCmd& command) override;
     void OnCommandReceived(const app::ApplicationPauseOccurredMsg& command) override;
     bool IsLobby() const { return isLobby_; }
+    void SetZone(ZoneOffset zone) { services_.zone = std::move(zone); }
 
   protected:
     void SetupData(const std::any& payload) override;

@@ -127,7 +127,14 @@ void UIChatLineFitter::PreLayout(platform::ui::LayoutContext& context)
     if (label == nullptr || context.measurer == nullptr) {
         return;
     }
-    const float height = label->PreferredSize(*context.measurer).y;
+    // Flowing the text is the dear part: only a new text or width flows it again.
+    const float width = node->LocalSize().x;
+    if (label->GetText() != measuredText_ || width != measuredWidth_ || measuredHeight_ < 0) {
+        measuredText_ = label->GetText();
+        measuredWidth_ = width;
+        measuredHeight_ = label->PreferredSize(*context.measurer).y;
+    }
+    const float height = measuredHeight_;
     node->Transform().sizeDelta.y = height;
     Owner().Transform().sizeDelta.y = std::max(minHeight, top + height + bottom);
 }

@@ -59,6 +59,11 @@ class UIChatLineFitter final : public platform::ui::Cloneable<UIChatLineFitter>
 
     void PreLayout(platform::ui::LayoutContext& context) override;
     void RemapReferences(const platform::ui::CloneMap& map) override { text = Remap(text, map); }
+
+  private:
+    std::string measuredText_;
+    float measuredWidth_ = -1;
+    float measuredHeight_ = -1;
 };
 
 } // namespace gui

@@ -81,7 +81,7 @@ std::unique_ptr<Node> UIGameLobbySelectMapPopupView::BuildTemplate(UIAnimationPr
         Button(Id::My, "My", TopLeft(260, 250, 200, 88)),
         Button(Id::Favorites, "Favorites", TopLeft(480, 250, 200, 88)),
         Button(Id::All, "All", TopLeft(700, 250, 200, 88)),
-        W{.name = "Sorting", .id = Id::Sorting, .place = TopLeft(40, 360, 420, 88), .setup = lobby::DropdownBox()},
+        W{.name = "Sorting", .id = Id::Sorting, .place = TopLeft(40, 360, 420, 88), .setup = widgets::DropdownBox()},
         W{.name = "Search",
           .id = Id::Search,
           .place = TopLeft(480, 360, 420, 88),

@@ -50,7 +50,7 @@ W Pair(Id group, const char* name, float y, Id first, const char* firstKey, Id s
 
 W Drop(Id id, const char* name, float y)
 {
-    return W{.name = name, .id = id, .place = TopLeft(420, y, 420, 88), .setup = lobby::DropdownBox()};
+    return W{.name = name, .id = id, .place = TopLeft(420, y, 420, 88), .setup = widgets::DropdownBox()};
 }
 
 W SwitchRow(Id id, const char* name, float y)
@@ -58,7 +58,7 @@ W SwitchRow(Id id, const char* name, float y)
     return W{.name = name,
              .id = id,
              .place = TopLeft(PanelSize.x - 40 - SwitchSize.x, y, SwitchSize.x, SwitchSize.y),
-             .setup = lobby::Switch()};
+             .setup = widgets::Switch()};
 }
 
 } // namespace

@@ -16,10 +16,6 @@ Place TopLeft(float x, float y, float width, float height);
 WidgetSetup AvatarChip(float iconSize);
 // A single-line text field on a control face, with a placeholder.
 WidgetSetup TextField(std::string placeholder);
-// An on/off switch (a Toggle): a pill whose accent face with the knob on the right shows while on.
-WidgetSetup Switch();
-// A drop-down (a Dropdown) with its caption and arrow.
-WidgetSetup DropdownBox();
 // One half of a pair of toggles kept apart by the group object given by the caller: a control face, and the accent
 // face while on, both with the label.
 WidgetSetup PairToggle(std::string label);

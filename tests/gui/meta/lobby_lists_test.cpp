@@ -372,12 +372,26 @@ TEST_F(ChatPopup, TheTimeIsTheDevicesLocalTimeAsHoursAndMinutes)
         int hour, minute;
         const char* shown;
     };
+    fakes.lobby->players = {Seat(2, 0)};
     for (const auto& c : {Case{120, 18, 30, "20:30"}, Case{-300, 2, 5, "21:05"}, Case{330, 23, 45, "05:15"}}) {
-        gui::ChatPopupServices services{fakes.chat, fakes.lobby, fakes.sender, fakes.users,
-                                        [m = c.offsetMinutes](app::DateTime) { return std::chrono::minutes(m); }};
-        const auto message = Said(2, "x", c.hour, c.minute);
-        const auto utc = message.Timestamp.UtcTime().ToTimePoint();
-        EXPECT_EQ(gui::ShortTime(utc + services.zone(utc)), std::string(c.shown)) << c.offsetMinutes;
+        auto& mediator =
+            dynamic_cast<gui::UIChatPopupMediator&>(Manager().GetMediatorByKey(typeid(IUIChatPopupMediator)));
+        mediator.SetZone([m = c.offsetMinutes](app::DateTime) { return std::chrono::minutes(m); });
+        fakes.chat->lobbyMessages = {Said(2, "x", c.hour, c.minute)};
+        Open(true);
+        EXPECT_EQ(TextIn(*Chat().Lines().at(0), "Time"), std::string(c.shown)) << c.offsetMinutes;
+        Manager().Back();
+        RunUntilIdle();
+    }
+    // A stamp from outside at the ends of the calendar still shows a time.
+    for (const std::int64_t ticks : {std::int64_t{0}, contract::DateTime::kMaxTicks}) {
+        auto message = Said(2, "x");
+        message.Timestamp.ClockTime.Ticks = ticks;
+        fakes.chat->lobbyMessages = {message};
+        Open(true);
+        EXPECT_EQ(TextIn(*Chat().Lines().at(0), "Time").size(), 5u);
+        Manager().Back();
+        RunUntilIdle();
     }
 }
 
