@@ -11,7 +11,7 @@
 #include "app/essentials/disposable.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "contract/lobby/lobby_records.hpp"
-#include "domain/chat/chat_repository_interface.hpp"
+#include "domain/chat/chat_messages_interface.hpp"
 #include "net/realtime/hub_front_interface.hpp"
 #include "platform/events/subscription_list.hpp"
 

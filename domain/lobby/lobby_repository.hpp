@@ -13,7 +13,7 @@
 #include "app/storage/local_storage_controller.hpp"
 #include "contract/hub/hub_types.hpp"
 #include "contract/lobby/lobby_records.hpp"
-#include "domain/lobby/lobby_repository_interface.hpp"
+#include "domain/lobby/lobby_repository_contract.hpp"
 #include "domain/lobby/lobby_tasks_provider.hpp"
 #include "engine/core/models/models.hpp"
 #include "net/realtime/hub_front_interface.hpp"

@@ -9,7 +9,7 @@
 #include "app/commands/ui_commands.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/states/app_state_machine_interface.hpp"
-#include "domain/chat/chat_repository_interface.hpp"
+#include "domain/chat/chat_messages_interface.hpp"
 #include "domain/game/game_tasks_provider_interface.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/meta/game_lobby_players_popup/ui_game_lobby_players_popup_view.hpp"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/commands/ui_commands.hpp"
-#include "domain/lobby/lobby_repository_interface.hpp"
+#include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/meta/join_games_popup/ui_join_games_popup_key.hpp"

@@ -4,7 +4,7 @@
 // once the target has shown, and never leaves the lobby.
 #include <memory>
 
-#include "domain/lobby/lobby_repository_interface.hpp"
+#include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 
 namespace gui {
