@@ -1,6 +1,7 @@
 #include "domain/domain_installer.hpp"
 
 #include "domain/chat/chat_repository.hpp"
+#include "domain/chat/hub_chat_sender.hpp"
 #include "domain/game/game_tasks_provider.hpp"
 #include "domain/items/game_items_installer.hpp"
 #include "domain/lobby/lobby_repository.hpp"
@@ -50,6 +51,10 @@ void DomainInstaller::InstallBindings(Container& container)
                                                  c.Resolve<app::ICommandsProvider>(), c.Resolve<LobbyTasksProvider>(),
                                                  c.Resolve<app::ILocalStorageController>());
     });
+    container.BindAlias<ILobbyRepository, LobbyRepository>();
+    container.BindSingle<app::multiplayer::IChatSender>([](platform::di::Container& c) {
+        return std::make_shared<HubChatSender>(c.Resolve<net::realtime::IMultiplayerHubController>());
+    });
     if (!container.HasBinding<app::repositories::IChatRepository>()) {
         container.BindSingle<ChatRepository>([](platform::di::Container& c) {
             return std::make_shared<ChatRepository>(c.Resolve<net::realtime::IMultiplayerHubController>(),
@@ -57,9 +62,11 @@ void DomainInstaller::InstallBindings(Container& container)
                                                     c.Resolve<app::ILocalStorageController>());
         });
         container.BindAlias<app::repositories::IChatRepository, ChatRepository>();
+        container.BindAlias<IChatMessages, ChatRepository>();
     }
     container.BindSingle<GameTasksProvider>(
         [](platform::di::Container& c) { return std::make_shared<GameTasksProvider>(c.Resolve<app::ITaskService>()); });
+    container.BindAlias<IGameMapTasks, GameTasksProvider>();
     GameItemsInstaller items;
     container.Install(items);
     GameMetaConfigInstaller metaConfig;

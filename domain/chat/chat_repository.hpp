@@ -9,15 +9,15 @@
 
 #include "app/bus/commands_provider.hpp"
 #include "app/essentials/disposable.hpp"
-#include "app/repositories/chat_repository_interface.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "contract/lobby/lobby_records.hpp"
+#include "domain/chat/chat_messages_interface.hpp"
 #include "net/realtime/hub_front_interface.hpp"
 #include "platform/events/subscription_list.hpp"
 
 namespace domain {
 
-class ChatRepository final : public app::repositories::IChatRepository, public app::IDisposable
+class ChatRepository final : public IChatMessages, public app::IDisposable
 {
   public:
     ChatRepository(std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
@@ -25,14 +25,14 @@ class ChatRepository final : public app::repositories::IChatRepository, public a
                    std::shared_ptr<app::ILocalStorageController> storage);
 
     // The live list of the channel, not a copy: the next arrival changes it.
-    const std::vector<contract::ChatTextMessageDto>& GetMessages(bool isLobby) const
+    const std::vector<contract::ChatTextMessageDto>& GetMessages(bool isLobby) const override
     {
         return isLobby ? lobbyMessages_ : gameMessages_;
     }
     void ClearAllMessages();
     void ClearMessages(bool isLobby) { (isLobby ? lobbyMessages_ : gameMessages_).clear(); }
-    std::int32_t UnreadCount() const { return unreadCount_; }
-    void ResetUnreadCount();
+    std::int32_t UnreadCount() const override { return unreadCount_; }
+    void ResetUnreadCount() override;
 
     bool IsInitialized() const override { return initialized_; }
     void Initialize() override;

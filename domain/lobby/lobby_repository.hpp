@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
-#include "app/repositories/lobby_repository_interface.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "contract/hub/hub_types.hpp"
 #include "contract/lobby/lobby_records.hpp"
+#include "domain/lobby/lobby_repository_contract.hpp"
 #include "domain/lobby/lobby_tasks_provider.hpp"
 #include "engine/core/models/models.hpp"
 #include "net/realtime/hub_front_interface.hpp"
@@ -21,7 +21,7 @@
 
 namespace domain {
 
-class LobbyRepository final : public app::repositories::ILobbyRepository
+class LobbyRepository final : public ILobbyRepository
 {
   public:
     LobbyRepository(std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
@@ -31,30 +31,30 @@ class LobbyRepository final : public app::repositories::ILobbyRepository
     // The options a new lobby or a local game is made with.
     static contract::GameOptionsDto GameOptionsDefault();
 
-    bool IsLobbyCustom() const { return isLobbyCustom_; }
-    void SetIsLobbyCustom(bool isLobbyCustom) { isLobbyCustom_ = isLobbyCustom; }
-    bool IsGameStarted() const { return isGameStarted_; }
+    bool IsLobbyCustom() const override { return isLobbyCustom_; }
+    void SetIsLobbyCustom(bool isLobbyCustom) override { isLobbyCustom_ = isLobbyCustom; }
+    bool IsGameStarted() const override { return isGameStarted_; }
     contract::GameOptionsDto GameOptions() const override { return gameOptions_; }
-    const std::optional<BrimholtGameplay::Models::MapModel>& MapModel() const { return mapModel_; }
+    const std::optional<BrimholtGameplay::Models::MapModel>& MapModel() const override { return mapModel_; }
     // The list itself; the commands hand it on, so a receiver sees later changes.
-    const std::vector<contract::LobbyPlayerInfoDto>& Players() const { return players_; }
-    const std::optional<contract::LobbyStateDto>& Lobby() const { return lobby_; }
-    std::int32_t LobbyAcceptReadyTimer() const { return lobbyAcceptReadyTimer_; }
+    const std::vector<contract::LobbyPlayerInfoDto>& Players() const override { return players_; }
+    const std::optional<contract::LobbyStateDto>& Lobby() const override { return lobby_; }
+    std::int32_t LobbyAcceptReadyTimer() const override { return lobbyAcceptReadyTimer_; }
 
-    void AddBot();
-    void CreateNewLobby();
-    void StartGame();
-    void CancelStartGame();
-    void ReadyGame();
-    void JoinToLobby(const contract::Guid& lobbyId);
-    void JoinToLobbyWithType(contract::GameType gameType, const std::string& inviteCode);
-    void SetMap(const BrimholtGameplay::Models::MapModel& mapModel);
-    void LeaveLobby();
+    void AddBot() override;
+    void CreateNewLobby() override;
+    void StartGame() override;
+    void CancelStartGame() override;
+    void ReadyGame() override;
+    void JoinToLobby(const contract::Guid& lobbyId) override;
+    void JoinToLobbyWithType(contract::GameType gameType, const std::string& inviteCode) override;
+    void SetMap(const BrimholtGameplay::Models::MapModel& mapModel) override;
+    void LeaveLobby() override;
     void ResetLobby() override;
-    void GetLobbies(contract::GameType gameType);
-    void KickPlayer(const contract::Guid& playerId);
+    void GetLobbies(contract::GameType gameType) override;
+    void KickPlayer(const contract::Guid& playerId) override;
     static contract::GameOptionsDto CreateGameOptionsCopy(const contract::GameOptionsDto& pattern) { return pattern; }
-    void UpdateLobbyOptions(const contract::GameOptionsDto& options);
+    void UpdateLobbyOptions(const contract::GameOptionsDto& options) override;
 
     bool IsInitialized() const override { return initialized_; }
     void Initialize() override;

@@ -1,4 +1,4 @@
-// The system clipboard's text, as screens paste it.
+// The system clipboard's text, as screens paste and copy it.
 #pragma once
 
 #include <string>
@@ -11,6 +11,7 @@ class IClipboard
     virtual ~IClipboard() = default;
     // Empty when the clipboard holds no text.
     virtual std::string GetText() const = 0;
+    virtual void SetText(const std::string& text) = 0;
 };
 
 // A clipboard of the process's own, for headless runs and tests.
@@ -18,6 +19,7 @@ class MemoryClipboard final : public IClipboard
 {
   public:
     std::string GetText() const override { return text; }
+    void SetText(const std::string& copied) override { text = copied; }
     std::string text;
 };
 

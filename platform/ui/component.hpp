@@ -17,6 +17,8 @@ class ITextMeasurer
     virtual ~ITextMeasurer() = default;
     virtual float Width(const FontSpec& font, std::string_view utf8) = 0;
     virtual float LineHeight(const FontSpec& font) = 0;
+    // Whether the font draws the code point; a measurer without a font shows everything.
+    virtual bool HasGlyph(const FontSpec& /*font*/, char32_t /*codePoint*/) { return true; }
 };
 
 struct LayoutContext

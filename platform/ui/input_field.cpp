@@ -2,6 +2,7 @@
 
 #include "platform/ui/text.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::ui {
@@ -15,6 +16,74 @@ std::size_t CodePointCount(std::string_view utf8)
         }
     }
     return n;
+}
+
+namespace {
+
+// The code point starting at utf8[i] and its length in bytes; a malformed sequence is one byte of U+FFFD.
+std::pair<char32_t, std::size_t> NextCodePoint(std::string_view utf8, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = lead < 0x80           ? 1
+                         : (lead >> 5) == 0x6  ? 2
+                         : (lead >> 4) == 0xE  ? 3
+                         : (lead >> 3) == 0x1E ? 4
+                                               : 0;
+    if (length == 0 || i + length > utf8.size()) {
+        return {U'\uFFFD', 1};
+    }
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(utf8[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            return {U'\uFFFD', 1};
+        }
+        point = (point << 6) | (next & 0x3F);
+    }
+    return {point, length};
+}
+
+} // namespace
+
+std::u32string DecodeUtf8(std::string_view utf8)
+{
+    std::u32string points;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [point, length] = NextCodePoint(utf8, i);
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+std::string WithoutCharacters(std::string_view utf8, std::u32string_view characters)
+{
+    std::string kept;
+    kept.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto [point, length] = NextCodePoint(utf8, i);
+        if (characters.find(point) == std::u32string_view::npos) {
+            kept.append(utf8.substr(i, length));
+        }
+        i += length;
+    }
+    return kept;
+}
+
+std::u32string InputField::UnshownCharacters(std::string_view utf8) const
+{
+    std::u32string missing;
+    const Node* n = textComponent.Get();
+    const Text* t = n ? n->GetComponent<Text>() : nullptr;
+    if (measurer_ == nullptr || t == nullptr) {
+        return missing;
+    }
+    for (const char32_t point : DecodeUtf8(utf8)) {
+        if (missing.find(point) == std::u32string::npos && !measurer_->HasGlyph(t->Font(), point)) {
+            missing.push_back(point);
+        }
+    }
+    return missing;
 }
 
 void InputField::SetText(std::string text, bool notify)
@@ -103,7 +172,11 @@ bool InputField::OnKey(Key key)
         }
         return true;
     }
-    return key == Key::Enter || key == Key::Escape;
+    if (key == Key::Enter) {
+        submitted_.Raise(text_);
+        return true;
+    }
+    return key == Key::Escape;
 }
 
 void InputField::OnEnable()
@@ -156,6 +229,7 @@ std::unique_ptr<Component> InputField::Clone() const
     copy->focused_ = false;
     copy->valueChanged_.Clear();
     copy->endEdit_.Clear();
+    copy->submitted_.Clear();
     return copy;
 }
 

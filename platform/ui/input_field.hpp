@@ -1,10 +1,12 @@
 // A single-line text field: takes focus when pressed, receives typed text (SDL text input on the desktop), shows a
-// placeholder while empty and a caret while focused.
+// placeholder while empty and a caret while focused, and tells when Enter submits it. It can name the characters
+// that its font cannot show (known once the canvas has laid it out with a measurer).
 #pragma once
 
 #include "platform/ui/selectable.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace platform::ui {
 
@@ -21,6 +23,11 @@ class InputField : public Cloneable<InputField, Selectable>, public IPointerClic
     bool IsFocused() const { return focused_; }
     Signal<const std::string&>& ValueChanged() { return valueChanged_; }
     Signal<const std::string&>& EndEdit() { return endEdit_; }
+    // Enter pressed while focused, before the editing ends.
+    Signal<const std::string&>& Submitted() { return submitted_; }
+    // Each code point of the text that the value's font has no glyph for, once, in order of appearance; none before
+    // the first layout or without a measurer.
+    std::u32string UnshownCharacters(std::string_view utf8) const;
 
     void OnPointerClick(PointerEventData&) override {}
     void OnFocus() override;
@@ -31,6 +38,7 @@ class InputField : public Cloneable<InputField, Selectable>, public IPointerClic
 
     void OnEnable() override;
     void Update(double deltaSeconds) override;
+    void OnLayout(LayoutContext& context) override { measurer_ = context.measurer; }
     void Draw(DrawContext& context) const override;
     void RemapReferences(const CloneMap& map) override;
     std::unique_ptr<Component> Clone() const override;
@@ -46,10 +54,16 @@ class InputField : public Cloneable<InputField, Selectable>, public IPointerClic
     double blink_ = 0;
     Signal<const std::string&> valueChanged_;
     Signal<const std::string&> endEdit_;
+    Signal<const std::string&> submitted_;
+    ITextMeasurer* measurer_ = nullptr; // the canvas's, which outlives its objects
     Seen<bool, Color, bool> seen_;
 };
 
 // Number of UTF-8 code points; malformed bytes count one each.
 std::size_t CodePointCount(std::string_view utf8);
+// The code points of UTF-8 text; a malformed byte becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view utf8);
+// The text with every occurrence of the given code points removed (malformed bytes are kept).
+std::string WithoutCharacters(std::string_view utf8, std::u32string_view characters);
 
 } // namespace platform::ui

@@ -20,7 +20,6 @@ constexpr float RowHeight = 96;
 constexpr float RowGap = 24;
 constexpr Vec2 SwitchSize{176, 88};
 constexpr Vec2 DropdownSize{480, 88};
-constexpr float KnobSize = 64;
 
 // A row of the panel: its label on the left, its control on the right.
 float RowY(int row)
@@ -41,50 +40,6 @@ Place RowControl(Vec2 size, int row)
     return {{1, 1}, {1, 1}, {1, 0.5f}, {-80, RowY(row)}, size};
 }
 
-// A switch: a pill with its knob on the left, covered by the accent pill with the knob on the right while on.
-WidgetSetup Switch()
-{
-    return [](Node& node) {
-        node.AddComponent<platform::ui::Image>(look::Control, SwitchSize.y * 0.5f);
-        auto& toggle = node.AddComponent<platform::ui::Toggle>();
-        Node& offKnob = node.CreateChild("Knob");
-        offKnob.Transform().anchorMin = offKnob.Transform().anchorMax = {0, 0.5f};
-        offKnob.Transform().anchoredPosition = {SwitchSize.y * 0.5f, 0};
-        offKnob.Transform().sizeDelta = {KnobSize, KnobSize};
-        offKnob.AddComponent<platform::ui::Image>(platform::ui::Color::FromRgb(0x9aa0ab), KnobSize * 0.5f)
-            .raycastTarget = false;
-        Node& on = node.CreateChild("On");
-        on.Stretch();
-        on.AddComponent<platform::ui::Image>(look::Accent, SwitchSize.y * 0.5f).raycastTarget = false;
-        Node& onKnob = on.CreateChild("Knob");
-        onKnob.Transform().anchorMin = onKnob.Transform().anchorMax = {1, 0.5f};
-        onKnob.Transform().anchoredPosition = {-SwitchSize.y * 0.5f, 0};
-        onKnob.Transform().sizeDelta = {KnobSize, KnobSize};
-        onKnob.AddComponent<platform::ui::Image>(look::OnAccent, KnobSize * 0.5f).raycastTarget = false;
-        toggle.graphic = on.Ref();
-    };
-}
-
-WidgetSetup LanguageDropdown()
-{
-    return [](Node& node) {
-        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
-        auto& dropdown = node.AddComponent<platform::ui::Dropdown>();
-        Node& caption = node.CreateChild("Caption");
-        caption.Stretch(24, 0, 64, 0);
-        auto& text = caption.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false});
-        text.SetAlignment(platform::ui::Alignment::MiddleLeft);
-        text.SetWrap(false);
-        Node& arrow = node.CreateChild("Arrow");
-        arrow.Transform().anchorMin = arrow.Transform().anchorMax = {1, 0.5f};
-        arrow.Transform().anchoredPosition = {-36, 0};
-        arrow.Transform().sizeDelta = {56, 72};
-        arrow.AddComponent<platform::ui::Text>("\xe2\x96\xbe", platform::ui::FontSpec{look::BodySize, true})
-            .SetWrap(false);
-        dropdown.captionText = caption.Ref();
-    };
-}
-
 } // namespace
 
 std::unique_ptr<Node> UIMainSettingsPopupView::BuildTemplate(UIAnimationProvider& animations)
@@ -94,11 +49,14 @@ std::unique_ptr<Node> UIMainSettingsPopupView::BuildTemplate(UIAnimationProvider
     const auto spec = widgets::PopupFrame<Id>(
         "UIMainSettingsPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
         {RowLabel(Id::LanguageLabel, "LanguageLabel", 0),
-         W{.name = "Language", .id = Id::Language, .place = RowControl(DropdownSize, 0), .setup = LanguageDropdown()},
+         W{.name = "Language",
+           .id = Id::Language,
+           .place = RowControl(DropdownSize, 0),
+           .setup = widgets::DropdownBox()},
          RowLabel(Id::MusicLabel, "MusicLabel", 1),
-         W{.name = "Music", .id = Id::Music, .place = RowControl(SwitchSize, 1), .setup = Switch()},
+         W{.name = "Music", .id = Id::Music, .place = RowControl(SwitchSize, 1), .setup = widgets::Switch()},
          RowLabel(Id::SoundLabel, "SoundLabel", 2),
-         W{.name = "Sound", .id = Id::Sound, .place = RowControl(SwitchSize, 2), .setup = Switch()}});
+         W{.name = "Sound", .id = Id::Sound, .place = RowControl(SwitchSize, 2), .setup = widgets::Switch()}});
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIMainSettingsPopupView>(animations);
     widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));

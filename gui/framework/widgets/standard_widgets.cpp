@@ -1,9 +1,11 @@
 #include "gui/framework/widgets/standard_widgets.hpp"
 
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
 
 namespace gui::widgets {
 
@@ -91,6 +93,49 @@ WidgetSetup Row(float spacing)
         auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
         row.spacing = spacing;
         row.childAlignment = platform::ui::Alignment::MiddleCenter;
+    };
+}
+
+WidgetSetup Switch()
+{
+    return [](Node& node) {
+        const platform::ui::Vec2 size = node.Transform().sizeDelta;
+        const float knob = size.y - 24;
+        node.AddComponent<platform::ui::Image>(look::Control, size.y * 0.5f);
+        auto& toggle = node.AddComponent<platform::ui::Toggle>();
+        const auto addKnob = [knob](Node& parent, float anchorX, float x, Color color) {
+            Node& k = parent.CreateChild("Knob");
+            k.Transform().anchorMin = k.Transform().anchorMax = {anchorX, 0.5f};
+            k.Transform().anchoredPosition = {x, 0};
+            k.Transform().sizeDelta = {knob, knob};
+            k.AddComponent<platform::ui::Image>(color, knob * 0.5f).raycastTarget = false;
+        };
+        addKnob(node, 0, size.y * 0.5f, Color::FromRgb(0x9aa0ab));
+        Node& on = node.CreateChild("On");
+        on.Stretch();
+        on.AddComponent<platform::ui::Image>(look::Accent, size.y * 0.5f).raycastTarget = false;
+        addKnob(on, 1, -size.y * 0.5f, look::OnAccent);
+        toggle.graphic = on.Ref();
+    };
+}
+
+WidgetSetup DropdownBox()
+{
+    return [](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
+        auto& dropdown = node.AddComponent<platform::ui::Dropdown>();
+        Node& caption = node.CreateChild("Caption");
+        caption.Stretch(24, 0, 64, 0);
+        auto& text = caption.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false});
+        text.SetAlignment(platform::ui::Alignment::MiddleLeft);
+        text.SetWrap(false);
+        Node& arrow = node.CreateChild("Arrow");
+        arrow.Transform().anchorMin = arrow.Transform().anchorMax = {1, 0.5f};
+        arrow.Transform().anchoredPosition = {-36, 0};
+        arrow.Transform().sizeDelta = {56, 72};
+        arrow.AddComponent<platform::ui::Text>("\xe2\x96\xbe", platform::ui::FontSpec{look::BodySize, true})
+            .SetWrap(false);
+        dropdown.captionText = caption.Ref();
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The setups of the look's common widgets, for layouts written as widget specs: panels, labels, the dimmed
-// backdrop of full-screen popups, and buttons with a normal, pressed and disabled face and a label.
+// backdrop of full-screen popups, buttons with a normal, pressed and disabled face and a label, switches and
+// drop-downs.
 #include <string>
 
 #include "gui/framework/look.hpp"
@@ -19,5 +20,10 @@ WidgetSetup StateButton(platform::ui::Color face, platform::ui::Color labelColor
 // A round icon button showing a glyph.
 WidgetSetup GlyphButton(std::string glyph, platform::ui::Color face = look::Control);
 WidgetSetup Row(float spacing);
+// An on/off switch (a Toggle) as wide as its object: a pill whose accent face, with the knob on the right, shows while
+// on.
+WidgetSetup Switch();
+// A drop-down (a Dropdown) with its caption on the left and an arrow on the right.
+WidgetSetup DropdownBox();
 
 } // namespace gui::widgets

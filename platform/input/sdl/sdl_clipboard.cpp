@@ -15,4 +15,9 @@ std::string SdlClipboard::GetText() const
     return value;
 }
 
+void SdlClipboard::SetText(const std::string& text)
+{
+    SDL_SetClipboardText(text.c_str());
+}
+
 } // namespace platform::input

@@ -9,6 +9,7 @@ class SdlClipboard final : public IClipboard
 {
   public:
     std::string GetText() const override;
+    void SetText(const std::string& text) override;
 };
 
 } // namespace platform::input

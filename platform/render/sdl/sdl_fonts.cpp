@@ -58,4 +58,9 @@ float TtfMeasurer::LineHeight(const ui::FontSpec& font)
     return static_cast<float>(TTF_FontLineSkip(fonts_.Get(font.size, font.bold)));
 }
 
+bool TtfMeasurer::HasGlyph(const ui::FontSpec& font, char32_t codePoint)
+{
+    return TTF_GlyphIsProvided32(fonts_.Get(font.size, font.bold), static_cast<Uint32>(codePoint)) != 0;
+}
+
 } // namespace platform::render

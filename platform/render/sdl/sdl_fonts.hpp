@@ -37,6 +37,7 @@ class TtfMeasurer final : public ui::ITextMeasurer
     explicit TtfMeasurer(FontLibrary& fonts) : fonts_(fonts) {}
     float Width(const ui::FontSpec& font, std::string_view utf8) override;
     float LineHeight(const ui::FontSpec& font) override;
+    bool HasGlyph(const ui::FontSpec& font, char32_t codePoint) override;
 
   private:
     FontLibrary& fonts_;

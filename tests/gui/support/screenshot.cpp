@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
 
@@ -46,9 +47,18 @@ void Check(const platform::ui::Canvas& canvas, const Node& node, std::vector<std
         return;
     }
     constexpr float Slack = 1.0f;
-    const platform::ui::Rect r = node.ScreenRect();
+    const platform::ui::Rect full = node.ScreenRect();
+    // What a scroll view's mask hides is not on screen: only the visible part must lie inside the canvas.
+    platform::ui::Rect r = full;
+    bool hidden = false;
+    for (const Node* n = node.Parent(); n != nullptr; n = n->Parent()) {
+        if (n->GetComponent<platform::ui::Mask>() != nullptr) {
+            r = r.Intersect(n->ScreenRect());
+            hidden = hidden || r.w <= 0 || r.h <= 0;
+        }
+    }
     const platform::ui::Vec2 screen = canvas.ScreenSize();
-    if (Draws(node) &&
+    if (Draws(node) && !hidden &&
         (r.x < -Slack || r.y < -Slack || r.Right() > screen.x + Slack || r.Bottom() > screen.y + Slack)) {
         problems.push_back(PathOf(node) + " lies outside the canvas");
     }
@@ -64,8 +74,8 @@ void Check(const platform::ui::Canvas& canvas, const Node& node, std::vector<std
         }
     }
     if (const auto* control = node.GetComponent<platform::ui::Selectable>(); control && control->IsInteractable()) {
-        const float w = r.w / canvas.Scale();
-        const float h = r.h / canvas.Scale();
+        const float w = full.w / canvas.Scale();
+        const float h = full.h / canvas.Scale();
         if (w < 88 - 0.01f || h < 88 - 0.01f) {
             problems.push_back(PathOf(node) + " is a " + std::to_string(static_cast<int>(w)) + " x " +
                                std::to_string(static_cast<int>(h)) + " touch target");

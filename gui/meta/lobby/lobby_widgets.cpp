@@ -1,0 +1,125 @@
+#include "gui/meta/lobby/lobby_widgets.hpp"
+
+#include "app/localization/localization_provider.hpp"
+#include "contract/codec/enum_names.hpp"
+#include "gui/framework/look.hpp"
+#include "gui/framework/widgets/ui_avatar_view.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/input_field.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/text.hpp"
+#include "platform/ui/toggle.hpp"
+
+namespace gui::lobby {
+
+using platform::ui::Node;
+
+Place TopLeft(float x, float y, float width, float height)
+{
+    return {{0, 1}, {0, 1}, {0, 1}, {x, -y}, {width, height}};
+}
+
+WidgetSetup AvatarChip(float iconSize)
+{
+    return [iconSize](Node& node) {
+        auto& chip = node.AddComponent<UIAvatarView>();
+        Node& color = node.CreateChild("Color");
+        color.Transform().anchorMin = color.Transform().anchorMax = {0.5f, 1};
+        color.Transform().pivot = {0.5f, 1};
+        color.Transform().sizeDelta = {iconSize + 8, iconSize + 8};
+        color.AddComponent<platform::ui::Image>(look::Text, (iconSize + 8) * 0.5f).raycastTarget = false;
+        Node& icon = color.CreateChild("Icon");
+        icon.Transform().sizeDelta = {iconSize, iconSize};
+        icon.AddComponent<platform::ui::Image>(look::Control, iconSize * 0.5f).raycastTarget = false;
+        Node& name = node.CreateChild("Name");
+        name.Transform().anchorMin = {0, 0};
+        name.Transform().anchorMax = {1, 0};
+        name.Transform().pivot = {0.5f, 0};
+        name.Transform().sizeDelta = {0, 40};
+        auto& label = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
+        label.SetRichText(false); // a player's name is never markup
+        label.SetWrap(false);
+        chip.colorImage = color.Ref();
+        chip.iconImage = icon.Ref();
+        chip.playerNameText = name.Ref();
+    };
+}
+
+WidgetSetup TextField(std::string placeholder)
+{
+    return [placeholder = std::move(placeholder)](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
+        auto& field = node.AddComponent<platform::ui::InputField>();
+        Node& value = node.CreateChild("Text");
+        value.Stretch(24, 0, 24, 0);
+        auto& text = value.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false});
+        text.SetAlignment(platform::ui::Alignment::MiddleLeft);
+        text.SetWrap(false);
+        Node& hint = node.CreateChild("Placeholder");
+        hint.Stretch(24, 0, 24, 0);
+        hint.AddComponent<platform::ui::Text>(placeholder, platform::ui::FontSpec{look::BodySize, false},
+                                              platform::ui::Color::FromRgb(0xf2f2f2, 0.45f))
+            .SetAlignment(platform::ui::Alignment::MiddleLeft);
+        field.textComponent = value.Ref();
+        field.placeholder = hint.Ref();
+    };
+}
+
+WidgetSetup PairToggle(std::string label)
+{
+    return [label = std::move(label)](Node& node) {
+        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
+        auto& toggle = node.AddComponent<platform::ui::Toggle>();
+        Node& off = node.CreateChild("Label");
+        off.Stretch();
+        off.AddComponent<platform::ui::Text>(label, platform::ui::FontSpec{look::BodySize, true}, look::Text);
+        Node& on = node.CreateChild("On");
+        on.Stretch();
+        on.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius).raycastTarget = false;
+        Node& onLabel = on.CreateChild("Label");
+        onLabel.Stretch();
+        onLabel.AddComponent<platform::ui::Text>(label, platform::ui::FontSpec{look::BodySize, true}, look::OnAccent);
+        toggle.graphic = on.Ref();
+    };
+}
+
+WidgetSetup ScrollList(float spacing)
+{
+    return [spacing](Node& node) {
+        node.AddComponent<platform::ui::Image>(platform::ui::Color{0, 0, 0, 0});
+        node.AddComponent<platform::ui::Mask>();
+        auto& scroll = node.AddComponent<platform::ui::ScrollRect>();
+        Node& content = node.CreateChild("Content");
+        content.Transform().anchorMin = {0, 1};
+        content.Transform().anchorMax = {1, 1};
+        content.Transform().pivot = {0.5f, 1};
+        content.Transform().sizeDelta = {0, 0};
+        auto& rows = content.AddComponent<platform::ui::VerticalLayoutGroup>();
+        rows.spacing = spacing;
+        rows.fitHeight = true;
+        scroll.content = content.Ref();
+    };
+}
+
+Node& ScrollContent(Node& list)
+{
+    return *list.GetComponent<platform::ui::ScrollRect>()->content.Get();
+}
+
+std::string TimePerTurnText(contract::TimePerTurn time)
+{
+    return app::LocalizationProvider::GetMainMenuString("turn_time_" + contract::enum_name_or_number(time));
+}
+
+std::string ImmunityText(contract::ImmunityType immunity)
+{
+    using contract::ImmunityType;
+    if (immunity == ImmunityType::Off || immunity == ImmunityType::Always) {
+        return app::LocalizationProvider::GetMainMenuString("immunity_" + std::string(contract::enum_name(immunity)));
+    }
+    return app::LocalizationProvider::GetMainMenuString(std::to_string(static_cast<int>(immunity)) + "immunity_VP");
+}
+
+} // namespace gui::lobby

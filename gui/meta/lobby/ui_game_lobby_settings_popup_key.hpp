@@ -1,0 +1,20 @@
+#pragma once
+// The lobby's settings page. An absent item keeps the default: the map page may be opened from it.
+#include <optional>
+
+#include "app/views/view_key.hpp"
+
+namespace gui {
+
+struct UIGameLobbySettingsPopupPayload
+{
+    std::optional<bool> CanChangeMap;
+};
+
+class IUIGameLobbySettingsPopupMediator : public app::views::ViewKey<UIGameLobbySettingsPopupPayload>
+{
+  public:
+    virtual ~IUIGameLobbySettingsPopupMediator() = default;
+};
+
+} // namespace gui
