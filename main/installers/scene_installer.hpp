@@ -43,7 +43,7 @@ struct ClientPlatform
     std::shared_ptr<const platform::input::InputState> Input;
     int TouchDevices = 0;
     // The text pasted into the sign-in's fields; an empty one for a client without a window.
-    std::shared_ptr<const platform::input::IClipboard> Clipboard;
+    std::shared_ptr<platform::input::IClipboard> Clipboard;
     // The picture of an asset address; the screens show none without it.
     std::function<platform::ui::SpriteId(const std::string& address)> PictureOf;
 };

@@ -16,6 +16,7 @@
 #include "gui/framework/rules_popup/ui_rules_popup_mediator.hpp"
 #include "gui/game/economy_popups.hpp"
 #include "gui/game/game_views.hpp"
+#include "gui/meta/lobby_screens.hpp"
 #include "gui/meta/map_editor_screens.hpp"
 #include "gui/meta/sign_in_screens.hpp"
 #include "platform/assets/text_asset_store.hpp"
@@ -43,6 +44,7 @@ void ScreensInstaller::InstallBindings(platform::di::Container& container)
         gui::LinkSettings::FromJson(platform::assets::TextAssetStore(assets_).Read(gui::LinkSettings::Address)));
     gui::RegisterRulesPopup(registry, animations_);
     gui::RegisterForceUpdatePopup(registry, animations_);
+    gui::RegisterLobbyScreens(registry, animations_, clipboard_);
     RegisterGameAndEditorScreens(container, registry);
 }
 

@@ -22,7 +22,7 @@ class ScreensInstaller final : public platform::di::IInstaller
     // The GUI object, the animations and the tweens outlive the container.
     ScreensInstaller(platform::ui::Node& gui, gui::UIAnimationProvider& animations,
                      platform::tween::TweenManager& tweens, std::shared_ptr<const platform::input::InputState> input,
-                     std::shared_ptr<const platform::input::IClipboard> clipboard, gui::PictureSource pictures,
+                     std::shared_ptr<platform::input::IClipboard> clipboard, gui::PictureSource pictures,
                      std::filesystem::path assets)
         : gui_(gui), animations_(animations), tweens_(tweens), input_(std::move(input)),
           clipboard_(std::move(clipboard)), pictures_(std::move(pictures)), assets_(std::move(assets))
@@ -38,7 +38,7 @@ class ScreensInstaller final : public platform::di::IInstaller
     gui::UIAnimationProvider& animations_;
     platform::tween::TweenManager& tweens_;
     std::shared_ptr<const platform::input::InputState> input_;
-    std::shared_ptr<const platform::input::IClipboard> clipboard_;
+    std::shared_ptr<platform::input::IClipboard> clipboard_;
     gui::PictureSource pictures_;
     std::filesystem::path assets_;
     std::optional<gui::UIInstaller> ui_;
