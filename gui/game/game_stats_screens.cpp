@@ -1,0 +1,52 @@
+#include "gui/game/game_stats_screens.hpp"
+
+#include "gui/game/game_completed_details_popup/ui_game_completed_details_popup_mediator.hpp"
+#include "gui/game/game_completed_popup/ui_game_completed_popup_mediator.hpp"
+#include "session/game/game_controller.hpp"
+#include "session/game/local_game_service.hpp"
+
+namespace gui {
+
+namespace {
+
+// A local game rematches locally: the controller's current game service tells what kind the game was.
+std::function<bool()> IsLocalGame(platform::di::Container& container)
+{
+    if (!container.HasBinding<session::IGameController>()) {
+        return {};
+    }
+    std::weak_ptr<session::IGameController> controller = container.Resolve<session::IGameController>();
+    return [controller] {
+        const auto game = std::dynamic_pointer_cast<session::GameController>(controller.lock());
+        return game != nullptr && std::dynamic_pointer_cast<session::LocalGameService>(game->CurrentService());
+    };
+}
+
+} // namespace
+
+void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& animations,
+                              platform::tween::TweenManager& tweens, PictureSource pictureOf)
+{
+    registry.Register<IUIGameCompletedPopupMediator, IUIGameCompletedPopupView, UIGameCompletedPopupMediator>(
+        "UIGameCompletedPopupView",
+        [&animations, &tweens, pictureOf] {
+            return UIGameCompletedPopupView::BuildTemplate(animations, tweens, pictureOf);
+        },
+        [](platform::di::Container& c) {
+            GameCompletedServices services{c.Resolve<app::repositories::IUserRepository>(),
+                                           c.Resolve<app::states::IAppStateMachine>(),
+                                           c.Resolve<platform::async::Scheduler>().get(), IsLocalGame(c)};
+            return std::make_shared<UIGameCompletedPopupMediator>(MediatorContext::From(c), std::move(services));
+        });
+    registry.Register<IUIGameCompletedDetailsPopupMediator, IUIGameCompletedDetailsPopupView,
+                      UIGameCompletedDetailsPopupMediator>(
+        "UIGameCompletedDetailsPopupView",
+        [&animations, pictureOf] { return UIGameCompletedDetailsPopupView::BuildTemplate(animations, pictureOf); },
+        [pictureOf](platform::di::Container& c) {
+            GameCompletedDetailsServices services{c.Resolve<app::repositories::IUserRepository>(),
+                                                  c.Resolve<session::IGameMetaDataService>(), pictureOf};
+            return std::make_shared<UIGameCompletedDetailsPopupMediator>(MediatorContext::From(c), std::move(services));
+        });
+}
+
+} // namespace gui
