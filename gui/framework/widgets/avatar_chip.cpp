@@ -12,7 +12,8 @@ using platform::ui::Node;
 namespace {
 
 constexpr float RingWidth = 6;
-constexpr float HighlightWidth = 8;
+// The accent ring around the local player's chip, as a share of the chip's size.
+constexpr float HighlightShare = 0.09f;
 
 Node& Circle(Node& parent, const char* name, Vec2 center, float diameter, platform::ui::Color color)
 {
@@ -30,8 +31,7 @@ AvatarChipParts AddAvatarChip(Node& parent, UIAvatarView& chip, Vec2 center, flo
 {
     AvatarChipParts parts;
     if (withHighlight) {
-        parts.highlight =
-            &Circle(parent, "Highlight", center, diameter + 2 * (RingWidth + HighlightWidth), look::Accent);
+        parts.highlight = &Circle(parent, "Highlight", center, diameter * (1 + 2 * HighlightShare), look::Accent);
         parts.highlight->SetActive(false);
     }
     parts.disc = &Circle(parent, "Chip", center, diameter, look::Text);

@@ -2,6 +2,7 @@
 
 #include "gui/framework/widgets/avatar_chip.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 
 namespace gui {
 
@@ -26,12 +27,18 @@ GameCompletedDetailsPlayerView& GameCompletedDetailsPlayerView::Build(Node& node
     const float width = node.Transform().sizeDelta.x;
     Node& crownNode = node.CreateChild("Crown");
     crownNode.Transform().anchorMin = crownNode.Transform().anchorMax = {0, 0.5f};
-    crownNode.Transform().anchoredPosition = {40, 8};
-    crownNode.Transform().sizeDelta = {60, 48};
+    crownNode.Transform().anchoredPosition = {32, 0};
+    crownNode.Transform().sizeDelta = {56, 45};
     crownNode.AddComponent<platform::ui::Image>(platform::ui::NoSprite, platform::ui::Color{}).raycastTarget = false;
-    const auto chip = widgets::AddAvatarChip(node, view, {110 - width * 0.5f, 14}, 64, pictureOf, true, 28, 170);
-    // The name may be wider than the disc: it keeps clear of the crown.
-    chip.name->Transform().anchoredPosition.x = 160 - width * 0.5f;
+    const auto chip = widgets::AddAvatarChip(node, view, {96 - width * 0.5f, 0}, 68, pictureOf, true, 64, 120);
+    // The name beside the chip, on two lines when it is long.
+    platform::ui::Node& name = *chip.name;
+    name.Transform().anchoredPosition = {(134 + width) * 0.5f - width * 0.5f, 0};
+    name.Transform().sizeDelta = {width - 134, 64};
+    auto& text = *name.GetComponent<platform::ui::Text>();
+    text.SetWrap(true);
+    text.SetAlignment(platform::ui::Alignment::MiddleLeft);
+    text.SetFont({20, true});
     view.crown = crownNode.Ref();
     view.selection = chip.highlight->Ref();
     return view;

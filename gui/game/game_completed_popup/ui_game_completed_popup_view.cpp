@@ -56,7 +56,7 @@ std::unique_ptr<Node> UIGameCompletedPopupView::BuildTemplate(UIAnimationProvide
                  W{.name = "Podium",
                    .id = Id::Podium,
                    .place =
-                       Place::Stretch(widgets::PopupInset, widgets::PopupHeader, widgets::PopupInset, buttonsTop + 24),
+                       Place::Stretch(widgets::PopupInset, widgets::PopupHeader, widgets::PopupInset, buttonsTop + 56),
                    .setup =
                        [](Node& node) {
                            auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
