@@ -2,6 +2,7 @@
 
 #include "gui/game/game_completed_details_popup/ui_game_completed_details_popup_mediator.hpp"
 #include "gui/game/game_completed_popup/ui_game_completed_popup_mediator.hpp"
+#include "gui/game/in_game_stats_popup/ui_in_game_stats_popup_mediator.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/local_game_service.hpp"
 
@@ -46,6 +47,18 @@ void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& anima
             GameCompletedDetailsServices services{c.Resolve<app::repositories::IUserRepository>(),
                                                   c.Resolve<session::IGameMetaDataService>(), pictureOf};
             return std::make_shared<UIGameCompletedDetailsPopupMediator>(MediatorContext::From(c), std::move(services));
+        });
+    registry.Register<IUIInGameStatsPopupMediator, IUIInGameStatsPopupView, UIInGameStatsPopupMediator>(
+        "UIInGameStatsPopupView",
+        [&animations, &tweens, pictureOf] {
+            return UIInGameStatsPopupView::BuildTemplate(animations, tweens, pictureOf);
+        },
+        [](platform::di::Container& c) {
+            InGameStatsServices services{c.Resolve<app::repositories::IUserRepository>(),
+                                         c.HasBinding<app::repositories::ILobbyRepository>()
+                                             ? c.Resolve<app::repositories::ILobbyRepository>()
+                                             : nullptr};
+            return std::make_shared<UIInGameStatsPopupMediator>(MediatorContext::From(c), std::move(services));
         });
 }
 
