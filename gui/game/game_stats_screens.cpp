@@ -8,35 +8,38 @@
 
 namespace gui {
 
-namespace {
-
-// A local game rematches locally: the controller's current game service tells what kind the game was.
-std::function<bool()> IsLocalGame(platform::di::Container& container)
+std::function<bool()> IsLocalGameOf(std::weak_ptr<session::IGameController> controller)
 {
-    if (!container.HasBinding<session::IGameController>()) {
-        return {};
-    }
-    std::weak_ptr<session::IGameController> controller = container.Resolve<session::IGameController>();
-    return [controller] {
+    // The controller's current game service tells what kind the game was.
+    return [controller = std::move(controller)] {
         const auto game = std::dynamic_pointer_cast<session::GameController>(controller.lock());
         return game != nullptr && std::dynamic_pointer_cast<session::LocalGameService>(game->CurrentService());
     };
 }
 
-} // namespace
-
 void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& animations,
                               platform::tween::TweenManager& tweens, PictureSource pictureOf)
+{
+    RegisterGameStatsScreens(registry, animations, tweens, std::move(pictureOf), {});
+}
+
+void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& animations,
+                              platform::tween::TweenManager& tweens, PictureSource pictureOf,
+                              std::function<bool()> isLocalGame)
 {
     registry.Register<IUIGameCompletedPopupMediator, IUIGameCompletedPopupView, UIGameCompletedPopupMediator>(
         "UIGameCompletedPopupView",
         [&animations, &tweens, pictureOf] {
             return UIGameCompletedPopupView::BuildTemplate(animations, tweens, pictureOf);
         },
-        [](platform::di::Container& c) {
+        [isLocalGame = std::move(isLocalGame)](platform::di::Container& c) {
+            auto local = isLocalGame;
+            if (!local && c.HasBinding<session::IGameController>()) {
+                local = IsLocalGameOf(c.Resolve<session::IGameController>());
+            }
             GameCompletedServices services{c.Resolve<app::repositories::IUserRepository>(),
                                            c.Resolve<app::states::IAppStateMachine>(),
-                                           c.Resolve<platform::async::Scheduler>().get(), IsLocalGame(c)};
+                                           c.Resolve<platform::async::Scheduler>().get(), std::move(local)};
             return std::make_shared<UIGameCompletedPopupMediator>(MediatorContext::From(c), std::move(services));
         });
     registry.Register<IUIGameCompletedDetailsPopupMediator, IUIGameCompletedDetailsPopupView,

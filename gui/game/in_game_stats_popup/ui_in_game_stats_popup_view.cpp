@@ -20,10 +20,10 @@ using Row = UIInGameStatPlayerInfoRowView;
 namespace {
 
 constexpr float HeaderHeight = 96;
-constexpr float DiceWidth = 560;
+constexpr float DiceWidth = 520;
 constexpr float DiceTop = widgets::PopupHeader + 40;
 constexpr float DiceBottom = 96; // room for the sums under the bars
-constexpr float Gap = 48;
+constexpr float Gap = 40;
 
 struct HeaderColumn
 {

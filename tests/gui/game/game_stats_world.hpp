@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/repositories/lobby_repository_interface.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
@@ -45,6 +46,16 @@ class RecordingStateMachine final : public app::states::IAppStateMachine
     }
 };
 
+class FakeLobbyRepository final : public app::repositories::ILobbyRepository
+{
+  public:
+    contract::GameOptionsDto options;
+    bool IsInitialized() const override { return true; }
+    void Initialize() override {}
+    contract::GameOptionsDto GameOptions() const override { return options; }
+    void ResetLobby() override {}
+};
+
 template <class Harness> class StatsWorld : public Harness
 {
   public:
@@ -58,6 +69,8 @@ template <class Harness> class StatsWorld : public Harness
         c.template BindInstance<app::states::IAppStateMachine>(states);
         c.template BindInstance<app::repositories::IUserRepository>(users);
         c.template BindInstance<session::IGameMetaDataService>(metaData);
+        lobbyRepository->options.VictoryPoints = 10;
+        c.template BindInstance<app::repositories::ILobbyRepository>(lobbyRepository);
         c.template BindInstance<platform::async::Scheduler>(
             std::shared_ptr<platform::async::Scheduler>(std::shared_ptr<void>(), &this->scheduler));
         gui::RegisterLoadingOverlay(this->Registry(), this->animations);
@@ -77,8 +90,10 @@ template <class Harness> class StatsWorld : public Harness
                     return std::make_shared<StubScreen<app::views::IUIGameScreenMediator>>(
                         gui::MediatorContext::From(di), gui::UIViewGroup::Screen);
                 });
-        gui::RegisterGameStatsScreens(this->Registry(), this->animations, this->tweens,
-                                      [this](const std::string& address) { return Picture(address); });
+        gui::RegisterGameStatsScreens(
+            this->Registry(), this->animations, this->tweens,
+            [this](const std::string& address) { return Picture(address); },
+            [this] { return localController != nullptr && gui::IsLocalGameOf(localController)(); });
         users->user->GlobalUserId.reset();
         this->Views()->Initialize();
     }
@@ -86,10 +101,18 @@ template <class Harness> class StatsWorld : public Harness
     // Players named "Player 1".. with the configured colours and avatars; the chip models go to the cache.
     std::vector<contract::Guid> AddPlayers(std::size_t count)
     {
-        std::vector<std::shared_ptr<gui::UIGamePlayerAvatarModel>> chips;
+        std::vector<contract::Guid> ids;
         for (std::size_t i = 0; i < count; ++i) {
+            ids.push_back(contract::Guid::Parse("00000000-0000-4000-8000-00000000000" + std::to_string(i + 1)));
+        }
+        return AddPlayers(ids);
+    }
+    std::vector<contract::Guid> AddPlayers(const std::vector<contract::Guid>& playerIds)
+    {
+        std::vector<std::shared_ptr<gui::UIGamePlayerAvatarModel>> chips;
+        for (std::size_t i = 0; i < playerIds.size(); ++i) {
             auto player = std::make_shared<BrimholtGameplay::Models::GamePlayerModel>();
-            player->PlayerId = contract::Guid::Parse("00000000-0000-4000-8000-00000000000" + std::to_string(i + 1));
+            player->PlayerId = playerIds[i];
             player->PlayerName = i == 0 ? "Astrid Longname" : "Player " + std::to_string(i + 1);
             const auto& colour = metaData->PlayerColors().at(i % metaData->PlayerColors().size());
             player->ColorId = colour.Id;
@@ -101,11 +124,7 @@ template <class Harness> class StatsWorld : public Harness
             chips.push_back(chip);
         }
         this->Manager().SetPlayers(chips);
-        std::vector<contract::Guid> ids;
-        for (const auto& player : playerRecords) {
-            ids.push_back(player->PlayerId);
-        }
-        return ids;
+        return playerIds;
     }
     void SignIn(const contract::Guid& id) { users->user->GlobalUserId = id; }
 
@@ -147,7 +166,10 @@ template <class Harness> class StatsWorld : public Harness
         }
     }
 
+    // The game controller of a real local game, when a test plays one.
+    std::shared_ptr<session::IGameController> localController;
     std::shared_ptr<RecordingStateMachine> states = std::make_shared<RecordingStateMachine>();
+    std::shared_ptr<FakeLobbyRepository> lobbyRepository = std::make_shared<FakeLobbyRepository>();
     std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();
     std::shared_ptr<session::GameMetaDataService> metaData;
     std::vector<std::shared_ptr<BrimholtGameplay::Models::GamePlayerModel>> playerRecords;
