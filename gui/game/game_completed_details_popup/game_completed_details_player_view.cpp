@@ -1,6 +1,7 @@
 #include "gui/game/game_completed_details_popup/game_completed_details_player_view.hpp"
 
 #include "gui/framework/widgets/avatar_chip.hpp"
+#include "gui/game/game_completed_popup/podium_crown_config_data.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -11,13 +12,7 @@ using platform::ui::Node;
 void GameCompletedDetailsPlayerView::Setup(std::shared_ptr<const UIAvatarModel> model,
                                            platform::ui::SpriteId crownSprite, bool isPlayer)
 {
-    if (Node* node = crown.Get()) {
-        node->SetActive(crownSprite != platform::ui::NoSprite);
-        node->GetComponent<platform::ui::Image>()->sprite = crownSprite;
-    }
-    if (Node* node = selection.Get()) {
-        node->SetActive(isPlayer);
-    }
+    ShowCrownAndHighlight(crown, selection, crownSprite, isPlayer);
     UIAvatarView::Setup(std::move(model));
 }
 

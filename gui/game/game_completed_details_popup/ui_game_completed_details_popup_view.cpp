@@ -5,6 +5,7 @@
 
 #include "app/localization/localization_provider.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
+#include "gui/game/stats/stats_look.hpp"
 #include "gui/game/stats/stats_pictures.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
@@ -196,26 +197,15 @@ void UIGameCompletedDetailsPopupView::DisplayDetails(
     const std::shared_ptr<const app::UserProfileModel>& userProfileModel)
 {
     const auto me = userProfileModel ? userProfileModel->GlobalUserId : std::nullopt;
-    stats::GameCompletePlayerStatsDetailsModel largest;
+    using D = stats::GameCompletePlayerStatsDetailsModel;
+    const D largest = stats::LargestOf<D>(
+        models, [](const stats::PlayerGameCompleteStatsModel& m) -> const D& { return m.Details; },
+        {&D::VictoryPoints, &D::Villages, &D::Cities, &D::RoadsBridges, &D::Military, &D::Metros, &D::Ports,
+         &D::SelfSevenRolls, &D::Discards, &D::DevCards, &D::Raids, &D::Raided, &D::Trades});
     std::int32_t largestCollected = 0;
     for (const auto& model : models) {
-        const auto& d = model.Details;
-        for (auto field :
-             {&stats::GameCompletePlayerStatsDetailsModel::VictoryPoints,
-              &stats::GameCompletePlayerStatsDetailsModel::Villages,
-              &stats::GameCompletePlayerStatsDetailsModel::Cities,
-              &stats::GameCompletePlayerStatsDetailsModel::RoadsBridges,
-              &stats::GameCompletePlayerStatsDetailsModel::Military,
-              &stats::GameCompletePlayerStatsDetailsModel::Metros, &stats::GameCompletePlayerStatsDetailsModel::Ports,
-              &stats::GameCompletePlayerStatsDetailsModel::SelfSevenRolls,
-              &stats::GameCompletePlayerStatsDetailsModel::Discards,
-              &stats::GameCompletePlayerStatsDetailsModel::DevCards, &stats::GameCompletePlayerStatsDetailsModel::Raids,
-              &stats::GameCompletePlayerStatsDetailsModel::Raided,
-              &stats::GameCompletePlayerStatsDetailsModel::Trades}) {
-            largest.*field = std::max(largest.*field, d.*field);
-        }
         std::int32_t collected = 0;
-        for (const auto& resource : d.Resources) {
+        for (const auto& resource : model.Details.Resources) {
             collected += std::max(resource.Amount, 0);
         }
         largestCollected = std::max(largestCollected, collected);

@@ -4,6 +4,7 @@
 
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/avatar_chip.hpp"
+#include "gui/game/game_completed_popup/podium_crown_config_data.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -39,13 +40,7 @@ float GameCompletedSummaryPlayerView::StepHeight(std::int32_t placementValue)
 void GameCompletedSummaryPlayerView::Setup(std::shared_ptr<const UIAvatarModel> model,
                                            platform::ui::SpriteId crownSprite, std::int32_t points, bool isPlayer)
 {
-    if (Node* node = crown.Get()) {
-        node->SetActive(crownSprite != platform::ui::NoSprite);
-        node->GetComponent<platform::ui::Image>()->sprite = crownSprite;
-    }
-    if (Node* node = selection.Get()) {
-        node->SetActive(isPlayer);
-    }
+    ShowCrownAndHighlight(crown, selection, crownSprite, isPlayer);
     UIAvatarView::Setup(std::move(model));
     if (Node* node = score.Get()) {
         node->GetComponent<platform::ui::Text>()->SetText(std::to_string(points));

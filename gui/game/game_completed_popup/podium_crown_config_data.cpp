@@ -1,6 +1,7 @@
 #include "gui/game/game_completed_popup/podium_crown_config_data.hpp"
 
 #include "gui/game/stats/stats_pictures.hpp"
+#include "platform/ui/image.hpp"
 
 namespace gui {
 
@@ -25,6 +26,18 @@ platform::ui::SpriteId PodiumCrownConfigData::GetData(std::int32_t placement) co
         }
     }
     return default_;
+}
+
+void ShowCrownAndHighlight(const platform::ui::NodeRef& crown, const platform::ui::NodeRef& selection,
+                           platform::ui::SpriteId crownSprite, bool isPlayer)
+{
+    if (platform::ui::Node* node = crown.Get()) {
+        node->SetActive(crownSprite != platform::ui::NoSprite);
+        node->GetComponent<platform::ui::Image>()->sprite = crownSprite;
+    }
+    if (platform::ui::Node* node = selection.Get()) {
+        node->SetActive(isPlayer);
+    }
 }
 
 } // namespace gui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/framework/ui_view_manager_provider.hpp"
+#include "platform/ui/node.hpp"
 #include "platform/ui/ui_types.hpp"
 
 namespace gui {
@@ -33,5 +34,10 @@ class PodiumCrownConfigData
     std::vector<PodiumCrownConfigElement> entries_;
     platform::ui::SpriteId default_ = platform::ui::NoSprite;
 };
+
+// A placed chip's crown, shown exactly when a picture is given, and its highlight, shown exactly for the local
+// player.
+void ShowCrownAndHighlight(const platform::ui::NodeRef& crown, const platform::ui::NodeRef& selection,
+                           platform::ui::SpriteId crownSprite, bool isPlayer);
 
 } // namespace gui

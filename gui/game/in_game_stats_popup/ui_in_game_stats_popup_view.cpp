@@ -5,6 +5,7 @@
 
 #include "app/localization/localization_provider.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
+#include "gui/game/stats/stats_look.hpp"
 #include "gui/game/stats/stats_pictures.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
@@ -164,21 +165,11 @@ void UIInGameStatsPopupView::DisplayDetails(const std::vector<stats::PlayerGameC
                                             const DiceThrowsStats& diceThrowsStats,
                                             const std::shared_ptr<const app::UserProfileModel>& userProfileModel)
 {
-    stats::GameCurrentPlayerStatsDetailsModel best;
-    for (const auto& model : models) {
-        const auto& d = model.Details;
-        for (auto field : {&stats::GameCurrentPlayerStatsDetailsModel::VictoryPoints,
-                           &stats::GameCurrentPlayerStatsDetailsModel::Ports,
-                           &stats::GameCurrentPlayerStatsDetailsModel::LongestRoute,
-                           &stats::GameCurrentPlayerStatsDetailsModel::MilitaryPower,
-                           &stats::GameCurrentPlayerStatsDetailsModel::CultureCommerce,
-                           &stats::GameCurrentPlayerStatsDetailsModel::CulturePolitics,
-                           &stats::GameCurrentPlayerStatsDetailsModel::CultureScience,
-                           &stats::GameCurrentPlayerStatsDetailsModel::DevCards,
-                           &stats::GameCurrentPlayerStatsDetailsModel::TotalResources}) {
-            best.*field = std::max(best.*field, d.*field);
-        }
-    }
+    using D = stats::GameCurrentPlayerStatsDetailsModel;
+    const D best =
+        stats::LargestOf<D>(models, [](const stats::PlayerGameCurrentStatsModel& m) -> const D& { return m.Details; },
+                            {&D::VictoryPoints, &D::Ports, &D::LongestRoute, &D::MilitaryPower, &D::CultureCommerce,
+                             &D::CulturePolitics, &D::CultureScience, &D::DevCards, &D::TotalResources});
     const auto& parts = Parts();
     Node& parent = parts.Node(Id::PlayerStats);
     for (const auto& model : models) {
