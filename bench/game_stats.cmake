@@ -1,0 +1,5 @@
+if(TARGET bh_gui_game)
+  bh_bench(game_stats DEPS bh_gui_game bh_gui_test_support benchmark::benchmark)
+  target_include_directories(bench_game_stats PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(bench_game_stats PRIVATE BH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()

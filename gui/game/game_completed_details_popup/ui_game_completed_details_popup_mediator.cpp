@@ -1,0 +1,66 @@
+#include "gui/game/game_completed_details_popup/ui_game_completed_details_popup_mediator.hpp"
+
+#include <algorithm>
+
+#include "gui/game/stats/placement_order.hpp"
+#include "gui/game/stats/stats_look.hpp"
+
+namespace gui {
+
+std::vector<stats::ResourceWithAmountModel>
+UIGameCompletedDetailsPopupMediator::GetPlayerResources(const std::vector<contract::ResourceWithAmountConfigDto>& data,
+                                                        const std::vector<contract::Guid>& resourceIds,
+                                                        const std::vector<contract::Guid>& commodityIds)
+{
+    std::vector<stats::ResourceWithAmountModel> resources;
+    resources.reserve(resourceIds.size() + commodityIds.size());
+    for (const auto* ids : {&resourceIds, &commodityIds}) {
+        for (const auto& id : *ids) {
+            const auto found =
+                std::find_if(data.begin(), data.end(), [&id](const auto& e) { return e.ResourceId == id; });
+            resources.push_back({id, found != data.end() ? found->Amount : 0});
+        }
+    }
+    return resources;
+}
+
+void UIGameCompletedDetailsPopupMediator::Initialize()
+{
+    UIFullScreenPopupMediator::Initialize();
+    const auto& hud = services_.gameMetaDataService->UIGameHudConfig();
+    std::vector<ResourceColumn> columns;
+    for (const auto* ids : {&hud.Resources, &hud.Commodities}) {
+        for (const auto& id : *ids) {
+            ResourceColumn column{id, platform::ui::NoSprite, stats::ResourceColor(app::config::ResourceType::Random)};
+            if (const auto* config = services_.gameMetaDataService->GetResourceByGuid(id)) {
+                column.Color = stats::ResourceColor(config->ResourceType);
+                if (services_.pictureOf) {
+                    column.Icon = services_.pictureOf(config->UIIconSprite);
+                }
+            }
+            columns.push_back(column);
+        }
+    }
+    View()->SetupResources(columns);
+}
+
+void UIGameCompletedDetailsPopupMediator::SetupData(const std::any& payload)
+{
+    UIFullScreenPopupMediator::SetupData(payload);
+    if (const auto* data = std::any_cast<contract::GameCompleteStatsDto>(&payload)) {
+        SetupView(*data);
+    }
+}
+
+void UIGameCompletedDetailsPopupMediator::SetupView(const contract::GameCompleteStatsDto& data)
+{
+    const auto& hud = services_.gameMetaDataService->UIGameHudConfig();
+    std::vector<stats::PlayerGameCompleteStatsModel> models;
+    for (const contract::PlayerGameCompleteStatsDto& entry : stats::ByPlacement(data.Stats)) {
+        models.emplace_back(entry, Context().viewManager->GetPlayerById(entry.PlayerId),
+                            GetPlayerResources(entry.Resources, hud.Resources, hud.Commodities));
+    }
+    View()->DisplayDetails(models, services_.userRepository->GetUser());
+}
+
+} // namespace gui
