@@ -15,6 +15,7 @@
 #include "gui/framework/main_settings_popup/ui_main_settings_popup_mediator.hpp"
 #include "gui/framework/rules_popup/ui_rules_popup_mediator.hpp"
 #include "gui/game/economy_popups.hpp"
+#include "gui/game/game_stats_screens.hpp"
 #include "gui/game/game_views.hpp"
 #include "gui/meta/lobby_screens.hpp"
 #include "gui/meta/map_editor_screens.hpp"
@@ -86,6 +87,7 @@ void ScreensInstaller::RegisterGameAndEditorScreens(platform::di::Container& con
                                                      return chat ? chat->UnreadCount() : 0;
                                                  }});
     gui::RegisterEconomyPopups(registry, animations_, pictures_);
+    gui::RegisterGameStatsScreens(registry, animations_, tweens_, pictures_);
 
     gui::MapEditorScreensSetup editor;
     const auto started = std::chrono::steady_clock::now();
