@@ -9,7 +9,8 @@ using platform::di::Container;
 
 void MapInstaller::InstallBindings(Container& container)
 {
-    container.BindSingle<IMapsRepository>([assets = assets_](Container& c) {
+    // A root that brought its own maps (a test's) keeps them.
+    container.BindSingleUnlessBound<IMapsRepository>([assets = assets_](Container& c) {
         return std::make_shared<MapsRepository>(assets, c.Resolve<app::BuildEnvironment>()->GetDataPath());
     });
 }

@@ -46,10 +46,12 @@ void SceneInstaller::InstallBindings(Container& container)
                                                  app::input::ChoosePointerDevice(true, platform_.TouchDevices));
         container.Install(focus);
         if (platform_.Tweens) {
-            gui::camera::GameplayFocusControllerInstaller camera({.assetsRoot = platform_.Assets,
-                                                                  .loop = platform_.Loop.get(),
-                                                                  .scheduler = platform_.Scheduler.get(),
-                                                                  .tweens = platform_.Tweens.get()});
+            gui::camera::GameplayFocusInstall install;
+            install.assetsRoot = platform_.Assets;
+            install.loop = platform_.Loop.get();
+            install.scheduler = platform_.Scheduler.get();
+            install.tweens = platform_.Tweens.get();
+            gui::camera::GameplayFocusControllerInstaller camera(std::move(install));
             container.Install(camera);
         }
     }

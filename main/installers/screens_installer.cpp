@@ -59,8 +59,8 @@ void ScreensInstaller::RegisterGameAndEditorScreens(platform::di::Container& con
         return pictures ? pictures(std::string(address)) : platform::ui::NoSprite;
     };
     gui::board::UIHexModelExtension::SpriteLookup = sprites;
-    auto boardLook = std::make_shared<const gui::board::BoardLook>(gui::board::LoadBoardLook(store));
-    container.BindInstance<const gui::board::BoardLook>(boardLook);
+    auto boardLook = std::make_shared<gui::board::BoardLook>(gui::board::LoadBoardLook(store));
+    container.BindInstance<gui::board::BoardLook>(boardLook);
     gui::board::RegisterBoardTemplates(*templates, *boardLook, sprites);
 
     auto look = std::make_shared<gui::board::GameScreenLook>();
@@ -75,9 +75,7 @@ void ScreensInstaller::RegisterGameAndEditorScreens(platform::di::Container& con
     gui::dice::DiceViewInstall dice;
     dice.assetsRoot = assets_;
     dice.scheduler = container.Resolve<platform::async::Scheduler>().get();
-    dice.sprites = [pictures = pictures_](const std::string& address) {
-        return pictures ? pictures(address) : platform::ui::NoSprite;
-    };
+    dice.sprites = sprites;
     gui::dice::RegisterDiceView(*templates, dice);
     gui::RegisterGameViews(registry, animations_,
                            gui::GameViewsInstall{pictures_, templates.get(), [&container] {

@@ -8,7 +8,7 @@
 #include "contract/hub/hub_types.hpp"
 #include "gui/framework/ui_full_screen_popup_view.hpp"
 #include "gui/framework/widget_spec.hpp"
-#include "gui/meta/game_lists/ui_select_game_list.hpp"
+#include "gui/meta/game_lists/lobby_game_list.hpp"
 #include "gui/meta/join_games_popup/join_games_popup_types.hpp"
 #include "platform/events/subscription_list.hpp"
 
@@ -42,7 +42,7 @@ class UIJoinGamesPopupView final : public UIFullScreenPopupView, public virtual 
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) override;
     void AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player) override;
     void ReleaseGames() override;
-    const UISelectGameList& List() const { return list_; }
+    const LobbyGameList& List() const { return list_; }
 
     void Initialize() override;
     void OnShowCompleted() override;
@@ -59,7 +59,7 @@ class UIJoinGamesPopupView final : public UIFullScreenPopupView, public virtual 
     platform::events::Event<contract::GameType> listRequired_;
     platform::events::Event<const contract::Guid&> selected_;
     platform::events::Event<const std::string&> joinWithCode_;
-    UISelectGameList list_;
+    LobbyGameList list_;
     bool initialized_ = false;
     platform::events::SubscriptionList handlers_;
 };

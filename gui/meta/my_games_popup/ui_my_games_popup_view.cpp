@@ -83,7 +83,7 @@ void UIMyGamesPopupView::SetLobbies(const std::vector<BrimholtGameplay::Models::
 {
     list_.SetLobbies(
         games, [this](const contract::Guid& id) { selected_.Raise(id); },
-        [this](UISelectGameView& entry) {
+        [this](LobbyGameEntryView& entry) {
             entry.SetupTimeLocalization(postfixes_[0], postfixes_[1], postfixes_[2], postfixes_[3]);
         });
     Parts().Get<platform::ui::Text>(Id::Title).SetText(Title() + fmt::format(" ({0})", games.size()));

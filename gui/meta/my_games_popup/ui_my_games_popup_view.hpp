@@ -7,7 +7,7 @@
 
 #include "gui/framework/ui_full_screen_popup_view.hpp"
 #include "gui/framework/widget_spec.hpp"
-#include "gui/meta/game_lists/ui_select_game_list.hpp"
+#include "gui/meta/game_lists/lobby_game_list.hpp"
 #include "gui/meta/my_games_popup/my_games_popup_types.hpp"
 #include "platform/events/subscription_list.hpp"
 
@@ -40,7 +40,7 @@ class UIMyGamesPopupView final : public UIFullScreenPopupView, public virtual IU
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) override;
     void AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player) override;
     void ReleaseGames() override;
-    const UISelectGameList& List() const { return list_; }
+    const LobbyGameList& List() const { return list_; }
 
     void Initialize() override;
     void OnShowCompleted() override;
@@ -55,7 +55,7 @@ class UIMyGamesPopupView final : public UIFullScreenPopupView, public virtual IU
     platform::events::Event<> listRequired_, history_;
     platform::events::Event<const contract::Guid&> selected_;
     std::array<std::string, 4> postfixes_{"d", "h", "m", "s"};
-    UISelectGameList list_;
+    LobbyGameList list_;
     bool initialized_ = false;
     platform::events::SubscriptionList handlers_;
 };

@@ -45,11 +45,7 @@ class LocalGameRig final : public app::ICommandReceiver<session::DicesThrownCmd>
         world.localController = controller;
         world.lobbyRepository->options = session::LocalGameOptions(map_);
         const auto& buildings = world.config->BuildingPlacingConfig();
-        player_.emplace(
-            *world.bus, *controller, me,
-            session::ScriptedPlayerConfig{buildings.GetBuildingByType(contract::BuildingType::Village).BuildingId,
-                                          buildings.GetBuildingByType(contract::BuildingType::City).BuildingId},
-            seed);
+        player_.emplace(*world.bus, *controller, me, session::ScriptedPlayerConfig::FromRules(buildings), seed);
         receiving_ = world.bus->AddReceiver(*this);
     }
     ~LocalGameRig() override

@@ -202,7 +202,7 @@ TEST_F(LobbyLists, OpenLobbiesShowTheirEntriesAndChipsUpToTheSlots)
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0]->GameId(), Id(1));
     EXPECT_EQ(entries[0]->PlayerCount(), 2u);
-    EXPECT_EQ(entries[1]->PlayerCount(), gui::UISelectGameView::SlotCount) << "chips beyond the slots are dropped";
+    EXPECT_EQ(entries[1]->PlayerCount(), gui::LobbyGameEntryView::SlotCount) << "chips beyond the slots are dropped";
     const auto text = [](const platform::ui::NodeRef& ref) {
         return ref.Get()->GetComponent<platform::ui::Text>()->GetText();
     };
@@ -291,7 +291,7 @@ TEST_F(LobbyLists, AnActiveMyGameStartsALocalGameBehindTheOverlay)
     } receiver;
     receiver.seen = &progress;
     const auto subscription = bus->AddReceiver(receiver);
-    gui::UISelectGameView* active = nullptr;
+    gui::LobbyGameEntryView* active = nullptr;
     for (int showing = 0; showing < 20 && active == nullptr; ++showing) {
         Show<IUIMyGamesPopupMediator>();
         const auto& view = ViewOf<IUIMyGamesPopupMediator, gui::UIMyGamesPopupView>();

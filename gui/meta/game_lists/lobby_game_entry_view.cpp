@@ -1,4 +1,4 @@
-#include "gui/meta/game_lists/ui_select_game_view.hpp"
+#include "gui/meta/game_lists/lobby_game_entry_view.hpp"
 
 #include <fmt/format.h>
 
@@ -48,7 +48,7 @@ constexpr platform::ui::Color WaitingColor = platform::ui::Color::FromRgb(0x9aa0
 
 } // namespace
 
-UISelectGameView::UISelectGameView(const UISelectGameView& other)
+LobbyGameEntryView::LobbyGameEntryView(const LobbyGameEntryView& other)
     : Cloneable(other), rankedStar(other.rankedStar), rankedText(other.rankedText), mapName(other.mapName),
       victoryPoints(other.victoryPoints), timeText(other.timeText), select(other.select), countdown(other.countdown),
       slots(other.slots), isMyGame(other.isMyGame)
@@ -61,7 +61,7 @@ WidgetSetup GameEntrySetup(bool isMyGame)
     // select button at the right.
     return [isMyGame](Node& node) {
         node.AddComponent<platform::ui::Image>(look::Control, look::PanelRadius).raycastTarget = false;
-        auto& entry = node.AddComponent<UISelectGameView>();
+        auto& entry = node.AddComponent<LobbyGameEntryView>();
         entry.isMyGame = isMyGame;
         const auto label = [&node](const char* name, float x, float width, float y, float size, bool bold,
                                    platform::ui::Alignment alignment = platform::ui::Alignment::MiddleLeft,
@@ -87,7 +87,7 @@ WidgetSetup GameEntrySetup(bool isMyGame)
             left.AddComponent<UITimerReverse>();
             entry.countdown = left.Ref();
         }
-        for (std::size_t i = 0; i < UISelectGameView::SlotCount; ++i) {
+        for (std::size_t i = 0; i < LobbyGameEntryView::SlotCount; ++i) {
             Node& slot = Part(node, "Slot", 716 + static_cast<float>(i) * 168, 160, 0, -24);
             Node& empty = slot.CreateChild("Empty");
             empty.Transform().anchorMin = empty.Transform().anchorMax = {0.5f, 1};
@@ -115,7 +115,7 @@ WidgetSetup GameEntrySetup(bool isMyGame)
     };
 }
 
-void UISelectGameView::Setup(const BrimholtGameplay::Models::GameInfoModel& game, Selected onSelected)
+void LobbyGameEntryView::Setup(const BrimholtGameplay::Models::GameInfoModel& game, Selected onSelected)
 {
     game_ = game;
     onSelected_ = std::move(onSelected);
@@ -158,7 +158,7 @@ void UISelectGameView::Setup(const BrimholtGameplay::Models::GameInfoModel& game
     }
 }
 
-bool UISelectGameView::AddPlayer(std::shared_ptr<UIGamePlayerAvatarModel> player)
+bool LobbyGameEntryView::AddPlayer(std::shared_ptr<UIGamePlayerAvatarModel> player)
 {
     for (std::size_t i = 0; i < SlotCount; ++i) {
         if (players_[i] != nullptr) {
@@ -179,7 +179,7 @@ bool UISelectGameView::AddPlayer(std::shared_ptr<UIGamePlayerAvatarModel> player
     return false;
 }
 
-std::size_t UISelectGameView::PlayerCount() const
+std::size_t LobbyGameEntryView::PlayerCount() const
 {
     std::size_t n = 0;
     for (const auto& player : players_) {
@@ -188,12 +188,13 @@ std::size_t UISelectGameView::PlayerCount() const
     return n;
 }
 
-bool UISelectGameView::IsSelectable() const
+bool LobbyGameEntryView::IsSelectable() const
 {
     return !isMyGame || game_.IsActive;
 }
 
-void UISelectGameView::SetupTimeLocalization(std::string day, std::string hour, std::string minute, std::string second)
+void LobbyGameEntryView::SetupTimeLocalization(std::string day, std::string hour, std::string minute,
+                                               std::string second)
 {
     if (Node* timer = countdown.Get()) {
         timer->GetComponent<UITimerReverse>()->SetupTimeLocalization(std::move(day), std::move(hour), std::move(minute),
@@ -201,7 +202,7 @@ void UISelectGameView::SetupTimeLocalization(std::string day, std::string hour, 
     }
 }
 
-void UISelectGameView::Release()
+void LobbyGameEntryView::Release()
 {
     click_ = {};
     onSelected_ = {};
@@ -211,7 +212,7 @@ void UISelectGameView::Release()
     }
 }
 
-void UISelectGameView::RemapReferences(const platform::ui::CloneMap& map)
+void LobbyGameEntryView::RemapReferences(const platform::ui::CloneMap& map)
 {
     for (auto* ref : {&rankedStar, &rankedText, &mapName, &victoryPoints, &timeText, &select, &countdown}) {
         *ref = Remap(*ref, map);

@@ -1,16 +1,16 @@
-#include "gui/meta/game_lists/ui_select_game_list.hpp"
+#include "gui/meta/game_lists/lobby_game_list.hpp"
 
 namespace gui {
 
-void UISelectGameList::Setup(platform::ui::Node& rows, const platform::ui::Node& entryTemplate)
+void LobbyGameList::Setup(platform::ui::Node& rows, const platform::ui::Node& entryTemplate)
 {
     rows_ = rows.Ref();
     template_ = &entryTemplate;
 }
 
-void UISelectGameList::SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games,
-                                  UISelectGameView::Selected onSelected,
-                                  const std::function<void(UISelectGameView&)>& prepare)
+void LobbyGameList::SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games,
+                               LobbyGameEntryView::Selected onSelected,
+                               const std::function<void(LobbyGameEntryView&)>& prepare)
 {
     ReleaseGames();
     platform::ui::Node* rows = rows_.Get();
@@ -18,13 +18,13 @@ void UISelectGameList::SetLobbies(const std::vector<BrimholtGameplay::Models::Ga
         return;
     }
     for (const auto& game : games) {
-        UISelectGameView* entry = nullptr;
+        LobbyGameEntryView* entry = nullptr;
         if (!pool_.empty()) {
             entry = pool_.back();
             pool_.pop_back();
         } else {
             platform::ui::Node& made = rows->AddChild(template_->Clone());
-            entry = made.GetComponent<UISelectGameView>();
+            entry = made.GetComponent<LobbyGameEntryView>();
             if (prepare) {
                 prepare(*entry);
             }
@@ -36,7 +36,7 @@ void UISelectGameList::SetLobbies(const std::vector<BrimholtGameplay::Models::Ga
     }
 }
 
-bool UISelectGameList::AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player)
+bool LobbyGameList::AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player)
 {
     for (auto* entry : entries_) {
         if (entry->GameId() == gameId) {
@@ -46,7 +46,7 @@ bool UISelectGameList::AddPlayer(const contract::Guid& gameId, std::shared_ptr<U
     return false;
 }
 
-void UISelectGameList::ReleaseGames()
+void LobbyGameList::ReleaseGames()
 {
     for (auto* entry : entries_) {
         entry->Release();

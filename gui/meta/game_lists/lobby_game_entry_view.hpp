@@ -16,7 +16,7 @@
 
 namespace gui {
 
-class UISelectGameView final : public platform::ui::Cloneable<UISelectGameView>
+class LobbyGameEntryView final : public platform::ui::Cloneable<LobbyGameEntryView>
 {
   public:
     static constexpr std::size_t SlotCount = 4;
@@ -27,8 +27,8 @@ class UISelectGameView final : public platform::ui::Cloneable<UISelectGameView>
     std::array<platform::ui::NodeRef, SlotCount> slots; // each with a UIAvatarView, its first child the empty panel
     bool isMyGame = false;
 
-    UISelectGameView() = default;
-    UISelectGameView(const UISelectGameView& other);
+    LobbyGameEntryView() = default;
+    LobbyGameEntryView(const LobbyGameEntryView& other);
 
     const contract::Guid& GameId() const { return game_.GameId; }
     void Setup(const BrimholtGameplay::Models::GameInfoModel& game, Selected onSelected);
@@ -48,7 +48,7 @@ class UISelectGameView final : public platform::ui::Cloneable<UISelectGameView>
     std::array<std::shared_ptr<UIGamePlayerAvatarModel>, SlotCount> players_{};
 };
 
-// The entry's layout; its object gets the UISelectGameView.
+// The entry's layout; its object gets the LobbyGameEntryView.
 WidgetSetup GameEntrySetup(bool isMyGame);
 inline constexpr Vec2 GameEntrySize{1640, 150};
 

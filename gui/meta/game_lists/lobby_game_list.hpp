@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "gui/meta/game_lists/ui_select_game_view.hpp"
+#include "gui/meta/game_lists/lobby_game_entry_view.hpp"
 #include "platform/ui/node.hpp"
 
 namespace gui {
 
-class UISelectGameList
+class LobbyGameList
 {
   public:
     // rows: the parent the entries are stacked in; entryTemplate: an inactive entry to copy.
@@ -19,17 +19,18 @@ class UISelectGameList
 
     // Replaces the shown entries; each new entry first goes through prepare.
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games,
-                    UISelectGameView::Selected onSelected, const std::function<void(UISelectGameView&)>& prepare = {});
+                    LobbyGameEntryView::Selected onSelected,
+                    const std::function<void(LobbyGameEntryView&)>& prepare = {});
     bool AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player);
     void ReleaseGames();
-    const std::vector<UISelectGameView*>& Entries() const { return entries_; }
+    const std::vector<LobbyGameEntryView*>& Entries() const { return entries_; }
     // Entries ever made, shown or pooled.
     std::size_t MadeCount() const { return entries_.size() + pool_.size(); }
 
   private:
     platform::ui::NodeRef rows_;
     const platform::ui::Node* template_ = nullptr;
-    std::vector<UISelectGameView*> entries_, pool_;
+    std::vector<LobbyGameEntryView*> entries_, pool_;
 };
 
 } // namespace gui
