@@ -1,5 +1,5 @@
 #pragma once
-// A MainMenu table text with its "{0}" places filled. A text with a place too many or a broken brace shows as it
+// A string table's text with its "{0}" places filled. A text with a place too many or a broken brace shows as it
 // stands rather than failing the screen that shows it.
 #include <fmt/format.h>
 
@@ -9,9 +9,8 @@
 
 namespace gui {
 
-template <class... Args> std::string MainMenuText(const std::string& key, const Args&... args)
+template <class... Args> std::string FilledText(const std::string& text, const Args&... args)
 {
-    const std::string text = app::LocalizationProvider::GetMainMenuString(key);
     if constexpr (sizeof...(Args) == 0) {
         return text;
     } else {
@@ -21,6 +20,16 @@ template <class... Args> std::string MainMenuText(const std::string& key, const 
             return text;
         }
     }
+}
+
+template <class... Args> std::string MainMenuText(const std::string& key, const Args&... args)
+{
+    return FilledText(app::LocalizationProvider::GetMainMenuString(key), args...);
+}
+
+template <class... Args> std::string GameText(const std::string& key, const Args&... args)
+{
+    return FilledText(app::LocalizationProvider::GetGameString(key), args...);
 }
 
 } // namespace gui
