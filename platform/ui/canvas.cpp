@@ -69,6 +69,9 @@ void Canvas::Draw(render::DrawList& list) const
 bool GroupsAllowInteraction(const Node& node)
 {
     for (const Node* n = &node; n; n = n->Parent()) {
+        if (!n->HoldsCanvasGroup()) {
+            continue;
+        }
         if (const auto* g = n->GetComponent<CanvasGroup>()) {
             if (!g->interactable) {
                 return false;
@@ -84,6 +87,9 @@ bool GroupsAllowInteraction(const Node& node)
 bool GroupsAllowRaycasts(const Node& node)
 {
     for (const Node* n = &node; n; n = n->Parent()) {
+        if (!n->HoldsCanvasGroup()) {
+            continue;
+        }
         if (const auto* g = n->GetComponent<CanvasGroup>()) {
             if (!g->blocksRaycasts) {
                 return false;

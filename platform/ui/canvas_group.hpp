@@ -22,6 +22,7 @@ class CanvasGroup final : public Cloneable<CanvasGroup>
         }
     }
     bool TakeChange() override { return seen_.Take(alpha, ignoreParentGroups); }
+    bool IsCanvasGroup() const noexcept override { return true; }
 
   private:
     Seen<float, bool> seen_;

@@ -75,6 +75,8 @@ class Component
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
+    virtual bool IsCanvasGroup() const noexcept { return false; }
+
     virtual void OnAttached() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}

@@ -65,6 +65,7 @@ Node::~Node()
         c->OnDestroy();
     }
     components_.clear();
+    canvasGroups_ = 0;
 }
 
 Node& Node::Root()
@@ -295,6 +296,7 @@ Rect Node::ScreenRect() const
 void Node::Attach(std::unique_ptr<Component> component)
 {
     component->owner_ = this;
+    canvasGroups_ += component->IsCanvasGroup() ? 1 : 0;
     components_.push_back(std::move(component));
     NoteStructureChange();
     Component& c = *components_.back();
@@ -313,6 +315,7 @@ void Node::RemoveComponent(const Component& component)
     }
     std::unique_ptr<Component> removed = std::move(*it);
     components_.erase(it);
+    canvasGroups_ -= removed->IsCanvasGroup() ? 1 : 0;
     NoteStructureChange();
     if (ActiveInHierarchy()) {
         removed->OnDisable();
@@ -364,6 +367,7 @@ std::unique_ptr<Node> Node::CloneInto(CloneMap& map) const
     for (const auto& component : components_) {
         auto c = component->Clone();
         c->owner_ = copy.get();
+        copy->canvasGroups_ += c->IsCanvasGroup() ? 1 : 0;
         copy->components_.push_back(std::move(c));
     }
     for (auto& c : copy->components_) {

@@ -150,6 +150,8 @@ class Node
         return nullptr;
     }
     std::span<const std::unique_ptr<Component>> Components() const { return components_; }
+    // Controls ask every frame whether the groups above them let them react; most objects hold none.
+    bool HoldsCanvasGroup() const noexcept { return canvasGroups_ > 0; }
     void RemoveComponent(const Component& component);
 
     // A deep copy of this subtree, unparented; references between objects of the subtree point into the copy.
@@ -180,6 +182,7 @@ class Node
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t canvasGroups_ = 0;
     RectTransform transform_;
     RectTransform laidOut_; // the transform the last layout used
     Rect localRect_{};

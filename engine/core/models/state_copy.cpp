@@ -11,7 +11,7 @@ using Building::RoadModel;
 using Coordinates::NodeCoordinateModel;
 using Coordinates::RoadCoordinateModel;
 
-CopyMemo::CopyMemo(std::size_t expected, std::size_t arenaBytes) : arena_(std::make_shared<CopyArena>(arenaBytes))
+CopyMemo::CopyMemo(std::size_t expected, std::size_t arenaBytes)
 {
     // Every slot of the spare table is empty: the last memo cleared what it used.
     slots_.swap(Spare());
@@ -19,6 +19,8 @@ CopyMemo::CopyMemo(std::size_t expected, std::size_t arenaBytes) : arena_(std::m
     if (slots_.size() < wanted) {
         slots_.assign(wanted, Slot{});
     }
+    // Last, so that nothing above can throw past an arena no one would finish.
+    arena_ = CopyArena::Start(arenaBytes);
 }
 
 CopyMemo::~CopyMemo()
@@ -32,6 +34,7 @@ CopyMemo::~CopyMemo()
     if (slots_.size() > Spare().size()) {
         slots_.swap(Spare());
     }
+    arena_->Finish();
 }
 
 std::vector<CopyMemo::Slot>& CopyMemo::Spare()

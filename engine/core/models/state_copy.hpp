@@ -41,9 +41,9 @@ class CopyMemo
 
     template <class T, class... Args> std::shared_ptr<T> Make(Args&&... args)
     {
-        return MakeInArena<T>(arena_, std::forward<Args>(args)...);
+        return MakeInArena<T>(*arena_, std::forward<Args>(args)...);
     }
-    const std::shared_ptr<CopyArena>& Arena() const noexcept { return arena_; }
+    CopyArena& Arena() const noexcept { return *arena_; }
 
   private:
     struct Slot
@@ -59,7 +59,8 @@ class CopyMemo
 
     std::vector<Slot> slots_;
     std::size_t used_ = 0;
-    std::shared_ptr<CopyArena> arena_;
+    // Owned until the destructor finishes the copy; then its objects keep it.
+    CopyArena* arena_ = nullptr;
 };
 
 // Copies everything reachable from the record. Inside the copy a piece is one object in the

@@ -137,6 +137,27 @@ TEST(PointerRouting, CanvasGroupsBlockOrPassRaysAndSwitchOffControls)
     s.Click({150, 150});
     EXPECT_EQ(clicks, 1) << "a group that is not interactable switches its controls off";
     EXPECT_EQ(button.CurrentState(), SelectionState::Disabled);
+
+    target.RemoveComponent(own);
+    s.Click({150, 150});
+    EXPECT_EQ(clicks, 2) << "with its group gone the control reacts again";
+}
+
+TEST(PointerRouting, ACopiedSubtreeKeepsItsGroupsHold)
+{
+    Scene s;
+    Node& panel = s.Box("panel", {0, 0, 400, 400});
+    panel.AddComponent<CanvasGroup>().interactable = false;
+    s.Box(panel, "button", {100, 100, 200, 100}).AddComponent<Button>();
+
+    std::unique_ptr<Node> copy = panel.Clone();
+    Node& placed = s.canvas.Root().AddChild(std::move(copy));
+    auto* button = placed.Find("button")->GetComponent<Button>();
+    int clicks = 0;
+    const auto subscription = button->OnClick().Subscribe([&] { ++clicks; });
+    panel.SetActive(false);
+    s.Click({150, 150});
+    EXPECT_EQ(clicks, 0) << "the copy's group switches its controls off as the original's does";
 }
 
 TEST(PointerRouting, MaskedChildrenAreHitOnlyInsideTheMask)

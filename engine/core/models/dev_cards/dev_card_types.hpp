@@ -26,7 +26,7 @@ class DevCardModifier
     virtual ~DevCardModifier() = default;
     virtual DevCardActionType Type() const noexcept = 0;
     // A copy of its own type, made in the arena of the record copy it belongs to.
-    virtual std::shared_ptr<DevCardModifier> Clone(const std::shared_ptr<CopyArena>& arena) const = 0;
+    virtual std::shared_ptr<DevCardModifier> Clone(CopyArena& arena) const = 0;
 
   protected:
     DevCardModifier() = default;
@@ -39,7 +39,7 @@ template <class Derived, DevCardActionType Action> class DevCardModifierOf : pub
   public:
     static constexpr DevCardActionType ActionType = Action;
     DevCardActionType Type() const noexcept override { return Action; }
-    std::shared_ptr<DevCardModifier> Clone(const std::shared_ptr<CopyArena>& arena) const override
+    std::shared_ptr<DevCardModifier> Clone(CopyArena& arena) const override
     {
         return MakeInArena<Derived>(arena, static_cast<const Derived&>(*this));
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 namespace BrimholtGameplay::Models {
@@ -233,6 +234,26 @@ TEST(DeepCopy, PiecesKeptFromACopyOutliveItAndItsCopies)
     EXPECT_EQ(corner->AttachedNodes, original.GameMap->Nodes[5].NodeCoordinate->AttachedNodes);
     road->RoadCoordinateModel->Node2->AttachedNodes.clear();
     EXPECT_FALSE(original.Roads[0]->RoadCoordinateModel->Node2->AttachedNodes.empty());
+}
+
+// The arena's memory goes with the last of its objects, whichever comes last: an object let go while its copy is
+// still being made, the copy's end, or objects let go on another thread (the sanitizers see a leak or a late use).
+TEST(CopyArena, ItsMemoryGoesWithItsLastObjectWhetherBeforeOrAfterTheCopyEnds)
+{
+    for (const bool keepOne : {false, true}) {
+        CopyArena* arena = CopyArena::Start(64);
+        auto early = MakeInArena<NodeCoordinateModel>(*arena);
+        auto kept = MakeInArena<NodeCoordinateModel>(*arena);
+        early.reset();
+        if (!keepOne) {
+            kept.reset();
+        }
+        arena->Finish();
+        if (keepOne) {
+            std::thread([object = std::move(kept)]() mutable { object.reset(); }).join();
+        }
+    }
+    CopyArena::Start(16)->Finish();
 }
 
 } // namespace
