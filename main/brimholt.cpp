@@ -116,6 +116,7 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
             return ui::NoSprite;
         }
     };
+    platform.ScreenDpi = [&canvas] { return canvas.Dpi(); };
     platform.Audio = OpenAudio();
     platform.Sounds = BH_SOUNDS_DIR;
     auto& loop = *platform.Loop;

@@ -50,7 +50,8 @@ Installers(const ClientPlatform& platform, std::shared_ptr<platform::identity::F
     std::vector<std::unique_ptr<platform::di::IInstaller>> installers;
     installers.push_back(std::make_unique<SceneInstaller>(platform, std::move(firebase), std::move(monitor)));
     installers.push_back(std::make_unique<ScreensInstaller>(guiRoot, animations, *platform.Tweens, platform.Input,
-                                                            platform.Clipboard, platform.PictureOf, platform.Assets));
+                                                            platform.Clipboard, platform.PictureOf, platform.Assets,
+                                                            platform.ScreenDpi));
     installers.push_back(std::make_unique<ApplicationInstaller>(platform.Assets, &controller));
     return installers;
 }

@@ -46,6 +46,8 @@ struct ClientPlatform
     std::shared_ptr<platform::input::IClipboard> Clipboard;
     // The picture of an asset address; the screens show none without it.
     std::function<platform::ui::SpriteId(const std::string& address)> PictureOf;
+    // The display's dots per inch, read when the board sizes its touch spots; 160 without a display.
+    std::function<float()> ScreenDpi;
 };
 
 class SceneInstaller final : public platform::di::IInstaller

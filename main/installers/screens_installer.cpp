@@ -67,7 +67,7 @@ void ScreensInstaller::RegisterGameAndEditorScreens(platform::di::Container& con
     look->registry = templates.get();
     look->board = *boardLook;
     look->sprites = sprites;
-    look->screenDpi = [] { return 160.0f; };
+    look->screenDpi = screenDpi_ ? screenDpi_ : [] { return 160.0f; };
     look->heatColors = gui::board::GameScreenLook::DefaultHeatColors();
     look->gameString = [](const std::string& key) { return app::LocalizationProvider::GetGameString(key); };
     gui::board::RegisterGameScreen(registry, animations_, look);

@@ -2,6 +2,7 @@
 // The screens: the view manager on the GUI object with its transitions, and the row of every screen the client has
 // in the view table. A screen that is not registered shows its button disabled where one opens it.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,9 +24,10 @@ class ScreensInstaller final : public platform::di::IInstaller
     ScreensInstaller(platform::ui::Node& gui, gui::UIAnimationProvider& animations,
                      platform::tween::TweenManager& tweens, std::shared_ptr<const platform::input::InputState> input,
                      std::shared_ptr<platform::input::IClipboard> clipboard, gui::PictureSource pictures,
-                     std::filesystem::path assets)
+                     std::filesystem::path assets, std::function<float()> screenDpi = {})
         : gui_(gui), animations_(animations), tweens_(tweens), input_(std::move(input)),
-          clipboard_(std::move(clipboard)), pictures_(std::move(pictures)), assets_(std::move(assets))
+          clipboard_(std::move(clipboard)), pictures_(std::move(pictures)), assets_(std::move(assets)),
+          screenDpi_(std::move(screenDpi))
     {
     }
 
@@ -41,6 +43,7 @@ class ScreensInstaller final : public platform::di::IInstaller
     std::shared_ptr<platform::input::IClipboard> clipboard_;
     gui::PictureSource pictures_;
     std::filesystem::path assets_;
+    std::function<float()> screenDpi_;
     std::optional<gui::UIInstaller> ui_;
 };
 
