@@ -1,8 +1,10 @@
 #pragma once
-// The pool of the views a screen shows in numbers that change (list rows, chips, separator lines), made from one
-// template object of the screen. A view is made under its layout area and active; taking one activates it and
-// moves it to the end of the area, so views stand in the order they were taken; releasing deactivates it where it
-// is. Views live as long as their area.
+// The pool of the views a screen shows in numbers that change (list rows, chips, board pieces), made from one
+// template object of the screen. A view is made under the pool's container and active.
+//
+// Two ways to release: InPlace views (list rows) stay where they are, inactive, and taking one moves it to the end
+// of the container, so views stand in the order they were taken; Parked views (board pieces, which their users
+// move about the scene) go back under the container, inactive. Views live as long as their container.
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -12,19 +14,24 @@
 
 namespace gui::widgets {
 
-template <typename T> class UIViewPool
+enum class ViewRelease {
+    InPlace,
+    Parked,
+};
+
+template <typename T, ViewRelease Release = ViewRelease::InPlace> class UIViewPool
 {
   public:
     // The template stays with its owner (usually inactive); onCreate runs once for each new view.
-    void Initialize(const platform::ui::Node& viewTemplate, platform::ui::Node& root,
+    void Initialize(const platform::ui::Node& viewTemplate, platform::ui::Node& container,
                     std::function<void(T&)> onCreate = {})
     {
         template_ = &viewTemplate;
-        root_ = &root;
-        rootLife_ = root.Ref();
+        container_ = &container;
+        containerLife_ = container.Ref();
         typename platform::pool::ObjectPool<T*>::Steps steps;
         steps.create = [this, onCreate = std::move(onCreate)]() -> T* {
-            platform::ui::Node& node = root_->AddChild(template_->Clone());
+            platform::ui::Node& node = container_->AddChild(template_->Clone());
             node.SetActive(true);
             T* view = node.GetComponent<T>();
             if (view == nullptr) {
@@ -38,11 +45,18 @@ template <typename T> class UIViewPool
         };
         steps.onGet = [](T* view) {
             view->Owner().SetActive(true);
-            view->Owner().SetAsLastSibling();
+            if constexpr (Release == ViewRelease::InPlace) {
+                view->Owner().SetAsLastSibling();
+            }
         };
-        steps.onRelease = [](T* view) { view->Owner().SetActive(false); };
+        steps.onRelease = [this](T* view) {
+            if constexpr (Release == ViewRelease::Parked) {
+                view->Owner().SetParent(*container_, false);
+            }
+            view->Owner().SetActive(false);
+        };
         steps.onDestroy = [this](T* view) {
-            if (rootLife_) {
+            if (containerLife_) {
                 view->Owner().Destroy();
             }
         };
@@ -66,8 +80,8 @@ template <typename T> class UIViewPool
     }
 
     const platform::ui::Node* template_ = nullptr;
-    platform::ui::Node* root_ = nullptr;
-    platform::ui::NodeRef rootLife_;
+    platform::ui::Node* container_ = nullptr;
+    platform::ui::NodeRef containerLife_;
     std::optional<platform::pool::ObjectPool<T*>> pool_;
 };
 
