@@ -19,7 +19,7 @@ enum class ViewRelease {
     Parked,
 };
 
-template <typename T, ViewRelease Release = ViewRelease::InPlace> class UIViewPool
+template <typename T, ViewRelease Policy = ViewRelease::InPlace> class UIViewPool
 {
   public:
     // The template stays with its owner (usually inactive); onCreate runs once for each new view.
@@ -45,12 +45,12 @@ template <typename T, ViewRelease Release = ViewRelease::InPlace> class UIViewPo
         };
         steps.onGet = [](T* view) {
             view->Owner().SetActive(true);
-            if constexpr (Release == ViewRelease::InPlace) {
+            if constexpr (Policy == ViewRelease::InPlace) {
                 view->Owner().SetAsLastSibling();
             }
         };
         steps.onRelease = [this](T* view) {
-            if constexpr (Release == ViewRelease::Parked) {
+            if constexpr (Policy == ViewRelease::Parked) {
                 view->Owner().SetParent(*container_, false);
             }
             view->Owner().SetActive(false);
