@@ -1,7 +1,9 @@
 #include "contract/value/date_time.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace contract {
 namespace {
@@ -183,8 +185,13 @@ DateTime DateTime::FromTimePoint(std::chrono::system_clock::time_point time)
 
 std::chrono::system_clock::time_point DateTime::ToTimePoint() const
 {
-    return std::chrono::system_clock::time_point(
-        std::chrono::duration_cast<std::chrono::system_clock::duration>(contract::Ticks(Ticks - kUnixEpochTicks)));
+    // The clock's nanoseconds span 1677 to 2262. A date beyond (the year 1 of an unset time, or a peer's) stops
+    // halfway to the clock's ends rather than overflowing, so that its distance to the present stays in range too.
+    using Clock = std::chrono::system_clock;
+    constexpr std::int64_t nanosecondsPerTick = 100;
+    constexpr std::int64_t limit = std::numeric_limits<Clock::duration::rep>::max() / 2 / nanosecondsPerTick;
+    const std::int64_t unixTicks = std::clamp(Ticks - kUnixEpochTicks, -limit, limit);
+    return Clock::time_point(std::chrono::duration_cast<Clock::duration>(contract::Ticks(unixTicks)));
 }
 
 std::int64_t DateTime::UnixSeconds() const

@@ -124,6 +124,16 @@ enum class Immunity : std::int32_t { Always = 1000 };
 enum class Direction : std::int32_t { Top = 0 };
 enum class Mode : std::int32_t { Classic = 0 };
 
+// An unset time is the year 1; its distance to the present is what the screens show.
+TEST(MsgpackValues, DatesBeyondTheSystemClockStayFarButInRange)
+{
+    using namespace std::chrono;
+    const auto now = time_point_cast<microseconds>(system_clock::now());
+    EXPECT_GT(DateTime::MaxValue().ToTimePoint() - now, hours(24 * 365 * 50));
+    EXPECT_LT(DateTime::MinValue().ToTimePoint() - now, -hours(24 * 365 * 50));
+    EXPECT_EQ(DateTime::FromTimePoint(now).ToTimePoint(), now);
+}
+
 TEST(MsgpackValues, EnumerationsAreTheirNumbersInShortestForm)
 {
     EXPECT_EQ(write_msgpack(TurnTime::OneDay), Hex("ce 00 01 51 80"));
