@@ -30,6 +30,7 @@ enum class BarbariansRaidPopupWidget : std::uint8_t {
     RealmStrength,
     BarbarianCaption,
     BarbarianStrength,
+    Ship,
     LoseBody,
     WinBody,
     ExpectedOutcomeWinVP,

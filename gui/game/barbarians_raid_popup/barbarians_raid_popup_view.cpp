@@ -5,7 +5,9 @@
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/game_text.hpp"
+#include "gui/game/hud/hud_pictures.hpp"
 #include "gui/game/turn_popup_chips.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
 namespace gui {
@@ -44,6 +46,7 @@ std::unique_ptr<Node> UIBarbariansRaidPopupView::BuildTemplate(UIAnimationProvid
 {
     auto root = std::make_unique<Node>();
     const float top = widgets::PopupHeader;
+    const platform::ui::SpriteId ship = pictureOf ? pictureOf(hud::pictures::BarbarianFace) : platform::ui::NoSprite;
     const auto spec = widgets::PopupFrame<Id>(
         "UIBarbariansRaidPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
         {Text("LoseTop", Id::LoseTop, Place::Top(64, top, Inset), look::TitleSize, true, look::Accent, false),
@@ -52,6 +55,13 @@ std::unique_ptr<Node> UIBarbariansRaidPopupView::BuildTemplate(UIAnimationProvid
          Text("RealmStrength", Id::RealmStrength, Half(false, top + 128, 96), NumberSize, true),
          Text("BarbarianCaption", Id::BarbarianCaption, Half(true, top + 88, 40), look::BodySize, false),
          Text("BarbarianStrength", Id::BarbarianStrength, Half(true, top + 128, 96), NumberSize, true, look::Refuse),
+         W{.name = "Ship",
+           .id = Id::Ship,
+           .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -(top + 144)}, {120, 120}},
+           .setup =
+               [ship](Node& node) { node.AddComponent<platform::ui::Image>(ship, look::Text).raycastTarget = false; },
+           // Without the picture there is nothing to draw: an empty one would be a white square.
+           .active = ship != platform::ui::NoSprite},
          Text("LoseBody", Id::LoseBody, Place::Top(56, top + 240, Inset), look::BodySize, false, look::Text, false),
          Text("WinBody", Id::WinBody, Place::Top(56, top + 240, Inset), look::BodySize, false, look::Text, false),
          Text("WinVP", Id::ExpectedOutcomeWinVP, Place::Top(56, top + 312, Inset), look::BodySize, true, look::Accent,

@@ -14,7 +14,7 @@ using W = Widget<Id>;
 
 namespace {
 
-constexpr Vec2 PanelSize{960, 600};
+constexpr Vec2 PanelSize{960, 560};
 constexpr float RowHeight = 96;
 constexpr float RowGap = 24;
 constexpr float Inset = 80;

@@ -1,5 +1,5 @@
 #pragma once
-// The island-explorer popup's view: the explorer's chip under the news of the island.
+// The island-explorer popup's view: the explorer's chip beside the new island, under the news.
 #include <cstdint>
 #include <memory>
 
@@ -12,7 +12,7 @@
 
 namespace gui {
 
-enum class IslandExplorerPopupWidget : std::uint8_t { Backdrop, Panel, Title, Close, Hint, Avatar, Continue };
+enum class IslandExplorerPopupWidget : std::uint8_t { Backdrop, Panel, Title, Close, Hint, Island, Avatar, Continue };
 
 class IUIIslandExplorerPopupView : public virtual IUIFullScreenPopupView
 {

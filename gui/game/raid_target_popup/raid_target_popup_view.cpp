@@ -16,7 +16,7 @@ using W = Widget<Id>;
 
 namespace {
 
-constexpr Vec2 PanelSize{1280, 760};
+constexpr Vec2 PanelSize{1280, 640};
 constexpr float Inset = 80;
 constexpr float CardsHeight = 48;
 const NamedChipShape ChipShape{.diameter = 120, .width = 220, .nameHeight = 40, .withHighlight = true, .below = 56};

@@ -96,6 +96,7 @@ TEST_P(TurnPopupsScreenshot, IsLaidOutForAPlayer)
         break;
     }
     case Scene::Menu:
+        w.settings->local->IsSoundEnabled = true;
         w.settings->local->IsMusicEnabled = false;
         w.Show<gui::IUIBurgerMenuPopupMediator>();
         root = &w.ViewOf<gui::UIBurgerMenuPopupView, gui::IUIBurgerMenuPopupMediator>().Owner();

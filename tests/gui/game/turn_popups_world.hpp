@@ -1,7 +1,8 @@
 #pragma once
 // The turn popups over the headless GUI, beside the economy popups' world (players, meta data, the cached chips, a
 // hand-ticked scheduler): the stored device settings, settings tasks that store what they switch as the real ones
-// do and note the last sound played before them, and taps at the middle of a part's rectangle on screen.
+// do and note the last sound played before them, and taps at the middle of a part's rectangle on screen (for any
+// world over the headless GUI).
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,30 @@ class StoringSettingsTasks final : public app::repositories::ISettingsTasksProvi
     std::shared_ptr<RecordingAudio> audio_;
 };
 
+// A tap where the player sees the part: the click handler (a button, a switch) under the middle of its rectangle,
+// or nothing.
+inline void TapWhereShown(GuiHarness& world, const platform::ui::Node& part)
+{
+    world.Frame();
+    const auto rect = part.ScreenRect();
+    for (auto* node = world.canvas.Raycast({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}); node != nullptr;
+         node = node->Parent()) {
+        if (auto* handler = node->GetComponent<platform::ui::IPointerClickHandler>()) {
+            platform::ui::PointerEventData data;
+            handler->OnPointerClick(data);
+            return;
+        }
+    }
+}
+
+// The device's settings and the settings tasks, as the menu needs them.
+inline void BindSettings(platform::di::Container& c, const std::shared_ptr<FakeSettings>& stored,
+                         const std::shared_ptr<RecordingAudio>& audio)
+{
+    c.BindInstance<app::ISettingsRepository>(stored);
+    c.BindInstance<app::repositories::ISettingsTasksProvider>(std::make_shared<StoringSettingsTasks>(stored, audio));
+}
+
 template <class Harness> class TurnPopupsWorld : public EconomyWorld<Harness>
 {
   public:
@@ -54,9 +79,7 @@ template <class Harness> class TurnPopupsWorld : public EconomyWorld<Harness>
         : EconomyWorld<Harness>(screen, pictures,
                                 // Runs inside the base's constructor, once the GUI harness below it is made.
                                 [this, pictures, stored](platform::di::Container& c) {
-                                    c.template BindInstance<app::ISettingsRepository>(stored);
-                                    c.template BindInstance<app::repositories::ISettingsTasksProvider>(
-                                        std::make_shared<StoringSettingsTasks>(stored, this->audio));
+                                    BindSettings(c, stored, this->audio);
                                     gui::RegisterTurnPopups(this->Registry(), this->animations, pictures);
                                 }),
           settings(std::move(stored))
@@ -73,21 +96,7 @@ template <class Harness> class TurnPopupsWorld : public EconomyWorld<Harness>
         this->Views()->template HideView<Key>({}, false);
         this->RunUntilIdle();
     }
-    // A tap where the player sees the part: the click handler (a button, a switch) under the middle of its
-    // rectangle, or nothing.
-    void Tap(const platform::ui::Node& part)
-    {
-        this->Frame();
-        const auto rect = part.ScreenRect();
-        for (auto* node = this->canvas.Raycast({rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}); node != nullptr;
-             node = node->Parent()) {
-            if (auto* handler = node->template GetComponent<platform::ui::IPointerClickHandler>()) {
-                platform::ui::PointerEventData data;
-                handler->OnPointerClick(data);
-                return;
-            }
-        }
-    }
+    void Tap(const platform::ui::Node& part) { TapWhereShown(*this, part); }
 
     std::shared_ptr<FakeSettings> settings;
 };
