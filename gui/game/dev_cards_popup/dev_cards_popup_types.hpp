@@ -1,13 +1,9 @@
 #pragma once
-// My hand of development cards, opened empty from the HUD.
-#include "app/views/view_key.hpp"
+// My hand of development cards, opened empty from the HUD and by the card service; the key is the service's.
+#include "session/client/dev_card_view_keys.hpp"
 
 namespace gui {
 
-class IUIDevCardsPopupMediator : public app::views::ViewKey<app::views::NoPayload>
-{
-  public:
-    virtual ~IUIDevCardsPopupMediator() = default;
-};
+using IUIDevCardsPopupMediator = session::IUIDevCardsPopupMediator;
 
 } // namespace gui
