@@ -1,0 +1,41 @@
+#pragma once
+// The resource-and-commodity picker: my hand to give a resource from and the commodities to take, answered through
+// the model's Confirm. It never closes itself on an answer (the card service closes it); every other way out closes
+// it and calls Cancel.
+#include <functional>
+#include <memory>
+
+#include "gui/framework/ui_view_manager_provider.hpp"
+#include "gui/game/select_resource_and_commodity_popup/select_resource_and_commodity_popup_view.hpp"
+#include "gui/game/ui_choice_popup_mediator.hpp"
+#include "session/client/game_meta_data_service.hpp"
+
+namespace gui {
+
+class UISelectResourceAndCommodityPopupMediator final
+    : public UIChoicePopupMediator<IUISelectResourceAndCommodityPopupView>,
+      public IUISelectResourceAndCommodityPopupMediator
+{
+  public:
+    UISelectResourceAndCommodityPopupMediator(MediatorContext context,
+                                              std::shared_ptr<const session::IGameMetaDataService> meta,
+                                              PictureSource pictures)
+        : UIChoicePopupMediator(std::move(context)), meta_(std::move(meta)), pictures_(std::move(pictures))
+    {
+    }
+
+  protected:
+    void Initialize() override;
+    void SetupData(const std::any& payload) override;
+    void OnActivationCompleted() override;
+    void OnDeactivationStarted() override;
+    void ForgetConfirm() override { onConfirm_ = nullptr; }
+
+  private:
+    std::shared_ptr<const session::IGameMetaDataService> meta_;
+    PictureSource pictures_;
+    std::function<void(const contract::Guid&, const contract::Guid&)> onConfirm_;
+    platform::events::Subscription selected_;
+};
+
+} // namespace gui

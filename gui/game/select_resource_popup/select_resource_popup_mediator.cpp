@@ -1,0 +1,35 @@
+#include "gui/game/select_resource_popup/select_resource_popup_mediator.hpp"
+
+namespace gui {
+
+void UISelectResourcePopupMediator::Initialize()
+{
+    UIChoicePopupMediator::Initialize();
+    View()->Initialize(UITradingModel::GiveLines(*meta_, pictures_));
+}
+
+void UISelectResourcePopupMediator::SetupData(const std::any& payload)
+{
+    UIChoicePopupMediator::SetupData(payload);
+    const auto* model = std::any_cast<session::UISelectResourceModel>(&payload);
+    if (model == nullptr) {
+        return; // an empty showing keeps the previous set-up
+    }
+    onConfirm_ = model->Confirm;
+    KeepCancel(model->Cancel, true);
+    View()->Setup(model->ViewType);
+}
+
+void UISelectResourcePopupMediator::OnActivationCompleted()
+{
+    selected_ = View()->ResourceSelected().Subscribe([this](const contract::Guid& id) { Answer(onConfirm_, id); });
+    UIChoicePopupMediator::OnActivationCompleted();
+}
+
+void UISelectResourcePopupMediator::OnDeactivationStarted()
+{
+    selected_ = {};
+    UIChoicePopupMediator::OnDeactivationStarted();
+}
+
+} // namespace gui
