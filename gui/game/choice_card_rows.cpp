@@ -2,8 +2,18 @@
 
 #include "gui/framework/look.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/layout_group.hpp"
 
 namespace gui {
+
+WidgetSetup ChoiceRowLayout(float spacing, platform::ui::Alignment alignment)
+{
+    return [spacing, alignment](platform::ui::Node& node) {
+        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
+        row.spacing = spacing;
+        row.childAlignment = alignment;
+    };
+}
 
 std::unique_ptr<platform::ui::Node> BuildChoiceSlotTemplate()
 {

@@ -2,6 +2,7 @@
 
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
@@ -119,15 +120,10 @@ void UIDevCardAlchemistPopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     using Id = AlchemistPopupWidget;
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("alchemist_title"));
     parts.Get<platform::ui::Text>(Id::Hint).SetText(GameText("alchemist_hint"));
     parts.Get<platform::ui::Text>(Id::FirstCaption).SetText(GameText("alchemist_first_die"));
     parts.Get<platform::ui::Text>(Id::SecondCaption).SetText(GameText("alchemist_second_die"));
-    auto& confirm = parts.Get<UIButtonWithStates>(Id::ConfirmButton);
-    confirm.SetLabel(GameText("confirm_button"));
-    clicks_.Clear();
-    clicks_.Add(confirm.OnClick().Subscribe([this] { OnConfirmed(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(*this, parts, clicks_, "alchemist_title", Id::ConfirmButton, [this] { OnConfirmed(); });
     for (const auto& [id, row] : {std::pair{Id::FirstDie, &first_}, std::pair{Id::SecondDie, &second_}}) {
         Node& node = parts.Node(id);
         for (int i = 0; i < Faces; ++i) {

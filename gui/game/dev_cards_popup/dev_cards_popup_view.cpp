@@ -3,6 +3,7 @@
 #include "app/localization/localization_provider.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
 #include "platform/ui/text.hpp"
 
@@ -65,6 +66,16 @@ void SetupDevCardPanelLook(UIView& view)
     view.Look().animationButtons.push_back(ids.Node(Id::PlayButton).Ref());
 }
 
+void ShowDevCardTexts(const WidgetIds<DevCardsPopupWidget>& parts, const UIDevCardsModel* card)
+{
+    using app::LocalizationProvider;
+    parts.Get<platform::ui::Text>(DevCardsPopupWidget::Name)
+        .SetText(card != nullptr ? LocalizationProvider::GetDevCardString(card->LocalizationName) : std::string{});
+    parts.Get<platform::ui::Text>(DevCardsPopupWidget::Description)
+        .SetText(card != nullptr ? LocalizationProvider::GetDevCardString(card->LocalizationDescription)
+                                 : std::string{});
+}
+
 std::unique_ptr<Node> UIDevCardsPopupView::BuildTemplate(UIAnimationProvider& animations)
 {
     auto root = BuildDevCardPanel("UIDevCardsPopupView");
@@ -77,13 +88,9 @@ void UIDevCardsPopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     using Id = DevCardsPopupWidget;
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("dev_cards_title"));
     parts.Get<platform::ui::Text>(Id::Empty).SetText(GameText("dev_cards_empty"));
-    auto& play = parts.Get<UIButtonWithStates>(Id::PlayButton);
-    play.SetLabel(GameText("dev_cards_play"));
-    clicks_.Clear();
-    clicks_.Add(play.OnClick().Subscribe([this] { OnUseDevCard(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(
+        *this, parts, clicks_, "dev_cards_title", Id::PlayButton, [this] { OnUseDevCard(); }, "dev_cards_play");
     row_.Initialize(parts.Node(Id::Cards), parts.Node(Id::CardsContent), Animations(),
                     [this](UISelectedDevCardView& slot) { OnDevCardSelected(slot); });
 }
@@ -92,7 +99,7 @@ void UIDevCardsPopupView::Setup(const std::vector<UIDevCardsModel>& models)
 {
     using Id = DevCardsPopupWidget;
     row_.Show(models);
-    SetTexts({}, {});
+    ShowDevCardTexts(Parts(), nullptr);
     const auto& parts = Parts();
     parts.Node(Id::Empty).SetActive(models.empty());
     parts.Get<UIButtonWithStates>(Id::PlayButton).SetInteractable(false);
@@ -105,8 +112,7 @@ void UIDevCardsPopupView::OnDevCardSelected(UISelectedCardView& picked)
         return;
     }
     Parts().Get<UIButtonWithStates>(DevCardsPopupWidget::PlayButton).SetInteractable(true);
-    SetTexts(app::LocalizationProvider::GetDevCardString(slot->Model.LocalizationName),
-             app::LocalizationProvider::GetDevCardString(slot->Model.LocalizationDescription));
+    ShowDevCardTexts(Parts(), &slot->Model);
 }
 
 void UIDevCardsPopupView::OnUseDevCard()
@@ -114,13 +120,6 @@ void UIDevCardsPopupView::OnUseDevCard()
     if (const auto* picked = row_.Picked()) {
         useDevCard_.Raise(picked->Model.Model.Id);
     }
-}
-
-void UIDevCardsPopupView::SetTexts(const std::string& name, const std::string& description)
-{
-    const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(DevCardsPopupWidget::Name).SetText(name);
-    parts.Get<platform::ui::Text>(DevCardsPopupWidget::Description).SetText(description);
 }
 
 } // namespace gui

@@ -18,6 +18,8 @@ namespace gui {
 // description, the button; the view adds its own component and then the look.
 std::unique_ptr<platform::ui::Node> BuildDevCardPanel(const std::string& viewName);
 void SetupDevCardPanelLook(UIView& view);
+// The picked card's name and description, or empty texts without one.
+void ShowDevCardTexts(const WidgetIds<DevCardsPopupWidget>& parts, const UIDevCardsModel* card);
 
 class IUIDevCardsPopupView : public virtual IUIFullScreenPopupView
 {
@@ -56,8 +58,6 @@ class UIDevCardsPopupView final : public UIFullScreenPopupView, public virtual I
     static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations);
 
   private:
-    void SetTexts(const std::string& name, const std::string& description);
-
     platform::events::Event<const contract::Guid&> useDevCard_;
     UIDevCardRow row_;
     platform::events::SubscriptionList clicks_;

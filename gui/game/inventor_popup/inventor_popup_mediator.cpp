@@ -21,8 +21,8 @@ void UIDevCardInventorPopupMediator::SetupData(const std::any& payload)
 void UIDevCardInventorPopupMediator::OnActivationCompleted()
 {
     UIChoicePopupMediator::OnActivationCompleted();
-    confirm_ = View()->Confirm().Subscribe(
-        [this](const contract::Guid& hexId1, const contract::Guid& hexId2) { OnConfirm(hexId1, hexId2); });
+    Listen(View()->Confirm().Subscribe(
+        [this](const contract::Guid& hexId1, const contract::Guid& hexId2) { OnConfirm(hexId1, hexId2); }));
     std::shared_ptr<session::IUIGameScreenMediator> screen;
     try {
         screen = session::IUIGameScreenMediator::From(*services_.views);
@@ -36,7 +36,6 @@ void UIDevCardInventorPopupMediator::OnActivationCompleted()
 
 void UIDevCardInventorPopupMediator::OnDeactivationStarted()
 {
-    confirm_ = {};
     hexClicked_ = {};
     UIChoicePopupMediator::OnDeactivationStarted();
 }

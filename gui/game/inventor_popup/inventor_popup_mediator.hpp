@@ -51,7 +51,7 @@ class UIDevCardInventorPopupMediator final : public UIChoicePopupMediator<IUIDev
 
     Services services_;
     std::function<void(const contract::Guid&, const contract::Guid&)> onConfirm_;
-    platform::events::Subscription confirm_, hexClicked_;
+    platform::events::Subscription hexClicked_;
 };
 
 } // namespace gui

@@ -2,6 +2,7 @@
 
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
@@ -69,15 +70,10 @@ void UIDevCardInventorPopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     using Id = InventorPopupWidget;
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("inventor_title"));
     auto& hint = parts.Get<platform::ui::Text>(Id::Hint);
     hint.SetText(GameText("inventor_hint"));
     hint.SetWrap(true);
-    auto& confirm = parts.Get<UIButtonWithStates>(Id::ConfirmButton);
-    confirm.SetLabel(GameText("confirm_button"));
-    clicks_.Clear();
-    clicks_.Add(confirm.OnClick().Subscribe([this] { OnConfirm(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(*this, parts, clicks_, "inventor_title", Id::ConfirmButton, [this] { OnConfirm(); });
     for (int i = 0; i < 2; ++i) {
         slots_[i] = parts.Node(Id::Slots).Child(i)->GetComponent<UIDevCardInventorHexView>();
         slots_[i]->Initialize([this](UIDevCardInventorHexView&) { Refresh(); });

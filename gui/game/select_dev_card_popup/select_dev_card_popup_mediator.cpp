@@ -21,19 +21,13 @@ void UISelectDevCardPopupMediator::SetupData(const std::any& payload)
 
 void UISelectDevCardPopupMediator::OnActivationCompleted()
 {
-    selected_ = View()->DevCardSelected().Subscribe([this](const contract::Guid& cardId) {
+    Listen(View()->DevCardSelected().Subscribe([this](const contract::Guid& cardId) {
         if (onConfirm_ && playerId_) {
             const auto playerId = *playerId_;
             Answer(onConfirm_, playerId, cardId);
         }
-    });
+    }));
     UIChoicePopupMediator::OnActivationCompleted();
-}
-
-void UISelectDevCardPopupMediator::OnDeactivationStarted()
-{
-    selected_ = {};
-    UIChoicePopupMediator::OnDeactivationStarted();
 }
 
 } // namespace gui

@@ -27,7 +27,6 @@ class UISelectDevCardPopupMediator final : public UIChoicePopupMediator<IUISelec
   protected:
     void SetupData(const std::any& payload) override;
     void OnActivationCompleted() override;
-    void OnDeactivationStarted() override;
     void ForgetConfirm() override
     {
         onConfirm_ = nullptr;
@@ -40,7 +39,6 @@ class UISelectDevCardPopupMediator final : public UIChoicePopupMediator<IUISelec
     std::function<void(const contract::Guid&, const contract::Guid&)> onConfirm_;
     std::optional<contract::Guid> playerId_;
     std::vector<UIDevCardsModel> models_;
-    platform::events::Subscription selected_;
 };
 
 } // namespace gui

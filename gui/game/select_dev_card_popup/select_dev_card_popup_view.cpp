@@ -1,8 +1,8 @@
 #include "gui/game/select_dev_card_popup/select_dev_card_popup_view.hpp"
 
-#include "app/localization/localization_provider.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
 #include "platform/ui/text.hpp"
 
@@ -21,13 +21,8 @@ void UISelectDevCardPopupView::Initialize()
 {
     UIFullScreenPopupView::Initialize();
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("select_dev_card_title"));
     parts.Get<platform::ui::Text>(Id::Empty).SetText(GameText("select_dev_card_empty"));
-    auto& confirm = parts.Get<UIButtonWithStates>(Id::PlayButton);
-    confirm.SetLabel(GameText("confirm_button"));
-    clicks_.Clear();
-    clicks_.Add(confirm.OnClick().Subscribe([this] { OnConfirm(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(*this, parts, clicks_, "select_dev_card_title", Id::PlayButton, [this] { OnConfirm(); });
     row_.Initialize(parts.Node(Id::Cards), parts.Node(Id::CardsContent), Animations(),
                     [this](UISelectedDevCardView& slot) { OnDevCardSelected(slot); });
 }
@@ -41,7 +36,7 @@ void UISelectDevCardPopupView::SetDevCards(const std::vector<UIDevCardsModel>& c
 {
     const auto& parts = Parts();
     row_.Show(cards);
-    SetTexts({}, {});
+    ShowDevCardTexts(parts, nullptr);
     parts.Node(Id::Empty).SetActive(cards.empty());
     parts.Get<UIButtonWithStates>(Id::PlayButton).SetInteractable(false);
 }
@@ -56,8 +51,7 @@ void UISelectDevCardPopupView::OnDevCardSelected(UISelectedCardView& tapped)
         return;
     }
     Parts().Get<UIButtonWithStates>(Id::PlayButton).SetInteractable(true);
-    SetTexts(app::LocalizationProvider::GetDevCardString(slot->Model.LocalizationName),
-             app::LocalizationProvider::GetDevCardString(slot->Model.LocalizationDescription));
+    ShowDevCardTexts(Parts(), &slot->Model);
 }
 
 void UISelectDevCardPopupView::OnConfirm()
@@ -65,12 +59,6 @@ void UISelectDevCardPopupView::OnConfirm()
     if (const auto* picked = row_.Picked()) {
         selected_.Raise(picked->Model.Model.Id);
     }
-}
-
-void UISelectDevCardPopupView::SetTexts(const std::string& name, const std::string& description)
-{
-    Parts().Get<platform::ui::Text>(Id::Name).SetText(name);
-    Parts().Get<platform::ui::Text>(Id::Description).SetText(description);
 }
 
 } // namespace gui

@@ -47,8 +47,6 @@ class UISelectDevCardPopupView final : public UIFullScreenPopupView, public virt
     static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations);
 
   private:
-    void SetTexts(const std::string& name, const std::string& description);
-
     platform::events::Event<const contract::Guid&> selected_;
     UIDevCardRow row_;
     platform::events::SubscriptionList clicks_;

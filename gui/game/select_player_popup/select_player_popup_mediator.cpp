@@ -20,14 +20,8 @@ void UISelectPlayerPopupMediator::SetupData(const std::any& payload)
 
 void UISelectPlayerPopupMediator::OnActivationCompleted()
 {
-    selected_ = View()->PlayerSelected().Subscribe([this](const contract::Guid& id) { Answer(onConfirm_, id); });
+    Listen(View()->PlayerSelected().Subscribe([this](const contract::Guid& id) { Answer(onConfirm_, id); }));
     UIChoicePopupMediator::OnActivationCompleted();
-}
-
-void UISelectPlayerPopupMediator::OnDeactivationStarted()
-{
-    selected_ = {};
-    UIChoicePopupMediator::OnDeactivationStarted();
 }
 
 } // namespace gui

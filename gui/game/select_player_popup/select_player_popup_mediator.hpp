@@ -18,12 +18,10 @@ class UISelectPlayerPopupMediator final : public UIChoicePopupMediator<IUISelect
   protected:
     void SetupData(const std::any& payload) override;
     void OnActivationCompleted() override;
-    void OnDeactivationStarted() override;
     void ForgetConfirm() override { onConfirm_ = nullptr; }
 
   private:
     std::function<void(const contract::Guid&)> onConfirm_;
-    platform::events::Subscription selected_;
 };
 
 } // namespace gui

@@ -2,6 +2,7 @@
 
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
@@ -62,12 +63,9 @@ void UISelectPlayerPopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     using Id = SelectPlayerPopupWidget;
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("select_player_title"));
-    auto& select = parts.Get<UIButtonWithStates>(Id::SelectButton);
-    select.SetLabel(GameText("select_player_button"));
-    clicks_.Clear();
-    clicks_.Add(select.OnClick().Subscribe([this] { OnSelectButton(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(
+        *this, parts, clicks_, "select_player_title", Id::SelectButton, [this] { OnSelectButton(); },
+        "select_player_button");
     Node& players = parts.Node(Id::Players);
     for (std::size_t i = 0; i < MaxPlayers; ++i) {
         entries_[i] = players.Child(i)->GetComponent<UISelectPlayerAvatarView>();

@@ -2,15 +2,9 @@
 
 namespace gui {
 
-void UISelectResourceAndCommodityPopupMediator::Initialize()
-{
-    UIChoicePopupMediator::Initialize();
-    View()->Initialize(UITradingModel::GiveLines(*meta_, pictures_));
-}
-
 void UISelectResourceAndCommodityPopupMediator::SetupData(const std::any& payload)
 {
-    UIChoicePopupMediator::SetupData(payload);
+    UICatalogueChoicePopupMediator::SetupData(payload);
     const auto* model = std::any_cast<session::UISelectResourceAndCommodityModel>(&payload);
     if (model == nullptr) {
         return;
@@ -22,17 +16,11 @@ void UISelectResourceAndCommodityPopupMediator::SetupData(const std::any& payloa
 
 void UISelectResourceAndCommodityPopupMediator::OnActivationCompleted()
 {
-    selected_ =
+    Listen(
         View()->ResourcesSelected().Subscribe([this](const contract::Guid& resource, const contract::Guid& commodity) {
             Answer(onConfirm_, resource, commodity);
-        });
-    UIChoicePopupMediator::OnActivationCompleted();
-}
-
-void UISelectResourceAndCommodityPopupMediator::OnDeactivationStarted()
-{
-    selected_ = {};
-    UIChoicePopupMediator::OnDeactivationStarted();
+        }));
+    UICatalogueChoicePopupMediator::OnActivationCompleted();
 }
 
 } // namespace gui

@@ -3,8 +3,8 @@
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/choice_card_rows.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
-#include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
 
 namespace gui {
@@ -20,15 +20,6 @@ constexpr float Left = 80;
 Place TopLeft(Vec2 position, Vec2 size)
 {
     return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
-WidgetSetup Row()
-{
-    return [](Node& node) {
-        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
-        row.spacing = ChoiceCardGap;
-        row.childAlignment = platform::ui::Alignment::MiddleLeft;
-    };
 }
 
 } // namespace
@@ -50,13 +41,13 @@ std::unique_ptr<Node> UISelectResourceAndCommodityPopupView::BuildTemplate(UIAni
          W{.name = "Resources",
            .id = Id::Resources,
            .place = TopLeft({Left, top - 48}, {ChoiceRowWidth(5) + 16, ChoiceCardSize.y + 16}),
-           .setup = Row()},
+           .setup = ChoiceRowLayout(ChoiceCardGap, platform::ui::Alignment::MiddleLeft)},
          caption("CommoditiesCaption", Id::CommoditiesCaption,
                  TopLeft({Left, top - 48 - ChoiceCardSize.y - 40}, {900, 40})),
          W{.name = "Commodities",
            .id = Id::Commodities,
            .place = TopLeft({Left, top - 96 - ChoiceCardSize.y - 40}, {ChoiceRowWidth(3) + 16, ChoiceCardSize.y + 16}),
-           .setup = Row()},
+           .setup = ChoiceRowLayout(ChoiceCardGap, platform::ui::Alignment::MiddleLeft)},
          W{.name = "Confirm",
            .id = Id::ConfirmButton,
            .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
@@ -73,14 +64,9 @@ void UISelectResourceAndCommodityPopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     using Id = SelectResourceAndCommodityPopupWidget;
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("select_harbor_title"));
     parts.Get<platform::ui::Text>(Id::ResourcesCaption).SetText(GameText("select_harbor_give"));
     parts.Get<platform::ui::Text>(Id::CommoditiesCaption).SetText(GameText("select_harbor_take"));
-    auto& confirm = parts.Get<UIButtonWithStates>(Id::ConfirmButton);
-    confirm.SetLabel(GameText("confirm_button"));
-    clicks_.Clear();
-    clicks_.Add(confirm.OnClick().Subscribe([this] { OnConfirm(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(*this, parts, clicks_, "select_harbor_title", Id::ConfirmButton, [this] { OnConfirm(); });
 }
 
 void UISelectResourceAndCommodityPopupView::Initialize(const UITradingModel& catalogue)

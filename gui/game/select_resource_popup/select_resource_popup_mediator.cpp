@@ -2,15 +2,9 @@
 
 namespace gui {
 
-void UISelectResourcePopupMediator::Initialize()
-{
-    UIChoicePopupMediator::Initialize();
-    View()->Initialize(UITradingModel::GiveLines(*meta_, pictures_));
-}
-
 void UISelectResourcePopupMediator::SetupData(const std::any& payload)
 {
-    UIChoicePopupMediator::SetupData(payload);
+    UICatalogueChoicePopupMediator::SetupData(payload);
     const auto* model = std::any_cast<session::UISelectResourceModel>(&payload);
     if (model == nullptr) {
         return; // an empty showing keeps the previous set-up
@@ -22,14 +16,8 @@ void UISelectResourcePopupMediator::SetupData(const std::any& payload)
 
 void UISelectResourcePopupMediator::OnActivationCompleted()
 {
-    selected_ = View()->ResourceSelected().Subscribe([this](const contract::Guid& id) { Answer(onConfirm_, id); });
-    UIChoicePopupMediator::OnActivationCompleted();
-}
-
-void UISelectResourcePopupMediator::OnDeactivationStarted()
-{
-    selected_ = {};
-    UIChoicePopupMediator::OnDeactivationStarted();
+    Listen(View()->ResourceSelected().Subscribe([this](const contract::Guid& id) { Answer(onConfirm_, id); }));
+    UICatalogueChoicePopupMediator::OnActivationCompleted();
 }
 
 } // namespace gui

@@ -3,8 +3,8 @@
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/choice_card_rows.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
-#include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
 
 namespace gui {
@@ -17,15 +17,6 @@ namespace {
 
 constexpr Vec2 PanelSize{1240, 560};
 
-WidgetSetup Row(float spacing)
-{
-    return [spacing](Node& node) {
-        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
-        row.spacing = spacing;
-        row.childAlignment = platform::ui::Alignment::MiddleCenter;
-    };
-}
-
 } // namespace
 
 std::unique_ptr<Node> UISelectResourcePopupView::BuildTemplate(UIAnimationProvider& animations)
@@ -34,18 +25,7 @@ std::unique_ptr<Node> UISelectResourcePopupView::BuildTemplate(UIAnimationProvid
     auto root = std::make_unique<Node>();
     const auto spec = widgets::PopupFrame<Id>(
         "UISelectResourcePopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
-        {W{.name = "Rows",
-           .id = Id::Rows,
-           .place = {{0, 1}, {1, 1}, {0.5f, 1}, {0, -widgets::PopupHeader}, {-160, ChoiceCardSize.y + 40}},
-           .setup = Row(64),
-           .children = {W{.name = "Resources",
-                          .id = Id::Resources,
-                          .place = Place::Sized({ChoiceRowWidth(5), ChoiceCardSize.y + 24}),
-                          .setup = Row(ChoiceCardGap)},
-                        W{.name = "Commodities",
-                          .id = Id::Commodities,
-                          .place = Place::Sized({ChoiceRowWidth(3), ChoiceCardSize.y + 24}),
-                          .setup = Row(ChoiceCardGap)}}},
+        {ChoiceRowsSpec(Id::Rows, Id::Resources, Id::Commodities, -widgets::PopupHeader),
          W{.name = "Confirm",
            .id = Id::ConfirmButton,
            .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
@@ -62,12 +42,7 @@ void UISelectResourcePopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     using Id = SelectResourcePopupWidget;
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("select_resource_title"));
-    auto& confirm = parts.Get<UIButtonWithStates>(Id::ConfirmButton);
-    confirm.SetLabel(GameText("confirm_button"));
-    clicks_.Clear();
-    clicks_.Add(confirm.OnClick().Subscribe([this] { OnConfirm(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(*this, parts, clicks_, "select_resource_title", Id::ConfirmButton, [this] { OnConfirm(); });
 }
 
 void UISelectResourcePopupView::Initialize(const UITradingModel& catalogue)

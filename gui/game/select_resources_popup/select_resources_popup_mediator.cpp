@@ -2,15 +2,9 @@
 
 namespace gui {
 
-void UISelectResourcesPopupMediator::Initialize()
-{
-    UIChoicePopupMediator::Initialize();
-    View()->Initialize(UITradingModel::GiveLines(*meta_, pictures_));
-}
-
 void UISelectResourcesPopupMediator::SetupData(const std::any& payload)
 {
-    UIChoicePopupMediator::SetupData(payload);
+    UICatalogueChoicePopupMediator::SetupData(payload);
     const auto* model = std::any_cast<session::UISelectResourcesModel>(&payload);
     if (model == nullptr) {
         return;
@@ -24,15 +18,9 @@ void UISelectResourcesPopupMediator::SetupData(const std::any& payload)
 
 void UISelectResourcesPopupMediator::OnActivationCompleted()
 {
-    selected_ = View()->ResourcesSelected().Subscribe(
-        [this](const std::vector<contract::Guid>& ids) { Answer(onConfirm_, ids); });
-    UIChoicePopupMediator::OnActivationCompleted();
-}
-
-void UISelectResourcesPopupMediator::OnDeactivationStarted()
-{
-    selected_ = {};
-    UIChoicePopupMediator::OnDeactivationStarted();
+    Listen(View()->ResourcesSelected().Subscribe(
+        [this](const std::vector<contract::Guid>& ids) { Answer(onConfirm_, ids); }));
+    UICatalogueChoicePopupMediator::OnActivationCompleted();
 }
 
 } // namespace gui

@@ -13,28 +13,19 @@
 
 namespace gui {
 
-class UISelectResourcesPopupMediator final : public UIChoicePopupMediator<IUISelectResourcesPopupView>,
+class UISelectResourcesPopupMediator final : public UICatalogueChoicePopupMediator<IUISelectResourcesPopupView>,
                                              public IUISelectResourcesPopupMediator
 {
   public:
-    UISelectResourcesPopupMediator(MediatorContext context, std::shared_ptr<const session::IGameMetaDataService> meta,
-                                   PictureSource pictures)
-        : UIChoicePopupMediator(std::move(context)), meta_(std::move(meta)), pictures_(std::move(pictures))
-    {
-    }
+    using UICatalogueChoicePopupMediator::UICatalogueChoicePopupMediator;
 
   protected:
-    void Initialize() override;
     void SetupData(const std::any& payload) override;
     void OnActivationCompleted() override;
-    void OnDeactivationStarted() override;
     void ForgetConfirm() override { onConfirm_ = nullptr; }
 
   private:
-    std::shared_ptr<const session::IGameMetaDataService> meta_;
-    PictureSource pictures_;
     std::function<void(const std::vector<contract::Guid>&)> onConfirm_;
-    platform::events::Subscription selected_;
 };
 
 } // namespace gui

@@ -5,8 +5,8 @@
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/choice_card_rows.hpp"
+#include "gui/game/choice_popup_parts.hpp"
 #include "gui/game/game_text.hpp"
-#include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
 
 namespace gui {
@@ -19,15 +19,6 @@ namespace {
 
 constexpr Vec2 PanelSize{1240, 760};
 constexpr Vec2 TableCard{136, 190};
-
-WidgetSetup Row(float spacing)
-{
-    return [spacing](Node& node) {
-        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
-        row.spacing = spacing;
-        row.childAlignment = platform::ui::Alignment::MiddleCenter;
-    };
-}
 
 } // namespace
 
@@ -42,19 +33,8 @@ std::unique_ptr<Node> UISelectResourcesPopupView::BuildTemplate(UIAnimationProvi
         {W{.name = "Table",
            .id = Id::Table,
            .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, {2 * TableCard.x + 32, TableCard.y}},
-           .setup = Row(32)},
-         W{.name = "Rows",
-           .id = Id::Rows,
-           .place = {{0, 1}, {1, 1}, {0.5f, 1}, {0, top - TableCard.y - 40}, {-160, ChoiceCardSize.y + 40}},
-           .setup = Row(64),
-           .children = {W{.name = "Resources",
-                          .id = Id::Resources,
-                          .place = Place::Sized({ChoiceRowWidth(5), ChoiceCardSize.y + 24}),
-                          .setup = Row(ChoiceCardGap)},
-                        W{.name = "Commodities",
-                          .id = Id::Commodities,
-                          .place = Place::Sized({ChoiceRowWidth(3), ChoiceCardSize.y + 24}),
-                          .setup = Row(ChoiceCardGap)}}},
+           .setup = ChoiceRowLayout(32)},
+         ChoiceRowsSpec(Id::Rows, Id::Resources, Id::Commodities, top - TableCard.y - 40),
          W{.name = "Confirm",
            .id = Id::ConfirmButton,
            .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
@@ -76,12 +56,7 @@ void UISelectResourcesPopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     using Id = SelectResourcesPopupWidget;
     const auto& parts = Parts();
-    parts.Get<platform::ui::Text>(Id::Title).SetText(GameText("select_resources_title"));
-    auto& confirm = parts.Get<UIButtonWithStates>(Id::ConfirmButton);
-    confirm.SetLabel(GameText("confirm_button"));
-    clicks_.Clear();
-    clicks_.Add(confirm.OnClick().Subscribe([this] { OnConfirm(); }));
-    clicks_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
+    WireChoicePopup(*this, parts, clicks_, "select_resources_title", Id::ConfirmButton, [this] { OnConfirm(); });
     const auto onTap = [this](IUICardHolder& slot) { OnTap(slot); };
     for (std::size_t i = 0; i < SlotCount; ++i) {
         table_[i] = parts.Node(Id::Table).Child(i)->GetComponent<UITableTradingCardHolder>();
