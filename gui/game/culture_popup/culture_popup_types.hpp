@@ -1,13 +1,10 @@
 #pragma once
-// The culture tracks and their metropolises, opened empty from the HUD.
-#include "app/views/view_key.hpp"
+// The culture tracks and their metropolises, opened empty from the HUD and by the Crane card; the key is the card
+// service's.
+#include "session/client/dev_card_view_keys.hpp"
 
 namespace gui {
 
-class IUICulturePopupMediator : public app::views::ViewKey<app::views::NoPayload>
-{
-  public:
-    virtual ~IUICulturePopupMediator() = default;
-};
+using IUICulturePopupMediator = session::IUICulturePopupMediator;
 
 } // namespace gui

@@ -1,0 +1,65 @@
+#pragma once
+// The row of development cards the hand and the card picker show: a masked area that scrolls sideways with one
+// pooled slot per card, and the picked card marked and raised. A row shows at most MaxCards; more are cut with a
+// warning.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/framework/animation/ui_animation_provider.hpp"
+#include "gui/framework/look.hpp"
+#include "gui/framework/widget_spec.hpp"
+#include "gui/framework/widgets/ui_view_pool.hpp"
+#include "gui/game/dev_cards_popup/ui_selected_dev_card_view.hpp"
+
+namespace gui {
+
+class UIDevCardRow
+{
+  public:
+    static constexpr std::size_t MaxCards = 20;
+    static constexpr float SelectedScale = 1.15f;
+    static constexpr float SelectedTime = 0.1f;
+    static constexpr float Gap = 40;
+    // Room for the picked card's larger scale and its frame.
+    static constexpr float Height = UISelectedDevCardView::Size.y * SelectedScale + 24;
+
+    // The scroll area and its content, both given ids.
+    template <class Id> static Widget<Id> Spec(Id area, Id content, Place place)
+    {
+        return Widget<Id>{.name = "Cards",
+                          .id = area,
+                          .place = place,
+                          .setup = AreaSetup(),
+                          .children = {Widget<Id>{.name = "Content",
+                                                  .id = content,
+                                                  .place = {{0, 1}, {0, 1}, {0, 1}, {}, place.size},
+                                                  .setup = ContentSetup()}}};
+    }
+    // Adds the scrolling once the area and its content are built.
+    static void Wire(platform::ui::Node& area, platform::ui::Node& content);
+
+    void Initialize(platform::ui::Node& area, platform::ui::Node& content, UIAnimationProvider& animations,
+                    std::function<void(UISelectedDevCardView&)> onPicked);
+    // Shows the cards from the start of the row, nothing picked.
+    void Show(const std::vector<UIDevCardsModel>& cards);
+    // Marks the slot as the picked card; a slot of another kind is not taken.
+    UISelectedDevCardView* Pick(UISelectedCardView& slot);
+
+    const std::vector<UISelectedDevCardView*>& Slots() const { return shown_; }
+    UISelectedDevCardView* Picked() const { return picked_; }
+
+  private:
+    static WidgetSetup AreaSetup();
+    static WidgetSetup ContentSetup();
+
+    platform::ui::Node* area_ = nullptr;
+    UIAnimationProvider* animations_ = nullptr;
+    std::unique_ptr<platform::ui::Node> slotTemplate_;
+    widgets::UIViewPool<UISelectedDevCardView> slots_;
+    std::vector<UISelectedDevCardView*> shown_;
+    UISelectedDevCardView* picked_ = nullptr;
+};
+
+} // namespace gui

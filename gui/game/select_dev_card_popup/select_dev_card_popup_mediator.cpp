@@ -1,0 +1,33 @@
+#include "gui/game/select_dev_card_popup/select_dev_card_popup_mediator.hpp"
+
+#include "gui/game/dev_cards_popup/dev_cards_popup_mediator.hpp"
+
+namespace gui {
+
+void UISelectDevCardPopupMediator::SetupData(const std::any& payload)
+{
+    UIChoicePopupMediator::SetupData(payload);
+    const auto* model = std::any_cast<session::UISelectDevCardModel>(&payload);
+    if (model == nullptr) {
+        return;
+    }
+    onConfirm_ = model->Confirm;
+    playerId_ = model->Player.PlayerId;
+    KeepCancel(model->Cancel, model->CanCanceled);
+    View()->SetCanCanceled(model->CanCanceled);
+    FillDevCardModels(model->Player, *meta_, pictures_, models_);
+    View()->SetDevCards(models_);
+}
+
+void UISelectDevCardPopupMediator::OnActivationCompleted()
+{
+    Listen(View()->DevCardSelected().Subscribe([this](const contract::Guid& cardId) {
+        if (onConfirm_ && playerId_) {
+            const auto playerId = *playerId_;
+            Answer(onConfirm_, playerId, cardId);
+        }
+    }));
+    UIChoicePopupMediator::OnActivationCompleted();
+}
+
+} // namespace gui

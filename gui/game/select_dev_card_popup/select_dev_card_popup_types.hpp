@@ -1,0 +1,9 @@
+#pragma once
+// The development-card picker, opened by the card service with its model; the key is the service's.
+#include "session/client/dev_card_view_keys.hpp"
+
+namespace gui {
+
+using IUISelectDevCardPopupMediator = session::IUISelectDevCardPopupMediator;
+
+} // namespace gui

@@ -1,0 +1,26 @@
+#include "gui/game/select_resource_and_commodity_popup/select_resource_and_commodity_popup_mediator.hpp"
+
+namespace gui {
+
+void UISelectResourceAndCommodityPopupMediator::SetupData(const std::any& payload)
+{
+    UICatalogueChoicePopupMediator::SetupData(payload);
+    const auto* model = std::any_cast<session::UISelectResourceAndCommodityModel>(&payload);
+    if (model == nullptr) {
+        return;
+    }
+    onConfirm_ = model->Confirm;
+    KeepCancel(model->Cancel, true);
+    View()->SetGameResources(model->Resources);
+}
+
+void UISelectResourceAndCommodityPopupMediator::OnActivationCompleted()
+{
+    Listen(
+        View()->ResourcesSelected().Subscribe([this](const contract::Guid& resource, const contract::Guid& commodity) {
+            Answer(onConfirm_, resource, commodity);
+        }));
+    UICatalogueChoicePopupMediator::OnActivationCompleted();
+}
+
+} // namespace gui

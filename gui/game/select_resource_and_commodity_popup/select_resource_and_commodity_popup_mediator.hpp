@@ -1,0 +1,31 @@
+#pragma once
+// The resource-and-commodity picker: my hand to give a resource from and the commodities to take, answered through
+// the model's Confirm. It never closes itself on an answer (the card service closes it); every other way out closes
+// it and calls Cancel.
+#include <functional>
+#include <memory>
+
+#include "gui/framework/ui_view_manager_provider.hpp"
+#include "gui/game/select_resource_and_commodity_popup/select_resource_and_commodity_popup_view.hpp"
+#include "gui/game/ui_choice_popup_mediator.hpp"
+#include "session/client/game_meta_data_service.hpp"
+
+namespace gui {
+
+class UISelectResourceAndCommodityPopupMediator final
+    : public UICatalogueChoicePopupMediator<IUISelectResourceAndCommodityPopupView>,
+      public IUISelectResourceAndCommodityPopupMediator
+{
+  public:
+    using UICatalogueChoicePopupMediator::UICatalogueChoicePopupMediator;
+
+  protected:
+    void SetupData(const std::any& payload) override;
+    void OnActivationCompleted() override;
+    void ForgetConfirm() override { onConfirm_ = nullptr; }
+
+  private:
+    std::function<void(const contract::Guid&, const contract::Guid&)> onConfirm_;
+};
+
+} // namespace gui

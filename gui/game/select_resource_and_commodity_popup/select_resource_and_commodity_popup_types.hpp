@@ -1,0 +1,23 @@
+#pragma once
+// The resource-and-commodity picker, opened by the card service with its model; the key is the service's.
+#include <cstdint>
+
+#include "session/client/dev_card_view_keys.hpp"
+
+namespace gui {
+
+using IUISelectResourceAndCommodityPopupMediator = session::IUISelectResourceAndCommodityPopupMediator;
+
+enum class SelectResourceAndCommodityPopupWidget : std::uint8_t {
+    Backdrop,
+    Panel,
+    Title,
+    Close,
+    ResourcesCaption,
+    Resources,
+    CommoditiesCaption,
+    Commodities,
+    ConfirmButton,
+};
+
+} // namespace gui

@@ -1,0 +1,31 @@
+#pragma once
+// The several-cards picker: the model's hand to lay cards from, answered through the model's Confirm. It never
+// closes itself on an answer (the card service closes it); when the model allows cancelling, every other way out
+// closes it and calls Cancel, and otherwise it cannot be left.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "gui/framework/ui_view_manager_provider.hpp"
+#include "gui/game/select_resources_popup/select_resources_popup_view.hpp"
+#include "gui/game/ui_choice_popup_mediator.hpp"
+#include "session/client/game_meta_data_service.hpp"
+
+namespace gui {
+
+class UISelectResourcesPopupMediator final : public UICatalogueChoicePopupMediator<IUISelectResourcesPopupView>,
+                                             public IUISelectResourcesPopupMediator
+{
+  public:
+    using UICatalogueChoicePopupMediator::UICatalogueChoicePopupMediator;
+
+  protected:
+    void SetupData(const std::any& payload) override;
+    void OnActivationCompleted() override;
+    void ForgetConfirm() override { onConfirm_ = nullptr; }
+
+  private:
+    std::function<void(const std::vector<contract::Guid>&)> onConfirm_;
+};
+
+} // namespace gui

@@ -1,0 +1,109 @@
+#pragma once
+// The base of the card choices' popups (the pickers, the Inventor): the model's cancel action and whether the
+// popup may be left. Every way out that is not the answer (the back button, the close button, the back key) closes
+// the popup first and then calls the cancel action once; a popup that may not be left ignores them all. The
+// service's own close after an answer calls nothing.
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "gui/framework/ui_full_screen_popup_mediator.hpp"
+#include "gui/framework/ui_view_manager_provider.hpp"
+#include "gui/framework/widgets/ui_trading_resource_model.hpp"
+#include "session/client/game_meta_data_service.hpp"
+
+namespace gui {
+
+template <class TView> class UIChoicePopupMediator : public UIFullScreenPopupMediator<TView>
+{
+  public:
+    using UIFullScreenPopupMediator<TView>::UIFullScreenPopupMediator;
+
+    bool BackTriggerAllowed() const override { return canCancel_; }
+    void Back() override
+    {
+        UIFullScreenPopupMediator<TView>::Back();
+        cancelOnHide_ = true;
+    }
+
+  protected:
+    void KeepCancel(std::function<void()> cancel, bool canCancel)
+    {
+        cancel_ = std::move(cancel);
+        canCancel_ = canCancel;
+        cancelOnHide_ = false;
+    }
+    // After an answer or a cancel the popup calls nothing more until its next showing.
+    void Forget()
+    {
+        cancel_ = nullptr;
+        ForgetConfirm();
+    }
+    virtual void ForgetConfirm() = 0;
+    // The view's answer event, listened to while the popup is shown.
+    void Listen(platform::events::Subscription answer) { answer_ = std::move(answer); }
+    void OnDeactivationStarted() override
+    {
+        answer_ = {};
+        UIFullScreenPopupMediator<TView>::OnDeactivationStarted();
+    }
+    // Calls the answer once and forgets both callbacks first, so the answer may open the next popup.
+    template <class Confirm, class... Args> void Answer(Confirm& confirm, const Args&... args)
+    {
+        auto call = std::move(confirm);
+        Forget();
+        if (call) {
+            call(args...);
+        }
+    }
+
+    void OnBackButtonPressed() override
+    {
+        if (canCancel_) {
+            UIFullScreenPopupMediator<TView>::OnBackButtonPressed();
+        }
+    }
+    void OnDeactivationCompleted() override
+    {
+        UIFullScreenPopupMediator<TView>::OnDeactivationCompleted();
+        if (std::exchange(cancelOnHide_, false)) {
+            auto cancel = std::move(cancel_);
+            Forget();
+            if (cancel) {
+                cancel();
+            }
+        }
+    }
+
+  private:
+    platform::events::Subscription answer_;
+    std::function<void()> cancel_;
+    bool canCancel_ = true;
+    bool cancelOnHide_ = false;
+};
+
+// A picker of the trading layout's cards: the view gets the two give lines once, when it is made.
+template <class TView> class UICatalogueChoicePopupMediator : public UIChoicePopupMediator<TView>
+{
+  public:
+    UICatalogueChoicePopupMediator(MediatorContext context, std::shared_ptr<const session::IGameMetaDataService> meta,
+                                   PictureSource pictures)
+        : UIChoicePopupMediator<TView>(std::move(context)), meta_(std::move(meta)), pictures_(std::move(pictures))
+    {
+    }
+
+  protected:
+    void Initialize() override
+    {
+        UIChoicePopupMediator<TView>::Initialize();
+        this->View()->Initialize(UITradingModel::GiveLines(*meta_, pictures_));
+    }
+    const session::IGameMetaDataService& Meta() const { return *meta_; }
+    const PictureSource& Pictures() const { return pictures_; }
+
+  private:
+    std::shared_ptr<const session::IGameMetaDataService> meta_;
+    PictureSource pictures_;
+};
+
+} // namespace gui

@@ -1,0 +1,333 @@
+// My hand of development cards: its edge cases, every card popup on the three screens, and the cards' pictures
+// and texts as the configuration names them.
+#include <gtest/gtest.h>
+
+#include "app/config/config_ids.hpp"
+#include "app/localization/localization_provider.hpp"
+#include "app/logging/log_utility.hpp"
+#include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/game/alchemist_popup/alchemist_popup_mediator.hpp"
+#include "gui/game/dev_cards_popup/dev_cards_popup_mediator.hpp"
+#include "gui/game/game_text.hpp"
+#include "gui/game/inventor_popup/inventor_popup_mediator.hpp"
+#include "gui/game/select_dev_card_popup/select_dev_card_popup_mediator.hpp"
+#include "gui/game/select_player_popup/select_player_popup_mediator.hpp"
+#include "gui/game/select_resource_and_commodity_popup/select_resource_and_commodity_popup_mediator.hpp"
+#include "gui/game/select_resource_popup/select_resource_popup_mediator.hpp"
+#include "gui/game/select_resources_popup/select_resources_popup_mediator.hpp"
+#include "platform/assets/sdl/texture_cache.hpp"
+#include "platform/render/sdl/render_targets.hpp"
+#include "platform/render/sdl/sdl_system.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/gui/game/dev_cards_world.hpp"
+#include "tests/gui/support/gui_harness.hpp"
+#include "tests/gui/support/screenshot.hpp"
+
+namespace bh_test {
+namespace {
+
+using gui::DevCardsPopupWidget;
+using gui::IUIDevCardsPopupMediator;
+using gui::UIDevCardsPopupView;
+using T = contract::DevCardActionType;
+
+struct HandWorld : DevCardsWorld<GuiHarness>
+{
+    HandWorld() { Join(2); }
+    UIDevCardsPopupView& View() { return ViewOf<UIDevCardsPopupView, IUIDevCardsPopupMediator>(); }
+    std::string Text(DevCardsPopupWidget id) { return View().Parts().Get<platform::ui::Text>(id).GetText(); }
+    bool PlayEnabled()
+    {
+        return View().Parts().Get<gui::UIButtonWithStates>(DevCardsPopupWidget::PlayButton).IsInteractable();
+    }
+    void Open()
+    {
+        Show<IUIDevCardsPopupMediator>();
+        ASSERT_TRUE(Shown<IUIDevCardsPopupMediator>());
+    }
+};
+
+TEST(DevCardsPopupTest, EachShowingStartsWithNothingPicked)
+{
+    struct Case
+    {
+        const char* what;
+        int cards;
+    };
+    for (const Case c : {Case{"an empty hand", 0}, Case{"a hand of three", 3}}) {
+        SCOPED_TRACE(c.what);
+        HandWorld w;
+        for (int i = 0; i < c.cards; ++i) {
+            w.Deal(1, T::Printer);
+        }
+        w.Open();
+        EXPECT_EQ(w.View().Slots().size(), static_cast<std::size_t>(c.cards));
+        EXPECT_EQ(w.View().Parts().Node(DevCardsPopupWidget::Empty).ActiveSelf(), c.cards == 0);
+        EXPECT_EQ(w.Text(DevCardsPopupWidget::Name), "");
+        EXPECT_EQ(w.Text(DevCardsPopupWidget::Description), "");
+        EXPECT_FALSE(w.PlayEnabled());
+        w.View().OnUseDevCard(); // play with nothing picked
+        w.RunUntilIdle();
+        EXPECT_TRUE(w.Shown<IUIDevCardsPopupMediator>());
+        EXPECT_TRUE(w.devCards->used.empty());
+    }
+}
+
+TEST(DevCardsPopupTest, PickingShowsTheCardAndPlayHandsItOnOnceHidden)
+{
+    HandWorld w;
+    w.Deal(1, T::Printer);
+    const auto spy = w.Deal(1, T::Spy);
+    w.Open();
+    auto& view = w.View();
+    view.Slots()[0]->OnSelect();
+    view.Slots()[1]->OnSelect();
+    EXPECT_EQ(view.Selected(), view.Slots()[1]);
+    EXPECT_FALSE(view.Slots()[0]->selection.Get()->ActiveSelf());
+    EXPECT_TRUE(view.Slots()[1]->selection.Get()->ActiveSelf());
+    EXPECT_EQ(w.Text(DevCardsPopupWidget::Name), "Spy");
+    EXPECT_NE(w.Text(DevCardsPopupWidget::Description).find("development cards"), std::string::npos);
+    EXPECT_TRUE(w.PlayEnabled());
+    view.OnUseDevCard();
+    EXPECT_TRUE(w.devCards->used.empty()) << "the card waits for the hide";
+    w.RunUntilIdle();
+    EXPECT_FALSE(w.Shown<IUIDevCardsPopupMediator>());
+    ASSERT_EQ(w.devCards->used.size(), 1u);
+    EXPECT_EQ(w.devCards->used[0].Id, spy.Id);
+
+    w.Me().DevCards.erase(w.Me().DevCards.begin() + 1);
+    w.Open();
+    EXPECT_EQ(w.View().Slots().size(), 1u) << "reopened: the hand anew";
+    EXPECT_EQ(w.View().Selected(), nullptr);
+    EXPECT_FALSE(w.PlayEnabled());
+}
+
+TEST(DevCardsPopupTest, ACardThatLeftTheHandPlaysNothing)
+{
+    HandWorld w;
+    w.Deal(1, T::Printer);
+    w.Open();
+    w.View().Slots()[0]->OnSelect();
+    w.Me().DevCards.clear(); // stolen while the popup was open
+    w.View().OnUseDevCard();
+    w.RunUntilIdle();
+    EXPECT_TRUE(w.Shown<IUIDevCardsPopupMediator>());
+    EXPECT_TRUE(w.devCards->used.empty());
+}
+
+TEST(DevCardsPopupTest, AHandPastTwentyIsCutWithAWarning)
+{
+    HandWorld w;
+    std::vector<std::string> warnings;
+    app::LogUtility::Reset();
+    app::LogConfiguration configuration;
+    configuration.LogEnabled = true;
+    app::LogUtility::Configure(configuration);
+    app::LogUtility::SetConsoleSink([&warnings](app::LogLevel level, const std::string& line) {
+        if (level == app::LogLevel::Warning) {
+            warnings.push_back(line);
+        }
+    });
+    for (int i = 0; i < 22; ++i) {
+        w.Deal(1, T::Printer);
+    }
+    w.Open();
+    EXPECT_EQ(w.View().Slots().size(), UIDevCardsPopupView::MaxCards);
+    EXPECT_EQ(warnings.size(), 1u);
+    app::LogUtility::Reset();
+}
+
+// Every card and cover picture the configuration names loads, and every card has its name and description.
+TEST(DevCardsPopupTest, EveryCardHasItsPicturesAndTexts)
+{
+    HandWorld w;
+    platform::render::SdlSystem sdl(false);
+    platform::render::HeadlessTarget target(64, 64);
+    platform::assets::SpriteCatalog catalog(std::filesystem::path(BH_SOURCE_DIR) / "assets");
+    std::vector<std::string> failures;
+    platform::assets::TextureCache cache(target.Renderer(), catalog,
+                                         [&failures](std::string_view line) { failures.emplace_back(line); });
+    ASSERT_EQ(w.meta->DevCards().size(), 30u);
+    std::vector<std::string> addresses;
+    for (const auto& card : w.meta->DevCards()) {
+        addresses.push_back(card.UICardSprite);
+        for (const auto& key : {card.LocalizationId, card.DescriptionLocalizationId}) {
+            const auto text = app::LocalizationProvider::GetDevCardString(key);
+            EXPECT_FALSE(text.empty() || text.front() == '#') << key;
+        }
+    }
+    for (const auto track : {contract::BrimholtCultureType::Science, contract::BrimholtCultureType::Commerce,
+                             contract::BrimholtCultureType::Politics}) {
+        addresses.push_back(w.meta->GetUICultureModelByType(track).DevCardCoverSprite);
+        addresses.push_back(w.meta->GetUICultureModelByType(track).DevCardCoverBigSprite);
+    }
+    for (const auto& address : addresses) {
+        EXPECT_NE(cache.Get(catalog.Register(address)), nullptr) << address;
+    }
+    EXPECT_TRUE(failures.empty());
+}
+
+enum class Scene { Hand, Player, DevCard, Resource, ResourceAndCommodity, Resources, Alchemist, Inventor };
+
+const char* NameOf(Scene scene)
+{
+    const char* names[] = {"Hand",      "Player",    "DevCard", "Resource", "ResourceAndCommodity",
+                           "Resources", "Alchemist", "Inventor"};
+    return names[static_cast<int>(scene)];
+}
+
+class DevCardsScreenshot : public ::testing::TestWithParam<std::tuple<platform::ui::Vec2, Scene>>
+{
+};
+
+struct ShotWorld : DevCardsWorld<ScreenshotHarness>
+{
+    explicit ShotWorld(platform::ui::Vec2 size) : DevCardsWorld<ScreenshotHarness>(size, DrawnPictures(*this)) {}
+    template <class View, class Key> platform::ui::Node& Root() { return ViewOf<View, Key>().Owner(); }
+};
+
+// Each popup as a player meets it: the hand of five with one picked; the player picker with three players and
+// both numbers; another player's seven cards; the one-card picker with both rows and wool picked; wool given for
+// paper; Plenty with ore and wheat laid; the Alchemist with both dice set; the Inventor with one tile chosen and
+// the board free beside it.
+TEST_P(DevCardsScreenshot, IsLaidOutForAPlayer)
+{
+    namespace S = session;
+    const auto [size, scene] = GetParam();
+    ShotWorld w(size);
+    w.Join(4);
+    w.CachePlayers();
+    w.Give(1, "Wool", 2);
+    w.Give(1, "Ore", 1);
+    platform::ui::Node* root = nullptr;
+    std::vector<const gui::UISelectedDevCardView*> cards;
+    switch (scene) {
+    case Scene::Hand: {
+        for (const T kind : {T::Alchemist, T::Merchant, T::Spy, T::Road, T::Plenty}) {
+            w.Deal(1, kind);
+        }
+        w.Show<IUIDevCardsPopupMediator>();
+        auto& view = w.ViewOf<UIDevCardsPopupView, IUIDevCardsPopupMediator>();
+        EXPECT_EQ(view.Slots().size(), 5u);
+        view.Slots()[2]->OnSelect();
+        cards.assign(view.Slots().begin(), view.Slots().end());
+        root = &view.Owner();
+        break;
+    }
+    case Scene::Player: {
+        for (int n = 2; n <= 4; ++n) {
+            w.Player(n).VictoryPoints = n + 3;
+            w.Player(n).MilitaryPower = n - 1;
+        }
+        S::UISelectPlayerModel model;
+        model.Players = {w.Player(2), w.Player(3), w.Player(4)};
+        model.InfoText = gui::GameText("steal_military_info");
+        model.Parameters = S::UISelectPlayerParams::VictoryPoints | S::UISelectPlayerParams::MilitaryPower;
+        w.Show<gui::IUISelectPlayerPopupMediator>(model);
+        auto& view = w.ViewOf<gui::UISelectPlayerPopupView, gui::IUISelectPlayerPopupMediator>();
+        view.Entries()[1]->OnSelect();
+        root = &view.Owner();
+        break;
+    }
+    case Scene::DevCard: {
+        for (const T kind : {T::Bishop, T::Crane, T::Inventor, T::Medicine, T::Siege, T::Wedding, T::Traitor}) {
+            w.Deal(2, kind);
+        }
+        S::UISelectDevCardModel model;
+        model.Player = w.Player(2);
+        w.Show<gui::IUISelectDevCardPopupMediator>(model);
+        auto& view = w.ViewOf<gui::UISelectDevCardPopupView, gui::IUISelectDevCardPopupMediator>();
+        view.Slots()[1]->OnSelect();
+        cards.assign(view.Slots().begin(), view.Slots().end());
+        root = &view.Owner();
+        break;
+    }
+    case Scene::Resource: {
+        S::UISelectResourceModel model;
+        model.ViewType = S::UISelectResourceViewType::Resource | S::UISelectResourceViewType::Commodity;
+        w.Show<gui::IUISelectResourcePopupMediator>(model);
+        auto& view = w.ViewOf<gui::UISelectResourcePopupView, gui::IUISelectResourcePopupMediator>();
+        view.Slot(w.Resource("Wool"))->OnClick();
+        root = &view.Owner();
+        break;
+    }
+    case Scene::ResourceAndCommodity: {
+        S::UISelectResourceAndCommodityModel model;
+        model.Resources = w.Me().Resources;
+        w.Show<gui::IUISelectResourceAndCommodityPopupMediator>(model);
+        auto& view =
+            w.ViewOf<gui::UISelectResourceAndCommodityPopupView, gui::IUISelectResourceAndCommodityPopupMediator>();
+        view.Slot(w.Resource("Wool"))->OnClick();
+        view.Slot(w.Resource("Paper"))->OnClick();
+        root = &view.Owner();
+        break;
+    }
+    case Scene::Resources: {
+        S::UISelectResourcesModel model;
+        for (const auto& id : w.meta->TradingConfig().GiveFirstLineCards) {
+            model.Resources.push_back({id, 1});
+        }
+        model.ViewType = S::UISelectResourceViewType::Resource;
+        w.Show<gui::IUISelectResourcesPopupMediator>(model);
+        auto& view = w.ViewOf<gui::UISelectResourcesPopupView, gui::IUISelectResourcesPopupMediator>();
+        view.HandSlot(w.Resource("Ore"))->OnClick();
+        view.HandSlot(w.Resource("Wheat"))->OnClick();
+        EXPECT_TRUE(view.IsComplete());
+        root = &view.Owner();
+        break;
+    }
+    case Scene::Alchemist: {
+        w.Show<gui::IUIDevCardAlchemistPopupMediator>(S::UIDevCardAlchemistModel{});
+        auto& view = w.ViewOf<gui::UIDevCardAlchemistPopupView, gui::IUIDevCardAlchemistPopupMediator>();
+        view.FirstDiceToggles()[3]->SetIsOn(true);
+        view.SecondDiceToggles()[1]->SetIsOn(true);
+        EXPECT_EQ(view.Value1(), 4);
+        EXPECT_EQ(view.Value2(), 2);
+        root = &view.Owner();
+        break;
+    }
+    case Scene::Inventor: {
+        M::HexModel hex;
+        hex.Id = PlayerId(300);
+        hex.AssignedDiceNumber = 9;
+        hex.TileConfigId = app::config::ConfigIds::ForestTile;
+        w.map->map->Hexes.push_back(hex);
+        w.Show<gui::IUIDevCardInventorPopupMediator>(S::UIDevCardInventorModel{});
+        dynamic_cast<gui::UIDevCardInventorPopupMediator&>(
+            w.Manager().GetMediatorByKey(typeid(gui::IUIDevCardInventorPopupMediator)))
+            .OnHexClicked(hex.Id);
+        root = &w.Root<gui::UIDevCardInventorPopupView, gui::IUIDevCardInventorPopupMediator>();
+        break;
+    }
+    }
+    ASSERT_NE(root, nullptr);
+    w.RunUntilIdle();
+    w.Draw();
+    w.Save();
+    for (const auto& problem : LayoutProblems(w.canvas, *root)) {
+        ADD_FAILURE() << problem;
+    }
+    for (const auto* slot : cards) {
+        for (const auto& picture : {slot->cover, slot->icon}) {
+            EXPECT_NE(picture.Get()->GetComponent<platform::ui::Image>()->sprite, platform::ui::NoSprite)
+                << "a picture for every card";
+        }
+    }
+    if (scene == Scene::Inventor) {
+        const platform::ui::Vec2 board{size.x * 0.35f, size.y * 0.5f};
+        EXPECT_EQ(w.canvas.Raycast(board), nullptr) << "a tile beside the panel takes the tap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DevCardsScreenshot,
+                         ::testing::Combine(::testing::ValuesIn(ScreenSizes()),
+                                            ::testing::Values(Scene::Hand, Scene::Player, Scene::DevCard,
+                                                              Scene::Resource, Scene::ResourceAndCommodity,
+                                                              Scene::Resources, Scene::Alchemist, Scene::Inventor)),
+                         [](const auto& c) {
+                             return SizeName(std::get<0>(c.param)) + "_" + NameOf(std::get<1>(c.param));
+                         });
+
+} // namespace
+} // namespace bh_test

@@ -1,0 +1,179 @@
+#pragma once
+// What the card service talks to, as fakes: the client game cache (players held as given), the game screen (each
+// choice it was asked for, with its callback), the map and the lobby's options.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/repositories/lobby_repository_interface.hpp"
+#include "session/client/client_game_service.hpp"
+#include "session/client/game_map_service.hpp"
+#include "session/client/ui_game_screen_mediator_interface.hpp"
+
+namespace session::testing {
+
+class FakeGameCache final : public IClientGameService
+{
+  public:
+    PlayerList players;
+    contract::Guid myId;
+    // The tracks CanUpgradeCulture(track, 0) answers true for.
+    std::vector<contract::BrimholtCultureType> upgradable;
+
+    platform::events::Subscription AddDicesThrowStarted(DicesThrowStartedCallback) override { return {}; }
+    platform::events::Subscription AddDicesThrowComplete(DicesThrowCompleteCallback) override { return {}; }
+    platform::events::Subscription AddDicesThrownReset(DicesThrownResetCallback) override { return {}; }
+    const PlayerList& Players() const override { return players; }
+    contract::Guid MyPlayerId() const override { return myId; }
+    PlayerPtr MyPlayer() const override { return GetPlayerById(myId); }
+    PlayerPtr CurrentPlayer() const override { return MyPlayer(); }
+    const MetropolisTable& Metropolises() const override { return metropolises_; }
+    bool IsMyPlayerRound() const override { return true; }
+    bool IsPlayerMoveRound() const override { return true; }
+    bool CanPlaceBuilding() const override { return true; }
+    bool CanDoMoveAction() const override { return true; }
+    bool IsDiceRolled() const override { return true; }
+    std::int32_t BarbarianStep() const override { return 0; }
+    std::int32_t BarbarianStrength() const override { return 0; }
+    std::int32_t RealmStrength() const override { return 0; }
+    void Initialize() override {}
+    PlayerPtr GetPlayerById(const contract::Guid& playerId) const override
+    {
+        for (const auto& p : players) {
+            if (p->PlayerId == playerId) {
+                return p;
+            }
+        }
+        return nullptr;
+    }
+    std::optional<BrimholtGameplay::Models::MetropolisModel>
+    GetMetropolisByCultureType(contract::BrimholtCultureType) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<BrimholtGameplay::Models::MetropolisModel>
+    GetMetropolisByBuildingId(const contract::Guid&) const override
+    {
+        return std::nullopt;
+    }
+    bool CanUpgradeCulture(contract::BrimholtCultureType type, std::int32_t extra) const override
+    {
+        return extra == 0 && std::find(upgradable.begin(), upgradable.end(), type) != upgradable.end();
+    }
+    bool HasCity() const override { return false; }
+    bool HasMetropolis() const override { return false; }
+    bool CanBuild(app::config::BuildingType) const override { return false; }
+    bool CanUpgradeMilitary() const override { return false; }
+    bool HasBarracksPrediction() const override { return false; }
+
+  private:
+    MetropolisTable metropolises_;
+};
+
+class FakeGameScreen final : public IUIGameScreenMediator
+{
+  public:
+    struct Choice
+    {
+        std::string what; // "bishop", "vandal", "diplomat", "merchant", "siege"
+        std::vector<contract::Guid> tiles;
+        TileChosen onTile;
+        RoadChosen onRoad;
+    };
+    struct Preview
+    {
+        std::vector<BrimholtGameplay::Models::NodeCoordinateModel> corners;
+        contract::Guid colorId;
+        bool isClearingNeeded = false;
+    };
+
+    std::vector<Choice> choices;
+    std::vector<std::string> banners; // "show 22", "hide 22", "diplomat flow"
+    std::vector<Preview> previews;
+
+    platform::events::Event<const contract::Guid&>& HexClicked() override { return hexClicked_; }
+    void SelectRaidForBishopDevCard(std::vector<contract::Guid> tiles, TileChosen done) override
+    {
+        choices.push_back({"bishop", std::move(tiles), std::move(done), {}});
+    }
+    void SelectRoadForVandalDevCard(RoadChosen done) override
+    {
+        choices.push_back({"vandal", {}, {}, std::move(done)});
+    }
+    void SelectRoadForDiplomatDevCard(RoadChosen done) override
+    {
+        choices.push_back({"diplomat", {}, {}, std::move(done)});
+    }
+    void ShowHexForMerchant(std::vector<contract::Guid> tiles, TileChosen done) override
+    {
+        choices.push_back({"merchant", std::move(tiles), std::move(done), {}});
+    }
+    void ShowHexForSiege(std::vector<contract::Guid> tiles, TileChosen done) override
+    {
+        choices.push_back({"siege", std::move(tiles), std::move(done), {}});
+    }
+    void ShowDevCardInfo(contract::DevCardActionType type, std::function<void()>) override
+    {
+        banners.push_back("show " + std::to_string(static_cast<int>(type)));
+    }
+    void HideDevCardInfo(contract::DevCardActionType type) override
+    {
+        banners.push_back("hide " + std::to_string(static_cast<int>(type)));
+    }
+    void ShowDevCardInfoDiplomatFlow() override { banners.push_back("diplomat flow"); }
+    void PreviewBuildings(const std::vector<BrimholtGameplay::Models::NodeCoordinateModel>& corners,
+                          const contract::Guid&, const contract::Guid& colorId, const std::string&, bool,
+                          bool isClearingNeeded, bool) override
+    {
+        previews.push_back({corners, colorId, isClearingNeeded});
+    }
+
+  private:
+    platform::events::Event<const contract::Guid&> hexClicked_;
+};
+
+class FakeMap final : public IGameMapService
+{
+  public:
+    std::shared_ptr<BrimholtGameplay::Models::MapModel> map = std::make_shared<BrimholtGameplay::Models::MapModel>();
+
+    const std::shared_ptr<BrimholtGameplay::Models::MapModel>& MapModel() const override { return map; }
+    const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const override { return nodes_; }
+    void Initialize() override {}
+    std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>&) const override
+    {
+        return {};
+    }
+    std::optional<BrimholtGameplay::Models::NodeModel>
+    FindNodeWithHexNeighbors(const std::vector<contract::Guid>&) const override
+    {
+        return std::nullopt;
+    }
+    const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid& id) const override
+    {
+        for (const auto& hex : map->Hexes) {
+            if (hex.Id == id) {
+                return &hex;
+            }
+        }
+        return nullptr;
+    }
+
+  private:
+    std::optional<std::vector<BrimholtGameplay::Models::NodeModel>> nodes_;
+};
+
+class FakeLobby final : public app::repositories::ILobbyRepository
+{
+  public:
+    contract::GameOptionsDto options;
+    bool IsInitialized() const override { return true; }
+    void Initialize() override {}
+    contract::GameOptionsDto GameOptions() const override { return options; }
+    void ResetLobby() override {}
+};
+
+} // namespace session::testing
