@@ -1,0 +1,23 @@
+#pragma once
+// The guest-profile popup's parts.
+#include <cstdint>
+
+namespace gui {
+
+enum class GuestPlayerProfileWidget : std::uint8_t {
+    Backdrop,
+    Panel,
+    Title,
+    Close,
+    General,
+    Maps,
+    History,
+    Icon,
+    Name,
+    Note,
+    CreateAccount,
+    DeleteAccount,
+    CancelDeleteAccount,
+};
+
+} // namespace gui
