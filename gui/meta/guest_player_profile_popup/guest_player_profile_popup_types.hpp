@@ -15,6 +15,7 @@ enum class GuestPlayerProfileWidget : std::uint8_t {
     Icon,
     Name,
     Note,
+    DeletionNote,
     CreateAccount,
     DeleteAccount,
     CancelDeleteAccount,

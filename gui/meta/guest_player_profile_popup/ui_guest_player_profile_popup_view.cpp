@@ -3,6 +3,7 @@
 #include "gui/framework/pictures.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/meta/lobby/lobby_widgets.hpp"
+#include "gui/meta/profile/profile_widgets.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -53,6 +54,12 @@ std::unique_ptr<Node> UIGuestPlayerProfilePopupView::BuildTemplate(UIAnimationPr
           .place = TopLeft(FormLeft, ProfileContentTop + 120, FormWidth, 160),
           .setup = widgets::Label(ProfileString("profile_guest_note"), look::BodySize, false,
                                   platform::ui::Alignment::UpperLeft, look::Text.WithAlpha(0.8f))},
+        W{.name = "DeletionNote",
+          .id = Id::DeletionNote,
+          .place = TopLeft(FormLeft, ProfileContentTop + 300, FormWidth, 56),
+          .setup = widgets::Label(ProfileString("profile_deletion_scheduled"), look::BodySize, true,
+                                  platform::ui::Alignment::MiddleLeft, profile::WarningText),
+          .active = false},
         Action("CreateAccount", Id::CreateAccount, FormLeft, 440, look::Accent, look::OnAccent,
                "profile_create_account"),
         Action("DeleteAccount", Id::DeleteAccount, FormLeft + 480, 440, look::Refuse, look::Text,
@@ -106,6 +113,7 @@ void UIGuestPlayerProfilePopupView::UpdateAccountDeletionOptions(bool isAccountD
     const auto& parts = Parts();
     parts.Node(Id::DeleteAccount).SetActive(!isAccountDeletionScheduled);
     parts.Node(Id::CancelDeleteAccount).SetActive(isAccountDeletionScheduled);
+    parts.Node(Id::DeletionNote).SetActive(isAccountDeletionScheduled);
 }
 
 void UIGuestPlayerProfilePopupView::SetIcon(platform::ui::SpriteId avatarSprite)

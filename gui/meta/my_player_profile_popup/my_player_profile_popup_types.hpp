@@ -19,6 +19,7 @@ enum class MyPlayerProfileWidget : std::uint8_t {
     EmailInput,
     CityInput,
     ColorField,
+    DeletionNote,
     LogOut,
     DeleteAccount,
     CancelDeleteAccount,

@@ -4,6 +4,7 @@
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/meta/lobby/lobby_widgets.hpp"
 #include "gui/meta/profile/color_selection_layout.hpp"
+#include "gui/meta/profile/profile_widgets.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 
@@ -84,6 +85,12 @@ std::unique_ptr<Node> UIMyPlayerProfilePopupView::BuildTemplate(UIAnimationProvi
           .id = Id::ColorField,
           .place = TopLeft(FieldLeft, colorTop, ColorFieldSize.x, ColorFieldSize.y),
           .setup = ColorField()},
+        W{.name = "DeletionNote",
+          .id = Id::DeletionNote,
+          .place = TopLeft(FormLeft, colorTop + RowHeight + 16, ProfilePanelSize.x - FormLeft - 80, 56),
+          .setup = widgets::Label(ProfileString("profile_deletion_scheduled"), look::BodySize, true,
+                                  platform::ui::Alignment::MiddleLeft, profile::WarningText),
+          .active = false},
         Action("LogOut", Id::LogOut, FormLeft, 320, look::Control, "profile_log_out"),
         Action("DeleteAccount", Id::DeleteAccount, FormLeft + 360, 440, look::Refuse, "profile_delete_account"),
         Action("CancelDeleteAccount", Id::CancelDeleteAccount, FormLeft + 360, 440, look::Control,
@@ -197,6 +204,7 @@ void UIMyPlayerProfilePopupView::UpdateAccountDeletionOptions(bool isAccountDele
     const auto& parts = Parts();
     parts.Node(Id::DeleteAccount).SetActive(!isAccountDeletionScheduled);
     parts.Node(Id::CancelDeleteAccount).SetActive(isAccountDeletionScheduled);
+    parts.Node(Id::DeletionNote).SetActive(isAccountDeletionScheduled);
 }
 
 } // namespace gui

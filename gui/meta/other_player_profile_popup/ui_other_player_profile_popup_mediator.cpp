@@ -13,6 +13,7 @@ void UIOtherPlayerProfilePopupMediator::SetupData(const std::any& payload)
     }
     userProfileModel_ = *profile;
     auto model = std::make_shared<UIPlayerAvatarModel>(userProfileModel_);
+    model->AvatarIcon = Context().viewManager->Avatars().GetAvatarById(userProfileModel_->AvatarId);
     try {
         model->Color = metaData_->GetPlayerColorById(model->ColorId());
     } catch (const std::exception& error) {

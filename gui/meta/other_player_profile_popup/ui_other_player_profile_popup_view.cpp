@@ -15,7 +15,7 @@ using lobby::TopLeft;
 
 namespace {
 
-constexpr Vec2 PanelSize{1100, 620};
+constexpr Vec2 PanelSize{1100, 560};
 constexpr float AvatarSize = 240;
 
 } // namespace

@@ -67,7 +67,7 @@ std::chrono::minutes OffsetAt(const ZoneOffset& zone, contract::DateTime moment)
 WidgetSetup Row(const PictureSource& pictureOf)
 {
     return [pictureOf](Node& row) {
-        row.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius).raycastTarget = false;
+        row.AddComponent<platform::ui::Image>(profile::RowFace, look::ButtonRadius).raycastTarget = false;
         auto& view = row.AddComponent<UIPlayerProfileHistoryView>();
         view.gameName = profile::PlainText(row, "Name", TopLeft(32, 28, 640, 56), look::BodySize, true);
         view.date = profile::PlainText(row, "Date", TopLeft(32, 92, 640, 48), look::CaptionSize, false,

@@ -26,7 +26,7 @@ void Caption(Node& row, const char* name, float x, const std::string& text)
 
 void Row(Node& row)
 {
-    row.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius).raycastTarget = false;
+    row.AddComponent<platform::ui::Image>(profile::RowFace, look::ButtonRadius).raycastTarget = false;
     auto& view = row.AddComponent<UIPlayerProfileMapView>();
     view.nameText = profile::PlainText(row, "Name", TopLeft(32, 20, 620, 56), look::BodySize, true);
     view.infoText = profile::PlainText(row, "Info", TopLeft(32, 76, 620, 44), look::CaptionSize, false, CaptionColor);

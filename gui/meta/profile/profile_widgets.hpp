@@ -8,6 +8,12 @@
 
 namespace gui::profile {
 
+// The face of a list row, between the panel's and the controls' so both stand out; the face of an opened list.
+inline constexpr platform::ui::Color RowFace = platform::ui::Color::FromRgb(0x222836);
+inline constexpr platform::ui::Color OpenListFace = platform::ui::Color::FromRgb(0x3a4258);
+// The text that a deletion of the account is scheduled.
+inline constexpr platform::ui::Color WarningText = platform::ui::Color::FromRgb(0xff8a7a);
+
 // A child placed in its parent.
 platform::ui::Node& Placed(platform::ui::Node& parent, const char* name, Place place);
 // A single-line, left-aligned text that never reads markup (names from the back end stay as typed).

@@ -1,5 +1,6 @@
 #include "gui/framework/look.hpp"
 #include "gui/meta/profile/color_selection_layout.hpp"
+#include "gui/meta/profile/profile_widgets.hpp"
 #include "gui/meta/profile/ui_color_selection_input.hpp"
 #include "gui/meta/profile/ui_player_profile_popup_view.hpp"
 #include "platform/ui/image.hpp"
@@ -317,7 +318,7 @@ WidgetSetup ColorField()
 WidgetSetup ColorList()
 {
     return [](Node& node) {
-        node.AddComponent<platform::ui::Image>(look::Panel.WithAlpha(1), look::PanelRadius);
+        node.AddComponent<platform::ui::Image>(profile::OpenListFace, look::PanelRadius);
         Node& title = node.CreateChild("Caption");
         title.Transform().anchorMin = {0, 1};
         title.Transform().anchorMax = {0, 1};

@@ -18,7 +18,7 @@ using lobby::TopLeft;
 
 namespace {
 
-constexpr Vec2 PanelSize{1500, 920};
+constexpr Vec2 PanelSize{1560, 700};
 constexpr float CellSize = 150;
 constexpr float CellSpacing = 24;
 constexpr int Columns = 6;
