@@ -12,11 +12,7 @@ void UIGuestPlayerProfilePopupMediator::SetupData(const std::any& payload)
     if (user == nullptr) {
         return;
     }
-    auto model = Context().viewManager->MyPlayer();
-    if (model == nullptr) {
-        model = std::make_shared<UIPlayerAvatarModel>(user);
-    }
-    View()->Setup(model, *user);
+    View()->Setup(MyPlayerModel(*Context().viewManager, user), *user);
     View()->SetIcon(Context().viewManager->Avatars().GetAvatarById(user->AvatarId));
 }
 

@@ -84,20 +84,14 @@ std::unique_ptr<Node> UIGuestPlayerProfilePopupView::BuildTemplate(UIAnimationPr
 void UIGuestPlayerProfilePopupView::Initialize()
 {
     UIPlayerProfilePopupView::Initialize();
-    if (!handlers_.Empty()) {
+    if (Buttons()[0] != nullptr) {
         return;
     }
     const auto& parts = Parts();
-    InitializeTabs({&parts.Get<UIButtonWithStates>(Id::General), &parts.Get<UIButtonWithStates>(Id::Maps),
-                    &parts.Get<UIButtonWithStates>(Id::History)},
-                   ProfileTab::General);
-    handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
-    const auto raise = [this, &parts](Id id, platform::events::Event<>& event) {
-        handlers_.Add(parts.Get<UIButtonWithStates>(id).OnClick().Subscribe([&event] { event.Raise(); }));
-    };
-    raise(Id::CreateAccount, createAccount_);
-    raise(Id::DeleteAccount, deleteAccount_);
-    raise(Id::CancelDeleteAccount, cancelDelete_);
+    InitializeTabs(parts, ProfileTabIds<Id>{Id::General, Id::Maps, Id::History, Id::Close}, ProfileTab::General);
+    BindButton(parts, Id::CreateAccount, createAccount_);
+    BindButton(parts, Id::DeleteAccount, deleteAccount_);
+    BindButton(parts, Id::CancelDeleteAccount, cancelDelete_);
     SetIcon(platform::ui::NoSprite);
 }
 
@@ -111,9 +105,8 @@ void UIGuestPlayerProfilePopupView::Setup(std::shared_ptr<const UIPlayerAvatarMo
 void UIGuestPlayerProfilePopupView::UpdateAccountDeletionOptions(bool isAccountDeletionScheduled)
 {
     const auto& parts = Parts();
-    parts.Node(Id::DeleteAccount).SetActive(!isAccountDeletionScheduled);
-    parts.Node(Id::CancelDeleteAccount).SetActive(isAccountDeletionScheduled);
-    parts.Node(Id::DeletionNote).SetActive(isAccountDeletionScheduled);
+    ShowDeletionOptions(parts.Node(Id::DeleteAccount), parts.Node(Id::CancelDeleteAccount),
+                        parts.Node(Id::DeletionNote), isAccountDeletionScheduled);
 }
 
 void UIGuestPlayerProfilePopupView::SetIcon(platform::ui::SpriteId avatarSprite)

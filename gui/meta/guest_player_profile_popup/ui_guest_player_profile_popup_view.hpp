@@ -57,7 +57,6 @@ class UIGuestPlayerProfilePopupView final : public UIPlayerProfilePopupView,
 
   private:
     platform::events::Event<> createAccount_, deleteAccount_, cancelDelete_;
-    platform::events::SubscriptionList handlers_;
 };
 
 } // namespace gui

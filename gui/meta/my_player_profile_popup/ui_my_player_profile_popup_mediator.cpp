@@ -58,11 +58,7 @@ void UIMyPlayerProfilePopupMediator::SetupData(const std::any& payload)
     if (user == nullptr) {
         return;
     }
-    auto model = Context().viewManager->MyPlayer();
-    if (model == nullptr) {
-        model = std::make_shared<UIPlayerAvatarModel>(user);
-    }
-    View()->Setup(model, *user);
+    View()->Setup(MyPlayerModel(*Context().viewManager, user), *user);
     ShowAvatar(user->AvatarId);
 }
 

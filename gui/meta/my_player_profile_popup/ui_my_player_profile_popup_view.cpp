@@ -126,22 +126,16 @@ std::unique_ptr<Node> UIMyPlayerProfilePopupView::BuildTemplate(UIAnimationProvi
 void UIMyPlayerProfilePopupView::Initialize()
 {
     UIPlayerProfilePopupView::Initialize();
-    if (!handlers_.Empty()) {
+    if (Buttons()[0] != nullptr) {
         return;
     }
     const auto& parts = Parts();
-    InitializeTabs({&parts.Get<UIButtonWithStates>(Id::General), &parts.Get<UIButtonWithStates>(Id::Maps),
-                    &parts.Get<UIButtonWithStates>(Id::History)},
-                   ProfileTab::General);
-    handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
-    const auto raise = [this, &parts](Id id, platform::events::Event<>& event) {
-        handlers_.Add(parts.Get<UIButtonWithStates>(id).OnClick().Subscribe([&event] { event.Raise(); }));
-    };
-    raise(Id::EditAvatar, editProfile_);
-    raise(Id::LogOut, logOut_);
-    raise(Id::DeleteAccount, deleteAccount_);
-    raise(Id::CancelDeleteAccount, cancelDelete_);
-    raise(Id::Settings, settings_);
+    InitializeTabs(parts, ProfileTabIds<Id>{Id::General, Id::Maps, Id::History, Id::Close}, ProfileTab::General);
+    BindButton(parts, Id::EditAvatar, editProfile_);
+    BindButton(parts, Id::LogOut, logOut_);
+    BindButton(parts, Id::DeleteAccount, deleteAccount_);
+    BindButton(parts, Id::CancelDeleteAccount, cancelDelete_);
+    BindButton(parts, Id::Settings, settings_);
 }
 
 std::string UIMyPlayerProfilePopupView::PlayerName() const
@@ -202,9 +196,8 @@ void UIMyPlayerProfilePopupView::UnFocused()
 void UIMyPlayerProfilePopupView::UpdateAccountDeletionOptions(bool isAccountDeletionScheduled)
 {
     const auto& parts = Parts();
-    parts.Node(Id::DeleteAccount).SetActive(!isAccountDeletionScheduled);
-    parts.Node(Id::CancelDeleteAccount).SetActive(isAccountDeletionScheduled);
-    parts.Node(Id::DeletionNote).SetActive(isAccountDeletionScheduled);
+    ShowDeletionOptions(parts.Node(Id::DeleteAccount), parts.Node(Id::CancelDeleteAccount),
+                        parts.Node(Id::DeletionNote), isAccountDeletionScheduled);
 }
 
 } // namespace gui

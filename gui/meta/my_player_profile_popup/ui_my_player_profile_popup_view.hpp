@@ -79,7 +79,6 @@ class UIMyPlayerProfilePopupView final : public UIPlayerProfilePopupView, public
   private:
     platform::events::Event<> editProfile_, logOut_, deleteAccount_, cancelDelete_, settings_;
     std::vector<UIColorModel> colors_;
-    platform::events::SubscriptionList handlers_;
 };
 
 } // namespace gui

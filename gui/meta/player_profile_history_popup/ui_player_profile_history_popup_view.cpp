@@ -90,29 +90,9 @@ std::unique_ptr<Node> UIPlayerProfileHistoryPopupView::BuildTemplate(UIAnimation
                                                                      const PictureSource& pictureOf)
 {
     auto root = std::make_unique<Node>();
-    const float listTop = ProfileContentTop;
-    std::vector<W> parts = {
-        ProfileTabBar<Id>(Id::General, Id::Maps, Id::History),
-        W{.name = "Settings",
-          .id = Id::Settings,
-          .place = TopLeft(ProfilePanelSize.x - 80 - 300, ProfileTabsTop, 300, ProfileTabSize.y),
-          .setup = widgets::StateButton(look::Control, look::Text, ProfileString("profile_settings"))},
-        W{.name = "List",
-          .id = Id::List,
-          .place = TopLeft(80, listTop, RowSize.x, ProfilePanelSize.y - listTop - 48),
-          .setup = lobby::ScrollList(16)},
-        W{.name = "Empty",
-          .id = Id::Empty,
-          .place = TopLeft(80, listTop + 40, RowSize.x, 64),
-          .setup = widgets::Label(ProfileString("profile_history_empty"), look::BodySize, false,
-                                  platform::ui::Alignment::MiddleCenter, look::Text.WithAlpha(0.7f)),
-          .active = false},
-        W{.name = "Row",
-          .id = Id::RowTemplate,
-          .place = TopLeft(0, 0, RowSize.x, RowSize.y),
-          .setup = Row(pictureOf),
-          .active = false},
-    };
+    auto parts =
+        ProfileListParts<Id>({Id::General, Id::Maps, Id::History, Id::Settings, Id::List, Id::Empty, Id::RowTemplate},
+                             RowSize, "profile_history_empty", Row(pictureOf));
     const auto spec =
         widgets::PopupFrame<Id>("UIPlayerProfileHistoryPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close},
                                 ProfilePanelSize, ProfileString("profile_title"), std::move(parts));
@@ -129,12 +109,9 @@ void UIPlayerProfileHistoryPopupView::Initialize()
         return;
     }
     const auto& parts = Parts();
-    InitializeTabs({&parts.Get<UIButtonWithStates>(Id::General), &parts.Get<UIButtonWithStates>(Id::Maps),
-                    &parts.Get<UIButtonWithStates>(Id::History)},
-                   ProfileTab::History);
+    InitializeTabs(parts, ProfileTabIds<Id>{Id::General, Id::Maps, Id::History, Id::Close}, ProfileTab::History);
+    BindButton(parts, Id::Settings, settings_);
     rows_.Initialize(parts.Node(Id::RowTemplate), lobby::ScrollContent(parts.Node(Id::List)));
-    handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
-    handlers_.Add(parts.Get<UIButtonWithStates>(Id::Settings).OnClick().Subscribe([this] { OnSettingsPressed(); }));
 }
 
 void UIPlayerProfileHistoryPopupView::SetMockAvatars(std::vector<platform::ui::SpriteId> icons,

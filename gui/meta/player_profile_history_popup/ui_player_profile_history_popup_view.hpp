@@ -63,7 +63,6 @@ class UIPlayerProfileHistoryPopupView final : public UIPlayerProfilePopupView,
     std::vector<platform::ui::SpriteId> mockIcons_;
     platform::ui::SpriteId mockFrame_ = platform::ui::NoSprite;
     std::mt19937 random_{std::random_device{}()};
-    platform::events::SubscriptionList handlers_;
 };
 
 } // namespace gui

@@ -48,29 +48,9 @@ void Row(Node& row)
 std::unique_ptr<Node> UIPlayerProfileMapsPopupView::BuildTemplate(UIAnimationProvider& animations)
 {
     auto root = std::make_unique<Node>();
-    const float listTop = ProfileContentTop;
-    std::vector<W> parts = {
-        ProfileTabBar<Id>(Id::General, Id::Maps, Id::History),
-        W{.name = "Settings",
-          .id = Id::Settings,
-          .place = TopLeft(ProfilePanelSize.x - 80 - 300, ProfileTabsTop, 300, ProfileTabSize.y),
-          .setup = widgets::StateButton(look::Control, look::Text, ProfileString("profile_settings"))},
-        W{.name = "List",
-          .id = Id::List,
-          .place = TopLeft(80, listTop, RowSize.x, ProfilePanelSize.y - listTop - 48),
-          .setup = lobby::ScrollList(16)},
-        W{.name = "Empty",
-          .id = Id::Empty,
-          .place = TopLeft(80, listTop + 40, RowSize.x, 64),
-          .setup = widgets::Label(ProfileString("profile_maps_empty"), look::BodySize, false,
-                                  platform::ui::Alignment::MiddleCenter, CaptionColor),
-          .active = false},
-        W{.name = "Row",
-          .id = Id::RowTemplate,
-          .place = TopLeft(0, 0, RowSize.x, RowSize.y),
-          .setup = Row,
-          .active = false},
-    };
+    auto parts =
+        ProfileListParts<Id>({Id::General, Id::Maps, Id::History, Id::Settings, Id::List, Id::Empty, Id::RowTemplate},
+                             RowSize, "profile_maps_empty", Row);
     const auto spec =
         widgets::PopupFrame<Id>("UIPlayerProfileMapsPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close},
                                 ProfilePanelSize, ProfileString("profile_title"), std::move(parts));
@@ -87,16 +67,13 @@ void UIPlayerProfileMapsPopupView::Initialize()
         return;
     }
     const auto& parts = Parts();
-    InitializeTabs({&parts.Get<UIButtonWithStates>(Id::General), &parts.Get<UIButtonWithStates>(Id::Maps),
-                    &parts.Get<UIButtonWithStates>(Id::History)},
-                   ProfileTab::Maps);
+    InitializeTabs(parts, ProfileTabIds<Id>{Id::General, Id::Maps, Id::History, Id::Close}, ProfileTab::Maps);
+    BindButton(parts, Id::Settings, settings_);
     rows_.Initialize(parts.Node(Id::RowTemplate), lobby::ScrollContent(parts.Node(Id::List)),
                      [this](UIPlayerProfileMapView& row) {
                          row.Initialize([this](UIPlayerProfileMapView& played) { OnPlay(played); },
                                         [this](UIPlayerProfileMapView& edited) { OnEdit(edited); });
                      });
-    handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
-    handlers_.Add(parts.Get<UIButtonWithStates>(Id::Settings).OnClick().Subscribe([this] { OnSettingsPressed(); }));
 }
 
 void UIPlayerProfileMapsPopupView::ReleaseMaps()

@@ -60,7 +60,6 @@ class UIPlayerProfileMapsPopupView final : public UIPlayerProfilePopupView, publ
     widgets::UIViewPool<UIPlayerProfileMapView> rows_;
     std::vector<UIPlayerProfileMapView*> shown_;
     std::vector<std::function<void()>> nextFrame_;
-    platform::events::SubscriptionList handlers_;
 };
 
 } // namespace gui

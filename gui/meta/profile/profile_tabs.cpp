@@ -16,6 +16,13 @@ std::type_index GeneralTabKey(app::repositories::IUserRepository& users)
     return typeid(IUIMyPlayerProfilePopupMediator);
 }
 
+std::shared_ptr<const UIPlayerAvatarModel> MyPlayerModel(const IUIViewManager& manager,
+                                                         std::shared_ptr<const app::UserProfileModel> user)
+{
+    auto model = manager.MyPlayer();
+    return model != nullptr ? model : std::make_shared<UIPlayerAvatarModel>(std::move(user));
+}
+
 void SwitchProfileTab(const std::shared_ptr<IUIViewManager>& manager, app::repositories::IUserRepository& users,
                       ProfileTab tab, std::type_index from)
 {

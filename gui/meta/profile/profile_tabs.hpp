@@ -13,6 +13,9 @@ namespace gui {
 
 // The key of the General tab for the stored player (none stored counts as an account).
 std::type_index GeneralTabKey(app::repositories::IUserRepository& users);
+// The signed-in player's chip model as the main menu set it, or one made from the stored player.
+std::shared_ptr<const UIPlayerAvatarModel> MyPlayerModel(const IUIViewManager& manager,
+                                                         std::shared_ptr<const app::UserProfileModel> user);
 void SwitchProfileTab(const std::shared_ptr<IUIViewManager>& manager, app::repositories::IUserRepository& users,
                       ProfileTab tab, std::type_index from);
 

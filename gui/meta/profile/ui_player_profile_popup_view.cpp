@@ -43,6 +43,14 @@ void UIPlayerProfilePopupView::InitializeTabs(std::array<UIButtonWithStates*, 3>
     buttons_[static_cast<std::size_t>(own)]->SetSelected(true);
 }
 
+void UIPlayerProfilePopupView::ShowDeletionOptions(Node& deleteButton, Node& cancelButton, Node& note,
+                                                   bool isAccountDeletionScheduled)
+{
+    deleteButton.SetActive(!isAccountDeletionScheduled);
+    cancelButton.SetActive(isAccountDeletionScheduled);
+    note.SetActive(isAccountDeletionScheduled);
+}
+
 void UIPlayerProfilePopupView::UnselectButtons()
 {
     for (UIButtonWithStates* button : buttons_) {
