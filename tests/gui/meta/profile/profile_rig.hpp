@@ -33,12 +33,12 @@
 
 namespace bh_test {
 
-template <class Harness> class ProfileWorld : public Harness
+template <class Harness> class ProfileWorld : public ScreensWorld<Harness>
 {
   public:
     using Guid = contract::Guid;
 
-    explicit ProfileWorld(platform::ui::Vec2 screen = {1920, 1080}) : Harness(screen)
+    explicit ProfileWorld(platform::ui::Vec2 screen = {1920, 1080}) : ScreensWorld<Harness>(screen)
     {
         LoadStringTables();
         const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
@@ -95,53 +95,33 @@ template <class Harness> class ProfileWorld : public Harness
     // The id of the game's n-th player colour.
     Guid Color(std::size_t n) const { return metaData->PlayerColors().at(n).Id; }
 
-    template <class Key> void Show(typename Key::PayloadType payload = {})
-    {
-        this->Manager().template ShowView<Key>({}, std::move(payload));
-        this->RunUntilIdle();
-    }
-    template <class Key> bool Shown() { return this->Manager().IsViewShownByKey(typeid(Key)); }
-    template <class Key, class View> View& ViewOf()
-    {
-        return *this->template ViewObject<Key>()->template GetComponent<View>();
-    }
     gui::UIMyPlayerProfilePopupView& Own()
     {
-        return ViewOf<gui::IUIMyPlayerProfilePopupMediator, gui::UIMyPlayerProfilePopupView>();
+        return this->template ViewOf<gui::IUIMyPlayerProfilePopupMediator, gui::UIMyPlayerProfilePopupView>();
     }
     gui::UIGuestPlayerProfilePopupView& Guest()
     {
-        return ViewOf<gui::IUIGuestPlayerProfilePopupMediator, gui::UIGuestPlayerProfilePopupView>();
+        return this->template ViewOf<gui::IUIGuestPlayerProfilePopupMediator, gui::UIGuestPlayerProfilePopupView>();
     }
     gui::UIPlayerProfileHistoryPopupView& History()
     {
-        return ViewOf<gui::IUIPlayerProfileHistoryPopupMediator, gui::UIPlayerProfileHistoryPopupView>();
+        return this->template ViewOf<gui::IUIPlayerProfileHistoryPopupMediator, gui::UIPlayerProfileHistoryPopupView>();
     }
     gui::UIPlayerProfileMapsPopupView& Maps()
     {
-        return ViewOf<gui::IUIPlayerProfileMapsPopupMediator, gui::UIPlayerProfileMapsPopupView>();
+        return this->template ViewOf<gui::IUIPlayerProfileMapsPopupMediator, gui::UIPlayerProfileMapsPopupView>();
     }
     gui::UIAccountDeletionPopupView& Deletion()
     {
-        return ViewOf<gui::IUIAccountDeletionPopupMediator, gui::UIAccountDeletionPopupView>();
+        return this->template ViewOf<gui::IUIAccountDeletionPopupMediator, gui::UIAccountDeletionPopupView>();
     }
     gui::UIProfileItemAvatarPopupView& Picker()
     {
-        return ViewOf<gui::IUIProfileItemAvatarPopupMediator, gui::UIProfileItemAvatarPopupView>();
-    }
-    template <class Id, class View> void Press(View& view, Id id)
-    {
-        view.Parts().template Get<gui::UIButtonWithStates>(id).OnClick().Raise();
-        this->RunUntilIdle();
+        return this->template ViewOf<gui::IUIProfileItemAvatarPopupMediator, gui::UIProfileItemAvatarPopupView>();
     }
     void PressTab(gui::UIPlayerProfilePopupView& view, gui::ProfileTab tab)
     {
         view.Buttons()[static_cast<std::size_t>(tab)]->OnClick().Raise();
-        this->RunUntilIdle();
-    }
-    template <class T> void Publish(const T& command)
-    {
-        this->bus->PublishCommand(command);
         this->RunUntilIdle();
     }
     // The profile popups on the back stack, in the order of the list of keys.
@@ -153,10 +133,10 @@ template <class Harness> class ProfileWorld : public Harness
                 shown.push_back(name);
             }
         };
-        note(Shown<gui::IUIMyPlayerProfilePopupMediator>(), "Own");
-        note(Shown<gui::IUIGuestPlayerProfilePopupMediator>(), "Guest");
-        note(Shown<gui::IUIPlayerProfileMapsPopupMediator>(), "Maps");
-        note(Shown<gui::IUIPlayerProfileHistoryPopupMediator>(), "History");
+        note(this->template Shown<gui::IUIMyPlayerProfilePopupMediator>(), "Own");
+        note(this->template Shown<gui::IUIGuestPlayerProfilePopupMediator>(), "Guest");
+        note(this->template Shown<gui::IUIPlayerProfileMapsPopupMediator>(), "Maps");
+        note(this->template Shown<gui::IUIPlayerProfileHistoryPopupMediator>(), "History");
         return shown;
     }
     template <class Key> ProbeMediator<Key>& ProbeOf()
