@@ -3,6 +3,7 @@
 #include "domain/game/game_tasks_provider.hpp"
 #include "domain/lobby/lobby_repository.hpp"
 #include "gui/board/board_templates.hpp"
+#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
 
 namespace gui {
 
@@ -50,8 +51,19 @@ std::shared_ptr<const MapEditorLook> MakeMapEditorLook(const board::BoardLook& b
     return look;
 }
 
+void ShowSavedMapLobby(IUIViewManager& manager)
+{
+    UIGameLobbyPlayersPopupPayload payload;
+    payload.CanChangeMap = false;
+    payload.IsRanked = false;
+    manager.ShowView<IUIGameLobbyPlayersPopupMediator>({}, payload);
+}
+
 void RegisterMapEditorScreens(ViewRegistry& registry, UIAnimationProvider& animations, MapEditorScreensSetup setup)
 {
+    if (!setup.showLobbyPlayers) {
+        setup.showLobbyPlayers = ShowSavedMapLobby;
+    }
     std::function<MapEditorServices(Container&)> editorServices = setup.editorServices;
     if (!editorServices) {
         editorServices = EditorServicesFrom;

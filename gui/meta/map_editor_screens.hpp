@@ -20,8 +20,7 @@ struct MapEditorScreensSetup
 {
     std::shared_ptr<const MapEditorLook> look;
     platform::ui::TemplateRegistry* boardTemplates = nullptr;
-    // Shows the lobby players page for a lobby made on the saved map (no map change, the normal game mode); none
-    // leaves the main menu shown.
+    // Shows the page of the lobby made on the saved map; ShowSavedMapLobby when none is given.
     std::function<void(IUIViewManager&)> showLobbyPlayers;
     // What the mediators work with; by default the domain's maps repository, game tasks and lobby repository, the
     // game meta-data service and the state machine, from the container.
@@ -34,6 +33,9 @@ struct MapEditorScreensSetup
 std::shared_ptr<const MapEditorLook> MakeMapEditorLook(const board::BoardLook& boardLook,
                                                        std::shared_ptr<const app::config::MetaDataScriptable> metaData,
                                                        board::SpriteResolver sprites, std::function<double()> realTime);
+
+// The lobby players page without a map change, in the normal game mode.
+void ShowSavedMapLobby(IUIViewManager& manager);
 
 void RegisterMapEditorScreens(ViewRegistry& registry, UIAnimationProvider& animations, MapEditorScreensSetup setup);
 

@@ -254,19 +254,12 @@ inline contract::LobbyPlayerInfoDto Seat(int id, int slot, bool ready = false)
     return player;
 }
 
-template <class Harness> class LobbyWorld : public Harness
+// What the meta screens' tests do on a harness: show a key's popup, ask whether it is shown, reach its view, press
+// a button of a layout and publish a command, each followed by frames until the GUI is idle.
+template <class Harness> class ScreensWorld : public Harness
 {
   public:
-    template <class... Args> explicit LobbyWorld(Args&&... args) : Harness(std::forward<Args>(args)...)
-    {
-        LoadStringTables();
-        InstallLobbyScreens(*this, fakes);
-        gui::RegisterLoadingOverlay(this->Registry(), this->animations);
-        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this, "UIMainSettingsPopupView");
-        this->Views()->Initialize();
-        fakes.users->user->GlobalUserId = Id(1);
-        fakes.users->user->Name = "Ada";
-    }
+    template <class... Args> explicit ScreensWorld(Args&&... args) : Harness(std::forward<Args>(args)...) {}
 
     template <class Key> void Show(typename Key::PayloadType payload = {})
     {
@@ -278,14 +271,6 @@ template <class Harness> class LobbyWorld : public Harness
     {
         return *this->template ViewObject<Key>()->template GetComponent<View>();
     }
-    gui::UIGameLobbyPlayersPopupView& Players()
-    {
-        return ViewOf<gui::IUIGameLobbyPlayersPopupMediator, gui::UIGameLobbyPlayersPopupView>();
-    }
-    gui::UIGameLobbySettingsPopupView& Settings()
-    {
-        return ViewOf<gui::IUIGameLobbySettingsPopupMediator, gui::UIGameLobbySettingsPopupView>();
-    }
     template <class Id, class View> void Press(View& view, Id id)
     {
         view.Parts().template Get<gui::UIButtonWithStates>(id).OnClick().Raise();
@@ -295,6 +280,30 @@ template <class Harness> class LobbyWorld : public Harness
     {
         this->bus->PublishCommand(command);
         this->RunUntilIdle();
+    }
+};
+
+template <class Harness> class LobbyWorld : public ScreensWorld<Harness>
+{
+  public:
+    template <class... Args> explicit LobbyWorld(Args&&... args) : ScreensWorld<Harness>(std::forward<Args>(args)...)
+    {
+        LoadStringTables();
+        InstallLobbyScreens(*this, fakes);
+        gui::RegisterLoadingOverlay(this->Registry(), this->animations);
+        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this, "UIMainSettingsPopupView");
+        this->Views()->Initialize();
+        fakes.users->user->GlobalUserId = Id(1);
+        fakes.users->user->Name = "Ada";
+    }
+
+    gui::UIGameLobbyPlayersPopupView& Players()
+    {
+        return this->template ViewOf<gui::IUIGameLobbyPlayersPopupMediator, gui::UIGameLobbyPlayersPopupView>();
+    }
+    gui::UIGameLobbySettingsPopupView& Settings()
+    {
+        return this->template ViewOf<gui::IUIGameLobbySettingsPopupMediator, gui::UIGameLobbySettingsPopupView>();
     }
     // An own custom lobby with four seats.
     void HoldLobby(bool custom = true, int owner = 1)

@@ -1,0 +1,48 @@
+#pragma once
+// The Maps tab's mediator: every showing asks the back end for the player's maps and shows the answer. Play fetches
+// the map's details and makes a new lobby of the player's own on it; once the lobby has loaded, the lobby players
+// page replaces the tab. Edit opens the map editor behind the loading overlay. The tabs switch to the General or
+// History tab, and the settings button opens the settings over the tab.
+#include "app/commands/ui_commands.hpp"
+#include "gui/framework/ui_command_receiver.hpp"
+#include "gui/framework/ui_full_screen_popup_mediator.hpp"
+#include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_key.hpp"
+#include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_view.hpp"
+#include "gui/meta/profile/profile_services.hpp"
+
+namespace gui {
+
+class UIPlayerProfileMapsPopupMediator final : public UIFullScreenPopupMediator<IUIPlayerProfileMapsPopupView>,
+                                               public IUIPlayerProfileMapsPopupMediator,
+                                               public UICommandReceiver<app::OnGetPlayerMapsSuccessCmd>,
+                                               public UICommandReceiver<app::OnGetPlayerMapsFailedCmd>,
+                                               public UICommandReceiver<app::OnGetGameMapDetailsSuccessCmd>,
+                                               public UICommandReceiver<app::LobbyLoadedCmd>
+{
+  public:
+    UIPlayerProfileMapsPopupMediator(MediatorContext context, ProfileServices services)
+        : UIFullScreenPopupMediator(std::move(context)), services_(std::move(services))
+    {
+    }
+
+    void OnCommandReceived(const app::OnGetPlayerMapsSuccessCmd& command) override;
+    void OnCommandReceived(const app::OnGetPlayerMapsFailedCmd& command) override;
+    void OnCommandReceived(const app::OnGetGameMapDetailsSuccessCmd& command) override;
+    void OnCommandReceived(const app::LobbyLoadedCmd& command) override;
+    void OnPlayMap(std::int64_t mapLongId);
+    void OnEditMap(std::int64_t mapLongId);
+    void OnGeneralSelected();
+    void OnHistorySelected();
+    void OnSettingsPressed();
+
+  protected:
+    void SetupData(const std::any& payload) override;
+    void OnActivationCompleted() override;
+    void OnDeactivationStarted() override;
+
+  private:
+    ProfileServices services_;
+    platform::events::Subscription events_[5];
+};
+
+} // namespace gui
