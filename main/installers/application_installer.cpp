@@ -15,6 +15,7 @@
 #include "main/tasks/application_tasks_provider.hpp"
 #include "net/rest/server_installer.hpp"
 #include "session/client/client_game_service_types.hpp"
+#include "session/client/dev_card_service_installer.hpp"
 #include "session/game/engine_map_profile.hpp"
 #include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
@@ -66,6 +67,8 @@ void InstallGame(Container& container)
     setup.CheatsEnabled = testers::CheatsAllowed(*environment);
     session::GameInstaller game(std::move(setup));
     container.Install(game);
+    session::DevCardServiceInstaller devCards;
+    container.Install(devCards);
 }
 
 } // namespace

@@ -14,11 +14,14 @@
 #include "gui/framework/main_menu/ui_main_menu_mediator.hpp"
 #include "gui/framework/main_settings_popup/ui_main_settings_popup_mediator.hpp"
 #include "gui/framework/rules_popup/ui_rules_popup_mediator.hpp"
+#include "gui/game/dev_card_popups.hpp"
 #include "gui/game/economy_popups.hpp"
 #include "gui/game/game_stats_screens.hpp"
 #include "gui/game/game_views.hpp"
+#include "gui/game/turn_popups.hpp"
 #include "gui/meta/lobby_screens.hpp"
 #include "gui/meta/map_editor_screens.hpp"
+#include "gui/meta/profile_screens.hpp"
 #include "gui/meta/sign_in_screens.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/ui/template_registry.hpp"
@@ -46,6 +49,9 @@ void ScreensInstaller::InstallBindings(platform::di::Container& container)
     gui::RegisterRulesPopup(registry, animations_);
     gui::RegisterForceUpdatePopup(registry, animations_);
     gui::RegisterLobbyScreens(registry, animations_, clipboard_);
+    gui::ProfileScreensSetup profile;
+    profile.pictures = pictures_;
+    gui::RegisterProfileScreens(registry, animations_, std::move(profile));
     RegisterGameAndEditorScreens(container, registry);
 }
 
@@ -85,6 +91,8 @@ void ScreensInstaller::RegisterGameAndEditorScreens(platform::di::Container& con
                                                      return chat ? chat->UnreadCount() : 0;
                                                  }});
     gui::RegisterEconomyPopups(registry, animations_, pictures_);
+    gui::RegisterTurnPopups(registry, animations_, pictures_);
+    gui::RegisterDevCardPopups(registry, animations_, pictures_);
     gui::RegisterGameStatsScreens(registry, animations_, tweens_, pictures_);
 
     gui::MapEditorScreensSetup editor;

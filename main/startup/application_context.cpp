@@ -1,6 +1,7 @@
 #include "main/startup/application_context.hpp"
 
 #include "main/tasks/application_tasks_provider.hpp"
+#include "session/client/client_dev_card_service.hpp"
 #include "session/client/client_error_service.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_map_service.hpp"
@@ -48,6 +49,8 @@ void ApplicationContext::Launch(std::function<void()> onLaunched)
     root.Resolve<session::IGameMapService>()->Initialize();
     root.Resolve<session::IClientGameService>()->Initialize();
     root.Resolve<session::IClientErrorService>()->Initialize();
+    // Last: its flows reach every other client service.
+    root.Resolve<session::IClientDevCardService>()->Initialize();
     localStorageController_->Initialize([this, onLaunched = std::move(onLaunched)]() mutable {
         localizationService_->Initialize(
             [this, onLaunched = std::move(onLaunched)]() mutable { OnLocalizationReady(std::move(onLaunched)); });
