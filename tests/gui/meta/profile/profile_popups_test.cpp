@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/states/state_keys.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "tests/gui/meta/profile/profile_rig.hpp"
 
@@ -49,6 +50,21 @@ TEST_F(ProfilePopups, OwnProfileFillsFromThePlayerAndBuildsTheColourListOnce)
     Show<gui::IUIMyPlayerProfilePopupMediator>();
     EXPECT_EQ(Field(MyPlayerProfileWidget::NameInput).GetText(), "Ada");
     EXPECT_EQ(Own().ColorInput().View().Items().size(), metaData->PlayerColors().size());
+}
+
+TEST(ProfileColours, AColourThatDoesNotParseIsLeftOutAndALaterIdTakesTheEntry)
+{
+    ProfileWorld<GuiHarness> world({1920, 1080}, [](app::config::MetaDataScriptable& data) {
+        data.PlayerConfig.Colors = {{Id(1), "#ff0000"}, {Id(2), "crimson"}, {Id(3), "#00f"}, {Id(1), "#00ff00"}};
+    });
+    world.fakes.users->user->Settings = app::UserSettingsModel{Id(1), contract::Guid{}, "Leeds"};
+    world.Show<gui::IUIMyPlayerProfilePopupMediator>();
+    const auto& view = world.Own().ColorInput().View();
+    ASSERT_EQ(view.Items().size(), 3u);
+    EXPECT_EQ(view.Items()[1]->Model().Id, Id(3));
+    EXPECT_FALSE(view.Items()[0]->IsSelected());
+    EXPECT_TRUE(view.Items()[2]->IsSelected());
+    EXPECT_EQ(view.header.Get()->GetComponent<platform::ui::Image>()->color, (platform::ui::Color{0, 1, 0, 1}));
 }
 
 TEST_F(ProfilePopups, CommitStoresAndSendsOnlyChangedNonBlankValues)

@@ -4,6 +4,7 @@
 // overlay, and probes for the settings, the lobby players page and the map editor.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,12 +39,18 @@ template <class Harness> class ProfileWorld : public ScreensWorld<Harness>
   public:
     using Guid = contract::Guid;
 
-    explicit ProfileWorld(platform::ui::Vec2 screen = {1920, 1080}) : ScreensWorld<Harness>(screen)
+    // The game data of the assets, changed by `adjust` when one is given.
+    explicit ProfileWorld(platform::ui::Vec2 screen = {1920, 1080},
+                          const std::function<void(app::config::MetaDataScriptable&)>& adjust = {})
+        : ScreensWorld<Harness>(screen)
     {
         LoadStringTables();
         const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
-        metaData = std::make_shared<session::GameMetaDataService>(
-            this->config, std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(store)));
+        auto data = std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(store));
+        if (adjust) {
+            adjust(*data);
+        }
+        metaData = std::make_shared<session::GameMetaDataService>(this->config, data);
         this->container.template BindInstance<session::IGameMetaDataService>(metaData);
         this->Manager().Avatars().SetPictureSource([this](const std::string& address) { return Picture(address); });
         gui::ProfileScreensSetup setup;
