@@ -197,7 +197,17 @@ TEST_F(BuildPopup, ModelsCarryNoPieceIdNorPlaceAndASecondGameTakesItsNewColour)
     const std::string firstSprite = first.Sprite;
     world.Views()->template HideView<gui::IUIBuildPopupMediator>({}, true);
     world.RunUntilIdle();
-    world.StartGame(3, 2);
+    // A player without a colour of his own gets a random one each game; mine is set to one whose village looks
+    // unlike the first game's.
+    const auto& village = world.metaData->GetBuildingByType(BuildingType::Village);
+    const auto& colours = world.metaData->PlayerColors();
+    std::size_t other = 1;
+    while (other < colours.size() && village.GetStyleByColorId(colours[other].Id)->Sprite == firstSprite) {
+        ++other;
+    }
+    ASSERT_LT(other, colours.size());
+    world.user->user->ColorId = colours[other].Id;
+    world.StartGame(3, other);
     world.OpenBuild();
     const auto& second = world.BuildMediator().BuildModel().Buildings.at(BuildingType::Village);
     EXPECT_NE(second.Sprite, firstSprite);
