@@ -98,7 +98,11 @@ platform::ui::SpriteId UIGameScreenView::Sprite(const std::string& address) cons
 void UIGameScreenView::Initialize()
 {
     UIScreenView::Initialize();
-    bubbleRoot_ = Part(T::BubbleLayer).Ref();
+    // The view manager has moved the bubble layer to its popup layer by now, keeping the rectangle and scale of a
+    // view not yet laid out; it covers that layer whole, unscaled.
+    Node& bubbles = Part(T::BubbleLayer);
+    bubbles.Stretch();
+    bubbles.SetScale({1, 1});
     Node& shaker = Part(T::Shaker);
     scene_ = std::make_unique<GameBoardScene>(shaker, *look_->registry, look_->board, look_->sprites, &Animations(), 1,
                                               look_->screenDpi);

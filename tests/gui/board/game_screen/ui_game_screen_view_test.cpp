@@ -145,6 +145,38 @@ struct ScreenView
     }
 };
 
+// The view manager moves the bubbles to the popup layer as soon as the view is made, before it is initialised and
+// before anything is laid out; there they cover the layer whole.
+TEST(GameScreenView, HandsOverItsBubbleLayerBeforeItIsInitialisedAndTheBubblesCoverTheirNewLayer)
+{
+    // A window smaller than the reference, so that the canvas scales.
+    bh_test::ScreenshotHarness h({1280, 720});
+    platform::ui::TemplateRegistry registry;
+    auto look = std::make_shared<GameScreenLook>();
+    const auto sprite = [&h](std::string_view address) { return h.Sprites().Register(address); };
+    look->registry = &registry;
+    look->board = BundledLook();
+    look->sprites = sprite;
+    look->gameString = [](const std::string& key) { return key; };
+    RegisterBoardTemplates(registry, look->board, sprite);
+    Node& popups = h.canvas.Root().CreateChild("Popup");
+    popups.Stretch();
+    h.canvas.Layout();
+    Node& root = h.canvas.Root().AddChild(UIGameScreenView::BuildTemplate(h.animations, look)->Clone());
+    auto& view = *root.GetComponent<UIGameScreenView>();
+    Node& bubbles = view.BubbleRoot();
+    EXPECT_EQ(bubbles.Name(), "Bubbles");
+    EXPECT_TRUE(bubbles.IsDescendantOf(root));
+    bubbles.SetParent(popups, true);
+    view.Initialize();
+    h.canvas.Layout();
+    const auto rect = bubbles.ScreenRect();
+    EXPECT_EQ(rect.x, 0);
+    EXPECT_EQ(rect.y, 0);
+    EXPECT_EQ(rect.w, 1280);
+    EXPECT_EQ(rect.h, 720);
+}
+
 TEST(GameScreenView, TheSetUpRoundShowsTheHeatMapWithItsLegendAndText)
 {
     ScreenView s({1920, 1080}, WidestZoom());
