@@ -147,6 +147,7 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     void OnBuildingConfirmed(const BuildingModelPtr& model);
     void OnBuildingCanceled(const BuildingModelPtr& model);
     void ShowHeatMap(const BuildingModelPtr& model, const std::vector<std::shared_ptr<Corner>>& houses);
+    void AddCornerPlace(const std::shared_ptr<Corner>& corner, std::vector<platform::ui::NodeRef>& place) const;
     std::vector<platform::ui::NodeRef> PlaceOf(const BuildingModelPtr& model) const;
     std::vector<platform::ui::NodeRef> TilePlace(const contract::Guid& hexId) const;
     void ShowPlaceRaidConfirmation(const contract::Guid& hexId, UIConfirmationRaidPopupView& bubble,
