@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "gui/board/base_building_view.hpp"
 #include "gui/board/game_screen/heatmap_view.hpp"
 #include "gui/board/node_view.hpp"
 #include "gui/board/ui_place_view.hpp"
@@ -28,9 +29,10 @@ bool IsControl(const Node& node)
     if (const auto* corner = node.GetComponent<gui::board::NodeView>()) {
         return corner->IsActive();
     }
-    // The set-up rounds offer their corners as points of the heat map.
+    // The set-up rounds offer their corners as points of the heat map; offered pieces stand as previews.
     return node.GetComponent<gui::board::UIPlaceView>() != nullptr ||
-           node.GetComponent<gui::board::PointView>() != nullptr;
+           node.GetComponent<gui::board::PointView>() != nullptr ||
+           node.GetComponent<gui::board::BaseBuildingView>() != nullptr;
 }
 
 bool TakesPresses(const Node& node)
@@ -71,6 +73,16 @@ std::optional<Vec2> TapPoint(const platform::ui::Canvas& canvas, const Node& nod
     const Vec2 centre{(left + right) / 2, (top + bottom) / 2};
     if (PressReaches(canvas, node, centre)) {
         return centre;
+    }
+    // A hit area of its own may stand apart from the control's rectangle (a turned road's tap square).
+    for (const auto& child : node.Children()) {
+        if (child->ActiveSelf()) {
+            const Vec2 middle = child->ScreenRect().Center();
+            if (middle.x >= 0 && middle.y >= 0 && middle.x < screen.x && middle.y < screen.y &&
+                PressReaches(canvas, node, middle)) {
+                return middle;
+            }
+        }
     }
     constexpr int Steps = 6;
     for (int row = 1; row < Steps; ++row) {

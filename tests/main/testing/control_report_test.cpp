@@ -87,7 +87,6 @@ TEST_F(ControlReportTest, ACoveredControlIsMarkedAndAPartlyCoveredOneIsTappedWhe
     EXPECT_TRUE(Reported("Half")->onTop);
     EXPECT_TRUE(TapClicks(half)) << "tapped on its uncovered right part";
     EXPECT_TRUE(Reported("Edge")->onTop);
-    ASSERT_NE(Reported("HeatPoint"), nullptr) << "the set-up rounds' corners";
     EXPECT_LT(Reported("Edge")->tap.x, 1920) << "tapped inside the window";
     EXPECT_TRUE(TapClicks(edge));
 
@@ -112,6 +111,11 @@ TEST_F(ControlReportTest, ScrolledOutDisabledAndBuiltOverControlsAreNotOffered)
     auto& corner = Place(canvas_.Root(), "Corner", 600, 400, 60, 60).AddComponent<gui::board::NodeView>();
     Place(canvas_.Root(), "Edge", 700, 400, 60, 30).AddComponent<gui::board::RoadPlaceView>();
     Place(canvas_.Root(), "HeatPoint", 800, 400, 60, 60).AddComponent<gui::board::PointView>();
+    // A thin piece without a graphic of its own, tapped through a square beside it.
+    auto& piece = Place(canvas_.Root(), "Piece", 1000, 400, 2, 40);
+    piece.GetComponent<platform::ui::Image>()->raycastTarget = false;
+    piece.AddComponent<platform::ui::Button>();
+    Place(piece, "hitArea", 20, 10, 60, 60);
 
     EXPECT_TRUE(Reported("Shown")->onTop);
     EXPECT_FALSE(Reported("ScrolledOut")->onTop) << "outside its list's mask";
@@ -120,6 +124,11 @@ TEST_F(ControlReportTest, ScrolledOutDisabledAndBuiltOverControlsAreNotOffered)
     ASSERT_NE(Reported("Edge"), nullptr) << "the board's spots are tapped like controls";
     EXPECT_TRUE(Reported("Edge")->onTop);
     ASSERT_NE(Reported("HeatPoint"), nullptr) << "the set-up rounds' corners";
+    ASSERT_TRUE(Reported("Piece")->onTop);
+    EXPECT_EQ(Reported("Piece")->tap, (Vec2{1050, 440})) << "at its hit area's middle";
+    ASSERT_NE(Reported("HeatPoint"), nullptr) << "the set-up rounds' corners";
+    ASSERT_TRUE(Reported("Piece")->onTop);
+    EXPECT_EQ(Reported("Piece")->tap, (Vec2{1050, 440})) << "at its hit area's middle";
     EXPECT_EQ(Reported("Corner"), nullptr) << "a corner spot is offered only once set up";
     corner.Setup(nullptr, {});
     EXPECT_TRUE(Reported("Corner")->onTop);
