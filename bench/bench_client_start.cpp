@@ -86,10 +86,9 @@ class ClientStarts
         while (!root.ReachedMainMenu() && Clock::now() < deadline) {
             loop->Step(1.0 / 60.0);
             canvas_.Layout();
-            if (const auto guest = client::FindControl(canvas_.Root(), "Guest")) {
-                const platform::ui::Vec2 centre{guest->x + guest->w / 2, guest->y + guest->h / 2};
-                router_.PointerDown(0, centre);
-                router_.PointerUp(0, centre);
+            if (const auto guest = client::FindControl(canvas_, "Guest")) {
+                router_.PointerDown(0, *guest);
+                router_.PointerUp(0, *guest);
             }
         }
         if (!root.ReachedMainMenu() || !watch.at) {

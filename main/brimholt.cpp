@@ -152,7 +152,7 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     [[maybe_unused]] const auto draw = loop.AddLateUpdate([&](const frame::FrameTime&) {
         canvas.Layout();
         if (controlReport) {
-            controlReport->Update(canvas.Root());
+            controlReport->Update(canvas);
         }
         // A smoke run saves the second frame drawn at the main menu, so its layout has settled.
         const bool shoot = arguments.SmokeScreenshot && client.ReachedMainMenu() && ++framesAtMenu == 2;

@@ -14,9 +14,11 @@ UIViewManagerScene UIViewManager::CreateLayers(platform::ui::Node& parent)
         return &node;
     };
     UIViewManagerScene scene;
+    // The in-game HUD lies over the board and under the popups that the game opens over both (a trade, the end of
+    // the game); the overlay above all.
     scene.layoutScreen = layer("Screen");
-    scene.layoutPopup = layer("Popup");
     scene.layoutTopPanel = layer("TopPanel");
+    scene.layoutPopup = layer("Popup");
     scene.layoutOverlay = layer("Overlay");
     return scene;
 }

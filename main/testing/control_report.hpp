@@ -1,27 +1,41 @@
 #pragma once
 // What a test driving the window from outside needs to know: the controls a player can press right now and where
-// they are on the screen, one line each ("path x y width height", the path of names from the root, pixels).
+// they are on the screen, one line each, "path x y width height top|covered tapX tapY" (the path of names from the
+// root, pixels). A control is on top where a press reaches it rather than something drawn over it; the tap point is
+// such a point inside the window, or the centre of a covered control.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/ui/node.hpp"
+#include "platform/ui/canvas.hpp"
 
 namespace client {
 
-// Active, interactable controls with a visible area, in drawing order (the top-most last).
-std::string DescribeControls(const platform::ui::Node& root);
+struct ReportedControl
+{
+    std::string path;
+    const platform::ui::Node* node = nullptr;
+    platform::ui::Rect rect;
+    bool onTop = false;
+    platform::ui::Vec2 tap;
+};
 
-// The screen rectangle of the top-most such control of that name, if one is up.
-std::optional<platform::ui::Rect> FindControl(const platform::ui::Node& root, std::string_view name);
+// Active, interactable controls and the board's tappable spots, heat-map points and pieces with a visible area, in
+// drawing order (the top-most last).
+std::vector<ReportedControl> ListControls(const platform::ui::Canvas& canvas);
+std::string DescribeControls(const platform::ui::Canvas& canvas);
+
+// Where to tap the top-most uncovered control of that name, if one is up.
+std::optional<platform::ui::Vec2> FindControl(const platform::ui::Canvas& canvas, std::string_view name);
 
 // Writes the description to a file whenever it changed, by a rename so that a reader never sees half of it.
 class ControlReportFile
 {
   public:
     explicit ControlReportFile(std::filesystem::path file) : file_(std::move(file)) {}
-    void Update(const platform::ui::Node& root);
+    void Update(const platform::ui::Canvas& canvas);
 
   private:
     std::filesystem::path file_;

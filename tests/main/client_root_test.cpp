@@ -88,13 +88,12 @@ class ClientRootTest : public ::testing::Test
     // A tap where the player sees the control, as the window's input delivers it.
     bool Tap(std::string_view control)
     {
-        const auto rect = FindControl(canvas_.Root(), control);
-        if (!rect) {
+        const auto tap = FindControl(canvas_, control);
+        if (!tap) {
             return false;
         }
-        const platform::ui::Vec2 centre{rect->x + rect->w / 2, rect->y + rect->h / 2};
-        router_.PointerDown(0, centre);
-        router_.PointerUp(0, centre);
+        router_.PointerDown(0, *tap);
+        router_.PointerUp(0, *tap);
         return true;
     }
 
@@ -131,7 +130,7 @@ TEST_F(ClientRootTest, AFirstStartSignsInAsAGuestByATapAndARestartSignsInSilentl
         ASSERT_TRUE(root.ReachedMainMenu());
         EXPECT_FALSE(SignInShown(root));
         // The Local environment allows cheats: the testers' panel waits in its corner above the screens.
-        EXPECT_TRUE(FindControl(canvas_.Root(), "CornerButton"));
+        EXPECT_TRUE(FindControl(canvas_, "CornerButton"));
     }
     ClientRoot restarted(platform_, host_);
     restarted.Start();

@@ -10,15 +10,15 @@ report="$runtime/controls.txt"
 pid=$!
 line=""
 for _ in $(seq 600); do
-  line=$(grep -m1 '/Guest ' "$report" 2>/dev/null || true)
+  line=$(grep -m1 -E '/Guest( -?[0-9]+){4} top ' "$report" 2>/dev/null || true)
   [[ -n "$line" ]] && break
   kill -0 "$pid" 2>/dev/null || { echo "the client ended before its sign-in screen" >&2; exit 1; }
   sleep 0.1
 done
 [[ -n "$line" ]] || { echo "no Guest button within 60 s" >&2; kill "$pid"; exit 1; }
-read -r _ x y w h <<<"$line"
+read -r _ _ _ _ _ _ x y <<<"$line"
 window=$(xdotool search --sync --name '^Brimholt$' | head -1)
-xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
+xdotool mousemove --window "$window" "$x" "$y" click 1
 wait "$pid"
 
 timeout 60 "$client" --server-url "$url" --smoke-screenshot "$second"

@@ -10,12 +10,18 @@ using platform::ui::Vec2;
 
 bool BubbleAnchor::Point(Vec2& screen) const
 {
+    // Targets that are shown are laid out where they stand now; hidden ones only where they last stood.
     Vec2 sum{};
     int count = 0;
-    for (const auto& ref : targets_) {
-        if (const auto* node = ref.Get()) {
-            sum = sum + node->ScreenRect().Center();
-            ++count;
+    for (const bool shownOnly : {true, false}) {
+        for (const auto& ref : targets_) {
+            if (const auto* node = ref.Get(); node != nullptr && (!shownOnly || node->ActiveInHierarchy())) {
+                sum = sum + node->ScreenRect().Center();
+                ++count;
+            }
+        }
+        if (count > 0) {
+            break;
         }
     }
     if (count == 0) {

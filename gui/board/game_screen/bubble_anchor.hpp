@@ -17,7 +17,8 @@ class BubbleAnchor final : public platform::ui::Cloneable<BubbleAnchor>
     float gap = 56; // between the point and the bubble's nearer edge
     bool keepInside = true;
 
-    // The bubble follows the middle of the targets' screen rectangles; none: it stays where it is.
+    // The bubble follows the middle of the targets' screen rectangles, of those shown when any is; none: it stays
+    // where it is.
     void Follow(std::vector<platform::ui::NodeRef> targets) { targets_ = std::move(targets); }
     void Clear() { targets_.clear(); }
     // The screen point followed, when the targets are there.

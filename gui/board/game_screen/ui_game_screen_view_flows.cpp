@@ -98,7 +98,11 @@ platform::ui::SpriteId UIGameScreenView::Sprite(const std::string& address) cons
 void UIGameScreenView::Initialize()
 {
     UIScreenView::Initialize();
-    bubbleRoot_ = Part(T::BubbleLayer).Ref();
+    // The view manager has moved the bubble layer to its popup layer by now, keeping the rectangle and scale of a
+    // view not yet laid out; it covers that layer whole, unscaled.
+    Node& bubbles = Part(T::BubbleLayer);
+    bubbles.Stretch();
+    bubbles.SetScale({1, 1});
     Node& shaker = Part(T::Shaker);
     scene_ = std::make_unique<GameBoardScene>(shaker, *look_->registry, look_->board, look_->sprites, &Animations(), 1,
                                               look_->screenDpi);
@@ -315,13 +319,26 @@ void UIGameScreenView::PreviewPiecesForChoice(const std::vector<std::shared_ptr<
 
 // --- bubbles
 
+void UIGameScreenView::AddCornerPlace(const std::shared_ptr<Corner>& corner, std::vector<NodeRef>& place) const
+{
+    if (const auto* spot = Board().GetNodeViewByCoordinates(corner)) {
+        place.push_back(spot->Owner().Ref());
+    }
+    // Spots are hidden under the set-up's heat map and on a blocked board: a piece previewed on the corner marks
+    // the place then.
+    for (const auto* preview : Board().PreviewBuildingViews()) {
+        const auto& shown = preview->BuildingModel();
+        if (shown && BrimholtGameplay::Models::Coordinates::SameCorner(shown->NodeCoordinate, corner)) {
+            place.push_back(preview->Owner().Ref());
+        }
+    }
+}
+
 std::vector<NodeRef> UIGameScreenView::PlaceOf(const BuildingModelPtr& model) const
 {
     std::vector<NodeRef> place;
     if (IsCornerPiece(model->BuildingType)) {
-        if (const auto* spot = Board().GetNodeViewByCoordinates(model->NodeCoordinate)) {
-            place.push_back(spot->Owner().Ref());
-        }
+        AddCornerPlace(model->NodeCoordinate, place);
     } else if (model->RoadCoordinate) {
         for (const auto& end : {model->RoadCoordinate->Node1, model->RoadCoordinate->Node2}) {
             if (const auto* spot = Board().GetNodeViewByCoordinates(end)) {

@@ -202,10 +202,11 @@ TEST_F(ViewManager, FailsForGroupsWithoutLayerAndKeysNobodyRegistered)
     EXPECT_THROW(world.Manager().GetView<TestKey<5>>(), platform::di::ResolutionError);
 }
 
-TEST_F(ViewManager, TheLayersAreDrawnScreenPopupTopPanelOverlay)
+// Popups opened in a game cover the HUD of the top panel, not the other way round.
+TEST_F(ViewManager, TheLayersAreDrawnScreenTopPanelPopupOverlay)
 {
     platform::ui::Node& root = world.GuiRoot();
-    const gui::UIViewGroup order[] = {gui::UIViewGroup::Screen, gui::UIViewGroup::Popup, gui::UIViewGroup::TopPanel,
+    const gui::UIViewGroup order[] = {gui::UIViewGroup::Screen, gui::UIViewGroup::TopPanel, gui::UIViewGroup::Popup,
                                       gui::UIViewGroup::Overlay};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(root.Child(static_cast<std::size_t>(i)), &world.Manager().GetLayout(order[i]));

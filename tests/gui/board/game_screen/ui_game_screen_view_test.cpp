@@ -145,6 +145,38 @@ struct ScreenView
     }
 };
 
+// The view manager moves the bubbles to the popup layer as soon as the view is made, before it is initialised and
+// before anything is laid out; there they cover the layer whole.
+TEST(GameScreenView, HandsOverItsBubbleLayerBeforeItIsInitialisedAndTheBubblesCoverTheirNewLayer)
+{
+    // A window smaller than the reference, so that the canvas scales.
+    bh_test::ScreenshotHarness h({1280, 720});
+    platform::ui::TemplateRegistry registry;
+    auto look = std::make_shared<GameScreenLook>();
+    const auto sprite = [&h](std::string_view address) { return h.Sprites().Register(address); };
+    look->registry = &registry;
+    look->board = BundledLook();
+    look->sprites = sprite;
+    look->gameString = [](const std::string& key) { return key; };
+    RegisterBoardTemplates(registry, look->board, sprite);
+    Node& popups = h.canvas.Root().CreateChild("Popup");
+    popups.Stretch();
+    h.canvas.Layout();
+    Node& root = h.canvas.Root().AddChild(UIGameScreenView::BuildTemplate(h.animations, look)->Clone());
+    auto& view = *root.GetComponent<UIGameScreenView>();
+    Node& bubbles = view.BubbleRoot();
+    EXPECT_EQ(bubbles.Name(), "Bubbles");
+    EXPECT_TRUE(bubbles.IsDescendantOf(root));
+    bubbles.SetParent(popups, true);
+    view.Initialize();
+    h.canvas.Layout();
+    const auto rect = bubbles.ScreenRect();
+    EXPECT_EQ(rect.x, 0);
+    EXPECT_EQ(rect.y, 0);
+    EXPECT_EQ(rect.w, 1280);
+    EXPECT_EQ(rect.h, 720);
+}
+
 TEST(GameScreenView, TheSetUpRoundShowsTheHeatMapWithItsLegendAndText)
 {
     ScreenView s({1920, 1080}, WidestZoom());
@@ -173,10 +205,20 @@ TEST(GameScreenView, TheSetUpRoundShowsTheHeatMapWithItsLegendAndText)
     const_cast<PointView*>(heaviest)->OnClick();
     s.Settle();
     EXPECT_FALSE(s.view->Part(GameScreenWidget::HeatMapPanel).ActiveInHierarchy());
-    EXPECT_EQ(s.view->Board().PreviewBuildingViews().size(), 1u);
+    ASSERT_EQ(s.view->Board().PreviewBuildingViews().size(), 1u);
     EXPECT_TRUE(s.view->ConfirmBubble().IsShown());
     EXPECT_FALSE(s.view->Part(GameScreenWidget::ConfirmBackground).ActiveSelf());
     EXPECT_EQ(s.blocked, std::vector<bool>{true});
+    // With the corner spots hidden, which keep their last places while the board moves, the bubble stands by the
+    // piece instead.
+    s.view->Board().PlayerCanPlaceBuildings(false);
+    s.view->BoardContent().SetAnchoredPosition({300, 200});
+    s.Settle();
+    const auto bubble = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
+    const auto piece = s.view->Board().PreviewBuildingViews().front()->Owner().ScreenRect().Center();
+    EXPECT_FALSE(bubble.Contains(piece));
+    EXPECT_LT(std::abs(bubble.Center().x - piece.x), bubble.w / 2) << "next to its piece";
+    EXPECT_LT(std::min(std::abs(piece.y - bubble.Bottom()), std::abs(bubble.y - piece.y)), 100) << "next to its piece";
     s.view->ConfirmBubble().OnCancel();
     EXPECT_TRUE(s.view->Part(GameScreenWidget::HeatMapPanel).ActiveSelf()) << "cancelled: the heat map is back";
     EXPECT_EQ(s.canceled, 1);
@@ -203,11 +245,12 @@ TEST(GameScreenView, APlacementBubbleStandsOverItsPreviewWithTheBackdrop)
         EXPECT_FALSE(bubble.Contains(spot)) << "the bubble leaves its place in view";
         EXPECT_LT(std::abs(bubble.Center().x - spot.x), bubble.w) << "next to its place";
         // The board moves under it: the bubble goes along.
+        const auto board = s.view->BoardContent().ScreenRect();
         s.view->BoardContent().SetAnchoredPosition({60, 40});
         s.Settle();
         const auto moved = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
-        const auto spotMoved = s.view->Board().GetNodeViewByCoordinates(corner)->Owner().ScreenRect().Center();
-        EXPECT_NEAR(moved.Center().x - spotMoved.x, bubble.Center().x - spot.x, 1.5f);
+        const auto boardMoved = s.view->BoardContent().ScreenRect();
+        EXPECT_NEAR(moved.Center().x - bubble.Center().x, boardMoved.x - board.x, 1.5f);
         s.view->ConfirmBubble().OnConfirm();
         ASSERT_EQ(s.confirmed.size(), 1u);
         EXPECT_EQ(s.confirmed[0]->NodeCoordinate, corner);

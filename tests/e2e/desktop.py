@@ -1,0 +1,285 @@
+"""Drives the real client window from outside, as a player's hands would: the local back end on a free loopback port,
+the client executable in the X server of the caller (xvfb-run), synthetic mouse events injected with xdotool at the
+places the client's control report gives, and screenshots of the X window saved as PNG files."""
+
+import ctypes
+import ctypes.util
+import os
+import re
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+from dataclasses import dataclass
+from pathlib import Path
+
+REPORT_LINE = re.compile(r"^(\S+) (-?\d+) (-?\d+) (-?\d+) (-?\d+) (top|covered) (-?\d+) (-?\d+)$")
+
+
+class DriveError(Exception):
+    pass
+
+
+@dataclass(frozen=True)
+class Control:
+    path: str
+    x: int
+    y: int
+    w: int
+    h: int
+    on_top: bool
+    tap_x: int
+    tap_y: int
+
+    @property
+    def name(self):
+        return self.path.rsplit("/", 1)[-1]
+
+    def under(self, part):
+        """Whether a node of that name lies on the path from the root (the control itself included)."""
+        return part in self.path.split("/")
+
+
+def parse_report(text):
+    controls = []
+    for line in text.splitlines():
+        match = REPORT_LINE.match(line)
+        if match is None:
+            raise DriveError(f"a control report line that does not parse: {line!r}")
+        path, x, y, w, h, state, tx, ty = match.groups()
+        controls.append(Control(path, int(x), int(y), int(w), int(h), state == "top", int(tx), int(ty)))
+    return controls
+
+
+def end_process(process, ask, grace):
+    """Asks a running process to end, then kills it when it has not ended within grace seconds."""
+    if process.poll() is None:
+        ask()
+        try:
+            process.wait(grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def wait_until(what, probe, timeout, interval=0.1, alive=None):
+    """Polls probe until it gives something true and returns that; alive() is checked on the way."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if alive is not None:
+            alive()
+        if time.monotonic() > deadline:
+            raise DriveError(f"gave up waiting for {what} after {timeout} s")
+        time.sleep(interval)
+
+
+class Backend:
+    """The local back end on a free loopback port with its own data folder."""
+
+    def __init__(self, binary, folder):
+        folder = Path(folder)
+        folder.mkdir(parents=True, exist_ok=True)
+        port_file = folder / "port"
+        self.log = open(folder / "backend.log", "wb")
+        self.process = subprocess.Popen(
+            [binary, "--port", "0", "--port-file", str(port_file), "--data", str(folder / "data")],
+            stdout=self.log, stderr=subprocess.STDOUT)
+        self.url = wait_until("the back end's address", lambda: port_file.exists() and port_file.read_text().strip(),
+                              30, alive=self._alive)
+
+    def _alive(self):
+        if self.process.poll() is not None:
+            raise DriveError(f"the back end ended with {self.process.returncode} before it listened")
+
+    def stop(self):
+        if self.log.closed:
+            return
+        end_process(self.process, lambda: self.process.send_signal(signal.SIGTERM), 10)
+        self.log.close()
+
+
+class Client:
+    """One client window with its own home folder; every screenshot goes to shots/NN_name.png."""
+
+    def __init__(self, binary, url, home, shots, extra_args=()):
+        self.binary, self.url, self.home, self.shots = binary, url, Path(home), Path(shots)
+        self.shots.mkdir(parents=True, exist_ok=True)
+        self.extra_args = list(extra_args)
+        self.report = self.home / "controls.txt"
+        self.process = None
+        self.window = None
+        self.shot_count = 0
+
+    def start(self):
+        self.home.mkdir(parents=True, exist_ok=True)
+        if self.report.exists():
+            self.report.unlink()
+        env = dict(os.environ, HOME=str(self.home), XDG_DATA_HOME=str(self.home / "data"),
+                   XDG_CACHE_HOME=str(self.home / "cache"), SDL_VIDEODRIVER="x11",
+                   SDL_AUDIODRIVER=os.environ.get("SDL_AUDIODRIVER", "dummy"))
+        # The X11 and GL libraries that SDL loads at run time keep allocations to the end that the leak checker
+        # cannot name; the client's own code is leak-checked by the headless tests.
+        asan = env.get("ASAN_OPTIONS", "")
+        env["ASAN_OPTIONS"] = (asan + ":" if asan else "") + "detect_leaks=0"
+        self.log = open(self.home / "client.log", "ab")
+        self.started_at = time.monotonic()
+        self.process = subprocess.Popen(
+            [self.binary, "--server-url", self.url, "--control-report", str(self.report)] + self.extra_args,
+            stdout=self.log, stderr=subprocess.STDOUT, env=env)
+        self.window = None
+        return self
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise DriveError(f"the client ended with {self.process.returncode}; see {self.home / 'client.log'}")
+
+    def window_id(self):
+        if self.window is None:
+            def search():
+                found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Brimholt$"],
+                                       capture_output=True, text=True)
+                ids = found.stdout.split()
+                return ids[0] if ids else None
+            self.window = wait_until("the client's window", search, 60, alive=self.alive)
+        return self.window
+
+    def controls(self):
+        try:
+            return parse_report(self.report.read_text())
+        except FileNotFoundError:
+            return []
+
+    def find(self, predicate):
+        """The top-most uncovered control that matches."""
+        found = [c for c in self.controls() if c.on_top and predicate(c)]
+        return found[-1] if found else None
+
+    def wait_for(self, what, predicate, timeout=60):
+        return wait_until(what, lambda: self.find(predicate), timeout, alive=self.alive)
+
+    def wait_for_name(self, name, timeout=60, under=None):
+        return self.wait_for(f"the control {name}" + (f" under {under}" if under else ""),
+                             lambda c: c.name == name and (under is None or c.under(under)), timeout)
+
+    def tap(self, control):
+        if not control.on_top:
+            raise DriveError(f"a tap on a covered control: {control.path}")
+        window = self.window_id()
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(control.tap_x), str(control.tap_y),
+                        "click", "1"], check=True)
+
+    def resize(self, width, height):
+        """The window at the screen's corner, so that all of it shows on a screen just large enough."""
+        window = self.window_id()
+        subprocess.run(["xdotool", "windowmove", "--sync", window, "0", "0"], check=True)
+        subprocess.run(["xdotool", "windowsize", "--sync", window, str(width), str(height)], check=True)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", "--window", self.window_id(), name], check=True)
+
+    def screenshot(self, name):
+        self.shot_count += 1
+        path = self.shots / f"{self.shot_count:02d}_{name}.png"
+        dump = subprocess.run(["xwd", "-silent", "-id", self.window_id()], capture_output=True, check=True)
+        write_png(path, *xwd_to_rgb(dump.stdout))
+        return path
+
+    def close(self):
+        """Closes the window as a player does and waits for the client to end; returns its exit code."""
+        end_process(self.process, lambda: ask_window_to_close(int(self.window_id())), 30)
+        self.log.close()
+        return self.process.returncode
+
+    def kill(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("message", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def ask_window_to_close(window):
+    """Sends the window the close request that a window manager sends when its close box is clicked
+    (WM_DELETE_WINDOW); xdotool can only destroy a window, which a program cannot answer."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        raise DriveError("cannot open the X display to close the window")
+    try:
+        event = _Event()
+        event.message.type = 33  # ClientMessage
+        event.message.window = window
+        event.message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.message.format = 32
+        event.message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        if not x11.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+            raise DriveError("the X server took no close request")
+        x11.XFlush(display)
+    finally:
+        x11.XCloseDisplay(display)
+
+
+def xwd_to_rgb(data):
+    """Width, height and packed RGB rows of an xwd dump of a true-colour window (ZPixmap, 24 or 32 bits a pixel)."""
+    if len(data) < 100:
+        raise DriveError("an xwd dump shorter than its header")
+    fields = struct.unpack(">25I", data[:100])
+    header_size, _, pixmap_format, _, width, height = fields[:6]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    red_mask, green_mask, blue_mask, ncolors = fields[14], fields[15], fields[16], fields[19]
+    if pixmap_format != 2 or bits_per_pixel not in (24, 32):
+        raise DriveError(f"an xwd dump of format {pixmap_format} at {bits_per_pixel} bits a pixel")
+    start = header_size + ncolors * 12
+    pixels = data[start:start + bytes_per_line * height]
+    if len(pixels) < bytes_per_line * height:
+        raise DriveError("an xwd dump shorter than its picture")
+    step = bits_per_pixel // 8
+    endian = "little" if byte_order == 0 else "big"
+    shifts = [(mask, (mask & -mask).bit_length() - 1) for mask in (red_mask, green_mask, blue_mask)]
+    rows = []
+    for y in range(height):
+        row = pixels[y * bytes_per_line:y * bytes_per_line + width * step]
+        out = bytearray(width * 3)
+        if step == 4 and endian == "little" and (red_mask, green_mask, blue_mask) == (0xFF0000, 0xFF00, 0xFF):
+            out[0::3], out[1::3], out[2::3] = row[2::4], row[1::4], row[0::4]
+        else:
+            for x in range(width):
+                value = int.from_bytes(row[x * step:(x + 1) * step], endian)
+                for channel, (mask, shift) in enumerate(shifts):
+                    out[x * 3 + channel] = (value & mask) >> shift
+        rows.append(bytes(out))
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+    raw = b"".join(b"\0" + row for row in rows)
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+    Path(path).write_bytes(png)
+
+
+def temporary_folder(prefix):
+    return Path(tempfile.mkdtemp(prefix=prefix))

@@ -1,0 +1,140 @@
+// The control report a driver outside the window taps by: a control counts as on top only where a press would
+// reach it, and its tap point lies where it does, inside the window.
+#include <gtest/gtest.h>
+
+#include "gui/board/game_screen/heatmap_view.hpp"
+#include "gui/board/node_view.hpp"
+#include "gui/board/road_place_view.hpp"
+#include "main/testing/control_report.hpp"
+#include "platform/input/pointer_router.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/selectable.hpp"
+
+namespace client {
+namespace {
+
+using platform::ui::Node;
+using platform::ui::Vec2;
+
+class ControlReportTest : public ::testing::Test
+{
+  protected:
+    ControlReportTest() { canvas_.SetScreenSize({1920, 1080}); }
+
+    // A node at a top-left position in canvas units, with a graphic that takes rays.
+    Node& Place(Node& parent, const std::string& name, float x, float y, float w, float h)
+    {
+        Node& node = parent.CreateChild(name);
+        node.SetAnchors({0, 1}, {0, 1});
+        node.Transform().pivot = {0, 1};
+        node.SetAnchoredPosition({x, -y});
+        node.SetSize({w, h});
+        node.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1});
+        return node;
+    }
+    platform::ui::Button& Button(Node& parent, const std::string& name, float x, float y, float w, float h)
+    {
+        return Place(parent, name, x, y, w, h).AddComponent<platform::ui::Button>();
+    }
+    const ReportedControl* Reported(const std::string& name)
+    {
+        canvas_.Layout();
+        reported_ = ListControls(canvas_);
+        for (const auto& control : reported_) {
+            if (control.node->Name() == name) {
+                return &control;
+            }
+        }
+        return nullptr;
+    }
+    // Whether a press and release at the reported tap point clicks the button, as the window's input delivers it.
+    bool TapClicks(platform::ui::Button& button)
+    {
+        int clicks = 0;
+        auto subscription = button.OnClick().Subscribe([&] { ++clicks; });
+        const auto* control = Reported(button.Owner().Name());
+        if (control == nullptr) {
+            return false;
+        }
+        router_.PointerDown(0, control->tap);
+        router_.PointerUp(0, control->tap);
+        return clicks == 1;
+    }
+
+    platform::ui::Canvas canvas_;
+    platform::input::PointerRouter router_{canvas_};
+    std::vector<ReportedControl> reported_;
+};
+
+TEST_F(ControlReportTest, ACoveredControlIsMarkedAndAPartlyCoveredOneIsTappedWhereItShows)
+{
+    auto& free = Button(canvas_.Root(), "Free", 100, 100, 200, 100);
+    auto& hidden = Button(canvas_.Root(), "Hidden", 100, 300, 200, 100);
+    auto& half = Button(canvas_.Root(), "Half", 400, 300, 200, 100);
+    auto& edge = Button(canvas_.Root(), "Edge", 1820, 500, 200, 100);
+    // A panel drawn over the hidden button and the left half of the other, then a popup's full-screen blocker that
+    // lets rays through where it is transparent to them.
+    Place(canvas_.Root(), "Panel", 50, 250, 450, 200);
+    auto& overlay = Place(canvas_.Root(), "Overlay", 0, 0, 1920, 1080);
+    overlay.GetComponent<platform::ui::Image>()->raycastTarget = false;
+
+    EXPECT_TRUE(TapClicks(free));
+    EXPECT_EQ(Reported("Free")->tap, (Vec2{200, 150}));
+    ASSERT_NE(Reported("Hidden"), nullptr) << "a covered control is still listed";
+    EXPECT_FALSE(Reported("Hidden")->onTop);
+    EXPECT_FALSE(TapClicks(hidden));
+    EXPECT_TRUE(Reported("Half")->onTop);
+    EXPECT_TRUE(TapClicks(half)) << "tapped on its uncovered right part";
+    EXPECT_TRUE(Reported("Edge")->onTop);
+    EXPECT_LT(Reported("Edge")->tap.x, 1920) << "tapped inside the window";
+    EXPECT_TRUE(TapClicks(edge));
+
+    canvas_.Layout();
+    EXPECT_EQ(FindControl(canvas_, "Free"), (Vec2{200, 150}));
+    EXPECT_FALSE(FindControl(canvas_, "Hidden")) << "a driver never gets a covered control";
+    const auto text = DescribeControls(canvas_);
+    EXPECT_NE(text.find("/Free 100 100 200 100 top 200 150\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("/Hidden 100 300 200 100 covered 200 350\n"), std::string::npos) << text;
+}
+
+TEST_F(ControlReportTest, ScrolledOutDisabledAndBuiltOverControlsAreNotOffered)
+{
+    auto& list = Place(canvas_.Root(), "List", 0, 0, 400, 200);
+    list.AddComponent<platform::ui::Mask>();
+    Button(list, "Shown", 0, 0, 400, 100);
+    Button(list, "ScrolledOut", 0, 300, 400, 100);
+    Button(canvas_.Root(), "Disabled", 600, 0, 200, 100).SetInteractable(false);
+    auto& group = Place(canvas_.Root(), "Faded", 900, 0, 200, 200);
+    group.AddComponent<platform::ui::CanvasGroup>().interactable = false;
+    Button(group, "InFadedGroup", 0, 0, 100, 100);
+    auto& corner = Place(canvas_.Root(), "Corner", 600, 400, 60, 60).AddComponent<gui::board::NodeView>();
+    Place(canvas_.Root(), "Edge", 700, 400, 60, 30).AddComponent<gui::board::RoadPlaceView>();
+    Place(canvas_.Root(), "HeatPoint", 800, 400, 60, 60).AddComponent<gui::board::PointView>();
+    // A thin piece without a graphic of its own, tapped through a square beside it.
+    auto& piece = Place(canvas_.Root(), "Piece", 1000, 400, 2, 40);
+    piece.GetComponent<platform::ui::Image>()->raycastTarget = false;
+    piece.AddComponent<platform::ui::Button>();
+    Place(piece, "hitArea", 20, 10, 60, 60);
+
+    EXPECT_TRUE(Reported("Shown")->onTop);
+    EXPECT_FALSE(Reported("ScrolledOut")->onTop) << "outside its list's mask";
+    EXPECT_EQ(Reported("Disabled"), nullptr);
+    EXPECT_EQ(Reported("InFadedGroup"), nullptr);
+    ASSERT_NE(Reported("Edge"), nullptr) << "the board's spots are tapped like controls";
+    EXPECT_TRUE(Reported("Edge")->onTop);
+    ASSERT_NE(Reported("HeatPoint"), nullptr) << "the set-up rounds' corners";
+    ASSERT_TRUE(Reported("Piece")->onTop);
+    EXPECT_EQ(Reported("Piece")->tap, (Vec2{1050, 440})) << "at its hit area's middle";
+    ASSERT_NE(Reported("HeatPoint"), nullptr) << "the set-up rounds' corners";
+    ASSERT_TRUE(Reported("Piece")->onTop);
+    EXPECT_EQ(Reported("Piece")->tap, (Vec2{1050, 440})) << "at its hit area's middle";
+    EXPECT_EQ(Reported("Corner"), nullptr) << "a corner spot is offered only once set up";
+    corner.Setup(nullptr, {});
+    EXPECT_TRUE(Reported("Corner")->onTop);
+    corner.SetActive(false);
+    EXPECT_EQ(Reported("Corner"), nullptr) << "a built corner takes no taps";
+}
+
+} // namespace
+} // namespace client
