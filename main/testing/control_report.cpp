@@ -52,6 +52,26 @@ std::optional<platform::ui::Rect> FindControl(const platform::ui::Node& root, st
     return found;
 }
 
+std::vector<ControlSpot> ListControls(const platform::ui::Node& root)
+{
+    std::vector<ControlSpot> spots;
+    auto add = [&spots](const platform::ui::Node& node, const std::string& path, const platform::ui::Rect& rect) {
+        spots.push_back(ControlSpot{path, &node, rect});
+    };
+    ForEachControl(root, root.Name(), add);
+    return spots;
+}
+
+bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node& control, platform::ui::Vec2 point)
+{
+    const auto screen = canvas.ScreenSize();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        return false;
+    }
+    const auto* hit = canvas.Raycast(point);
+    return hit != nullptr && (hit == &control || hit->IsDescendantOf(control));
+}
+
 void ControlReportFile::Update(const platform::ui::Node& root)
 {
     auto text = DescribeControls(root);

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/node.hpp"
 
 namespace client {
@@ -15,6 +17,20 @@ std::string DescribeControls(const platform::ui::Node& root);
 
 // The screen rectangle of the top-most such control of that name, if one is up.
 std::optional<platform::ui::Rect> FindControl(const platform::ui::Node& root, std::string_view name);
+
+struct ControlSpot
+{
+    std::string path;
+    const platform::ui::Node* node = nullptr;
+    platform::ui::Rect rect;
+};
+
+// The same controls with their nodes, for a driver that picks one by its path.
+std::vector<ControlSpot> ListControls(const platform::ui::Node& root);
+
+// Whether a press at that screen point lands on the control: inside the screen and not covered by anything drawn
+// above it.
+bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node& control, platform::ui::Vec2 point);
 
 // Writes the description to a file whenever it changed, by a rename so that a reader never sees half of it.
 class ControlReportFile

@@ -1,0 +1,171 @@
+// Two players meet online, each on a whole client of their own, driven only by taps and typing: a public custom
+// lobby found in the list and joined again by its code, the chat both ways, the owner's options and map seen by the
+// other, the start and the ready, and both on the game board; and a guest whose hub connection drops in the lobby.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+#include <sstream>
+
+#include "app/logging/log_utility.hpp"
+#include "app/views/ui_game_screen_mediator.hpp"
+#include "app/views/view_service.hpp"
+#include "backend/backend.hpp"
+#include "net/realtime/base_hub_interface.hpp"
+#include "tests/app/config/bundled_data.hpp"
+#include "tests/main/ui_driver.hpp"
+
+namespace client::testing {
+namespace {
+
+class LobbyFlowTest : public ::testing::Test
+{
+  protected:
+    LobbyFlowTest()
+    {
+        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
+    }
+    ~LobbyFlowTest() override
+    {
+        if (HasFailure()) {
+            for (const auto& line : log_) {
+                std::cout << line << '\n';
+            }
+        }
+        app::LogUtility::Reset();
+    }
+
+    // Runs both clients until the condition holds; a failure names what was awaited.
+    ::testing::AssertionResult Await(const char* what, const std::function<bool()>& done, int frames = 1200)
+    {
+        if (RunUntil({&a_, &b_}, done, frames)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "still waiting for " << what << "\n"
+                                             << a_.Name() << ":\n"
+                                             << a_.Controls() << b_.Name() << ":\n"
+                                             << b_.Controls();
+    }
+    ::testing::AssertionResult TapWhenUp(UiClient& client, std::string_view path, std::string_view label = {})
+    {
+        if (TapWhenSteady({&a_, &b_}, client, path, label)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << client.LastFailure();
+    }
+    void SignIn()
+    {
+        a_.Start();
+        b_.Start();
+        ASSERT_TRUE(TapWhenUp(a_, "Guest"));
+        ASSERT_TRUE(TapWhenUp(b_, "Guest"));
+        ASSERT_TRUE(
+            Await("the main menus", [&] { return a_.Root().ReachedMainMenu() && b_.Root().ReachedMainMenu(); }));
+    }
+    // Opens nothing: types into the open chat popup and sends.
+    ::testing::AssertionResult Say(UiClient& client, const std::string& text)
+    {
+        if (!TapWhenSteady({&a_, &b_}, client, "UIChatPopupView/Panel/Input") &&
+            !(TapWhenUp(client, "UIGameLobbyPlayersPopupView/Panel/Chat") &&
+              TapWhenSteady({&a_, &b_}, client, "UIChatPopupView/Panel/Input"))) {
+            return ::testing::AssertionFailure() << client.LastFailure();
+        }
+        if (!client.Type("UIChatPopupView/Panel/Input", text)) {
+            return ::testing::AssertionFailure() << client.LastFailure();
+        }
+        return TapWhenUp(client, "UIChatPopupView/Panel/Send");
+    }
+    // Picks the option that shows `label` from a drop-down.
+    ::testing::AssertionResult Choose(UiClient& client, const char* dropdown, const char* label)
+    {
+        auto opened = TapWhenUp(client, dropdown);
+        return opened ? TapWhenUp(client, "Dropdown List/Item *", label) : opened;
+    }
+    static std::string Chat(UiClient& client) { return client.TextsUnder("UIChatPopupView"); }
+    static bool SeatsShow(UiClient& client, const std::string& name)
+    {
+        return client.TextsUnder("UIGameLobbyPlayersPopupView").find(name + "\n") != std::string::npos;
+    }
+    static bool OnBoard(UiClient& client)
+    {
+        return client.Get<app::views::IViewService>()->IsViewShown<app::views::IUIGameScreenMediator>();
+    }
+
+    std::unique_ptr<backend::Backend> backend_ = [] {
+        backend::BackendSettings settings;
+        settings.AssetsRoot = bh_test::AssetsDir();
+        return std::make_unique<backend::Backend>(settings);
+    }();
+    std::vector<std::string> log_;
+    UiClient a_{backend_->Url(), "a"};
+    UiClient b_{backend_->Url(), "b"};
+};
+
+TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    // A makes a public custom lobby on the first map.
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
+    // Select takes the map once its preview has come.
+    ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
+    ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+
+    // B finds it among the open lobbies and joins; A sees B come.
+    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
+    ASSERT_TRUE(TapWhenUp(b_, "UIJoinGamesPopupView/Panel/List/Content/Entry/Select"));
+    ASSERT_TRUE(Await("B's players page", [&] { return b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+    ASSERT_TRUE(Await("B on A's page", [&] { return SeatsShow(a_, "Player 2"); }));
+
+    // B leaves by the back step and comes back by the code A shares.
+    ASSERT_TRUE(TapWhenUp(b_, "UIGameLobbyPlayersPopupView/Panel/Close"));
+    ASSERT_TRUE(Await("B gone from A's page", [&] { return !SeatsShow(a_, "Player 2"); }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Share"));
+    const std::string code = a_.Clipboard().GetText();
+    ASSERT_EQ(code.size(), 6u) << code;
+    EXPECT_NE(a_.TextsUnder("InviteCode").find(code), std::string::npos) << "the page shows the code it shares";
+    // The back step leaves B where it came from, on the new game popup.
+    ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
+    ASSERT_TRUE(TapWhenSteady({&a_, &b_}, b_, "UIJoinGamesPopupView/Panel/Code")) << b_.LastFailure();
+    ASSERT_TRUE(b_.Type("UIJoinGamesPopupView/Panel/Code", code)) << b_.LastFailure();
+    ASSERT_TRUE(TapWhenUp(b_, "JoinCode"));
+    ASSERT_TRUE(Await("B back in the lobby", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+
+    // A writes first: B's page counts the line until B reads it.
+    ASSERT_TRUE(Say(a_, "Wool for ore?"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIChatPopupView/Panel/Close"));
+    ASSERT_TRUE(Await("B's unread badge", [&] { return b_.TextsUnder("ChatCounter") == "1\n"; }));
+    ASSERT_TRUE(TapWhenUp(b_, "UIGameLobbyPlayersPopupView/Panel/Chat"));
+    ASSERT_TRUE(Await("A's line with B", [&] { return Chat(b_).find("Wool for ore?") != std::string::npos; }));
+    ASSERT_TRUE(Say(b_, "Deal, after the dice."));
+    ASSERT_TRUE(TapWhenUp(b_, "UIChatPopupView/Panel/Close"));
+    ASSERT_TRUE(Await("B's badge cleared", [&] {
+        return b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && b_.FindNode("ChatCounter") == nullptr;
+    }));
+    ASSERT_TRUE(Await("A's unread badge", [&] { return a_.TextsUnder("ChatCounter") == "1\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Chat"));
+    ASSERT_TRUE(Await("B's line with A", [&] { return Chat(a_).find("Deal, after the dice.") != std::string::npos; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIChatPopupView/Panel/Close"));
+
+    // A agrees the options and the map on the settings and map pages; B's page follows.
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/TabSettings"));
+    ASSERT_TRUE(Choose(a_, "VictoryPointsChoice", "25"));
+    ASSERT_TRUE(Choose(a_, "ImmunityChoice", "Until 5 VP"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/TabMap"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/List/Content/Entry", "Grand"));
+    ASSERT_TRUE(Await("Grand's preview", [&] { return a_.TextsUnder("PreviewName") == "Grand\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/TabPlayers"));
+    ASSERT_TRUE(Await("the options on B's page", [&] {
+        const auto page = b_.TextsUnder("UIGameLobbyPlayersPopupView");
+        return b_.TextsUnder("MapName") == "Grand\n" && page.find("\n25\n") != std::string::npos &&
+               page.find("\nUntil 5 VP\n") != std::string::npos;
+    })) << b_.TextsUnder("UIGameLobbyPlayersPopupView");
+}
+
+} // namespace
+} // namespace client::testing

@@ -1,0 +1,89 @@
+#pragma once
+// Whole clients driven the way a player drives them: each is its own dependency root with its own frame loop, canvas
+// and data folder, signed in against a back end and worked only by taps and typing at the controls it shows.
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "main/client_root.hpp"
+#include "main/testing/control_report.hpp"
+#include "platform/input/clipboard.hpp"
+#include "platform/input/pointer_router.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace client::testing {
+
+class UiClient
+{
+  public:
+    // `name` tells this client's data folder and messages apart from the others'.
+    UiClient(const std::string& serverUrl, const std::string& name, platform::ui::Vec2 screen = {1280, 720});
+    ~UiClient();
+    UiClient(const UiClient&) = delete;
+    UiClient& operator=(const UiClient&) = delete;
+
+    const std::string& Name() const { return name_; }
+    void Start();
+    // One frame of 1/60 s: the loop's passes, then the layout the next tap reads.
+    void Step();
+
+    // A tap at the centre of the top-most control whose path ends with `path` ("Menu/Play", "Select", "List/Item *":
+    // a trailing '*' takes any name it begins); false, with the reason in LastFailure(), when no such control is up
+    // or something covers it there.
+    bool Tap(std::string_view path);
+    // As Tap, among the controls whose texts hold a line `label` ("Item 3" showing "25").
+    bool TapLabelled(std::string_view path, std::string_view label);
+    // Two taps at one spot within the double-tap time.
+    bool DoubleTap(std::string_view path);
+    // Taps the field, then types the text into it as the window's text input delivers it.
+    bool Type(std::string_view path, std::string_view text);
+    bool PressEnter();
+    std::optional<ControlSpot> Control(std::string_view path, std::string_view label = {}) const;
+    bool Shows(std::string_view path) const { return Control(path).has_value(); }
+    std::string Controls() const { return DescribeControls(canvas_.Root()); }
+    const std::string& LastFailure() const { return failure_; }
+    void NoteFailure(std::string failure) { failure_ = std::move(failure); }
+
+    // What the client's screens copied.
+    platform::input::MemoryClipboard& Clipboard() { return *clipboard_; }
+    ClientRoot& Root() { return *root_; }
+    platform::ui::Canvas& Canvas() { return canvas_; }
+    template <typename T> std::shared_ptr<T> Get() { return root_->Context().Root().Resolve<T>(); }
+    // The first active node of that name anywhere on the canvas, control or not.
+    const platform::ui::Node* FindNode(std::string_view name) const;
+    // The texts of the active nodes below the first active node of that name, in drawing order.
+    std::string TextsUnder(std::string_view name) const;
+
+    // The shown texts that name a string table's key instead of its text ("#MainMenu.lobby_start#").
+    std::vector<std::string> UntranslatedTexts() const;
+
+  private:
+    bool TapAt(const ControlSpot& spot);
+
+    std::string name_;
+    std::filesystem::path folder_;
+    std::ostringstream console_;
+    ClientPlatform platform_;
+    std::shared_ptr<platform::input::MemoryClipboard> clipboard_ = std::make_shared<platform::input::MemoryClipboard>();
+    platform::ui::Canvas canvas_;
+    platform::input::PointerRouter router_{canvas_};
+    std::unique_ptr<ClientRoot> root_;
+    std::string failure_;
+};
+
+// Steps every client one frame at a time, leaving the back end's threads a moment between frames, until `done`
+// holds; false when it still fails after `maxFrames`.
+bool RunUntil(std::initializer_list<UiClient*> clients, const std::function<bool()>& done, int maxFrames = 1200);
+
+// Runs the clients until the control is up, uncovered and at rest (no transition still scales, moves or fades it: a
+// screen listens to its controls once it has finished showing), then taps it; false with the client's reason.
+bool TapWhenSteady(std::initializer_list<UiClient*> clients, UiClient& client, std::string_view path,
+                   std::string_view label = {}, int maxFrames = 600);
+
+} // namespace client::testing
