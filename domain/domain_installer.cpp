@@ -70,9 +70,13 @@ void DomainInstaller::InstallBindings(Container& container)
     // The start-up, the game state and the screens' lobby reset all mean the lobby the player is in. The view
     // service holds the reset and the hub's controller holds the view service, so the reset finds the repository
     // when it is first used.
-    container.BindAlias<app::repositories::ILobbyRepository, LobbyRepository>();
-    container.BindSingle<app::views::ILobbyReset>(
-        [](platform::di::Container& c) { return std::make_shared<DeferredLobbyReset>(c); });
+    if (!container.HasBinding<app::repositories::ILobbyRepository>()) {
+        container.BindAlias<app::repositories::ILobbyRepository, LobbyRepository>();
+    }
+    if (!container.HasBinding<app::views::ILobbyReset>()) {
+        container.BindSingle<app::views::ILobbyReset>(
+            [](platform::di::Container& c) { return std::make_shared<DeferredLobbyReset>(c); });
+    }
     container.BindSingle<app::multiplayer::IChatSender>([](platform::di::Container& c) {
         return std::make_shared<HubChatSender>(c.Resolve<net::realtime::IMultiplayerHubController>());
     });

@@ -3,20 +3,39 @@
 // other, the start and the ready, and both on the game board; and a guest whose hub connection drops in the lobby.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <iostream>
-#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/bus/commands_provider.hpp"
 #include "app/logging/log_utility.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/view_service.hpp"
 #include "backend/backend.hpp"
+#include "gui/board/game_screen/ui_game_screen_view.hpp"
 #include "net/realtime/base_hub_interface.hpp"
+#include "session/game/game_model_commands.hpp"
 #include "tests/app/config/bundled_data.hpp"
 #include "tests/main/ui_driver.hpp"
 
 namespace client::testing {
 namespace {
+
+// The places the game offers a client for a building.
+class OfferCatcher final : public app::ICommandReceiver<session::AvailableHousesCmd>
+{
+  public:
+    explicit OfferCatcher(app::ICommandsProvider& commands) : receiving_(commands.AddReceiver(*this)) {}
+    void OnCommandReceived(const session::AvailableHousesCmd& command) override
+    {
+        places += command.AvailableHouses.size();
+    }
+    bool IsActiveToReceive() override { return true; }
+    std::size_t places = 0;
+
+  private:
+    platform::events::Subscription receiving_;
+};
 
 class LobbyFlowTest : public ::testing::Test
 {
@@ -35,23 +54,13 @@ class LobbyFlowTest : public ::testing::Test
         app::LogUtility::Reset();
     }
 
-    // Runs both clients until the condition holds; a failure names what was awaited.
     ::testing::AssertionResult Await(const char* what, const std::function<bool()>& done, int frames = 1200)
     {
-        if (RunUntil({&a_, &b_}, done, frames)) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << "still waiting for " << what << "\n"
-                                             << a_.Name() << ":\n"
-                                             << a_.Controls() << b_.Name() << ":\n"
-                                             << b_.Controls();
+        return flow_.Await(what, done, frames);
     }
     ::testing::AssertionResult TapWhenUp(UiClient& client, std::string_view path, std::string_view label = {})
     {
-        if (TapWhenSteady({&a_, &b_}, client, path, label)) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << client.LastFailure();
+        return flow_.Tap(client, path, label);
     }
     void SignIn()
     {
@@ -62,29 +71,22 @@ class LobbyFlowTest : public ::testing::Test
         ASSERT_TRUE(
             Await("the main menus", [&] { return a_.Root().ReachedMainMenu() && b_.Root().ReachedMainMenu(); }));
     }
-    // Opens nothing: types into the open chat popup and sends.
+    // Types into the open chat popup and sends.
     ::testing::AssertionResult Say(UiClient& client, const std::string& text)
     {
-        if (!TapWhenSteady({&a_, &b_}, client, "UIChatPopupView/Panel/Input") &&
-            !(TapWhenUp(client, "UIGameLobbyPlayersPopupView/Panel/Chat") &&
-              TapWhenSteady({&a_, &b_}, client, "UIChatPopupView/Panel/Input"))) {
-            return ::testing::AssertionFailure() << client.LastFailure();
-        }
-        if (!client.Type("UIChatPopupView/Panel/Input", text)) {
-            return ::testing::AssertionFailure() << client.LastFailure();
-        }
-        return TapWhenUp(client, "UIChatPopupView/Panel/Send");
-    }
-    // Picks the option that shows `label` from a drop-down.
-    ::testing::AssertionResult Choose(UiClient& client, const char* dropdown, const char* label)
-    {
-        auto opened = TapWhenUp(client, dropdown);
-        return opened ? TapWhenUp(client, "Dropdown List/Item *", label) : opened;
+        auto typed = flow_.Type(client, "UIChatPopupView/Panel/Input", text);
+        return typed ? TapWhenUp(client, "UIChatPopupView/Panel/Send") : typed;
     }
     static std::string Chat(UiClient& client) { return client.TextsUnder("UIChatPopupView"); }
     static bool SeatsShow(UiClient& client, const std::string& name)
     {
         return client.TextsUnder("UIGameLobbyPlayersPopupView").find(name + "\n") != std::string::npos;
+    }
+    static const gui::board::UIMapDisplayGame* Board(UiClient& client)
+    {
+        const auto* screen = client.FindNode("UIGameScreenView");
+        const auto* view = screen ? screen->GetComponent<gui::board::UIGameScreenView>() : nullptr;
+        return view ? &view->Board() : nullptr;
     }
     static bool OnBoard(UiClient& client)
     {
@@ -99,6 +101,7 @@ class LobbyFlowTest : public ::testing::Test
     std::vector<std::string> log_;
     UiClient a_{backend_->Url(), "a"};
     UiClient b_{backend_->Url(), "b"};
+    UiFlow flow_{{&a_, &b_}};
 };
 
 TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
@@ -130,12 +133,12 @@ TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
     EXPECT_NE(a_.TextsUnder("InviteCode").find(code), std::string::npos) << "the page shows the code it shares";
     // The back step leaves B where it came from, on the new game popup.
     ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
-    ASSERT_TRUE(TapWhenSteady({&a_, &b_}, b_, "UIJoinGamesPopupView/Panel/Code")) << b_.LastFailure();
-    ASSERT_TRUE(b_.Type("UIJoinGamesPopupView/Panel/Code", code)) << b_.LastFailure();
+    ASSERT_TRUE(flow_.Type(b_, "UIJoinGamesPopupView/Panel/Code", code));
     ASSERT_TRUE(TapWhenUp(b_, "JoinCode"));
     ASSERT_TRUE(Await("B back in the lobby", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
 
     // A writes first: B's page counts the line until B reads it.
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Chat"));
     ASSERT_TRUE(Say(a_, "Wool for ore?"));
     ASSERT_TRUE(TapWhenUp(a_, "UIChatPopupView/Panel/Close"));
     ASSERT_TRUE(Await("B's unread badge", [&] { return b_.TextsUnder("ChatCounter") == "1\n"; }));
@@ -153,8 +156,8 @@ TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
 
     // A agrees the options and the map on the settings and map pages; B's page follows.
     ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/TabSettings"));
-    ASSERT_TRUE(Choose(a_, "VictoryPointsChoice", "25"));
-    ASSERT_TRUE(Choose(a_, "ImmunityChoice", "Until 5 VP"));
+    ASSERT_TRUE(flow_.Choose(a_, "VictoryPointsChoice", "25"));
+    ASSERT_TRUE(flow_.Choose(a_, "ImmunityChoice", "Until 5 VP"));
     ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/TabMap"));
     ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/List/Content/Entry", "Grand"));
     ASSERT_TRUE(Await("Grand's preview", [&] { return a_.TextsUnder("PreviewName") == "Grand\n"; }));
@@ -165,6 +168,48 @@ TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
         return b_.TextsUnder("MapName") == "Grand\n" && page.find("\n25\n") != std::string::npos &&
                page.find("\nUntil 5 VP\n") != std::string::npos;
     })) << b_.TextsUnder("UIGameLobbyPlayersPopupView");
+    EXPECT_EQ(a_.UntranslatedTexts(), std::vector<std::string>{}) << "every text the lobby pages read is authored";
+    EXPECT_EQ(b_.UntranslatedTexts(), std::vector<std::string>{});
+
+    // A's start opens the countdown and counts as A's ready; B's ready starts the game.
+    OfferCatcher offersToA(*a_.Get<app::ICommandsProvider>());
+    OfferCatcher offersToB(*b_.Get<app::ICommandsProvider>());
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Start"));
+    ASSERT_TRUE(TapWhenUp(b_, "UIGameLobbyPlayersPopupView/Panel/Ready"));
+    ASSERT_TRUE(Await(
+        "both on the board", [&] { return OnBoard(a_) && OnBoard(b_); }, 2400));
+    ASSERT_TRUE(Await(
+        "the set-up offer", [&] { return offersToA.places + offersToB.places > 0; }, 2400));
+    for (UiClient* client : {&a_, &b_}) {
+        const auto* board = Board(*client);
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->MapModel(), nullptr);
+        EXPECT_EQ(board->MapModel()->Name, "Grand") << client->Name();
+        EXPECT_EQ(board->HexViews().size(), board->MapModel()->Hexes.size()) << client->Name();
+        EXPECT_EQ(client->UntranslatedTexts(), std::vector<std::string>{}) << client->Name();
+    }
+    EXPECT_TRUE((offersToA.places > 0) != (offersToB.places > 0)) << "only the player on turn is offered its places";
+}
+
+TEST_F(LobbyFlowTest, AGuestWhoseHubDropsInTheLobbyLeavesItsPageAndTheOwnerSeesItGo)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
+    ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
+    ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
+    ASSERT_TRUE(TapWhenUp(b_, "UIJoinGamesPopupView/Panel/List/Content/Entry/Select"));
+    ASSERT_TRUE(Await("B in A's lobby", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+
+    b_.Get<net::realtime::IBaseHub>()->ForceDisconnect();
+    ASSERT_TRUE(Await("B's page closed and B gone from A's", [&] {
+        return !b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && !SeatsShow(a_, "Player 2");
+    }));
+    EXPECT_TRUE(a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat")) << "the owner stays in the lobby";
 }
 
 } // namespace

@@ -132,9 +132,9 @@ void UiClient::Start()
     canvas_.Layout();
 }
 
-void UiClient::Step()
+void UiClient::Step(double seconds)
 {
-    platform_.Loop->Step(1.0 / 60.0);
+    platform_.Loop->Step(seconds);
     canvas_.Layout();
 }
 
@@ -183,7 +183,7 @@ std::vector<std::string> UiClient::UntranslatedTexts() const
     return found;
 }
 
-bool UiClient::TapAt(const ControlSpot& spot)
+bool UiClient::TapAt(const ControlSpot& spot, int taps)
 {
     const auto centre = Centre(spot.rect);
     if (!ReachesControl(canvas_, *spot.node, centre)) {
@@ -192,10 +192,17 @@ bool UiClient::TapAt(const ControlSpot& spot)
                    (hit ? " (the tap lands on " + hit->Name() + ")" : std::string());
         return false;
     }
-    router_.PointerDown(0, centre);
-    router_.PointerUp(0, centre);
+    for (int i = 0; i < taps; ++i) {
+        router_.PointerDown(0, centre);
+        router_.PointerUp(0, centre);
+    }
     failure_.clear();
     return true;
+}
+
+bool UiClient::TapNode(const platform::ui::Node& node, int taps)
+{
+    return TapAt(ControlSpot{node.Name(), &node, node.ScreenRect()}, taps);
 }
 
 bool UiClient::Tap(std::string_view path)
@@ -219,23 +226,15 @@ bool UiClient::TapLabelled(std::string_view path, std::string_view label)
     return TapAt(*spot);
 }
 
-bool UiClient::DoubleTap(std::string_view path)
-{
-    const auto spot = Control(path);
-    if (!spot) {
-        failure_ = name_ + ": no control " + std::string(path) + " is up";
-        return false;
-    }
-    return TapAt(*spot) && TapAt(*spot);
-}
-
 bool UiClient::Type(std::string_view path, std::string_view text)
 {
-    if (!Tap(path)) {
-        return false;
-    }
+    return Tap(path) && TypeText(text);
+}
+
+bool UiClient::TypeText(std::string_view text)
+{
     if (!router_.TextInput(text)) {
-        failure_ = name_ + ": " + std::string(path) + " took no text";
+        failure_ = name_ + ": the focused field took no text";
         return false;
     }
     return true;
@@ -246,28 +245,47 @@ bool UiClient::PressEnter()
     return router_.Key(platform::ui::IFocusHandler::Key::Enter);
 }
 
-bool RunUntil(std::initializer_list<UiClient*> clients, const std::function<bool()>& done, int maxFrames)
+bool UiFlow::RunUntil(const std::function<bool()>& done, int maxFrames)
 {
     for (int frame = 0; frame < maxFrames; ++frame) {
         if (done()) {
             return true;
         }
-        for (auto* client : clients) {
-            client->Step();
+        for (auto* client : clients_) {
+            client->Step(frameSeconds_);
+        }
+        if (EachFrame) {
+            EachFrame();
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return done();
 }
 
-bool TapWhenSteady(std::initializer_list<UiClient*> clients, UiClient& client, std::string_view path,
-                   std::string_view label, int maxFrames)
+void UiFlow::Frames(int count)
+{
+    RunUntil([] { return false; }, count);
+}
+
+::testing::AssertionResult UiFlow::Await(const std::string& what, const std::function<bool()>& done, int maxFrames)
+{
+    if (RunUntil(done, maxFrames)) {
+        return ::testing::AssertionSuccess();
+    }
+    auto failure = ::testing::AssertionFailure()
+                   << "still waiting for " << what << " after " << maxFrames << " frames; the screens show\n";
+    for (auto* client : clients_) {
+        failure << client->Name() << ":\n" << client->Controls();
+    }
+    return failure;
+}
+
+::testing::AssertionResult UiFlow::Tap(UiClient& client, std::string_view path, std::string_view label)
 {
     constexpr int RestingFrames = 4;
     std::optional<platform::ui::Rect> last;
     int resting = 0;
     const bool steady = RunUntil(
-        clients,
         [&] {
             const auto spot = client.Control(path, label);
             if (!spot || DrawnAlpha(*spot->node) < 1 ||
@@ -280,13 +298,34 @@ bool TapWhenSteady(std::initializer_list<UiClient*> clients, UiClient& client, s
             last = spot->rect;
             return resting >= RestingFrames;
         },
-        maxFrames);
+        600);
     if (!steady) {
-        client.NoteFailure(client.Name() + ": " + std::string(path) + " " + std::string(label) +
-                           " never came to rest on the screen; it shows\n" + client.Controls());
-        return false;
+        return ::testing::AssertionFailure() << client.Name() << ": " << path << " " << label
+                                             << " never came to rest uncovered on the screen; it shows\n"
+                                             << client.Controls();
     }
-    return label.empty() ? client.Tap(path) : client.TapLabelled(path, label);
+    if (!(label.empty() ? client.Tap(path) : client.TapLabelled(path, label))) {
+        return ::testing::AssertionFailure() << client.LastFailure();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiFlow::Type(UiClient& client, std::string_view path, std::string_view text)
+{
+    auto tapped = Tap(client, path);
+    if (!tapped) {
+        return tapped;
+    }
+    if (!client.TypeText(text)) {
+        return ::testing::AssertionFailure() << client.LastFailure();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiFlow::Choose(UiClient& client, std::string_view dropdown, std::string_view label)
+{
+    auto opened = Tap(client, dropdown);
+    return opened ? Tap(client, "Dropdown List/Item *", label) : opened;
 }
 
 } // namespace client::testing

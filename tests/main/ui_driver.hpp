@@ -1,9 +1,10 @@
 #pragma once
 // Whole clients driven the way a player drives them: each is its own dependency root with its own frame loop, canvas
 // and data folder, signed in against a back end and worked only by taps and typing at the controls it shows.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -30,8 +31,8 @@ class UiClient
 
     const std::string& Name() const { return name_; }
     void Start();
-    // One frame of 1/60 s: the loop's passes, then the layout the next tap reads.
-    void Step();
+    // One frame: the loop's passes, then the layout the next tap reads.
+    void Step(double seconds = 1.0 / 60.0);
 
     // A tap at the centre of the top-most control whose path ends with `path` ("Menu/Play", "Select", "List/Item *":
     // a trailing '*' takes any name it begins); false, with the reason in LastFailure(), when no such control is up
@@ -39,10 +40,12 @@ class UiClient
     bool Tap(std::string_view path);
     // As Tap, among the controls whose texts hold a line `label` ("Item 3" showing "25").
     bool TapLabelled(std::string_view path, std::string_view label);
-    // Two taps at one spot within the double-tap time.
-    bool DoubleTap(std::string_view path);
+    // A tap at the centre of any node that takes taps (a hex of a board), under the same checks.
+    bool TapNode(const platform::ui::Node& node, int taps = 1);
     // Taps the field, then types the text into it as the window's text input delivers it.
     bool Type(std::string_view path, std::string_view text);
+    // Types into the focused field.
+    bool TypeText(std::string_view text);
     bool PressEnter();
     std::optional<ControlSpot> Control(std::string_view path, std::string_view label = {}) const;
     bool Shows(std::string_view path) const { return Control(path).has_value(); }
@@ -64,7 +67,7 @@ class UiClient
     std::vector<std::string> UntranslatedTexts() const;
 
   private:
-    bool TapAt(const ControlSpot& spot);
+    bool TapAt(const ControlSpot& spot, int taps = 1);
 
     std::string name_;
     std::filesystem::path folder_;
@@ -77,13 +80,33 @@ class UiClient
     std::string failure_;
 };
 
-// Steps every client one frame at a time, leaving the back end's threads a moment between frames, until `done`
-// holds; false when it still fails after `maxFrames`.
-bool RunUntil(std::initializer_list<UiClient*> clients, const std::function<bool()>& done, int maxFrames = 1200);
+// The clients of one flow, stepped together one frame at a time with a moment between frames for the back end's
+// threads; every wait is bounded in frames, and a failure says what was awaited and what the screens show.
+class UiFlow
+{
+  public:
+    explicit UiFlow(std::vector<UiClient*> clients) : clients_(std::move(clients)) {}
 
-// Runs the clients until the control is up, uncovered and at rest (no transition still scales, moves or fades it: a
-// screen listens to its controls once it has finished showing), then taps it; false with the client's reason.
-bool TapWhenSteady(std::initializer_list<UiClient*> clients, UiClient& client, std::string_view path,
-                   std::string_view label = {}, int maxFrames = 600);
+    // Steps until `done` holds.
+    ::testing::AssertionResult Await(const std::string& what, const std::function<bool()>& done, int maxFrames = 1200);
+    // Steps until the control is up, uncovered and at rest (no transition still scales, moves or fades it: a screen
+    // listens to its controls once it has finished showing), then taps it.
+    ::testing::AssertionResult Tap(UiClient& client, std::string_view path, std::string_view label = {});
+    // Taps the field once it is at rest and types the text into it.
+    ::testing::AssertionResult Type(UiClient& client, std::string_view path, std::string_view text);
+    // Opens the drop-down and picks the entry that shows `label`.
+    ::testing::AssertionResult Choose(UiClient& client, std::string_view dropdown, std::string_view label);
+    void Frames(int count);
+    // The game time of a frame; longer frames hurry the computer player's scaled delays along.
+    void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+    // Called once a frame after the clients' frames (a scripted player's step).
+    std::function<void()> EachFrame;
+
+  private:
+    bool RunUntil(const std::function<bool()>& done, int maxFrames);
+
+    std::vector<UiClient*> clients_;
+    double frameSeconds_ = 1.0 / 60.0;
+};
 
 } // namespace client::testing

@@ -65,7 +65,8 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
 
     platform::ui::Node& BoardContent() override { return scene_->Content(); }
     platform::ui::Node& BoardObject() override { return Part(GameScreenWidget::Shaker); }
-    platform::ui::Node& BubbleRoot() override { return *bubbleRoot_.Get(); }
+    // The mediator moves it to the popup layer as soon as the view exists, before the view is initialised.
+    platform::ui::Node& BubbleRoot() override { return Part(GameScreenWidget::BubbleLayer); }
     std::optional<platform::ui::Vec2> CornerPosition(const Corner& corner) const override;
     std::optional<platform::ui::Vec2> TilePosition(const contract::Guid& hexId) const override;
 
@@ -162,7 +163,6 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     std::unique_ptr<GameBoardScene> scene_;
     HeatmapView* heatmap_ = nullptr;
     UIHeatMapPanel* legend_ = nullptr;
-    platform::ui::NodeRef bubbleRoot_;
     std::shared_ptr<ITileConfirmation> merchantConfirmation_;
     UIGameScreenData _data;
     bool _isPlayerMoveRound = false;

@@ -98,7 +98,6 @@ platform::ui::SpriteId UIGameScreenView::Sprite(const std::string& address) cons
 void UIGameScreenView::Initialize()
 {
     UIScreenView::Initialize();
-    bubbleRoot_ = Part(T::BubbleLayer).Ref();
     Node& shaker = Part(T::Shaker);
     scene_ = std::make_unique<GameBoardScene>(shaker, *look_->registry, look_->board, look_->sprites, &Animations(), 1,
                                               look_->screenDpi);
