@@ -1,5 +1,7 @@
 #include "domain/domain_installer.hpp"
 
+#include "app/views/lobby_reset.hpp"
+
 #include "domain/chat/chat_repository.hpp"
 #include "domain/chat/hub_chat_sender.hpp"
 #include "domain/game/game_tasks_provider.hpp"
@@ -17,6 +19,20 @@
 #include "net/realtime/hubs_installer.hpp"
 
 namespace domain {
+
+namespace {
+
+class DeferredLobbyReset final : public app::views::ILobbyReset
+{
+  public:
+    explicit DeferredLobbyReset(platform::di::Container& container) : container_(container) {}
+    void ResetLobby() override { container_.Resolve<LobbyRepository>()->ResetLobby(); }
+
+  private:
+    platform::di::Container& container_;
+};
+
+} // namespace
 
 using platform::di::Container;
 
@@ -42,7 +58,6 @@ void DomainInstaller::InstallBindings(Container& container)
     container.Install(user);
     SettingsInstaller settings;
     container.Install(settings);
-    // The start-up's lobby interface joins this repository once the local game's options are chosen on screen.
     container.BindSingle<LobbyTasksProvider>([](platform::di::Container& c) {
         return std::make_shared<LobbyTasksProvider>(c.Resolve<app::ITaskService>());
     });
@@ -52,6 +67,16 @@ void DomainInstaller::InstallBindings(Container& container)
                                                  c.Resolve<app::ILocalStorageController>());
     });
     container.BindAlias<ILobbyRepository, LobbyRepository>();
+    // The start-up, the game state and the screens' lobby reset all mean the lobby the player is in. The view
+    // service holds the reset and the hub's controller holds the view service, so the reset finds the repository
+    // when it is first used.
+    if (!container.HasBinding<app::repositories::ILobbyRepository>()) {
+        container.BindAlias<app::repositories::ILobbyRepository, LobbyRepository>();
+    }
+    if (!container.HasBinding<app::views::ILobbyReset>()) {
+        container.BindSingle<app::views::ILobbyReset>(
+            [](platform::di::Container& c) { return std::make_shared<DeferredLobbyReset>(c); });
+    }
     container.BindSingle<app::multiplayer::IChatSender>([](platform::di::Container& c) {
         return std::make_shared<HubChatSender>(c.Resolve<net::realtime::IMultiplayerHubController>());
     });

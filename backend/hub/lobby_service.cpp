@@ -62,6 +62,19 @@ C::GameOptionsDto OptionsOf(const C::LobbyUpdateOptionsOperation& update, const 
     return options;
 }
 
+// A custom lobby shows under the list its pace belongs to: minutes per turn with the live games, days with the daily.
+bool ListedUnder(C::GameType listed, C::GameType type, C::TimePerTurn timePerTurn)
+{
+    if (type == listed) {
+        return true;
+    }
+    if (type != C::GameType::My) {
+        return false;
+    }
+    const bool minutes = static_cast<std::int32_t>(timePerTurn) < static_cast<std::int32_t>(C::TimePerTurn::OneDay);
+    return listed == (minutes ? C::GameType::Live : C::GameType::Daily);
+}
+
 } // namespace
 
 LobbyService::LobbyService(HubContext& context, GameRegistry& games) : context_(context), games_(games) {}
@@ -604,7 +617,8 @@ LobbyService::Result LobbyService::GetList(const PlayerCard& sender, const C::Lo
     const auto limit = static_cast<std::size_t>(std::clamp(operation.Limit, 1, kMaxListed));
     std::vector<const Lobby*> found;
     for (const auto& [id, lobby] : lobbies_) {
-        if (lobby.Type == type && lobby.Options.Visibility == C::GameVisibility::Public &&
+        if (ListedUnder(type, lobby.Type, lobby.Options.TimePerTurn) &&
+            lobby.Options.Visibility == C::GameVisibility::Public &&
             (!operation.LastTimestamp || lobby.Timestamp < *operation.LastTimestamp)) {
             found.push_back(&lobby);
         }

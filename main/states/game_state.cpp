@@ -53,16 +53,17 @@ void GameState::OnEnter(std::shared_ptr<const app::states::IPayload> payload)
     }
     receiving_ = commands_->AddReceiver(*this);
     isActive_ = true;
-    scheduler_->Start(SetUp(game->GameConnectionType));
+    scheduler_->Start(SetUp(game->GameConnectionType, game->Map));
 }
 
-platform::async::Routine GameState::SetUp(session::GameConnectionType connectionType)
+platform::async::Routine GameState::SetUp(session::GameConnectionType connectionType,
+                                          std::optional<contract::GameMapDetailsDto> map)
 {
     const auto keepAlive = shared_from_this();
     std::string failure;
     try {
         if (connectionType == session::GameConnectionType::Local) {
-            co_await SetUpLocalGame();
+            co_await SetUpLocalGame(std::move(map));
         } else {
             const session::InitializedGame game{contract::Guid{}, {}, lobbyRepository_->GameOptions()};
             co_await gameController_->SetConnection(connectionType, game);
@@ -76,17 +77,20 @@ platform::async::Routine GameState::SetUp(session::GameConnectionType connection
     }
 }
 
-platform::async::Routine GameState::SetUpLocalGame()
+platform::async::Routine GameState::SetUpLocalGame(std::optional<contract::GameMapDetailsDto> chosen)
 {
-    const auto maps = mapsRepository_->GetMaps();
-    if (maps.empty()) {
-        throw std::runtime_error("No built-in map to play a local game on");
+    if (!chosen) {
+        const auto maps = mapsRepository_->GetMaps();
+        if (maps.empty()) {
+            throw std::runtime_error("No built-in map to play a local game on");
+        }
+        const auto model = mapsRepository_->GetMapByName(maps.front());
+        if (!model) {
+            throw std::runtime_error("No built-in map named " + maps.front());
+        }
+        chosen = BrimholtGameplay::Mapping::Map<contract::GameMapDetailsDto>(*model);
     }
-    const auto model = mapsRepository_->GetMapByName(maps.front());
-    if (!model) {
-        throw std::runtime_error("No built-in map named " + maps.front());
-    }
-    auto map = BrimholtGameplay::Mapping::Map<contract::GameMapDetailsDto>(*model);
+    auto map = std::move(*chosen);
     // The rules must be able to play on the configuration before an engine is made for it.
     app::config::ValidateRulesConfig(config_->GetConfig());
     const session::InitializedGame game{contract::Guid{}, std::move(map), lobbyRepository_->GameOptions()};

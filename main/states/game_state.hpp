@@ -44,8 +44,10 @@ class GameState final : public BaseState,
     bool IsActiveToReceive() override { return isActive_; }
 
   private:
-    platform::async::Routine SetUp(session::GameConnectionType connectionType);
-    platform::async::Routine SetUpLocalGame();
+    platform::async::Routine SetUp(session::GameConnectionType connectionType,
+                                   std::optional<contract::GameMapDetailsDto> map);
+    // On the given map, else on the first listed one.
+    platform::async::Routine SetUpLocalGame(std::optional<contract::GameMapDetailsDto> map);
     void Fail(const std::string& error);
 
     std::shared_ptr<app::ICommandsProvider> commands_;

@@ -147,6 +147,16 @@ std::optional<Vec2> FindControl(const platform::ui::Canvas& canvas, std::string_
     return found;
 }
 
+bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node& control, platform::ui::Vec2 point)
+{
+    const auto screen = canvas.ScreenSize();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        return false;
+    }
+    const auto* hit = canvas.Raycast(point);
+    return hit != nullptr && (hit == &control || hit->IsDescendantOf(control));
+}
+
 void ControlReportFile::Update(const platform::ui::Canvas& canvas)
 {
     auto text = DescribeControls(canvas);

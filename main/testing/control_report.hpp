@@ -30,6 +30,10 @@ std::string DescribeControls(const platform::ui::Canvas& canvas);
 // Where to tap the top-most uncovered control of that name, if one is up.
 std::optional<platform::ui::Vec2> FindControl(const platform::ui::Canvas& canvas, std::string_view name);
 
+// Whether a press at that screen point lands on the control: inside the screen and not covered by anything drawn
+// above it.
+bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node& control, platform::ui::Vec2 point);
+
 // Writes the description to a file whenever it changed, by a rename so that a reader never sees half of it.
 class ControlReportFile
 {

@@ -70,6 +70,19 @@ TEST_F(LocalGameTest, StartsAgainstTheComputerAndShowsTheGameScreenUntilThePlaye
     EXPECT_EQ(Controller().CurrentService(), nullptr) << "the game was disposed of on exit";
 }
 
+TEST_F(LocalGameTest, AMapGivenWithTheGameIsPlayedThoughNoneIsListed)
+{
+    Overrides = [](platform::di::Container& c) { c.BindInstance<domain::IMapsRepository>(std::make_shared<NoMaps>()); };
+    Prepare();
+    auto payload = std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local);
+    payload->Map = bh_test::ReadMapDetails(platform::assets::TextAssetStore(bh_test::AssetsDir()), "Grand");
+    Machine().Enter<IGameState>(payload);
+    ASSERT_TRUE(IsCurrent<GameState>());
+    EXPECT_TRUE(views_->Popups().empty()) << "no failure: the game needs no listed map";
+    EXPECT_TRUE(views_->IsViewShown<app::views::IUIGameScreenMediator>());
+    EXPECT_NE(Controller().CurrentService(), nullptr);
+}
+
 struct FailingSetUp
 {
     friend void PrintTo(const FailingSetUp& c, std::ostream* os) { *os << c.name; }

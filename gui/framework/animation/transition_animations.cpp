@@ -19,6 +19,12 @@ void TransitionAnimation::Stop()
     }
 }
 
+void TransitionAnimation::OnDestroy()
+{
+    pending_ = nullptr;
+    Stop();
+}
+
 void TransitionAnimation::Show(std::function<void()> onComplete, bool forced)
 {
     Stop();

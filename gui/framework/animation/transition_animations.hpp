@@ -2,7 +2,8 @@
 // The show and hide transitions the animation service attaches to an animated object: a scale pop (Popup), a fade
 // (Window), a slide up from below by the object's own height (BottomSlide), and the appear and disappear of board
 // pieces. Starting a transition first ends the running one's callback (cleared before it is called, so a transition
-// it starts keeps its own), then stops its tween without completing it.
+// it starts keeps its own), then stops its tween without completing it; destroying the object ends the running one
+// without its callback.
 #include <functional>
 
 #include "platform/tween/tween.hpp"
@@ -27,7 +28,8 @@ class TransitionAnimation : public platform::ui::Component
     bool IsPlaying() const { return running_ && running_->IsActive(); }
     float Duration() const { return duration_; }
 
-    void OnDestroy() override { Stop(); }
+    // An object destroyed mid-transition ends it untold: its callback would reach a screen that is coming apart.
+    void OnDestroy() override;
 
   protected:
     virtual void PutShown() = 0;

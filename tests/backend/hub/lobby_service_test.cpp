@@ -242,25 +242,34 @@ TEST_F(LobbyTest, CancelAndALeaveAbortTheCountdownAndTheOwnerHandsOver)
     EXPECT_EQ(Hub().Lobbies().Count(), 0u);
 }
 
-TEST_F(LobbyTest, ThePublicListHoldsOpenLobbiesOfTheTypeOnly)
+TEST_F(LobbyTest, ThePublicListHoldsOpenLobbiesOfTheTypeAndCustomLobbiesOfItsPace)
 {
     const auto a = Connect("a");
     const auto b = Connect("b");
     const auto c = Connect("c");
+    const auto d = Connect("d");
     CreateLobby(a);
     auto hidden = Options();
     hidden.Visibility = C::GameVisibility::Private;
     ASSERT_TRUE(Invoke(b, C::LobbyCreateOperation{hidden}).IsSuccess);
-    ASSERT_TRUE(Invoke(c, C::LobbyGetListOperation{C::GameType::My, std::nullopt, 100}).IsSuccess);
-    const auto list = c.Connection->WaitFor<C::LobbyListUpdatedEvent>();
-    ASSERT_TRUE(list);
-    ASSERT_EQ(list->Lobbies.size(), 1u);
-    EXPECT_EQ(list->Lobbies[0].OwnerId, a.Id());
-    c.Connection->Clear();
-    ASSERT_TRUE(Invoke(c, C::LobbyGetListOperation{C::GameType::Live, std::nullopt, 10}).IsSuccess);
-    const auto live = c.Connection->WaitFor<C::LobbyListUpdatedEvent>();
-    ASSERT_TRUE(live);
-    EXPECT_TRUE(live->Lobbies.empty());
+    auto daily = Options();
+    daily.TimePerTurn = C::TimePerTurn::TwoDays;
+    ASSERT_TRUE(Invoke(d, C::LobbyCreateOperation{daily}).IsSuccess);
+    const auto owners = [&](C::GameType type) {
+        c.Connection->Clear();
+        EXPECT_TRUE(Invoke(c, C::LobbyGetListOperation{type, std::nullopt, 100}).IsSuccess);
+        const auto list = c.Connection->WaitFor<C::LobbyListUpdatedEvent>();
+        std::set<C::Guid> found;
+        if (list) {
+            for (const auto& lobby : list->Lobbies) {
+                found.insert(lobby.OwnerId.value_or(C::Guid{}));
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(owners(C::GameType::My), (std::set<C::Guid>{a.Id(), d.Id()})) << "a private lobby is never listed";
+    EXPECT_EQ(owners(C::GameType::Live), std::set<C::Guid>{a.Id()}) << "a turn of a minute plays live";
+    EXPECT_EQ(owners(C::GameType::Daily), std::set<C::Guid>{d.Id()}) << "a turn of days plays daily";
 }
 
 class TimedLobbyTest : public bh_test::HubFixture

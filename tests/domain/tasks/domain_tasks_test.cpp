@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/localization/localization_service.hpp"
+#include "app/views/lobby_reset.hpp"
+#include "domain/lobby/lobby_repository_contract.hpp"
 #include "domain/tasks/base_tasks_provider.hpp"
 #include "domain/tasks/hub_task.hpp"
 #include "domain/tasks/rest_task.hpp"
@@ -223,6 +225,19 @@ TEST(DomainInstaller, EachBindingIsOneInstanceForTheApplicationsLife)
     EXPECT_TRUE(same(std::shared_ptr<net::realtime::IMultiplayerHubController>()));
     EXPECT_TRUE(same(std::shared_ptr<app::multiplayer::IMultiplayerHubController>()));
     EXPECT_TRUE(same(std::shared_ptr<app::ISettingsRepository>()));
+}
+
+TEST(DomainInstaller, TheStartUpTheGameAndTheLobbyScreensShareOneLobby)
+{
+    domain_test::DomainFixture domain("lobby");
+    const auto lobby = domain.Get<ILobbyRepository>();
+    ASSERT_NE(lobby, nullptr);
+    // The start-up initialises the lobby through the application's interface: the screens' repository then hears
+    // the hub, and the screens' reset after a game forgets the lobby they were in.
+    EXPECT_EQ(domain.Get<app::repositories::ILobbyRepository>().get(), lobby.get());
+    lobby->SetIsLobbyCustom(true);
+    domain.Get<app::views::ILobbyReset>()->ResetLobby();
+    EXPECT_FALSE(lobby->IsLobbyCustom());
 }
 
 } // namespace

@@ -108,6 +108,21 @@ TEST_P(ViewTransitions, AForcedShowPutsTheEndStateAndCompletesAtOnce)
     EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_P(ViewTransitions, AViewDestroyedMidwayIsNotToldItsTransitionEnded)
+{
+    const auto& c = GetParam();
+    auto& view = MakeView(c.type);
+    canvas.Layout();
+    int shown = 0;
+    view.Show([&] { ++shown; }, false);
+    Tick(c.duration * 0.5);
+    // The application going down takes the screens with their transitions half run.
+    viewNode.Destroy();
+    Tick(c.duration);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Types, ViewTransitions,
     ::testing::Values(TransitionCase{"PopupScales", UIViewAnimationType::Popup, 0.4f,

@@ -1,0 +1,216 @@
+// Two players meet online, each on a whole client of their own, driven only by taps and typing: a public custom
+// lobby found in the list and joined again by its code, the chat both ways, the owner's options and map seen by the
+// other, the start and the ready, and both on the game board; and a guest whose hub connection drops in the lobby.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/bus/commands_provider.hpp"
+#include "app/logging/log_utility.hpp"
+#include "app/views/ui_game_screen_mediator.hpp"
+#include "app/views/view_service.hpp"
+#include "backend/backend.hpp"
+#include "gui/board/game_screen/ui_game_screen_view.hpp"
+#include "net/realtime/base_hub_interface.hpp"
+#include "session/game/game_model_commands.hpp"
+#include "tests/app/config/bundled_data.hpp"
+#include "tests/main/ui_driver.hpp"
+
+namespace client::testing {
+namespace {
+
+// The places the game offers a client for a building.
+class OfferCatcher final : public app::ICommandReceiver<session::AvailableHousesCmd>
+{
+  public:
+    explicit OfferCatcher(app::ICommandsProvider& commands) : receiving_(commands.AddReceiver(*this)) {}
+    void OnCommandReceived(const session::AvailableHousesCmd& command) override
+    {
+        places += command.AvailableHouses.size();
+    }
+    bool IsActiveToReceive() override { return true; }
+    std::size_t places = 0;
+
+  private:
+    platform::events::Subscription receiving_;
+};
+
+class LobbyFlowTest : public ::testing::Test
+{
+  protected:
+    LobbyFlowTest()
+    {
+        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
+    }
+    ~LobbyFlowTest() override
+    {
+        if (HasFailure()) {
+            for (const auto& line : log_) {
+                std::cout << line << '\n';
+            }
+        }
+        app::LogUtility::Reset();
+    }
+
+    ::testing::AssertionResult Await(const char* what, const std::function<bool()>& done, int frames = 1200)
+    {
+        return flow_.Await(what, done, frames);
+    }
+    ::testing::AssertionResult TapWhenUp(UiClient& client, std::string_view path, std::string_view label = {})
+    {
+        return flow_.Tap(client, path, label);
+    }
+    void SignIn()
+    {
+        a_.Start();
+        b_.Start();
+        ASSERT_TRUE(TapWhenUp(a_, "Guest"));
+        ASSERT_TRUE(TapWhenUp(b_, "Guest"));
+        ASSERT_TRUE(
+            Await("the main menus", [&] { return a_.Root().ReachedMainMenu() && b_.Root().ReachedMainMenu(); }));
+    }
+    // Types into the open chat popup and sends.
+    ::testing::AssertionResult Say(UiClient& client, const std::string& text)
+    {
+        auto typed = flow_.Type(client, "UIChatPopupView/Panel/Input", text);
+        return typed ? TapWhenUp(client, "UIChatPopupView/Panel/Send") : typed;
+    }
+    static std::string Chat(UiClient& client) { return client.TextsUnder("UIChatPopupView"); }
+    static bool SeatsShow(UiClient& client, const std::string& name)
+    {
+        return client.TextsUnder("UIGameLobbyPlayersPopupView").find(name + "\n") != std::string::npos;
+    }
+    static const gui::board::UIMapDisplayGame* Board(UiClient& client)
+    {
+        const auto* screen = client.FindNode("UIGameScreenView");
+        const auto* view = screen ? screen->GetComponent<gui::board::UIGameScreenView>() : nullptr;
+        return view ? &view->Board() : nullptr;
+    }
+    static bool OnBoard(UiClient& client)
+    {
+        return client.Get<app::views::IViewService>()->IsViewShown<app::views::IUIGameScreenMediator>();
+    }
+
+    std::unique_ptr<backend::Backend> backend_ = [] {
+        backend::BackendSettings settings;
+        settings.AssetsRoot = bh_test::AssetsDir();
+        return std::make_unique<backend::Backend>(settings);
+    }();
+    std::vector<std::string> log_;
+    UiClient a_{backend_->Url(), "a"};
+    UiClient b_{backend_->Url(), "b"};
+    UiFlow flow_{{&a_, &b_}};
+};
+
+TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    // A makes a public custom lobby on the first map.
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
+    // Select takes the map once its preview has come.
+    ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
+    ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+
+    // B finds it among the open lobbies and joins; A sees B come.
+    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
+    ASSERT_TRUE(TapWhenUp(b_, "UIJoinGamesPopupView/Panel/List/Content/Entry/Select"));
+    ASSERT_TRUE(Await("B's players page", [&] { return b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+    ASSERT_TRUE(Await("B on A's page", [&] { return SeatsShow(a_, "Player 2"); }));
+
+    // B leaves by the back step and comes back by the code A shares.
+    ASSERT_TRUE(TapWhenUp(b_, "UIGameLobbyPlayersPopupView/Panel/Close"));
+    ASSERT_TRUE(Await("B gone from A's page", [&] { return !SeatsShow(a_, "Player 2"); }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Share"));
+    const std::string code = a_.Clipboard().GetText();
+    ASSERT_EQ(code.size(), 6u) << code;
+    EXPECT_NE(a_.TextsUnder("InviteCode").find(code), std::string::npos) << "the page shows the code it shares";
+    // The back step leaves B where it came from, on the new game popup.
+    ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
+    ASSERT_TRUE(flow_.Type(b_, "UIJoinGamesPopupView/Panel/Code", code));
+    ASSERT_TRUE(TapWhenUp(b_, "JoinCode"));
+    ASSERT_TRUE(Await("B back in the lobby", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+
+    // A writes first: B's page counts the line until B reads it.
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Chat"));
+    ASSERT_TRUE(Say(a_, "Wool for ore?"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIChatPopupView/Panel/Close"));
+    ASSERT_TRUE(Await("B's unread badge", [&] { return b_.TextsUnder("ChatCounter") == "1\n"; }));
+    ASSERT_TRUE(TapWhenUp(b_, "UIGameLobbyPlayersPopupView/Panel/Chat"));
+    ASSERT_TRUE(Await("A's line with B", [&] { return Chat(b_).find("Wool for ore?") != std::string::npos; }));
+    ASSERT_TRUE(Say(b_, "Deal, after the dice."));
+    ASSERT_TRUE(TapWhenUp(b_, "UIChatPopupView/Panel/Close"));
+    ASSERT_TRUE(Await("B's badge cleared", [&] {
+        return b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && b_.FindNode("ChatCounter") == nullptr;
+    }));
+    ASSERT_TRUE(Await("A's unread badge", [&] { return a_.TextsUnder("ChatCounter") == "1\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Chat"));
+    ASSERT_TRUE(Await("B's line with A", [&] { return Chat(a_).find("Deal, after the dice.") != std::string::npos; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIChatPopupView/Panel/Close"));
+
+    // A agrees the options and the map on the settings and map pages; B's page follows.
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/TabSettings"));
+    ASSERT_TRUE(flow_.Choose(a_, "VictoryPointsChoice", "25"));
+    ASSERT_TRUE(flow_.Choose(a_, "ImmunityChoice", "Until 5 VP"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/TabMap"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/List/Content/Entry", "Grand"));
+    ASSERT_TRUE(Await("Grand's preview", [&] { return a_.TextsUnder("PreviewName") == "Grand\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/TabPlayers"));
+    ASSERT_TRUE(Await("the options on B's page", [&] {
+        const auto page = b_.TextsUnder("UIGameLobbyPlayersPopupView");
+        return b_.TextsUnder("MapName") == "Grand\n" && page.find("\n25\n") != std::string::npos &&
+               page.find("\nUntil 5 VP\n") != std::string::npos;
+    })) << b_.TextsUnder("UIGameLobbyPlayersPopupView");
+    EXPECT_EQ(a_.UntranslatedTexts(), std::vector<std::string>{}) << "every text the lobby pages read is authored";
+    EXPECT_EQ(b_.UntranslatedTexts(), std::vector<std::string>{});
+
+    // A's start opens the countdown and counts as A's ready; B's ready starts the game.
+    OfferCatcher offersToA(*a_.Get<app::ICommandsProvider>());
+    OfferCatcher offersToB(*b_.Get<app::ICommandsProvider>());
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Start"));
+    ASSERT_TRUE(TapWhenUp(b_, "UIGameLobbyPlayersPopupView/Panel/Ready"));
+    ASSERT_TRUE(Await(
+        "both on the board", [&] { return OnBoard(a_) && OnBoard(b_); }, 2400));
+    ASSERT_TRUE(Await(
+        "the set-up offer", [&] { return offersToA.places + offersToB.places > 0; }, 2400));
+    for (UiClient* client : {&a_, &b_}) {
+        const auto* board = Board(*client);
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->MapModel(), nullptr);
+        EXPECT_EQ(board->MapModel()->Name, "Grand") << client->Name();
+        EXPECT_EQ(board->HexViews().size(), board->MapModel()->Hexes.size()) << client->Name();
+        EXPECT_EQ(client->UntranslatedTexts(), std::vector<std::string>{}) << client->Name();
+    }
+    EXPECT_TRUE((offersToA.places > 0) != (offersToB.places > 0)) << "only the player on turn is offered its places";
+}
+
+TEST_F(LobbyFlowTest, AGuestWhoseHubDropsInTheLobbyLeavesItsPageAndTheOwnerSeesItGo)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
+    ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
+    ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
+    ASSERT_TRUE(TapWhenUp(b_, "UIJoinGamesPopupView/Panel/List/Content/Entry/Select"));
+    ASSERT_TRUE(Await("B in A's lobby", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+
+    b_.Get<net::realtime::IBaseHub>()->ForceDisconnect();
+    ASSERT_TRUE(Await("B's page closed and B gone from A's", [&] {
+        return !b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && !SeatsShow(a_, "Player 2");
+    }));
+    EXPECT_TRUE(a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat")) << "the owner stays in the lobby";
+}
+
+} // namespace
+} // namespace client::testing

@@ -1,0 +1,331 @@
+#include "tests/main/ui_driver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/environment/client_arguments.hpp"
+#include "platform/assets/text_asset_store.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/app/config/bundled_data.hpp"
+
+namespace client::testing {
+
+namespace {
+
+// Whether the path's last components are the suffix's; a suffix component ending in '*' takes any name it begins.
+bool EndsWithPath(std::string_view path, std::string_view suffix)
+{
+    while (!suffix.empty()) {
+        const auto cut = suffix.rfind('/');
+        const auto want = cut == std::string_view::npos ? suffix : suffix.substr(cut + 1);
+        const auto pathCut = path.rfind('/');
+        const auto have = pathCut == std::string_view::npos ? path : path.substr(pathCut + 1);
+        const bool matches = !want.empty() && want.back() == '*'
+                                 ? have.substr(0, want.size() - 1) == want.substr(0, want.size() - 1)
+                                 : have == want;
+        if (!matches) {
+            return false;
+        }
+        suffix = cut == std::string_view::npos ? std::string_view{} : suffix.substr(0, cut);
+        path = pathCut == std::string_view::npos ? std::string_view{} : path.substr(0, pathCut);
+        if (!suffix.empty() && path.empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const platform::ui::Node* FirstActive(const platform::ui::Node& node, std::string_view name)
+{
+    if (!node.ActiveSelf()) {
+        return nullptr;
+    }
+    if (node.Name() == name) {
+        return &node;
+    }
+    for (const auto& child : node.Children()) {
+        if (const auto* found = FirstActive(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void CollectTexts(const platform::ui::Node& node, std::string& out)
+{
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    if (const auto* text = node.GetComponent<platform::ui::Text>()) {
+        out += text->GetText();
+        out += '\n';
+    }
+    for (const auto& child : node.Children()) {
+        CollectTexts(*child, out);
+    }
+}
+
+// The opacity the node is drawn with, its groups' alphas multiplied.
+float DrawnAlpha(const platform::ui::Node& node)
+{
+    float alpha = 1;
+    for (const auto* n = &node; n != nullptr; n = n->Parent()) {
+        if (const auto* group = n->GetComponent<platform::ui::CanvasGroup>()) {
+            alpha *= group->alpha;
+            if (group->ignoreParentGroups) {
+                break;
+            }
+        }
+    }
+    return alpha;
+}
+
+platform::ui::Vec2 Centre(const platform::ui::Rect& rect)
+{
+    return {rect.x + rect.w / 2, rect.y + rect.h / 2};
+}
+
+bool SameRect(const platform::ui::Rect& a, const platform::ui::Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+} // namespace
+
+UiClient::UiClient(const std::string& serverUrl, const std::string& name, platform::ui::Vec2 screen) : name_(name)
+{
+    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test.begin(), test.end(), '/', '_');
+    folder_ = std::filesystem::temp_directory_path() / ("bh_ui_" + std::to_string(getpid()) + "_" + test + "_" + name);
+    std::filesystem::remove_all(folder_);
+    platform_.Assets = bh_test::AssetsDir();
+    platform_.PersistentDataPath = folder_;
+    platform_.Environments = app::BuildEnvironmentSetup::FromJson(
+        platform::assets::TextAssetStore(platform_.Assets).Read("settings/build_environments.json"));
+    app::OverrideServerUrl(platform_.Environments, serverUrl);
+    platform_.Loop = std::make_shared<platform::frame::FrameLoop>();
+    platform_.Scheduler = std::make_shared<platform::async::Scheduler>();
+    platform_.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
+    platform_.Identity = std::make_shared<platform::identity::DesktopIdentityService>();
+    platform_.OpenUrl = [](const std::string&) { return false; };
+    platform_.Clipboard = clipboard_;
+    canvas_.SetScreenSize(screen);
+}
+
+UiClient::~UiClient()
+{
+    root_.reset();
+    std::filesystem::remove_all(folder_);
+}
+
+void UiClient::Start()
+{
+    root_ = std::make_unique<ClientRoot>(platform_, canvas_.Root());
+    root_->Start();
+    canvas_.Layout();
+}
+
+void UiClient::Step(double seconds)
+{
+    platform_.Loop->Step(seconds);
+    canvas_.Layout();
+}
+
+std::optional<ReportedControl> UiClient::Control(std::string_view path, std::string_view label) const
+{
+    std::optional<ReportedControl> found;
+    for (auto& spot : ListControls(canvas_)) {
+        if (!EndsWithPath(spot.path, path)) {
+            continue;
+        }
+        if (!label.empty()) {
+            std::string texts;
+            CollectTexts(*spot.node, texts);
+            if (("\n" + texts).find("\n" + std::string(label) + "\n") == std::string::npos) {
+                continue;
+            }
+        }
+        found = std::move(spot);
+    }
+    return found;
+}
+
+const platform::ui::Node* UiClient::FindNode(std::string_view name) const
+{
+    return FirstActive(canvas_.Root(), name);
+}
+
+std::string UiClient::TextsUnder(std::string_view name) const
+{
+    std::string out;
+    if (const auto* node = FindNode(name)) {
+        CollectTexts(*node, out);
+    }
+    return out;
+}
+
+std::vector<std::string> UiClient::UntranslatedTexts() const
+{
+    static const std::regex key(R"(#[A-Za-z]+\.[A-Za-z0-9_.]+#)");
+    std::string texts;
+    CollectTexts(canvas_.Root(), texts);
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(texts.begin(), texts.end(), key); it != std::sregex_iterator(); ++it) {
+        found.push_back(it->str());
+    }
+    return found;
+}
+
+bool UiClient::TapAt(const ReportedControl& spot, int taps)
+{
+    const auto centre = Centre(spot.rect);
+    if (!ReachesControl(canvas_, *spot.node, centre)) {
+        const auto* hit = canvas_.Raycast(centre);
+        failure_ = name_ + ": " + spot.path + " is covered or off the screen" +
+                   (hit ? " (the tap lands on " + hit->Name() + ")" : std::string());
+        return false;
+    }
+    for (int i = 0; i < taps; ++i) {
+        router_.PointerDown(0, centre);
+        router_.PointerUp(0, centre);
+    }
+    failure_.clear();
+    return true;
+}
+
+bool UiClient::TapNode(const platform::ui::Node& node, int taps)
+{
+    return TapAt(ReportedControl{node.Name(), &node, node.ScreenRect()}, taps);
+}
+
+bool UiClient::Tap(std::string_view path)
+{
+    const auto spot = Control(path);
+    if (!spot) {
+        failure_ = name_ + ": no control " + std::string(path) + " is up; the screen shows\n" + Controls();
+        return false;
+    }
+    return TapAt(*spot);
+}
+
+bool UiClient::TapLabelled(std::string_view path, std::string_view label)
+{
+    const auto spot = Control(path, label);
+    if (!spot) {
+        failure_ = name_ + ": no control " + std::string(path) + " shows " + std::string(label) +
+                   "; the screen shows\n" + Controls();
+        return false;
+    }
+    return TapAt(*spot);
+}
+
+bool UiClient::Type(std::string_view path, std::string_view text)
+{
+    return Tap(path) && TypeText(text);
+}
+
+bool UiClient::TypeText(std::string_view text)
+{
+    if (!router_.TextInput(text)) {
+        failure_ = name_ + ": the focused field took no text";
+        return false;
+    }
+    return true;
+}
+
+bool UiClient::PressEnter()
+{
+    return router_.Key(platform::ui::IFocusHandler::Key::Enter);
+}
+
+bool UiFlow::RunUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int frame = 0; frame < maxFrames; ++frame) {
+        if (done()) {
+            return true;
+        }
+        for (auto* client : clients_) {
+            client->Step(frameSeconds_);
+        }
+        if (EachFrame) {
+            EachFrame();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+void UiFlow::Frames(int count)
+{
+    RunUntil([] { return false; }, count);
+}
+
+::testing::AssertionResult UiFlow::Await(const std::string& what, const std::function<bool()>& done, int maxFrames)
+{
+    if (RunUntil(done, maxFrames)) {
+        return ::testing::AssertionSuccess();
+    }
+    auto failure = ::testing::AssertionFailure()
+                   << "still waiting for " << what << " after " << maxFrames << " frames; the screens show\n";
+    for (auto* client : clients_) {
+        failure << client->Name() << ":\n" << client->Controls();
+    }
+    return failure;
+}
+
+::testing::AssertionResult UiFlow::Tap(UiClient& client, std::string_view path, std::string_view label)
+{
+    constexpr int RestingFrames = 4;
+    std::optional<platform::ui::Rect> last;
+    int resting = 0;
+    const bool steady = RunUntil(
+        [&] {
+            const auto spot = client.Control(path, label);
+            if (!spot || DrawnAlpha(*spot->node) < 1 ||
+                !ReachesControl(client.Canvas(), *spot->node, Centre(spot->rect))) {
+                last.reset();
+                resting = 0;
+                return false;
+            }
+            resting = last && SameRect(*last, spot->rect) ? resting + 1 : 0;
+            last = spot->rect;
+            return resting >= RestingFrames;
+        },
+        600);
+    if (!steady) {
+        return ::testing::AssertionFailure() << client.Name() << ": " << path << " " << label
+                                             << " never came to rest uncovered on the screen; it shows\n"
+                                             << client.Controls();
+    }
+    if (!(label.empty() ? client.Tap(path) : client.TapLabelled(path, label))) {
+        return ::testing::AssertionFailure() << client.LastFailure();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiFlow::Type(UiClient& client, std::string_view path, std::string_view text)
+{
+    auto tapped = Tap(client, path);
+    if (!tapped) {
+        return tapped;
+    }
+    if (!client.TypeText(text)) {
+        return ::testing::AssertionFailure() << client.LastFailure();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiFlow::Choose(UiClient& client, std::string_view dropdown, std::string_view label)
+{
+    auto opened = Tap(client, dropdown);
+    return opened ? Tap(client, "Dropdown List/Item *", label) : opened;
+}
+
+} // namespace client::testing
