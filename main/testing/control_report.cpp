@@ -40,16 +40,51 @@ std::string DescribeControls(const platform::ui::Node& root)
     return out;
 }
 
-std::optional<platform::ui::Rect> FindControl(const platform::ui::Node& root, std::string_view name)
+namespace {
+
+const platform::ui::Node* FindControlNode(const platform::ui::Node& root, std::string_view name)
 {
-    std::optional<platform::ui::Rect> found;
-    auto match = [&](const platform::ui::Node& node, const std::string&, const platform::ui::Rect& rect) {
+    const platform::ui::Node* found = nullptr;
+    auto match = [&](const platform::ui::Node& node, const std::string&, const platform::ui::Rect&) {
         if (node.Name() == name) {
-            found = rect;
+            found = &node;
         }
     };
     ForEachControl(root, root.Name(), match);
     return found;
+}
+
+} // namespace
+
+std::optional<platform::ui::Rect> FindControl(const platform::ui::Node& root, std::string_view name)
+{
+    if (const auto* node = FindControlNode(root, name)) {
+        return node->ScreenRect();
+    }
+    return std::nullopt;
+}
+
+bool Reaches(const platform::ui::Canvas& canvas, const platform::ui::Node& node, platform::ui::Vec2 point)
+{
+    const auto screen = canvas.ScreenSize();
+    if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y) {
+        return false;
+    }
+    const platform::ui::Node* hit = canvas.Raycast(point);
+    return hit != nullptr && (hit == &node || hit->IsDescendantOf(node));
+}
+
+std::optional<platform::ui::Vec2> TapPoint(const platform::ui::Canvas& canvas, std::string_view name)
+{
+    const auto* node = FindControlNode(canvas.Root(), name);
+    if (node == nullptr) {
+        return std::nullopt;
+    }
+    const auto centre = node->ScreenRect().Center();
+    if (!Reaches(canvas, *node, centre)) {
+        return std::nullopt;
+    }
+    return centre;
 }
 
 void ControlReportFile::Update(const platform::ui::Node& root)

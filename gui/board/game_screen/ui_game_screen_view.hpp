@@ -65,7 +65,8 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
 
     platform::ui::Node& BoardContent() override { return scene_->Content(); }
     platform::ui::Node& BoardObject() override { return Part(GameScreenWidget::Shaker); }
-    platform::ui::Node& BubbleRoot() override { return *bubbleRoot_.Get(); }
+    // Known from the template on, since the mediator moves it to the popups before the view is initialised.
+    platform::ui::Node& BubbleRoot() override { return Part(GameScreenWidget::BubbleLayer); }
     std::optional<platform::ui::Vec2> CornerPosition(const Corner& corner) const override;
     std::optional<platform::ui::Vec2> TilePosition(const contract::Guid& hexId) const override;
 
@@ -147,6 +148,7 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     void OnBuildingCanceled(const BuildingModelPtr& model);
     void ShowHeatMap(const BuildingModelPtr& model, const std::vector<std::shared_ptr<Corner>>& houses);
     std::vector<platform::ui::NodeRef> PlaceOf(const BuildingModelPtr& model) const;
+    platform::ui::NodeRef CornerPlace(const NodeView& spot) const;
     std::vector<platform::ui::NodeRef> TilePlace(const contract::Guid& hexId) const;
     void ShowPlaceRaidConfirmation(const contract::Guid& hexId, UIConfirmationRaidPopupView& bubble,
                                    TileCallback onRaid, std::function<void()> onCancel);
@@ -162,7 +164,6 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     std::unique_ptr<GameBoardScene> scene_;
     HeatmapView* heatmap_ = nullptr;
     UIHeatMapPanel* legend_ = nullptr;
-    platform::ui::NodeRef bubbleRoot_;
     std::shared_ptr<ITileConfirmation> merchantConfirmation_;
     UIGameScreenData _data;
     bool _isPlayerMoveRound = false;

@@ -98,7 +98,6 @@ platform::ui::SpriteId UIGameScreenView::Sprite(const std::string& address) cons
 void UIGameScreenView::Initialize()
 {
     UIScreenView::Initialize();
-    bubbleRoot_ = Part(T::BubbleLayer).Ref();
     Node& shaker = Part(T::Shaker);
     scene_ = std::make_unique<GameBoardScene>(shaker, *look_->registry, look_->board, look_->sprites, &Animations(), 1,
                                               look_->screenDpi);
@@ -173,9 +172,9 @@ std::optional<Vec2> UIGameScreenView::CornerPosition(const Corner& corner) const
     if (view == nullptr) {
         return std::nullopt;
     }
-    const Node& content = scene_->Content();
-    const Vec2 local = content.ToScreen().Inverse(view->Owner().ScreenRect().Center());
-    return Vec2{local.x, -local.y};
+    // From the transforms, not the last layout: the spots are hidden in the set-up rounds, where a hidden spot's
+    // rectangle is stale or was never laid out.
+    return UIMapDisplayGame::PositionIn(view->Owner(), scene_->Content());
 }
 
 std::optional<Vec2> UIGameScreenView::TilePosition(const contract::Guid& hexId) const
@@ -287,7 +286,7 @@ void UIGameScreenView::PlacePreviewRoadsAndBridges(const UIRoadsAndBridgesModel&
         for (const auto& end : {first->Node1, first->Node2}) {
             if (Board().HasBuilding(end)) {
                 if (const auto* spot = Board().GetNodeViewByCoordinates(end)) {
-                    place.push_back(spot->Owner().Ref());
+                    place.push_back(CornerPlace(*spot));
                 }
                 break;
             }
@@ -315,17 +314,33 @@ void UIGameScreenView::PreviewPiecesForChoice(const std::vector<std::shared_ptr<
 
 // --- bubbles
 
+// A bubble and the backdrop follow what is drawn on the place. The spots are hidden in the set-up rounds, and a
+// hidden spot's rectangle is stale or was never laid out: there the piece or preview standing on the place is
+// followed instead.
 std::vector<NodeRef> UIGameScreenView::PlaceOf(const BuildingModelPtr& model) const
 {
+    const auto& board = Board();
     std::vector<NodeRef> place;
     if (IsCornerPiece(model->BuildingType)) {
-        if (const auto* spot = Board().GetNodeViewByCoordinates(model->NodeCoordinate)) {
-            place.push_back(spot->Owner().Ref());
+        if (const auto* spot = board.GetNodeViewByCoordinates(model->NodeCoordinate)) {
+            place.push_back(CornerPlace(*spot));
         }
     } else if (model->RoadCoordinate) {
-        for (const auto& end : {model->RoadCoordinate->Node1, model->RoadCoordinate->Node2}) {
-            if (const auto* spot = Board().GetNodeViewByCoordinates(end)) {
-                place.push_back(spot->Owner().Ref());
+        const auto* one = board.GetNodeViewByCoordinates(model->RoadCoordinate->Node1);
+        const auto* two = board.GetNodeViewByCoordinates(model->RoadCoordinate->Node2);
+        if (one != nullptr && two != nullptr && !one->Owner().ActiveInHierarchy()) {
+            for (const auto* preview : board.RoadPreviews()) {
+                if (preview->Owner().ActiveInHierarchy() && preview->Coordinates() &&
+                    preview->Coordinates()->Equals(model->RoadCoordinate.get())) {
+                    place.push_back(preview->Owner().Ref());
+                }
+            }
+        }
+        if (place.empty()) {
+            for (const auto* spot : {one, two}) {
+                if (spot != nullptr) {
+                    place.push_back(CornerPlace(*spot));
+                }
             }
         }
     }
@@ -333,6 +348,28 @@ std::vector<NodeRef> UIGameScreenView::PlaceOf(const BuildingModelPtr& model) co
         place.push_back(scene_->Content().Ref()); // no anchor: the board's centre
     }
     return place;
+}
+
+NodeRef UIGameScreenView::CornerPlace(const NodeView& spot) const
+{
+    if (spot.Owner().ActiveInHierarchy()) {
+        return spot.Owner().Ref();
+    }
+    const auto& corner = spot.NodeModel() ? spot.NodeModel()->NodeCoordinate : nullptr;
+    const auto& board = Board();
+    for (const auto* preview : board.PreviewBuildingViews()) {
+        if (preview->Owner().ActiveInHierarchy() && preview->Coordinates() && corner &&
+            preview->Coordinates()->Equals(corner.get())) {
+            return preview->Owner().Ref();
+        }
+    }
+    for (const auto& [id, building] : board.BuildingViews()) {
+        if (building != nullptr && building->Owner().ActiveInHierarchy() && building->Coordinates() && corner &&
+            building->Coordinates()->Equals(corner.get())) {
+            return building->Owner().Ref();
+        }
+    }
+    return spot.Owner().Ref();
 }
 
 std::vector<NodeRef> UIGameScreenView::TilePlace(const contract::Guid& hexId) const
