@@ -23,23 +23,28 @@ namespace session {
 namespace Core = BrimholtGameplay::Core;
 using platform::di::Container;
 
+std::shared_ptr<GameController> MakeGameController(Container& c, LocalGameSetup localSetup)
+{
+    // The controller keeps references: everything it refers to is made first, so the container releases it first.
+    auto commands = c.Resolve<app::ICommandsProvider>();
+    auto config = c.Resolve<Core::IBrimholtConfigService>();
+    auto mapper = EngineMapperOf(c);
+    auto console = c.Resolve<IEngineConsole>();
+    auto scheduler = c.Resolve<platform::async::Scheduler>();
+    IMultiplayerHub* hub = c.HasBinding<IMultiplayerHub>() ? c.Resolve<IMultiplayerHub>().get() : nullptr;
+    return std::make_shared<GameController>(*commands, config, mapper, *console, *scheduler, hub,
+                                            std::move(localSetup));
+}
+
 void GameInstaller::InstallBindings(Container& container)
 {
     container.BindSingle<Core::IBrimholtJsonSerializer>(
         [](Container&) { return std::make_shared<Core::BrimholtJsonSerializer>(); });
     container.BindSingle<Core::IBrimholtConfigService>(
         [](Container&) { return std::make_shared<BrimholtConfigService>(); });
-    container.BindSingle<IGameController>([setup = localSetup_](Container& c) {
-        // The controller keeps references: everything it refers to is made first, so the container releases it
-        // first.
-        auto commands = c.Resolve<app::ICommandsProvider>();
-        auto config = c.Resolve<Core::IBrimholtConfigService>();
-        auto mapper = EngineMapperOf(c);
-        auto console = c.Resolve<IEngineConsole>();
-        auto scheduler = c.Resolve<platform::async::Scheduler>();
-        IMultiplayerHub* hub = c.HasBinding<IMultiplayerHub>() ? c.Resolve<IMultiplayerHub>().get() : nullptr;
-        return std::make_shared<GameController>(*commands, config, mapper, *console, *scheduler, hub, setup);
-    });
+    // A composition that binds its own controller first (a seeded or recorded one in tests) keeps it.
+    container.BindSingleUnlessBound<IGameController>(
+        [setup = localSetup_](Container& c) { return MakeGameController(c, setup); });
     container.BindSingle<IGameMapService>(
         [](Container& c) { return std::make_shared<GameMapService>(*c.Resolve<app::ICommandsProvider>()); });
     container.BindSingle<IClientGameService>([](Container& c) {

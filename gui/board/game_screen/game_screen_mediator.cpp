@@ -106,7 +106,11 @@ BuildingModelPtr UIGameScreenMediator::GetBuildingModel(BuildingType type) const
 IUIView& UIGameScreenMediator::CreateViewObject(platform::ui::Node& layout)
 {
     IUIView& view = UIScreenMediator<IUIGameScreenView>::CreateViewObject(layout);
-    Context().viewManager->AddViewToLayout(View()->BubbleRoot(), UIViewGroup::Popup);
+    // Above the HUD, which would otherwise cover a bubble near the top edge. Moved before the screen was ever laid
+    // out, the layer kept no size: it covers its layer, inside which the bubbles stay.
+    auto& bubbles = View()->BubbleRoot();
+    Context().viewManager->AddViewToLayout(bubbles, UIViewGroup::Overlay);
+    bubbles.Stretch();
     return view;
 }
 

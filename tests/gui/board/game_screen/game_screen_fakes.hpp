@@ -267,8 +267,11 @@ class FakeViewManager final : public IUIViewManager
         }
     }
     void Back() override {}
+    // The layer the last object was moved to.
+    std::optional<UIViewGroup> movedTo;
     void AddViewToLayout(platform::ui::Node&, UIViewGroup group) override
     {
+        movedTo = group;
         log->push_back("AddViewToLayout " + std::to_string(static_cast<int>(group)));
     }
     std::shared_ptr<void> GetViewByKey(std::type_index) override { return nullptr; }

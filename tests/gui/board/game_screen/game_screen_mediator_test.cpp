@@ -15,6 +15,7 @@ namespace gui::board::test {
 namespace {
 
 using contract::BuildingType;
+using platform::ui::Vec2;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -48,6 +49,16 @@ TEST(GameScreenMediatorTest, OpeningSetsTheBoardUpAndHandsItToTheCamera)
     EXPECT_EQ(second.views->ShownWith<IUIGameHudMediator>().size(), 2u) << "the HUD opens with the screen";
     const std::string init = steps.front();
     EXPECT_EQ(init.rfind("Initialize ", 0), 0u) << "every game takes my colour's pictures again: " << init;
+}
+
+TEST(GameScreenMediatorTest, TheBubblesGoAboveTheHudAndCoverTheirLayer)
+{
+    ScreenRig rig;
+    EXPECT_EQ(rig.views->movedTo, UIViewGroup::Overlay) << "the HUD's panels would cover a bubble near an edge";
+    const auto& bubbles = rig.View().BubbleRoot().Transform();
+    EXPECT_EQ(bubbles.anchorMin, (Vec2{0, 0}));
+    EXPECT_EQ(bubbles.anchorMax, (Vec2{1, 1}));
+    EXPECT_EQ(bubbles.sizeDelta, (Vec2{0, 0}));
 }
 
 TEST(GameScreenMediatorTest, ATapSuggestsTheTypeThePlaceTakesNext)

@@ -10,6 +10,7 @@
 #include "tests/gui/board/game_screen/game_screen_fakes.hpp"
 #include "tests/gui/support/gui_fakes.hpp"
 
+#include <optional>
 #include <variant>
 
 namespace gui::board::test {

@@ -241,7 +241,9 @@ TEST(GameScreenView, APlacementBubbleStandsOverItsPreviewWithTheBackdrop)
         s.ExpectSoundLayout();
         EXPECT_TRUE(s.view->Part(GameScreenWidget::ConfirmBackground).ActiveSelf());
         const auto bubble = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
-        const auto spot = s.view->Board().GetNodeViewByCoordinates(corner)->Owner().ScreenRect().Center();
+        // The spots hide while previews are up: the place is where the preview stands.
+        const auto& preview = s.view->Board().PreviewBuildingViews().front()->Owner();
+        const auto spot = preview.ScreenRect().Center();
         EXPECT_FALSE(bubble.Contains(spot)) << "the bubble leaves its place in view";
         EXPECT_LT(std::abs(bubble.Center().x - spot.x), bubble.w) << "next to its place";
         // The board moves under it: the bubble goes along.
@@ -251,11 +253,35 @@ TEST(GameScreenView, APlacementBubbleStandsOverItsPreviewWithTheBackdrop)
         const auto moved = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
         const auto boardMoved = s.view->BoardContent().ScreenRect();
         EXPECT_NEAR(moved.Center().x - bubble.Center().x, boardMoved.x - board.x, 1.5f);
+        const auto spotMoved = preview.ScreenRect().Center();
+        EXPECT_GT(std::abs(spotMoved.x - spot.x), 20.0f) << "the place moved on the screen";
+        EXPECT_NEAR(moved.Center().x - spotMoved.x, bubble.Center().x - spot.x, 1.5f);
         s.view->ConfirmBubble().OnConfirm();
         ASSERT_EQ(s.confirmed.size(), 1u);
         EXPECT_EQ(s.confirmed[0]->NodeCoordinate, corner);
         EXPECT_EQ(s.blocked, (std::vector<bool>{true, false}));
     }
+}
+
+TEST(GameScreenView, ASetUpBubbleStandsOverItsPieceWhileTheSpotsAreHidden)
+{
+    // The set-up rounds hide the spots before they are ever laid out; the board moves after that.
+    ScreenView s;
+    s.view->Board().PlayerCanPlaceBuildings(false);
+    s.view->BoardContent().SetAnchoredPosition({160, -120});
+    s.view->MyPlayerRoundStart(false);
+    const auto corner = s.MiddleCorner();
+    s.view->PlacePreviewBuildings({corner}, s.Model(BuildingType::Village), false, "confirm", true, false);
+    s.Settle();
+    ASSERT_FALSE(s.view->Heatmap().Points().empty());
+    const_cast<PointView*>(s.view->Heatmap().Points().front())->OnClick();
+    s.Settle();
+    ASSERT_EQ(s.view->Board().PreviewBuildingViews().size(), 1u);
+    const auto piece = s.view->Board().PreviewBuildingViews().front()->Owner().ScreenRect().Center();
+    const auto bubble = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
+    EXPECT_NEAR(bubble.Center().x, piece.x, 1.5f) << "over its piece";
+    EXPECT_LT(bubble.y + bubble.h, piece.y) << "above its piece";
+    EXPECT_GT(bubble.y + bubble.h, piece.y - 120) << "near its piece";
 }
 
 TEST(GameScreenView, AnEdgeThatTakesARoadOrABridgeOpensTheChoice)
@@ -331,6 +357,37 @@ TEST(GameScreenView, ACardBannerWithItsCancel)
     s.view->Part(GameScreenWidget::BannerCancel).GetComponent<platform::ui::Button>()->OnClick().Raise();
     EXPECT_EQ(canceled, std::vector<contract::DevCardActionType>{contract::DevCardActionType::Vandal});
     EXPECT_FALSE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
+}
+
+TEST(GameScreenView, TheBubbleLayerIsKnownBeforeTheViewIsInitialised)
+{
+    // The screen's mediator moves the layer to the popups as soon as it has made the view.
+    ScreenView s;
+    const auto fresh = s.layout->Clone();
+    auto* view = fresh->GetComponent<UIGameScreenView>();
+    EXPECT_EQ(&view->BubbleRoot(), &view->Part(GameScreenWidget::BubbleLayer));
+}
+
+TEST(GameScreenView, ACornersBoardPositionHoldsWhileTheSpotsAreHidden)
+{
+    // The set-up rounds hide the spots, and the camera still focuses the opponent's pieces by their corners.
+    ScreenView s;
+    const auto& spots = s.view->Board().NodeViews();
+    ASSERT_GE(spots.size(), 2u);
+    std::vector<std::pair<std::shared_ptr<M::NodeCoordinateModel>, Vec2>> seen;
+    for (const auto* spot : {spots.front(), spots.back()}) {
+        const auto corner = spot->NodeModel()->NodeCoordinate;
+        seen.emplace_back(corner, s.view->CornerPosition(*corner).value());
+    }
+    s.view->Board().PlayerCanPlaceBuildings(false);
+    s.view->BoardContent().SetScale({0.8f, 0.8f});
+    s.view->BoardContent().SetAnchoredPosition({120, -40});
+    s.Settle();
+    for (const auto& [corner, position] : seen) {
+        const auto now = s.view->CornerPosition(*corner).value();
+        EXPECT_NEAR(now.x, position.x, 0.5f);
+        EXPECT_NEAR(now.y, position.y, 0.5f);
+    }
 }
 
 TEST(GameScreenView, MyRoundsEndClosesEveryChoice)

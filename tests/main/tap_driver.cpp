@@ -1,0 +1,336 @@
+#include "tests/main/tap_driver.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <unistd.h>
+
+#include "app/environment/client_arguments.hpp"
+#include "app/logging/log_utility.hpp"
+#include "app/repositories/user_repository_interface.hpp"
+#include "app/states/state_keys.hpp"
+#include "app/views/ui_authenticator_mediator.hpp"
+#include "app/views/ui_game_screen_mediator.hpp"
+#include "app/views/view_service.hpp"
+#include "main/testing/control_report.hpp"
+#include "platform/assets/text_asset_store.hpp"
+#include "session/game/game_state_payload.hpp"
+#include "session/game/local_game_service.hpp"
+#include "session/game_installer.hpp"
+#include "session/local/local_engine_factory.hpp"
+#include "tests/app/config/bundled_data.hpp"
+
+namespace client::testing {
+
+namespace {
+
+using platform::ui::Node;
+using platform::ui::Vec2;
+
+SDL_Event MouseEvent(Uint32 type, Vec2 point)
+{
+    SDL_Event event{};
+    event.type = type;
+    const int x = static_cast<int>(std::lround(point.x));
+    const int y = static_cast<int>(std::lround(point.y));
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+} // namespace
+
+// Binds the seeded game controller before the application's installers run; the game installer keeps it.
+class TapDriver::OverridesInstaller final : public platform::di::IInstaller
+{
+  public:
+    explicit OverridesInstaller(TapDriver& driver) : driver_(driver) {}
+    void InstallBindings(platform::di::Container& container) override
+    {
+        container.BindSingle<session::IGameController>([this](platform::di::Container& c) {
+            session::LocalGameSetup setup;
+            setup.MakeEngine = [this] {
+                auto engine = session::MakeLocalEngine({driver_.options_.Seed, true});
+                driver_.engine_ = engine.get();
+                return engine;
+            };
+            // The container outlives every game.
+            setup.MyPlayerId = [&c] {
+                const auto user = c.Resolve<app::repositories::IUserRepository>()->GetUser();
+                return user && user->GlobalUserId ? *user->GlobalUserId : contract::Guid{};
+            };
+            setup.CheatsEnabled = true;
+            driver_.game_ = session::MakeGameController(c, std::move(setup));
+            if (!driver_.options_.RecordController) {
+                return std::shared_ptr<session::IGameController>(driver_.game_);
+            }
+            driver_.recorder_ =
+                std::make_shared<RecordingGameController>(driver_.game_, [this] { return driver_.inTap_; });
+            return std::shared_ptr<session::IGameController>(driver_.recorder_);
+        });
+    }
+
+  private:
+    TapDriver& driver_;
+};
+
+TapDriver::TapDriver(TapDriverOptions options) : options_(options)
+{
+    backend::BackendSettings settings;
+    settings.AssetsRoot = bh_test::AssetsDir();
+    backend_ = std::make_unique<backend::Backend>(settings);
+
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    folder_ = std::filesystem::temp_directory_path() / ("bh_taps_" + std::to_string(getpid()) + "_" + name);
+    std::filesystem::remove_all(folder_);
+
+    canvas_.SetScreenSize(options_.Screen);
+    ClientPlatform platform;
+    platform.Assets = bh_test::AssetsDir();
+    platform.PersistentDataPath = folder_;
+    platform.Environments = app::BuildEnvironmentSetup::FromJson(
+        platform::assets::TextAssetStore(platform.Assets).Read("settings/build_environments.json"));
+    app::OverrideServerUrl(platform.Environments, backend_->Url());
+    platform.Loop = loop_;
+    platform.Scheduler = std::make_shared<platform::async::Scheduler>();
+    platform.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
+    platform.Identity = std::make_shared<platform::identity::DesktopIdentityService>();
+    platform.OpenUrl = [](const std::string&) { return false; };
+    platform.Input = input_;
+    platform.Clipboard = std::make_shared<platform::input::MemoryClipboard>();
+    sdl_ = std::make_unique<platform::input::SdlInput>(router_, *input_);
+    sdl_->SetWindowSize(options_.Screen, 1);
+    root_ = std::make_unique<ClientRoot>(std::move(platform), canvas_.Root());
+    // Runs at once, before the installers the start runs.
+    static_cast<platform::di::Context&>(root_->Context()).Install(std::make_unique<OverridesInstaller>(*this));
+}
+
+TapDriver::~TapDriver()
+{
+    // The container made the controllers and releases them, after what they refer to.
+    recorder_.reset();
+    game_.reset();
+    engine_ = nullptr;
+    root_.reset();
+    app::LogUtility::Reset();
+    std::filesystem::remove_all(folder_);
+}
+
+bool TapDriver::SignInAsGuest()
+{
+    root_->Start();
+    auto signInShown = [this] {
+        return root_->Context().IsInstalled() &&
+               Get<app::views::IViewService>()->IsViewShown<app::views::IUIAuthenticatorMediator>();
+    };
+    // The back end answers on its own threads: the frames give it time.
+    auto wait = [this](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    };
+    return wait(signInShown) && TapControl("Guest") && wait([this] { return root_->ReachedMainMenu(); });
+}
+
+bool TapDriver::StartLocalGame()
+{
+    Get<app::states::IAppStateMachine>()->Enter<app::states::IGameState>(
+        std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local));
+    return StepUntil(
+        [this] {
+            const auto* screen = GameScreen();
+            return screen != nullptr && !screen->Board().NodeViews().empty() && State() != nullptr;
+        },
+        600);
+}
+
+void TapDriver::Frame()
+{
+    canvas_.Layout();
+    loop_->Step(1.0 / 60.0);
+    canvas_.Layout();
+    sdl_->BeginFrame();
+    if (observer_) {
+        observer_();
+    }
+}
+
+void TapDriver::Frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Frame();
+    }
+}
+
+bool TapDriver::StepUntil(const std::function<bool()>& done, int maxFrames)
+{
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        Frame();
+    }
+    return done();
+}
+
+// The press in one frame and the release in the next, as a player's finger gives them.
+bool TapDriver::TapAt(Vec2 point)
+{
+    inTap_ = true;
+    sdl_->Handle(MouseEvent(SDL_MOUSEMOTION, point));
+    sdl_->Handle(MouseEvent(SDL_MOUSEBUTTONDOWN, point));
+    inTap_ = false;
+    Frame();
+    inTap_ = true;
+    sdl_->Handle(MouseEvent(SDL_MOUSEBUTTONUP, point));
+    inTap_ = false;
+    Frame();
+    return true;
+}
+
+bool TapDriver::TapControl(std::string_view name)
+{
+    canvas_.Layout();
+    const auto point = TapPoint(canvas_, name);
+    return point && TapAt(*point);
+}
+
+bool TapDriver::TapNode(const Node& node)
+{
+    canvas_.Layout();
+    const auto point = node.ScreenRect().Center();
+    return node.ActiveInHierarchy() && Reaches(canvas_, node, point) && TapAt(point);
+}
+
+bool TapDriver::ReachesBoard(std::optional<Vec2> point) const
+{
+    const auto* screen = GameScreen();
+    return point && screen != nullptr && Reaches(canvas_, screen->Part(gui::board::GameScreenWidget::Viewport), *point);
+}
+
+bool TapDriver::TapOnBoard(std::optional<Vec2> point)
+{
+    return ReachesBoard(point) && TapAt(*point);
+}
+
+bool TapDriver::TapBoardCorner(const Corner& corner)
+{
+    canvas_.Layout();
+    return TapOnBoard(CornerOnScreen(corner));
+}
+
+bool TapDriver::TapBoardEdge(const Edge& edge)
+{
+    canvas_.Layout();
+    return TapOnBoard(EdgeOnScreen(edge));
+}
+
+bool TapDriver::TapBoardTile(const contract::Guid& hexId)
+{
+    canvas_.Layout();
+    return TapOnBoard(TileOnScreen(hexId));
+}
+
+void TapDriver::Drag(Vec2 from, Vec2 to, int steps)
+{
+    inTap_ = true;
+    sdl_->Handle(MouseEvent(SDL_MOUSEMOTION, from));
+    sdl_->Handle(MouseEvent(SDL_MOUSEBUTTONDOWN, from));
+    inTap_ = false;
+    Frame();
+    for (int step = 1; step <= steps; ++step) {
+        const float t = static_cast<float>(step) / static_cast<float>(steps);
+        sdl_->Handle(MouseEvent(SDL_MOUSEMOTION, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+        Frame();
+    }
+    inTap_ = true;
+    sdl_->Handle(MouseEvent(SDL_MOUSEBUTTONUP, to));
+    inTap_ = false;
+    Frame();
+}
+
+std::optional<Vec2> TapDriver::CornerOnScreen(const Corner& corner) const
+{
+    auto* screen = GameScreen();
+    const auto position = screen != nullptr ? screen->CornerPosition(corner) : std::nullopt;
+    if (!position) {
+        return std::nullopt;
+    }
+    // The board position is y up from the content's upper-left corner.
+    return screen->BoardContent().ToScreen().Apply({position->x, -position->y});
+}
+
+std::optional<Vec2> TapDriver::EdgeOnScreen(const Edge& edge) const
+{
+    if (!edge.Node1 || !edge.Node2) {
+        return std::nullopt;
+    }
+    const auto one = CornerOnScreen(*edge.Node1);
+    const auto two = CornerOnScreen(*edge.Node2);
+    if (!one || !two) {
+        return std::nullopt;
+    }
+    return Vec2{(one->x + two->x) / 2, (one->y + two->y) / 2};
+}
+
+std::optional<Vec2> TapDriver::TileOnScreen(const contract::Guid& hexId) const
+{
+    const auto* screen = GameScreen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    const auto* tile = screen->Board().GetHexById(hexId);
+    if (tile == nullptr) {
+        return std::nullopt;
+    }
+    return tile->Owner().ScreenRect().Center();
+}
+
+BrimholtGameplay::StatePtr TapDriver::State() const
+{
+    if (engine_ == nullptr || !game_ || !game_->CurrentService()) {
+        return nullptr;
+    }
+    return engine_->GetBrimholtStateAsync();
+}
+
+contract::Guid TapDriver::MyId() const
+{
+    const auto user = root_->Context().Root().Resolve<app::repositories::IUserRepository>()->GetUser();
+    return user && user->GlobalUserId ? *user->GlobalUserId : contract::Guid{};
+}
+
+const BrimholtGameplay::Models::GamePlayerModel*
+TapDriver::Player(const BrimholtGameplay::Models::BrimholtStateModel& state, bool me) const
+{
+    const auto myId = MyId();
+    for (const auto& player : state.Players) {
+        if ((player.PlayerId == myId) == me) {
+            return &player;
+        }
+    }
+    return nullptr;
+}
+
+bool TapDriver::IsMyTurn() const
+{
+    const auto local = game_ ? std::dynamic_pointer_cast<session::ILocalGameService>(game_->CurrentService()) : nullptr;
+    return local != nullptr && local->GetCurrentPlayerId() == MyId();
+}
+
+gui::board::UIGameScreenView* TapDriver::GameScreen() const
+{
+    return FindShown<gui::board::UIGameScreenView>();
+}
+
+} // namespace client::testing
