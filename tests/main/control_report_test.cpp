@@ -38,7 +38,7 @@ TEST(ControlReport, ATapPointIsOnlyWhereAPressReachesTheControl)
 
     cover.SetActive(true);
     canvas.Layout();
-    EXPECT_TRUE(FindControl(canvas.Root(), "Go")) << "still up";
+    EXPECT_NE(DescribeControls(canvas).find("/Go "), std::string::npos) << "still up";
     EXPECT_FALSE(TapPoint(canvas, "Go")) << "covered by a panel above it";
 
     cover.SetActive(false);

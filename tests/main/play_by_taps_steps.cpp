@@ -40,7 +40,7 @@ std::string Where(TapDriver& driver)
     const auto state = driver.State();
     std::string text = state ? "state " + std::to_string(static_cast<int>(state->BrimholtStateType)) : "no game";
     text += driver.IsMyTurn() ? ", my turn" : ", not my turn";
-    return text + "; controls:\n" + DescribeControls(driver.Canvas().Root());
+    return text + "; controls:\n" + DescribeControls(driver.Canvas());
 }
 
 // Whether the board draws a piece of mine of the type on the place, where the place's spot is.

@@ -202,7 +202,7 @@ bool UiClient::TapAt(const ReportedControl& spot, int taps)
 
 bool UiClient::TapNode(const platform::ui::Node& node, int taps)
 {
-    return TapAt(ReportedControl{node.Name(), &node, node.ScreenRect()}, taps);
+    return TapAt(ReportedControl{node.Name(), &node, node.ScreenRect(), true, node.ScreenRect().Center()}, taps);
 }
 
 bool UiClient::Tap(std::string_view path)
