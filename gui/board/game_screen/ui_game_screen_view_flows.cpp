@@ -177,9 +177,9 @@ std::optional<Vec2> UIGameScreenView::CornerPosition(const Corner& corner) const
     if (view == nullptr) {
         return std::nullopt;
     }
-    const Node& content = scene_->Content();
-    const Vec2 local = content.ToScreen().Inverse(view->Owner().ScreenRect().Center());
-    return Vec2{local.x, -local.y};
+    // From the transforms, not the last layout: the spots are hidden in the set-up rounds, where a hidden spot's
+    // rectangle is stale or was never laid out.
+    return UIMapDisplayGame::PositionIn(view->Owner(), scene_->Content());
 }
 
 std::optional<Vec2> UIGameScreenView::TilePosition(const contract::Guid& hexId) const
