@@ -35,6 +35,10 @@ std::unique_ptr<Node> UISelectPlayerAvatarView::BuildTemplate(const PictureSourc
     Node& frame = root->CreateChild("Selection");
     frame.Stretch(-6, -6, -6, -6);
     frame.AddComponent<platform::ui::Image>(look::Accent, look::PanelRadius + 4).raycastTarget = false;
+    // A ring, not a filled chip: the name and figures stay light on the chip's own panel.
+    Node& inner = frame.CreateChild("Inside");
+    inner.Stretch(6, 6, 6, 6);
+    inner.AddComponent<platform::ui::Image>(look::Control, look::PanelRadius).raycastTarget = false;
     frame.SetAsFirstSibling();
     frame.SetActive(false);
     auto& view = root->AddComponent<UISelectPlayerAvatarView>();
