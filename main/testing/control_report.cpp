@@ -157,16 +157,6 @@ bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node
     return hit != nullptr && (hit == &control || hit->IsDescendantOf(control));
 }
 
-bool Reaches(const platform::ui::Canvas& canvas, const platform::ui::Node& node, platform::ui::Vec2 point)
-{
-    return ReachesControl(canvas, node, point);
-}
-
-std::optional<Vec2> TapPoint(const platform::ui::Canvas& canvas, std::string_view name)
-{
-    return FindControl(canvas, name);
-}
-
 void ControlReportFile::Update(const platform::ui::Canvas& canvas)
 {
     auto text = DescribeControls(canvas);

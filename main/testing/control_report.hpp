@@ -34,13 +34,6 @@ std::optional<platform::ui::Vec2> FindControl(const platform::ui::Canvas& canvas
 // above it.
 bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node& control, platform::ui::Vec2 point);
 
-// The same test for any node, by the canvas's top-most ray target.
-bool Reaches(const platform::ui::Canvas& canvas, const platform::ui::Node& node, platform::ui::Vec2 point);
-
-// Where to tap the named control when a press reaches it (as FindControl finds it); empty when it is not up, lies
-// off the canvas or is covered.
-std::optional<platform::ui::Vec2> TapPoint(const platform::ui::Canvas& canvas, std::string_view name);
-
 // Writes the description to a file whenever it changed, by a rename so that a reader never sees half of it.
 class ControlReportFile
 {

@@ -312,7 +312,7 @@ AssertionResult WaitForMyMoveTurn(TapDriver& driver)
         [&] {
             const auto state = driver.State();
             return state && driver.IsMyTurn() && state->BrimholtStateType == M::BrimholtStateType::PlayerRound &&
-                   !state->DiceThrownThisTurn && TapPoint(driver.Canvas(), "Dice");
+                   !state->DiceThrownThisTurn && FindControl(driver.Canvas(), "Dice");
         },
         10 * WaitFrames);
     return ready ? AssertionSuccess() : AssertionFailure() << "my move turn never offered the dice; " << Where(driver);
@@ -329,7 +329,7 @@ AssertionResult ThrowDiceByTap(TapDriver& driver)
     const bool rested = driver.StepUntil(
         [&] {
             const auto* hud = Hud(driver);
-            return hud != nullptr && !hud->IsBlocked() && TapPoint(driver.Canvas(), "EndTurn");
+            return hud != nullptr && !hud->IsBlocked() && FindControl(driver.Canvas(), "EndTurn");
         },
         WaitFrames);
     if (!rested) {

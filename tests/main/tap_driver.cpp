@@ -201,7 +201,7 @@ bool TapDriver::TapAt(Vec2 point)
 bool TapDriver::TapControl(std::string_view name)
 {
     canvas_.Layout();
-    const auto point = TapPoint(canvas_, name);
+    const auto point = FindControl(canvas_, name);
     return point && TapAt(*point);
 }
 
@@ -209,13 +209,14 @@ bool TapDriver::TapNode(const Node& node)
 {
     canvas_.Layout();
     const auto point = node.ScreenRect().Center();
-    return node.ActiveInHierarchy() && Reaches(canvas_, node, point) && TapAt(point);
+    return node.ActiveInHierarchy() && ReachesControl(canvas_, node, point) && TapAt(point);
 }
 
 bool TapDriver::ReachesBoard(std::optional<Vec2> point) const
 {
     const auto* screen = GameScreen();
-    return point && screen != nullptr && Reaches(canvas_, screen->Part(gui::board::GameScreenWidget::Viewport), *point);
+    return point && screen != nullptr &&
+           ReachesControl(canvas_, screen->Part(gui::board::GameScreenWidget::Viewport), *point);
 }
 
 bool TapDriver::TapOnBoard(std::optional<Vec2> point)
