@@ -114,8 +114,9 @@ template <class T> class CopyArenaAllocator
     CopyArena* arena_;
 };
 
-// What one object of type T takes in the arena: the object, its count and the allocator beside it, and alignment.
-template <class T> constexpr std::size_t CopyArenaFootprint = sizeof(T) + 2 * sizeof(void*) + sizeof(void*) + 16;
+// What one object of type T takes in the arena: the object; its count block's table pointer, two counts and the
+// allocator's arena pointer (three words); and alignment.
+template <class T> constexpr std::size_t CopyArenaFootprint = sizeof(T) + 3 * sizeof(void*) + 16;
 
 template <class T, class... Args> std::shared_ptr<T> MakeInArena(CopyArena& arena, Args&&... args)
 {
