@@ -14,7 +14,7 @@ class UISelectGamePlayerView : public UIAvatarView
     platform::ui::NodeRef emptyPanel;
 
     bool IsEmpty() const { return isEmpty_; }
-    void Setup(std::shared_ptr<const UIGamePlayerAvatarModel> model);
+    virtual void Setup(std::shared_ptr<const UIGamePlayerAvatarModel> model);
     void SetEmpty();
 
     std::unique_ptr<platform::ui::Component> Clone() const override

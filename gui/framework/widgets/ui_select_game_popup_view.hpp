@@ -46,9 +46,13 @@ class UISelectGamePopupView : public UIFullScreenPopupView, public virtual IUISe
     void Initialize() override
     {
         UIFullScreenPopupView::Initialize();
-        gamesPool_.Initialize(*entryTemplate.Get(), *gamesRoot.Get(),
-                              [this](TGameView& entry) { entry.Initialize(Animations()); });
+        // A second call must not drop the pool, whose entries stand under the root.
+        if (!gamesPool_.IsInitialized()) {
+            gamesPool_.Initialize(*entryTemplate.Get(), *gamesRoot.Get(),
+                                  [this](TGameView& entry) { entry.Initialize(Animations()); });
+        }
     }
+    bool IsInitialized() const { return gamesPool_.IsInitialized(); }
 
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) override
     {

@@ -65,7 +65,7 @@ void UIJoinGamesPopupMediator::OnCommandReceived(const app::LobbyListUpdatedCmd&
             model->PlayerName = player.Name;
             auto chip = std::make_shared<UIGamePlayerAvatarModel>(model);
             chip->AvatarIcon = avatars.GetAvatarById(player.AvatarConfigId);
-            view.AddPlayer(lobby.LobbyId, chip);
+            view.AddPlayer(lobby.LobbyId, *chip);
         }
     }
     ArmRefresh();

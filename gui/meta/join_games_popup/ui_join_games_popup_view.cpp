@@ -3,6 +3,7 @@
 #include "app/localization/localization_provider.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/meta/game_lists/game_entry_layout.hpp"
 #include "gui/meta/lobby/lobby_widgets.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
@@ -62,7 +63,11 @@ std::unique_ptr<Node> UIJoinGamesPopupView::BuildTemplate(UIAnimationProvider& a
         W{.name = "Entry",
           .id = Id::EntryTemplate,
           .place = TopLeft(0, 0, GameEntrySize.x, GameEntrySize.y),
-          .setup = GameEntrySetup(false),
+          .setup =
+              [](Node& node) {
+                  const GameEntryNodes nodes = LayOutGameEntry(node, false, MainMenu("game_list_join"));
+                  WireGameEntry(node.AddComponent<UIJoinGameView>(), nodes);
+              },
           .active = false},
     };
     const auto spec = widgets::PopupFrame<Id>("UIJoinGamesPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close},
@@ -73,18 +78,19 @@ std::unique_ptr<Node> UIJoinGamesPopupView::BuildTemplate(UIAnimationProvider& a
     }
     auto& view = root->AddComponent<UIJoinGamesPopupView>(animations);
     widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
+    view.entryTemplate = ids.Node(Id::EntryTemplate).Ref();
+    view.gamesRoot = lobby::ScrollContent(ids.Node(Id::List)).Ref();
     return root;
 }
 
 void UIJoinGamesPopupView::Initialize()
 {
-    UIFullScreenPopupView::Initialize();
-    if (initialized_) {
+    const bool first = !IsInitialized();
+    UISelectGamePopupView::Initialize();
+    if (!first) {
         return;
     }
-    initialized_ = true;
     const auto& parts = Parts();
-    list_.Setup(lobby::ScrollContent(parts.Node(Id::List)), parts.Node(Id::EntryTemplate));
     handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
     handlers_.Add(parts.Get<UIButtonWithStates>(Id::JoinCode).OnClick().Subscribe([this] {
         auto& field = Parts().Get<platform::ui::InputField>(Id::Code);
@@ -118,12 +124,6 @@ void UIJoinGamesPopupView::Setup(contract::GameType gameType)
     }
 }
 
-void UIJoinGamesPopupView::OnShowCompleted()
-{
-    UIFullScreenPopupView::OnShowCompleted();
-    GetGameList();
-}
-
 void UIJoinGamesPopupView::GetGameList()
 {
     ReleaseGames();
@@ -133,18 +133,8 @@ void UIJoinGamesPopupView::GetGameList()
 
 void UIJoinGamesPopupView::SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games)
 {
-    list_.SetLobbies(games, [this](const contract::Guid& id) { selected_.Raise(id); });
+    UISelectGamePopupView::SetLobbies(games);
     Parts().Node(Id::Empty).SetActive(games.empty());
-}
-
-void UIJoinGamesPopupView::AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player)
-{
-    list_.AddPlayer(gameId, std::move(player));
-}
-
-void UIJoinGamesPopupView::ReleaseGames()
-{
-    list_.ReleaseGames();
 }
 
 } // namespace gui

@@ -6,46 +6,38 @@
 #include <vector>
 
 #include "contract/hub/hub_types.hpp"
-#include "gui/framework/ui_full_screen_popup_view.hpp"
 #include "gui/framework/widget_spec.hpp"
-#include "gui/meta/game_lists/lobby_game_list.hpp"
+#include "gui/framework/widgets/ui_select_game_popup_view.hpp"
 #include "gui/meta/join_games_popup/join_games_popup_types.hpp"
+#include "gui/meta/join_games_popup/ui_join_game_view.hpp"
 #include "platform/events/subscription_list.hpp"
 
 namespace gui {
 
-class IUIJoinGamesPopupView : public virtual IUIFullScreenPopupView
+class IUIJoinGamesPopupView : public virtual IUISelectGamePopupView
 {
   public:
     virtual platform::events::Event<contract::GameType>& GameListRequired() = 0;
-    virtual platform::events::Event<const contract::Guid&>& GameSelected() = 0;
     virtual platform::events::Event<const std::string&>& JoinWithCode() = 0;
 
     // Live (or absent): Live on and Daily off and fixed; Daily: the other way round.
     virtual void Setup(contract::GameType gameType) = 0;
-    virtual void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) = 0;
-    virtual void AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player) = 0;
-    virtual void ReleaseGames() = 0;
 };
 
-class UIJoinGamesPopupView final : public UIFullScreenPopupView, public virtual IUIJoinGamesPopupView
+class UIJoinGamesPopupView final : public UISelectGamePopupView<UIJoinGameView, UIJoinGamePlayerView>,
+                                   public virtual IUIJoinGamesPopupView
 {
   public:
-    using UIFullScreenPopupView::UIFullScreenPopupView;
-    UIJoinGamesPopupView(const UIJoinGamesPopupView& other) : UIFullScreenPopupView(other) {}
+    using UISelectGamePopupView::UISelectGamePopupView;
+    UIJoinGamesPopupView(const UIJoinGamesPopupView& other) : UISelectGamePopupView(other) {}
 
     platform::events::Event<contract::GameType>& GameListRequired() override { return listRequired_; }
-    platform::events::Event<const contract::Guid&>& GameSelected() override { return selected_; }
     platform::events::Event<const std::string&>& JoinWithCode() override { return joinWithCode_; }
 
     void Setup(contract::GameType gameType) override;
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) override;
-    void AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player) override;
-    void ReleaseGames() override;
-    const LobbyGameList& List() const { return list_; }
 
     void Initialize() override;
-    void OnShowCompleted() override;
     const WidgetIds<JoinGamesWidget>& Parts() const { return *Owner().GetComponent<WidgetIds<JoinGamesWidget>>(); }
     std::unique_ptr<platform::ui::Component> Clone() const override
     {
@@ -53,14 +45,12 @@ class UIJoinGamesPopupView final : public UIFullScreenPopupView, public virtual 
     }
     static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations);
 
-  private:
-    void GetGameList();
+  protected:
+    void GetGameList() override;
 
+  private:
     platform::events::Event<contract::GameType> listRequired_;
-    platform::events::Event<const contract::Guid&> selected_;
     platform::events::Event<const std::string&> joinWithCode_;
-    LobbyGameList list_;
-    bool initialized_ = false;
     platform::events::SubscriptionList handlers_;
 };
 

@@ -23,28 +23,30 @@ Place TopLeft(float x, float y, float width, float height)
 
 WidgetSetup AvatarChip(float iconSize)
 {
-    return [iconSize](Node& node) {
-        auto& chip = node.AddComponent<UIAvatarView>();
-        Node& color = node.CreateChild("Color");
-        color.Transform().anchorMin = color.Transform().anchorMax = {0.5f, 1};
-        color.Transform().pivot = {0.5f, 1};
-        color.Transform().sizeDelta = {iconSize + 8, iconSize + 8};
-        color.AddComponent<platform::ui::Image>(look::Text, (iconSize + 8) * 0.5f).raycastTarget = false;
-        Node& icon = color.CreateChild("Icon");
-        icon.Transform().sizeDelta = {iconSize, iconSize};
-        icon.AddComponent<platform::ui::Image>(look::Control, iconSize * 0.5f).raycastTarget = false;
-        Node& name = node.CreateChild("Name");
-        name.Transform().anchorMin = {0, 0};
-        name.Transform().anchorMax = {1, 0};
-        name.Transform().pivot = {0.5f, 0};
-        name.Transform().sizeDelta = {0, 40};
-        auto& label = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
-        label.SetRichText(false); // a player's name is never markup
-        label.SetWrap(false);
-        chip.colorImage = color.Ref();
-        chip.iconImage = icon.Ref();
-        chip.playerNameText = name.Ref();
-    };
+    return [iconSize](Node& node) { AddChipParts(node, node.AddComponent<UIAvatarView>(), iconSize); };
+}
+
+void AddChipParts(Node& node, UIAvatarView& chip, float iconSize)
+{
+    Node& color = node.CreateChild("Color");
+    color.Transform().anchorMin = color.Transform().anchorMax = {0.5f, 1};
+    color.Transform().pivot = {0.5f, 1};
+    color.Transform().sizeDelta = {iconSize + 8, iconSize + 8};
+    color.AddComponent<platform::ui::Image>(look::Text, (iconSize + 8) * 0.5f).raycastTarget = false;
+    Node& icon = color.CreateChild("Icon");
+    icon.Transform().sizeDelta = {iconSize, iconSize};
+    icon.AddComponent<platform::ui::Image>(look::Control, iconSize * 0.5f).raycastTarget = false;
+    Node& name = node.CreateChild("Name");
+    name.Transform().anchorMin = {0, 0};
+    name.Transform().anchorMax = {1, 0};
+    name.Transform().pivot = {0.5f, 0};
+    name.Transform().sizeDelta = {0, 40};
+    auto& label = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
+    label.SetRichText(false); // a player's name is never markup
+    label.SetWrap(false);
+    chip.colorImage = color.Ref();
+    chip.iconImage = icon.Ref();
+    chip.playerNameText = name.Ref();
 }
 
 WidgetSetup TextField(std::string placeholder)

@@ -5,6 +5,7 @@
 
 #include "contract/game/game_types.hpp"
 #include "gui/framework/widget_spec.hpp"
+#include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "platform/ui/node.hpp"
 #include "platform/ui/ui_types.hpp"
 
@@ -14,6 +15,8 @@ namespace gui::lobby {
 Place TopLeft(float x, float y, float width, float height);
 // A chip: the avatar circle over the name (bold, never markup), with a UIAvatarView; iconSize is the circle's.
 WidgetSetup AvatarChip(float iconSize);
+// The same parts under node, wired into a chip view that lives elsewhere (a list's player place).
+void AddChipParts(platform::ui::Node& node, UIAvatarView& chip, float iconSize);
 // A single-line text field on a control face, with a placeholder.
 WidgetSetup TextField(std::string placeholder);
 // One half of a pair of toggles kept apart by the group object given by the caller: a control face, and the accent

@@ -99,7 +99,7 @@ void UIMyGamesPopupMediator::OnGameListRequired()
     view.SetLobbies(infos);
     for (const auto& entry : games) {
         for (const auto& player : entry.players) {
-            view.AddPlayer(entry.game.GameId, player);
+            view.AddPlayer(entry.game.GameId, *player);
         }
     }
 }

@@ -5,7 +5,9 @@
 #include "app/localization/localization_provider.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/meta/game_lists/game_entry_layout.hpp"
 #include "gui/meta/lobby/lobby_widgets.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
 namespace gui {
@@ -22,6 +24,34 @@ constexpr Vec2 PanelSize{1800, 1000};
 std::string Title()
 {
     return app::LocalizationProvider::GetMainMenuString("my_games_title");
+}
+
+void EntrySetup(Node& node)
+{
+    const GameEntryNodes nodes =
+        LayOutGameEntry(node, true, app::LocalizationProvider::GetMainMenuString("game_list_play"));
+    auto& game = node.AddComponent<UIMyGameView>();
+    WireGameEntry(game, nodes);
+    game.activeColor = look::Accent;
+    game.activeBackgroundColor = look::Accent.WithAlpha(0.14f);
+    game.waitingColor = platform::ui::Color::FromRgb(0x9aa0ab);
+    game.waitingBackgroundColor = platform::ui::Color::FromRgb(0x9aa0ab, 0.12f);
+    game.timeBackground = nodes.timeBackground->Ref();
+    game.countdown = nodes.countdown->Ref();
+    // Each place shows its player's points at the chip's upper right.
+    for (const GameEntrySeat& seat : nodes.seats) {
+        Node& points = seat.avatar->CreateChild("VictoryPoints");
+        points.Transform().anchorMin = points.Transform().anchorMax = {1, 1};
+        points.Transform().pivot = {1, 1};
+        points.Transform().anchoredPosition = {-8, 0};
+        points.Transform().sizeDelta = {44, 32};
+        points.AddComponent<platform::ui::Image>(look::Accent, 16).raycastTarget = false;
+        Node& label = points.CreateChild("Text");
+        label.Stretch();
+        label.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true}, look::OnAccent)
+            .SetWrap(false);
+        seat.seat->GetComponent<UIMyGamePlayerView>()->victoryPointsText = label.Ref();
+    }
 }
 
 } // namespace
@@ -42,7 +72,7 @@ std::unique_ptr<Node> UIMyGamesPopupView::BuildTemplate(UIAnimationProvider& ani
         W{.name = "Entry",
           .id = Id::EntryTemplate,
           .place = TopLeft(0, 0, GameEntrySize.x, GameEntrySize.y),
-          .setup = GameEntrySetup(true),
+          .setup = EntrySetup,
           .active = false},
     };
     const auto spec = widgets::PopupFrame<Id>("UIMyGamesPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close},
@@ -50,25 +80,25 @@ std::unique_ptr<Node> UIMyGamesPopupView::BuildTemplate(UIAnimationProvider& ani
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIMyGamesPopupView>(animations);
     widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
+    view.entryTemplate = ids.Node(Id::EntryTemplate).Ref();
+    view.gamesRoot = lobby::ScrollContent(ids.Node(Id::List)).Ref();
     return root;
 }
 
 void UIMyGamesPopupView::Initialize()
 {
-    UIFullScreenPopupView::Initialize();
-    if (initialized_) {
+    const bool first = !IsInitialized();
+    UISelectGamePopupView::Initialize();
+    if (!first) {
         return;
     }
-    initialized_ = true;
     const auto& parts = Parts();
-    list_.Setup(lobby::ScrollContent(parts.Node(Id::List)), parts.Node(Id::EntryTemplate));
     handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
     handlers_.Add(parts.Get<UIButtonWithStates>(Id::History).OnClick().Subscribe([this] { history_.Raise(); }));
 }
 
-void UIMyGamesPopupView::OnShowCompleted()
+void UIMyGamesPopupView::GetGameList()
 {
-    UIFullScreenPopupView::OnShowCompleted();
     ReleaseGames();
     listRequired_.Raise();
 }
@@ -79,25 +109,21 @@ void UIMyGamesPopupView::SetupTimeLocalization(std::string day, std::string hour
     postfixes_ = {std::move(day), std::move(hour), std::move(minute), std::move(second)};
 }
 
-void UIMyGamesPopupView::SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games)
+void UIMyGamesPopupView::SetupGameView(UIMyGameView& entry)
 {
-    list_.SetLobbies(
-        games, [this](const contract::Guid& id) { selected_.Raise(id); },
-        [this](LobbyGameEntryView& entry) {
-            entry.SetupTimeLocalization(postfixes_[0], postfixes_[1], postfixes_[2], postfixes_[3]);
-        });
-    Parts().Get<platform::ui::Text>(Id::Title).SetText(Title() + fmt::format(" ({0})", games.size()));
+    entry.SetupTimeLocalization(postfixes_[0], postfixes_[1], postfixes_[2], postfixes_[3]);
 }
 
-void UIMyGamesPopupView::AddPlayer(const contract::Guid& gameId, std::shared_ptr<UIGamePlayerAvatarModel> player)
+void UIMyGamesPopupView::SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games)
 {
-    list_.AddPlayer(gameId, std::move(player));
+    UISelectGamePopupView::SetLobbies(games);
+    Parts().Get<platform::ui::Text>(Id::Title).SetText(Title() + fmt::format(" ({0})", games.size()));
 }
 
 void UIMyGamesPopupView::ReleaseGames()
 {
     Parts().Get<platform::ui::Text>(Id::Title).SetText(Title());
-    list_.ReleaseGames();
+    UISelectGamePopupView::ReleaseGames();
 }
 
 } // namespace gui

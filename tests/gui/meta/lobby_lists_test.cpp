@@ -5,12 +5,15 @@
 // the mode filter and names that look like markup; and screenshots at the three sizes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/commands/ui_commands.hpp"
 #include "app/config/config_ids.hpp"
 #include "app/states/state_keys.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/meta/chat_popup/ui_chat_popup_mediator.hpp"
+#include "gui/meta/game_lists/game_entry_layout.hpp"
 #include "gui/meta/game_lobby_select_map_popup/ui_game_lobby_select_map_popup_mediator.hpp"
 #include "gui/meta/join_games_popup/ui_join_games_popup_mediator.hpp"
 #include "gui/meta/my_games_popup/ui_my_games_popup_mediator.hpp"
@@ -198,20 +201,27 @@ TEST_F(LobbyLists, OpenLobbiesShowTheirEntriesAndChipsUpToTheSlots)
     Publish(app::LobbyListUpdatedCmd{{OpenLobby(1, contract::GameMode::Ranked, 2),
                                       OpenLobby(2, contract::GameMode::Normal, 6),
                                       OpenLobby(3, contract::GameMode::Normal, 0)}});
-    const auto& entries = JoinList().List().Entries();
+    const auto& entries = JoinList().Games();
     ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0]->GameId(), Id(1));
-    EXPECT_EQ(entries[0]->PlayerCount(), 2u);
-    EXPECT_EQ(entries[1]->PlayerCount(), gui::LobbyGameEntryView::SlotCount) << "chips beyond the slots are dropped";
+    EXPECT_EQ(entries[0]->GameId, Id(1));
+    const auto seated = [](const gui::UIJoinGameView& entry) {
+        return std::count_if(entry.players.begin(), entry.players.end(), [](const platform::ui::NodeRef& seat) {
+            return !seat.Get()->GetComponent<gui::UIJoinGamePlayerView>()->IsEmpty();
+        });
+    };
+    EXPECT_EQ(seated(*entries[0]), 2);
+    EXPECT_EQ(seated(*entries[1]), gui::GameEntrySeats) << "chips beyond the seats are dropped";
     const auto text = [](const platform::ui::NodeRef& ref) {
         return ref.Get()->GetComponent<platform::ui::Text>()->GetText();
     };
-    EXPECT_EQ(text(entries[0]->rankedText), "Ranked");
-    EXPECT_EQ(text(entries[1]->rankedText), "Casual");
+    EXPECT_EQ(text(entries[0]->mapInfo), "Ranked");
+    EXPECT_EQ(text(entries[1]->mapInfo), "Casual");
+    EXPECT_TRUE(entries[0]->star.Get()->ActiveSelf());
+    EXPECT_FALSE(entries[1]->star.Get()->ActiveSelf()) << "the star marks ranked games only";
     const std::string name = text(entries[0]->mapName);
     EXPECT_EQ(name, "Map 8f0c2a8e-1c44-4d1e-9b55-0a6f3a1b2c3d");
     EXPECT_EQ(name.size(), 40u);
-    entries[2]->select.Get()->GetComponent<gui::UIButtonWithStates>()->OnClick().Raise();
+    entries[2]->selectGameButton.Get()->GetComponent<gui::UIButtonWithStates>()->OnClick().Raise();
     EXPECT_EQ(fakes.lobby->joined, std::vector<Guid>{Id(3)});
 }
 
@@ -291,14 +301,21 @@ TEST_F(LobbyLists, AnActiveMyGameStartsALocalGameBehindTheOverlay)
     } receiver;
     receiver.seen = &progress;
     const auto subscription = bus->AddReceiver(receiver);
-    gui::LobbyGameEntryView* active = nullptr;
+    gui::UIMyGameView* active = nullptr;
     for (int showing = 0; showing < 20 && active == nullptr; ++showing) {
         Show<IUIMyGamesPopupMediator>();
         const auto& view = ViewOf<IUIMyGamesPopupMediator, gui::UIMyGamesPopupView>();
         const auto title = view.Parts().Get<platform::ui::Text>(gui::MyGamesWidget::Title).GetText();
-        EXPECT_EQ(title, "My games (" + std::to_string(view.List().Entries().size()) + ")");
-        for (auto* entry : view.List().Entries()) {
-            if (entry->IsSelectable()) {
+        EXPECT_EQ(title, "My games (" + std::to_string(view.Games().size()) + ")");
+        for (auto* entry : view.Games()) {
+            const auto* button = entry->selectGameButton.Get()->GetComponent<gui::UIButtonWithStates>();
+            EXPECT_EQ(button->IsInteractable(), entry->IsActive()) << "only an active game can be played";
+            for (const auto& seat : entry->players) {
+                const auto& player = *seat.Get()->GetComponent<gui::UIMyGamePlayerView>();
+                const auto points = player.victoryPointsText.Get()->GetComponent<platform::ui::Text>()->GetText();
+                EXPECT_TRUE(player.IsEmpty() || !points.empty()) << "a seated player shows the points";
+            }
+            if (entry->IsActive()) {
                 active = entry;
             }
         }
@@ -308,7 +325,7 @@ TEST_F(LobbyLists, AnActiveMyGameStartsALocalGameBehindTheOverlay)
         }
     }
     ASSERT_NE(active, nullptr);
-    active->select.Get()->GetComponent<gui::UIButtonWithStates>()->OnClick().Raise();
+    active->selectGameButton.Get()->GetComponent<gui::UIButtonWithStates>()->OnClick().Raise();
     RunUntilIdle();
     Pass(4);
     EXPECT_EQ(progress, (std::vector<float>{0, 0.25f, 0.5f, 0.75f, 1}));
