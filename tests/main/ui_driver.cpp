@@ -11,7 +11,9 @@
 
 #include "app/environment/client_arguments.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/frame/frame_loop.hpp"
 #include "platform/ui/canvas_group.hpp"
+#include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/app/config/bundled_data.hpp"
 
@@ -121,6 +123,7 @@ UiClient::UiClient(const std::string& serverUrl, const std::string& name, platfo
 
 UiClient::~UiClient()
 {
+    canvasUpdate_ = {};
     root_.reset();
     std::filesystem::remove_all(folder_);
 }
@@ -128,6 +131,8 @@ UiClient::~UiClient()
 void UiClient::Start()
 {
     root_ = std::make_unique<ClientRoot>(platform_, canvas_.Root());
+    canvasUpdate_ =
+        platform_.Loop->AddUpdate([this](const platform::frame::FrameTime& time) { canvas_.Update(time.deltaTime); });
     root_->Start();
     canvas_.Layout();
 }
@@ -245,6 +250,33 @@ bool UiClient::PressEnter()
     return router_.Key(platform::ui::IFocusHandler::Key::Enter);
 }
 
+bool UiClient::PressKey(platform::ui::IFocusHandler::Key key)
+{
+    return router_.Key(key);
+}
+
+bool UiClient::Retype(std::string_view path, std::string_view text)
+{
+    using Key = platform::ui::IFocusHandler::Key;
+    const auto spot = Control(path);
+    const auto* field = spot ? spot->node->GetComponent<platform::ui::InputField>() : nullptr;
+    if (field == nullptr) {
+        failure_ = name_ + ": " + std::string(path) + " is no text field";
+        return false;
+    }
+    if (!TapAt(*spot)) {
+        return false;
+    }
+    PressKey(Key::End);
+    while (!field->GetText().empty()) {
+        if (!PressKey(Key::Backspace)) {
+            failure_ = name_ + ": " + std::string(path) + " took no backspace";
+            return false;
+        }
+    }
+    return text.empty() || TypeText(text);
+}
+
 bool UiFlow::RunUntil(const std::function<bool()>& done, int maxFrames)
 {
     for (int frame = 0; frame < maxFrames; ++frame) {
@@ -317,6 +349,20 @@ void UiFlow::Frames(int count)
         return tapped;
     }
     if (!client.TypeText(text)) {
+        return ::testing::AssertionFailure() << client.LastFailure();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiFlow::Retype(UiClient& client, std::string_view path, std::string_view text)
+{
+    constexpr int SettleFrames = 4;
+    auto tapped = Tap(client, path);
+    if (!tapped) {
+        return tapped;
+    }
+    Frames(SettleFrames);
+    if (!client.Retype(path, text)) {
         return ::testing::AssertionFailure() << client.LastFailure();
     }
     return ::testing::AssertionSuccess();
