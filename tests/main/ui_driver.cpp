@@ -210,6 +210,12 @@ bool UiClient::TapNode(const platform::ui::Node& node, int taps)
     return TapAt(ReportedControl{node.Name(), &node, node.ScreenRect(), true, node.ScreenRect().Center()}, taps);
 }
 
+bool UiClient::TapNodeAt(const platform::ui::Node& node, platform::ui::Vec2 point)
+{
+    const platform::ui::Rect spot{point.x - 1, point.y - 1, 2, 2};
+    return TapAt(ReportedControl{node.Name(), &node, spot, true, point});
+}
+
 bool UiClient::Tap(std::string_view path)
 {
     const auto spot = Control(path);

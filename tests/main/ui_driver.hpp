@@ -43,6 +43,8 @@ class UiClient
     bool TapLabelled(std::string_view path, std::string_view label);
     // A tap at the centre of any node that takes taps (a hex of a board), under the same checks.
     bool TapNode(const platform::ui::Node& node, int taps = 1);
+    // As TapNode, at a point of the node other than its centre (a backdrop under a centred panel).
+    bool TapNodeAt(const platform::ui::Node& node, platform::ui::Vec2 point);
     // Taps the field, then types the text into it as the window's text input delivers it.
     bool Type(std::string_view path, std::string_view text);
     // Types into the focused field.
