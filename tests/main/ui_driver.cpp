@@ -274,9 +274,10 @@ bool UiClient::Retype(std::string_view path, std::string_view text)
         return false;
     }
     PressKey(Key::End);
-    while (!field->GetText().empty()) {
-        if (!PressKey(Key::Backspace)) {
-            failure_ = name_ + ": " + std::string(path) + " took no backspace";
+    // Each backspace takes one character at most.
+    for (std::size_t left = field->GetText().size(); !field->GetText().empty(); --left) {
+        if (left == 0 || !PressKey(Key::Backspace)) {
+            failure_ = name_ + ": " + std::string(path) + " was not emptied by backspaces";
             return false;
         }
     }
