@@ -4,6 +4,7 @@
 #include "domain/lobby/lobby_repository.hpp"
 #include "gui/board/board_templates.hpp"
 #include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
+#include "gui/meta/profile/own_map_lobby.hpp"
 
 namespace gui {
 
@@ -27,9 +28,7 @@ MapSavedPopupServices PopupServicesFrom(Container& c, std::function<void(IUIView
     MapSavedPopupServices services;
     services.stateMachine = c.Resolve<app::states::IAppStateMachine>();
     services.createLobby = [lobby = c.Resolve<domain::LobbyRepository>()](const MapModel& map) {
-        lobby->ResetLobby();
-        lobby->SetMap(map);
-        lobby->CreateNewLobby();
+        CreateOwnMapLobby(*lobby, map);
     };
     services.showLobbyPlayers = std::move(showLobbyPlayers);
     return services;

@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <map>
-#include <mutex>
 #include <set>
 
 #include "app/bus/commands_provider.hpp"
@@ -19,10 +17,17 @@
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "gui/board/game_screen/ui_game_screen_view.hpp"
 #include "gui/meta/map_editor/ui_map_editor_view.hpp"
+#include "gui/meta/player_profile_history_popup/ui_player_profile_history_player_view.hpp"
+#include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_view.hpp"
+#include "gui/meta/player_profile_history_popup/ui_player_profile_history_view.hpp"
+#include "gui/meta/player_profile_maps_popup/ui_player_profile_map_view.hpp"
+#include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_view.hpp"
+#include "platform/ui/text.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "session/local/scripted_local_player.hpp"
 #include "tests/app/config/bundled_data.hpp"
+#include "tests/main/flow_backend.hpp"
 #include "tests/main/ui_driver.hpp"
 
 namespace client::testing {
@@ -30,27 +35,6 @@ namespace {
 
 namespace C = contract;
 using BrimholtGameplay::Models::Map::HexModel;
-
-// The back end's mail: the codes it sends, by address.
-class MailBox final : public backend::IMailOutbox
-{
-  public:
-    void Send(const std::string& email, const std::string& code, const std::string&) override
-    {
-        std::lock_guard lock(mutex_);
-        codes_[email] = code;
-    }
-    std::string CodeFor(const std::string& email) const
-    {
-        std::lock_guard lock(mutex_);
-        const auto found = codes_.find(email);
-        return found == codes_.end() ? std::string() : found->second;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::map<std::string, std::string> codes_;
-};
 
 // The details the back end answers for a map, as the client's bus carries them.
 class DetailsCatcher final : public app::ICommandReceiver<app::OnGetGameMapDetailsSuccessCmd>
@@ -91,17 +75,7 @@ class MapEditorFlowTest : public ::testing::Test
     }
 
     // Only an account may open the editor: the player signs in with the code the back end mails.
-    void SignInByEmail()
-    {
-        client_.Start();
-        ASSERT_TRUE(flow_.Tap(client_, "Email"));
-        ASSERT_TRUE(flow_.Type(client_, "EmailInput", Email));
-        ASSERT_TRUE(flow_.Tap(client_, "ConfirmEmail"));
-        ASSERT_TRUE(flow_.Await("the mailed code", [&] { return !mail_.CodeFor(Email).empty(); }));
-        ASSERT_TRUE(flow_.Type(client_, "CodeInput", mail_.CodeFor(Email)));
-        ASSERT_TRUE(flow_.Tap(client_, "ConfirmCode"));
-        ASSERT_TRUE(flow_.Await("the main menu", [&] { return client_.Root().ReachedMainMenu(); }));
-    }
+    void SignIn() { ASSERT_TRUE(SignInByEmail(client_, flow_, mail_, Email)); }
 
     gui::UIMapEditorView* Editor()
     {
@@ -152,6 +126,119 @@ class MapEditorFlowTest : public ::testing::Test
         return island;
     }
 
+    // From the main menu: the Maps button, a 19-tile island with every terrain, palette numbers, fog, a random
+    // tile, a tile kept free of first buildings and two ports, named and saved; the saved popup is up.
+    void DrawAndSaveIsland(std::vector<HexModel>& drawn)
+    {
+        ASSERT_TRUE(flow_.Tap(client_, "Menu/Maps"));
+        ASSERT_TRUE(flow_.Await("the editor", [&] { return Editor() != nullptr && Editor()->Map() != nullptr; }));
+        const auto island = Island();
+        ASSERT_EQ(island.size(), 19u);
+
+        // Every terrain from the palette; a second quick tap keeps first buildings off a tile.
+        ASSERT_TRUE(flow_.Tap(client_, "TilesTab"));
+        for (std::size_t i = 0; i + 1 < island.size(); ++i) {
+            ASSERT_TRUE(flow_.Tap(client_, "TilesContent/TileItem*", Terrains[i % std::size(Terrains)]));
+            ASSERT_TRUE(TapHex(island[i]));
+        }
+        ASSERT_TRUE(TapHex(island[2], 2));
+        EXPECT_TRUE(Hex(island[2]).IsDisabledOnInitial);
+        ASSERT_TRUE(flow_.Tap(client_, "TilesContent/FogOfWar"));
+        ASSERT_TRUE(TapHex(island[9]));
+        ASSERT_TRUE(flow_.Tap(client_, "ToolsTab"));
+        ASSERT_TRUE(flow_.Tap(client_, "RandomTool"));
+        ASSERT_TRUE(TapHex(island.back()));
+
+        // Numbers from the palette on every tile that takes one.
+        ASSERT_TRUE(flow_.Tap(client_, "NumbersTab"));
+        std::size_t numbered = 0;
+        for (std::size_t i = 0; i < island.size(); ++i) {
+            if (i % std::size(Terrains) == 6 && i + 1 < island.size()) {
+                continue; // the swamp takes no number
+            }
+            const auto number = std::to_string(Numbers[numbered++ % std::size(Numbers)]);
+            ASSERT_TRUE(flow_.Tap(client_, "NumbersContent/NumberItem*", number));
+            ASSERT_TRUE(TapHex(island[i]));
+        }
+
+        // Two ports on the sea the island's coast offers.
+        ASSERT_TRUE(flow_.Tap(client_, "PortsTab"));
+        ASSERT_TRUE(flow_.Tap(client_, "PortsContent/PortItem*", "Wood"));
+        std::vector<C::Guid> coast;
+        for (const auto& hex : Editor()->Map()->Hexes) {
+            if (hex.ShowPortPreview) {
+                coast.push_back(hex.Id);
+            }
+        }
+        ASSERT_GE(coast.size(), 2u);
+        ASSERT_TRUE(TapHex(coast.front()));
+        ASSERT_TRUE(flow_.Tap(client_, "PortsContent/PortItem*", "Generic"));
+        ASSERT_TRUE(TapHex(coast[coast.size() / 2]));
+
+        ASSERT_TRUE(flow_.Type(client_, "NameField", MapName));
+        ASSERT_TRUE(flow_.Choose(client_, "TopBar/Points", "13"));
+        drawn = Editor()->Map()->Hexes;
+        const auto count = [&](auto pick) { return std::count_if(drawn.begin(), drawn.end(), pick); };
+        EXPECT_EQ(count([](const HexModel& h) { return !h.IsWater && !h.HasPort(); }), 19);
+        EXPECT_EQ(count([](const HexModel& h) { return h.HasPort(); }), 2);
+        EXPECT_EQ(count([](const HexModel& h) { return h.FogOfWar; }), 1);
+        EXPECT_EQ(count([](const HexModel& h) { return h.RandomTile; }), 1);
+        EXPECT_EQ(count([](const HexModel& h) { return h.IsDisabledOnInitial; }), 1);
+        ASSERT_TRUE(flow_.Tap(client_, "TopBar/Save"));
+        ASSERT_TRUE(flow_.Await("the saved popup with the name", [&] {
+            return client_.TextsUnder("UIMapSavedPopupView").find(MapName) != std::string::npos;
+        }));
+    }
+
+    template <class T> const T* Component(std::string_view node)
+    {
+        const auto* found = client_.FindNode(node);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
+    static std::string TextOf(const platform::ui::NodeRef& node)
+    {
+        const auto* text = node.Get() ? node.Get()->GetComponent<platform::ui::Text>() : nullptr;
+        return text ? text->GetText() : std::string();
+    }
+    // The own profile, from the main menu's avatar.
+    void OpenProfile()
+    {
+        ASSERT_TRUE(flow_.Tap(client_, "UIMainMenuView/Avatar"));
+        ASSERT_TRUE(flow_.Await("the profile", [&] { return client_.Shows("Tabs/Maps"); }));
+    }
+    // The Maps tab's one row, the drawn map, and its id; the profile is closed again, as the tab would make a
+    // lobby of any details that arrive while it is up.
+    std::int64_t ListedMapId()
+    {
+        if (!flow_.Tap(client_, "Tabs/Maps")) {
+            ADD_FAILURE() << client_.LastFailure();
+            return 0;
+        }
+        const gui::UIPlayerProfileMapsPopupView* maps = nullptr;
+        const auto listed = flow_.Await("the map in the Maps tab", [&] {
+            maps = Component<gui::UIPlayerProfileMapsPopupView>("UIPlayerProfileMapsPopupView");
+            return maps != nullptr && maps->Rows().size() == 1;
+        });
+        if (!listed) {
+            ADD_FAILURE() << listed.message();
+            return 0;
+        }
+        EXPECT_EQ(TextOf(maps->Rows().front()->nameText), MapName);
+        const auto id = maps->Rows().front()->MapLongId;
+        const auto closed = flow_.Tap(client_, "UIPlayerProfileMapsPopupView/Panel/Close");
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(flow_.Await("the profile closed",
+                                [&] { return client_.FindNode("UIPlayerProfileMapsPopupView") == nullptr; }));
+        return id;
+    }
+    std::optional<C::GameMapDetailsDto> FetchDetails(std::int64_t mapId)
+    {
+        DetailsCatcher catcher(*client_.Get<app::ICommandsProvider>());
+        client_.Get<domain::IGameMapTasks>()->GetGameMapDetails(mapId, C::MapGettingType::Preview);
+        EXPECT_TRUE(flow_.Await("the map's details", [&] { return catcher.details.has_value(); }));
+        return catcher.details;
+    }
+
     // A tile as a map carries it, for comparing the drawing with what the back end keeps.
     static std::string Describe(const HexModel& hex)
     {
@@ -199,83 +286,47 @@ class MapEditorFlowTest : public ::testing::Test
     }
 
     MailBox mail_;
-    std::unique_ptr<backend::Backend> backend_ = [this] {
-        backend::BackendSettings settings;
-        settings.AssetsRoot = bh_test::AssetsDir();
-        settings.Outbox = &mail_;
-        settings.CodeHashIterations = 1000;
-        settings.BotStepScale = 0.02;
-        settings.GameStartDelay = std::chrono::milliseconds(200);
-        return std::make_unique<backend::Backend>(settings);
-    }();
+    std::unique_ptr<backend::Backend> backend_ = FlowBackend(mail_);
     std::vector<std::string> log_;
     UiClient client_{backend_->Url(), "painter"};
     UiFlow flow_{{&client_}};
 };
 
-// Unfinished: the main menu's Maps tap does not open the editor yet in this flow.
-TEST_F(MapEditorFlowTest, DISABLED_AnIslandDrawnByTapsIsSavedPlayedOnlineAndLocallyLong)
+// Whether the main menu's Maps button takes the player to the editor: an account's does, a guest's is locked.
+TEST_F(MapEditorFlowTest, TheMapsButtonOpensTheEditorForAnAccountOnly)
 {
-    ASSERT_NO_FATAL_FAILURE(SignInByEmail());
-    ASSERT_TRUE(flow_.Tap(client_, "Menu/Maps"));
-    ASSERT_TRUE(flow_.Await("the editor", [&] { return Editor() != nullptr && Editor()->Map() != nullptr; }));
-    const auto island = Island();
-    ASSERT_EQ(island.size(), 19u);
-
-    // Every terrain from the palette; a second quick tap keeps first buildings off a tile.
-    ASSERT_TRUE(flow_.Tap(client_, "TilesTab"));
-    for (std::size_t i = 0; i + 1 < island.size(); ++i) {
-        ASSERT_TRUE(flow_.Tap(client_, "TilesContent/TileItem*", Terrains[i % std::size(Terrains)]));
-        ASSERT_TRUE(TapHex(island[i]));
-    }
-    ASSERT_TRUE(TapHex(island[2], 2));
-    EXPECT_TRUE(Hex(island[2]).IsDisabledOnInitial);
-    ASSERT_TRUE(flow_.Tap(client_, "TilesContent/FogOfWar"));
-    ASSERT_TRUE(TapHex(island[9]));
-    ASSERT_TRUE(flow_.Tap(client_, "ToolsTab"));
-    ASSERT_TRUE(flow_.Tap(client_, "RandomTool"));
-    ASSERT_TRUE(TapHex(island.back()));
-
-    // Numbers from the palette on every tile that takes one.
-    ASSERT_TRUE(flow_.Tap(client_, "NumbersTab"));
-    std::size_t numbered = 0;
-    for (std::size_t i = 0; i < island.size(); ++i) {
-        if (i % std::size(Terrains) == 6 && i + 1 < island.size()) {
-            continue; // the swamp takes no number
+    for (const bool guest : {true, false}) {
+        UiClient client{backend_->Url(), guest ? "guest" : "account"};
+        UiFlow flow{{&client}};
+        if (guest) {
+            client.Start();
+            ASSERT_TRUE(flow.Tap(client, "Guest"));
+            ASSERT_TRUE(flow.Await("the main menu", [&] { return client.Root().ReachedMainMenu(); }));
+        } else {
+            ASSERT_TRUE(SignInByEmail(client, flow, mail_, "account@example.org"));
         }
-        const auto number = std::to_string(Numbers[numbered++ % std::size(Numbers)]);
-        ASSERT_TRUE(flow_.Tap(client_, "NumbersContent/NumberItem*", number));
-        ASSERT_TRUE(TapHex(island[i]));
-    }
-
-    // Two ports on the sea the island's coast offers.
-    ASSERT_TRUE(flow_.Tap(client_, "PortsTab"));
-    ASSERT_TRUE(flow_.Tap(client_, "PortsContent/PortItem*", "Wood"));
-    std::vector<C::Guid> coast;
-    for (const auto& hex : Editor()->Map()->Hexes) {
-        if (hex.ShowPortPreview) {
-            coast.push_back(hex.Id);
+        const auto editorShown = [&] { return client.FindNode("UIMapEditorView") != nullptr; };
+        if (guest) {
+            // The locked button takes no tap.
+            ASSERT_TRUE(flow.Await("the menu at rest", [&] { return client.Shows("Menu/NewGame"); }));
+            flow.Frames(30);
+            EXPECT_FALSE(client.Shows("Menu/Maps"));
+            const auto* lock = client.FindNode("Lock");
+            EXPECT_TRUE(lock != nullptr && lock->ActiveSelf());
+            EXPECT_FALSE(editorShown());
+        } else {
+            ASSERT_TRUE(flow.Tap(client, "Menu/Maps"));
+            EXPECT_TRUE(flow.Await("the editor", editorShown));
+            EXPECT_EQ(client.FindNode("UIMainMenuView"), nullptr);
         }
     }
-    ASSERT_GE(coast.size(), 2u);
-    ASSERT_TRUE(TapHex(coast.front()));
-    ASSERT_TRUE(flow_.Tap(client_, "PortsContent/PortItem*", "Generic"));
-    ASSERT_TRUE(TapHex(coast[coast.size() / 2]));
+}
 
-    ASSERT_TRUE(flow_.Type(client_, "NameField", MapName));
-    ASSERT_TRUE(flow_.Choose(client_, "TopBar/Points", "13"));
-    const auto drawn = Editor()->Map()->Hexes;
-    const auto count = [&](auto pick) { return std::count_if(drawn.begin(), drawn.end(), pick); };
-    EXPECT_EQ(count([](const HexModel& h) { return !h.IsWater; }), 19);
-    EXPECT_EQ(count([](const HexModel& h) { return h.HasPort(); }), 2);
-    EXPECT_EQ(count([](const HexModel& h) { return h.FogOfWar; }), 1);
-    EXPECT_EQ(count([](const HexModel& h) { return h.RandomTile; }), 1);
-    EXPECT_EQ(count([](const HexModel& h) { return h.IsDisabledOnInitial; }), 1);
-    ASSERT_TRUE(flow_.Tap(client_, "TopBar/Save"));
-    ASSERT_TRUE(flow_.Await("the saved popup with the name", [&] {
-        return client_.TextsUnder("UIMapSavedPopupView").find(MapName) != std::string::npos;
-    }));
-    const auto mapGuid = Editor()->Map()->MapGuidId;
+TEST_F(MapEditorFlowTest, AnIslandDrawnByTapsIsPlayedOnlineAndKeptInTheProfileLong)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    std::vector<HexModel> drawn;
+    ASSERT_NO_FATAL_FAILURE(DrawAndSaveIsland(drawn));
 
     // Play: a lobby on the map, a computer player, 13 points, and the game to its end.
     ASSERT_TRUE(flow_.Tap(client_, "PlayMap"));
@@ -288,29 +339,65 @@ TEST_F(MapEditorFlowTest, DISABLED_AnIslandDrawnByTapsIsSavedPlayedOnlineAndLoca
     ASSERT_TRUE(flow_.Choose(client_, "VictoryPointsChoice", "13"));
     ASSERT_TRUE(flow_.Tap(client_, "UIGameLobbySettingsPopupView/Panel/TabPlayers"));
     auto online = ScriptedPlayer(7);
-    ASSERT_TRUE(flow_.Tap(client_, "UIGameLobbyPlayersPopupView/Panel/Start"));
+    ASSERT_TRUE(flow_.Tap(client_, "UIGameLobbyPlayersPopupView/Panel/Start"))
+        << client_.TextsUnder("UIGameLobbyPlayersPopupView");
     ASSERT_TRUE(flow_.Await(
         "the board", [&] { return Board() != nullptr && Board()->MapModel() != nullptr; }, 2400));
     EXPECT_EQ(Board()->MapModel()->Name, MapName);
     ASSERT_TRUE(PlayToTheEnd(*online, "the end of the online game"));
     online.reset();
+    ASSERT_TRUE(flow_.Tap(client_, "UIGameCompletedPopupView/Panel/Home"));
 
-    // The back end's details of the map are the drawing, tile by tile.
-    const auto stored = backend_->Hub().Store().FindMap(mapGuid);
-    ASSERT_TRUE(stored);
-    DetailsCatcher catcher(*client_.Get<app::ICommandsProvider>());
-    client_.Get<domain::IGameMapTasks>()->GetGameMapDetails(stored->MapId, C::MapGettingType::Preview);
-    ASSERT_TRUE(flow_.Await("the map's details", [&] { return catcher.details.has_value(); }));
-    EXPECT_EQ(catcher.details->Name, MapName);
-    EXPECT_EQ(Tiles(BrimholtGameplay::Mapping::Map<BrimholtGameplay::Models::Map::MapModel>(*catcher.details).Hexes),
+    // The History tab: the game, its turns, a crown for the winner and one for the runner-up.
+    ASSERT_NO_FATAL_FAILURE(OpenProfile());
+    ASSERT_TRUE(flow_.Tap(client_, "Tabs/History"));
+    const gui::UIPlayerProfileHistoryPopupView* history = nullptr;
+    ASSERT_TRUE(flow_.Await("the game in the history", [&] {
+        history = Component<gui::UIPlayerProfileHistoryPopupView>("UIPlayerProfileHistoryPopupView");
+        return history != nullptr && history->Rows().size() == 1;
+    }));
+    const auto& row = *history->Rows().front();
+    EXPECT_GT(std::stoi(TextOf(row.turns)), 0);
+    ASSERT_EQ(row.PlayersCount(), 2);
+    std::multiset<std::size_t> lit;
+    for (std::size_t chip = 0; chip < 2; ++chip) {
+        const auto& crowns = row.Player(chip).crowns;
+        for (std::size_t placement = 0; placement < crowns.size(); ++placement) {
+            if (crowns[placement].Get() != nullptr && crowns[placement].Get()->ActiveSelf()) {
+                lit.insert(placement);
+            }
+        }
+    }
+    EXPECT_EQ(lit, (std::multiset<std::size_t>{1, 2}));
+
+    // The Maps tab lists the map; its details, fetched back, are the drawing tile by tile.
+    const auto mapId = ListedMapId();
+    ASSERT_NE(mapId, 0);
+    const auto details = FetchDetails(mapId);
+    ASSERT_TRUE(details.has_value());
+    EXPECT_EQ(details->Name, MapName);
+    EXPECT_EQ(Tiles(BrimholtGameplay::Mapping::Map<BrimholtGameplay::Models::Map::MapModel>(*details).Hexes),
               Tiles(drawn));
+}
+
+TEST_F(MapEditorFlowTest, AnIslandDrawnByTapsIsPlayedAsALocalGameLong)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    std::vector<HexModel> drawn;
+    ASSERT_NO_FATAL_FAILURE(DrawAndSaveIsland(drawn));
+    ASSERT_TRUE(flow_.Tap(client_, "UIMapSavedPopupView/Panel/Buttons/GoHome"));
+    ASSERT_NO_FATAL_FAILURE(OpenProfile());
+    const auto mapId = ListedMapId();
+    ASSERT_NE(mapId, 0);
+    const auto details = FetchDetails(mapId);
+    ASSERT_TRUE(details.has_value());
 
     // The same map as a local game against the computer player, three times over.
     flow_.SetFrameSeconds(0.1);
     for (const std::uint32_t seed : {1u, 2u, 3u}) {
         auto player = ScriptedPlayer(seed);
         auto payload = std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local);
-        payload->Map = *catcher.details;
+        payload->Map = *details;
         client_.Get<app::states::IAppStateMachine>()->Enter<app::states::IGameState>(payload);
         ASSERT_TRUE(flow_.Await("the local board",
                                 [&] {
@@ -318,7 +405,7 @@ TEST_F(MapEditorFlowTest, DISABLED_AnIslandDrawnByTapsIsSavedPlayedOnlineAndLoca
                                            Board()->MapModel()->Name == MapName;
                                 }))
             << "seed " << seed;
-        EXPECT_EQ(Board()->HexViews().size(), catcher.details->Hexes.size()) << "seed " << seed;
+        EXPECT_EQ(Board()->HexViews().size(), details->Hexes.size()) << "seed " << seed;
         ASSERT_TRUE(PlayToTheEnd(*player, "the end of the local game")) << "seed " << seed;
     }
 }

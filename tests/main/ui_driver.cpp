@@ -11,7 +11,9 @@
 
 #include "app/environment/client_arguments.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/frame/frame_loop.hpp"
 #include "platform/ui/canvas_group.hpp"
+#include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/app/config/bundled_data.hpp"
 
@@ -121,6 +123,7 @@ UiClient::UiClient(const std::string& serverUrl, const std::string& name, platfo
 
 UiClient::~UiClient()
 {
+    canvasUpdate_ = {};
     root_.reset();
     std::filesystem::remove_all(folder_);
 }
@@ -128,6 +131,8 @@ UiClient::~UiClient()
 void UiClient::Start()
 {
     root_ = std::make_unique<ClientRoot>(platform_, canvas_.Root());
+    canvasUpdate_ =
+        platform_.Loop->AddUpdate([this](const platform::frame::FrameTime& time) { canvas_.Update(time.deltaTime); });
     root_->Start();
     canvas_.Layout();
 }
@@ -205,6 +210,12 @@ bool UiClient::TapNode(const platform::ui::Node& node, int taps)
     return TapAt(ReportedControl{node.Name(), &node, node.ScreenRect(), true, node.ScreenRect().Center()}, taps);
 }
 
+bool UiClient::TapNodeAt(const platform::ui::Node& node, platform::ui::Vec2 point)
+{
+    const platform::ui::Rect spot{point.x - 1, point.y - 1, 2, 2};
+    return TapAt(ReportedControl{node.Name(), &node, spot, true, point});
+}
+
 bool UiClient::Tap(std::string_view path)
 {
     const auto spot = Control(path);
@@ -243,6 +254,34 @@ bool UiClient::TypeText(std::string_view text)
 bool UiClient::PressEnter()
 {
     return router_.Key(platform::ui::IFocusHandler::Key::Enter);
+}
+
+bool UiClient::PressKey(platform::ui::IFocusHandler::Key key)
+{
+    return router_.Key(key);
+}
+
+bool UiClient::Retype(std::string_view path, std::string_view text)
+{
+    using Key = platform::ui::IFocusHandler::Key;
+    const auto spot = Control(path);
+    const auto* field = spot ? spot->node->GetComponent<platform::ui::InputField>() : nullptr;
+    if (field == nullptr) {
+        failure_ = name_ + ": " + std::string(path) + " is no text field";
+        return false;
+    }
+    if (!TapAt(*spot)) {
+        return false;
+    }
+    PressKey(Key::End);
+    // Each backspace takes one character at most.
+    for (std::size_t left = field->GetText().size(); !field->GetText().empty(); --left) {
+        if (left == 0 || !PressKey(Key::Backspace)) {
+            failure_ = name_ + ": " + std::string(path) + " was not emptied by backspaces";
+            return false;
+        }
+    }
+    return text.empty() || TypeText(text);
 }
 
 bool UiFlow::RunUntil(const std::function<bool()>& done, int maxFrames)
@@ -317,6 +356,20 @@ void UiFlow::Frames(int count)
         return tapped;
     }
     if (!client.TypeText(text)) {
+        return ::testing::AssertionFailure() << client.LastFailure();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult UiFlow::Retype(UiClient& client, std::string_view path, std::string_view text)
+{
+    constexpr int SettleFrames = 4;
+    auto tapped = Tap(client, path);
+    if (!tapped) {
+        return tapped;
+    }
+    Frames(SettleFrames);
+    if (!client.Retype(path, text)) {
         return ::testing::AssertionFailure() << client.LastFailure();
     }
     return ::testing::AssertionSuccess();

@@ -14,6 +14,7 @@
 
 #include "main/client_root.hpp"
 #include "main/testing/control_report.hpp"
+#include "platform/events/subscription.hpp"
 #include "platform/input/clipboard.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas.hpp"
@@ -42,11 +43,16 @@ class UiClient
     bool TapLabelled(std::string_view path, std::string_view label);
     // A tap at the centre of any node that takes taps (a hex of a board), under the same checks.
     bool TapNode(const platform::ui::Node& node, int taps = 1);
+    // As TapNode, at a point of the node other than its centre (a backdrop under a centred panel).
+    bool TapNodeAt(const platform::ui::Node& node, platform::ui::Vec2 point);
     // Taps the field, then types the text into it as the window's text input delivers it.
     bool Type(std::string_view path, std::string_view text);
     // Types into the focused field.
     bool TypeText(std::string_view text);
     bool PressEnter();
+    bool PressKey(platform::ui::IFocusHandler::Key key);
+    // Taps the field, empties it and types the text in its place.
+    bool Retype(std::string_view path, std::string_view text);
     std::optional<ReportedControl> Control(std::string_view path, std::string_view label = {}) const;
     bool Shows(std::string_view path) const { return Control(path).has_value(); }
     std::string Controls() const { return DescribeControls(canvas_); }
@@ -77,6 +83,8 @@ class UiClient
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
     std::unique_ptr<ClientRoot> root_;
+    // The canvas's components step with the loop, after the client's own hooks, as the window's loop runs them.
+    platform::events::Subscription canvasUpdate_;
     std::string failure_;
 };
 
@@ -94,6 +102,8 @@ class UiFlow
     ::testing::AssertionResult Tap(UiClient& client, std::string_view path, std::string_view label = {});
     // Taps the field once it is at rest and types the text into it.
     ::testing::AssertionResult Type(UiClient& client, std::string_view path, std::string_view text);
+    // As Type, for a field that may hold a text already: the text replaces it.
+    ::testing::AssertionResult Retype(UiClient& client, std::string_view path, std::string_view text);
     // Opens the drop-down and picks the entry that shows `label`.
     ::testing::AssertionResult Choose(UiClient& client, std::string_view dropdown, std::string_view label);
     void Frames(int count);

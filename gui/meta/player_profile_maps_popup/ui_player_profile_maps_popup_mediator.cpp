@@ -5,6 +5,7 @@
 #include "gui/framework/view_keys/map_editor_key.hpp"
 #include "gui/meta/lobby/lobby_map.hpp"
 #include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
+#include "gui/meta/profile/own_map_lobby.hpp"
 #include "gui/meta/profile/profile_tabs.hpp"
 
 namespace gui {
@@ -57,9 +58,7 @@ void UIPlayerProfileMapsPopupMediator::OnCommandReceived(const app::OnGetGameMap
         Log("OnGetGameMapDetailsSuccessCmd: the map has no tiles to play");
         return;
     }
-    services_.lobby->ResetLobby();
-    services_.lobby->SetMap(*map);
-    services_.lobby->CreateNewLobby();
+    CreateOwnMapLobby(*services_.lobby, *map);
 }
 
 void UIPlayerProfileMapsPopupMediator::OnCommandReceived(const app::LobbyLoadedCmd&)

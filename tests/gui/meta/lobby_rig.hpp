@@ -50,6 +50,7 @@ class FakeLobby final : public domain::ILobbyRepository
     void ResetLobby() override
     {
         calls.push_back("ResetLobby");
+        custom = false;
         lobby.reset();
         map.reset();
     }

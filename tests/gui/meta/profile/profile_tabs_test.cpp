@@ -174,6 +174,8 @@ TEST_F(ProfileTabs, MapsRowsPlayOnANewLobbyAndEditOpensTheEditor)
     }
     Publish(app::OnGetGameMapDetailsSuccessCmd(details, contract::MapGettingType::Preview));
     EXPECT_EQ(fakes.lobby->calls, (Strings{"ResetLobby", "SetMap", "CreateNewLobby"}));
+    // The player's own lobby, which the player starts.
+    EXPECT_TRUE(fakes.lobby->custom);
     ASSERT_TRUE(fakes.lobby->map.has_value());
     EXPECT_EQ(fakes.lobby->map->SizeX, 10);
     EXPECT_EQ(fakes.lobby->map->SizeY, 8);

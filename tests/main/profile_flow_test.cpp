@@ -1,0 +1,196 @@
+// An e-mail account's profile worked by taps against the in-process back end: the edits it commits are what the back
+// end then answers, and a scheduled deletion shows on the main menu until it is cancelled.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <optional>
+
+#include "app/logging/log_utility.hpp"
+#include "app/repositories/user_repository_interface.hpp"
+#include "contract/rest/player_responses.hpp"
+#include "gui/meta/profile/ui_color_selection_item.hpp"
+#include "gui/meta/profile_item_avatar_popup/ui_avatar_selection_view.hpp"
+#include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_view.hpp"
+#include "net/rest/profile_server_commands_provider.hpp"
+#include "session/client/game_meta_data_service.hpp"
+#include "tests/main/flow_backend.hpp"
+#include "tests/main/ui_driver.hpp"
+
+namespace client::testing {
+namespace {
+
+namespace C = contract;
+
+const std::string Email = "ada@example.org";
+
+class ProfileFlowTest : public ::testing::Test
+{
+  protected:
+    ProfileFlowTest()
+    {
+        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
+    }
+    ~ProfileFlowTest() override
+    {
+        if (HasFailure()) {
+            for (const auto& line : log_) {
+                std::cout << line << '\n';
+            }
+        }
+        app::LogUtility::Reset();
+    }
+
+    void SignInAndOpenProfile()
+    {
+        ASSERT_TRUE(SignInByEmail(client_, flow_, mail_, Email));
+        ASSERT_NO_FATAL_FAILURE(OpenProfile());
+    }
+    void OpenProfile()
+    {
+        ASSERT_TRUE(flow_.Tap(client_, "UIMainMenuView/Avatar"));
+        ASSERT_TRUE(flow_.Await("the own profile", [&] { return client_.Shows(Popup + "/Panel/LogOut"); }));
+    }
+    std::shared_ptr<app::UserProfileModel> User()
+    {
+        return client_.Get<app::repositories::IUserRepository>()->GetUser();
+    }
+
+    // The profile the back end answers now.
+    std::optional<C::PlayerProfileDto> BackEndProfile()
+    {
+        std::optional<C::PlayerProfileDto> answer;
+        bool failed = false;
+        client_.Get<net::rest::ProfileServerCommandsProvider>()->GetPlayerProfile(
+            [&](const C::GetPlayerProfileResponse& response) { answer = response.PlayerProfile; },
+            [&](const net::rest::ServiceOperationError&, const net::rest::ICommand&) { failed = true; });
+        EXPECT_TRUE(flow_.Await("the back end's profile", [&] { return answer.has_value() || failed; }));
+        return answer;
+    }
+    // The back end's profile once it holds what `holds` asks, or the last one it answered; the requests that change
+    // it run on their own.
+    std::optional<C::PlayerProfileDto> BackEndProfileOnce(const std::function<bool(const C::PlayerProfileDto&)>& holds)
+    {
+        std::optional<C::PlayerProfileDto> answer;
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            answer = BackEndProfile();
+            if (answer && holds(*answer)) {
+                break;
+            }
+            flow_.Frames(10);
+        }
+        return answer;
+    }
+    bool BannerShown() const
+    {
+        const auto* banner = client_.FindNode("DeletionBanner");
+        return banner != nullptr && banner->ActiveSelf();
+    }
+
+    const std::string Popup = "UIMyPlayerProfilePopupView";
+    MailBox mail_;
+    std::unique_ptr<backend::Backend> backend_ = FlowBackend(mail_);
+    std::vector<std::string> log_;
+    UiClient client_{backend_->Url(), "ada"};
+    UiFlow flow_{{&client_}};
+};
+
+TEST_F(ProfileFlowTest, TheEditsAnAccountCommitsAreWhatTheBackEndAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndOpenProfile());
+    const auto before = User();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(flow_.Retype(client_, Popup + "/Panel/Name", "Ada Painter"));
+    ASSERT_TRUE(flow_.Retype(client_, Popup + "/Panel/City", "Harbourtown"));
+
+    // A colour of the list other than the one stored; the list stays open until its background is tapped.
+    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/Color"));
+    ASSERT_TRUE(flow_.Await("the colour list", [&] { return client_.FindNode("Colors") != nullptr; }));
+    flow_.Frames(30);
+    const contract::Guid storedColor = before->Settings ? before->Settings->ColorId : contract::Guid{};
+    const gui::UIColorSelectionItem* colour = nullptr;
+    for (const auto& child : client_.FindNode("Colors")->Children()) {
+        const auto* item = child->GetComponent<gui::UIColorSelectionItem>();
+        if (child->ActiveSelf() && item != nullptr && item->Model().Id != contract::Guid{} &&
+            item->Model().Id != storedColor) {
+            colour = item;
+        }
+    }
+    ASSERT_NE(colour, nullptr);
+    const auto chosenColor = colour->Model().Id;
+    ASSERT_TRUE(client_.TapNode(colour->Owner())) << client_.LastFailure();
+    flow_.Frames(4);
+    const auto* background = client_.FindNode("ColorBackground");
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(client_.TapNodeAt(*background, {20, 700})) << client_.LastFailure();
+    ASSERT_TRUE(flow_.Await("the colour list closed", [&] { return client_.FindNode("Colors") == nullptr; }));
+
+    // The avatar picker commits the edits first; its back button sends the marked avatar.
+    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/EditAvatar"));
+    ASSERT_TRUE(
+        flow_.Await("the avatar picker", [&] { return client_.Shows("UIProfileItemAvatarPopupView/Panel/Close"); }));
+    flow_.Frames(30);
+    const auto* picker =
+        client_.FindNode("UIProfileItemAvatarPopupView")->GetComponent<gui::UIProfileItemAvatarPopupView>();
+    const auto& avatars = client_.Get<session::IGameMetaDataService>()->Avatars();
+    const gui::UIAvatarSelectionView* cell = nullptr;
+    for (std::size_t i = 0; i < gui::UIProfileItemAvatarPopupView::Cells && cell == nullptr; ++i) {
+        const auto& candidate = picker->Cell(i);
+        const auto config =
+            std::find_if(avatars.begin(), avatars.end(), [&](const auto& a) { return a.Id == candidate.AvatarId(); });
+        if (candidate.Owner().ActiveSelf() && config != avatars.end() && config->IsAvailableOnStart &&
+            candidate.AvatarId() != before->AvatarId) {
+            cell = &candidate;
+        }
+    }
+    ASSERT_NE(cell, nullptr);
+    const auto chosenAvatar = cell->AvatarId();
+    ASSERT_TRUE(client_.TapNode(cell->Owner())) << client_.LastFailure();
+    ASSERT_TRUE(flow_.Await("the avatar marked", [&] { return picker->SelectedAvatarId() == chosenAvatar; }));
+    ASSERT_TRUE(flow_.Tap(client_, "UIProfileItemAvatarPopupView/Panel/Close"));
+    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/Close"));
+
+    const auto holds = [&](const C::PlayerProfileDto& p) {
+        return p.Name == "Ada Painter" && p.City == "Harbourtown" && p.PreferredColorCodeConfigId == chosenColor &&
+               p.PlayerAvatarConfigId == chosenAvatar;
+    };
+    const auto answer = BackEndProfileOnce(holds);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Name, "Ada Painter");
+    EXPECT_EQ(answer->City, "Harbourtown");
+    EXPECT_EQ(answer->PreferredColorCodeConfigId, chosenColor);
+    EXPECT_EQ(answer->PlayerAvatarConfigId, chosenAvatar);
+    EXPECT_EQ(answer->Email, Email);
+    // The menu's chip shows the new name.
+    EXPECT_TRUE(flow_.Await("the new name on the menu", [&] {
+        return client_.TextsUnder("UIMainMenuView").find("Ada Painter") != std::string::npos;
+    }));
+}
+
+TEST_F(ProfileFlowTest, AScheduledDeletionShowsTheMenusBannerUntilItIsCancelled)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndOpenProfile());
+    EXPECT_FALSE(BannerShown());
+    const std::string deletion = "UIAccountDeletionPopupView/Panel/";
+    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/DeleteAccount"));
+    ASSERT_TRUE(flow_.Tap(client_, deletion + "Warning/Delete"));
+    ASSERT_TRUE(flow_.Type(client_, deletion + "Confirm/Input", "DELETE MY ACCOUNT"));
+    ASSERT_TRUE(flow_.Tap(client_, deletion + "Confirm/Confirm"));
+    ASSERT_TRUE(flow_.Tap(client_, deletion + "Scheduled/GoHome"));
+    ASSERT_TRUE(flow_.Await("the banner on the main menu", [&] { return BannerShown(); }));
+    const auto scheduled = BackEndProfile();
+    ASSERT_TRUE(scheduled.has_value());
+    EXPECT_TRUE(scheduled->WillBeDeletedAt.has_value());
+
+    ASSERT_NO_FATAL_FAILURE(OpenProfile());
+    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/CancelDeleteAccount"));
+    ASSERT_TRUE(flow_.Await("the delete button again", [&] { return client_.Shows(Popup + "/Panel/DeleteAccount"); }));
+    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/Close"));
+    EXPECT_TRUE(flow_.Await("the banner gone", [&] { return !BannerShown(); }));
+    const auto cancelled = BackEndProfile();
+    ASSERT_TRUE(cancelled.has_value());
+    EXPECT_FALSE(cancelled->WillBeDeletedAt.has_value());
+    EXPECT_TRUE(client_.Root().ReachedMainMenu());
+}
+
+} // namespace
+} // namespace client::testing
