@@ -88,7 +88,7 @@ void BM_FiftyLobbiesRefreshedWarm(benchmark::State& state)
     world.bus->PublishCommand(update);
     world.Frame();
     const auto& view = *world.ViewObject<gui::IUIJoinGamesPopupMediator>()->GetComponent<gui::UIJoinGamesPopupView>();
-    const std::size_t made = view.List().MadeCount();
+    const std::size_t made = view.PooledCount();
     const std::size_t before = allocations.load();
     for (auto _ : state) {
         world.bus->PublishCommand(update);
@@ -96,7 +96,7 @@ void BM_FiftyLobbiesRefreshedWarm(benchmark::State& state)
     }
     Report(state, before, "allocations_per_refresh");
     state.counters["entries_made_per_refresh"] =
-        static_cast<double>(view.List().MadeCount() - made) /
+        static_cast<double>(view.PooledCount() - made) /
         static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
