@@ -7,7 +7,8 @@
 // turn and each iteration is one frame of the game screen, timed in three parts: the framework's (the frame loop's
 // update, fixed and late steps with the screens' work, and the layout), the draw list's building, and the raster
 // (clearing and drawing the list into the software surface). Every frame is drawn whether or not it changed, so
-// the raster is the cost of a frame that changes; "changed_frames" says how many would have been drawn at all. The
+// the raster is the cost of a frame that changes; "changed_frames" says how many were laid out anew and
+// "differing_frames" how many painted other than the frame before, which the window alone rasterises. The
 // percentiles are taken over the iterations' own timings and given as counters; the allocations are per frame.
 //
 // BM_MemoryAfterAWholeGame: resident set and live heap bytes (glibc's mallinfo2) at the main menu before the game,
@@ -49,6 +50,7 @@
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/presented_frame.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"
 #include "platform/render/sdl/sdl_renderer.hpp"
@@ -172,6 +174,18 @@ class Client
         renderer_.Clear({0, 0, 0, 1});
         renderer_.Render(list_);
     }
+    // Whether the window would present this frame's list: it paints other than the last presented one. The list is
+    // kept as the presented one either way, as the window keeps what it shows.
+    bool PaintsOtherThanTheLastFrame()
+    {
+        const bool differs = presented_.Differs(list_);
+        if (differs) {
+            presented_.Presented(list_);
+            // The swap left the older picture in the list: draw this frame's again for the raster.
+            BuildDrawList();
+        }
+        return differs;
+    }
     void Frame()
     {
         Step();
@@ -267,6 +281,7 @@ class Client
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
     platform::render::DrawList list_;
+    platform::render::PresentedFrame presented_;
     std::shared_ptr<platform::frame::FrameLoop> loop_ = std::make_shared<platform::frame::FrameLoop>();
     std::unique_ptr<client::ClientRoot> root_;
     decltype(std::declval<platform::frame::FrameLoop&>().AddUpdate({})) update_;
@@ -307,7 +322,7 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     }
     std::vector<double> framework, drawList, raster;
     std::size_t frameworkAllocations = 0, drawListAllocations = 0, rasterAllocations = 0;
-    int changed = 0;
+    int changed = 0, differing = 0;
     for (auto _ : state) {
         const auto a0 = allocations.load();
         const auto t0 = Clock::now();
@@ -321,6 +336,8 @@ void BM_LateGrandGameFrame(benchmark::State& state)
         client.Raster();
         const auto t3 = Clock::now();
         const auto a3 = allocations.load();
+        // Outside the timings: whether the window would have rasterised the frame at all.
+        differing += client.PaintsOtherThanTheLastFrame() ? 1 : 0;
         framework.push_back(Microseconds(t1 - t0));
         drawList.push_back(Microseconds(t2 - t1));
         raster.push_back(Microseconds(t3 - t2));
@@ -339,6 +356,7 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     state.counters["drawlist_allocs"] = static_cast<double>(drawListAllocations) / frames;
     state.counters["raster_allocs"] = static_cast<double>(rasterAllocations) / frames;
     state.counters["changed_frames"] = changed;
+    state.counters["differing_frames"] = differing;
     state.counters["draw_commands"] = static_cast<double>(client.List().Commands().size());
     state.counters["leader_points"] = client.Watch().leaderPoints;
 }
