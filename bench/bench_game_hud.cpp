@@ -4,6 +4,7 @@
 #include "bench/support/allocation_counter.hpp"
 #include "gui/board/board_templates.hpp"
 #include "gui/board/game_board_scene.hpp"
+#include "gui/game/hud/ui_game_hud_view.hpp"
 #include "tests/gui/board/game_board_fixture.hpp"
 #include "tests/gui/board/played_board.hpp"
 #include "tests/gui/game/build_popup/build_popup_world.hpp"
@@ -86,7 +87,22 @@ void Allocations(benchmark::State& state, std::size_t made)
 {
     state.counters["allocations_per_iteration"] =
         static_cast<double>(made) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["draw_commands"] = static_cast<double>(Shared().list.Commands().size());
+    SixPlayerHud& h = Shared();
+    state.counters["draw_commands"] = static_cast<double>(h.list.Commands().size());
+    // What the frame holds: the HUD's chips shown and the board's tiles shown under it.
+    const auto* hud =
+        h.world.template ViewObject<gui::IUIGameHudMediator>()->template GetComponent<gui::hud::UIGameHudView>();
+    int chips = 0;
+    for (int n = 1; n <= 6; ++n) {
+        const auto* chip = hud != nullptr ? hud->Chip(bh_test::Id(n)) : nullptr;
+        chips += chip != nullptr && chip->Owner().ActiveInHierarchy() ? 1 : 0;
+    }
+    int tiles = 0;
+    for (const auto* tile : h.scene->Board().HexViews()) {
+        tiles += tile->Owner().ActiveInHierarchy() ? 1 : 0;
+    }
+    state.counters["hud_chips"] = chips;
+    state.counters["board_tiles"] = tiles;
 }
 
 void BM_HudIdleFrame(benchmark::State& state)

@@ -13,6 +13,15 @@ UIGameCompletedDetailsPopupMediator::GetPlayerResources(const std::vector<contra
                                                         const std::vector<contract::Guid>& commodityIds)
 {
     std::vector<stats::ResourceWithAmountModel> resources;
+    GetPlayerResources(data, resourceIds, commodityIds, resources);
+    return resources;
+}
+
+void UIGameCompletedDetailsPopupMediator::GetPlayerResources(
+    const std::vector<contract::ResourceWithAmountConfigDto>& data, const std::vector<contract::Guid>& resourceIds,
+    const std::vector<contract::Guid>& commodityIds, std::vector<stats::ResourceWithAmountModel>& resources)
+{
+    resources.clear();
     resources.reserve(resourceIds.size() + commodityIds.size());
     for (const auto* ids : {&resourceIds, &commodityIds}) {
         for (const auto& id : *ids) {
@@ -21,7 +30,6 @@ UIGameCompletedDetailsPopupMediator::GetPlayerResources(const std::vector<contra
             resources.push_back({id, found != data.end() ? found->Amount : 0});
         }
     }
-    return resources;
 }
 
 void UIGameCompletedDetailsPopupMediator::Initialize()
@@ -55,12 +63,25 @@ void UIGameCompletedDetailsPopupMediator::SetupData(const std::any& payload)
 void UIGameCompletedDetailsPopupMediator::SetupView(const contract::GameCompleteStatsDto& data)
 {
     const auto& hud = services_.gameMetaDataService->UIGameHudConfig();
-    std::vector<stats::PlayerGameCompleteStatsModel> models;
-    for (const contract::PlayerGameCompleteStatsDto& entry : stats::ByPlacement(data.Stats)) {
-        models.emplace_back(entry, Context().viewManager->GetPlayerById(entry.PlayerId),
-                            GetPlayerResources(entry.Resources, hud.Resources, hud.Commodities));
+    stats::ByPlacementInto(data.Stats, ordered_);
+    for (std::size_t i = 0; i < ordered_.size(); ++i) {
+        const contract::PlayerGameCompleteStatsDto& entry = ordered_[i];
+        auto avatar = Context().viewManager->GetPlayerById(entry.PlayerId);
+        if (i == models_.size()) {
+            models_.emplace_back(entry, std::move(avatar),
+                                 GetPlayerResources(entry.Resources, hud.Resources, hud.Commodities));
+            continue;
+        }
+        // The row's resource list keeps its capacity from the last showing.
+        auto& model = models_[i];
+        auto resources = std::move(model.Details.Resources);
+        GetPlayerResources(entry.Resources, hud.Resources, hud.Commodities, resources);
+        model.PlayerId = entry.PlayerId;
+        model.Avatar = std::move(avatar);
+        model.Details = stats::GameCompletePlayerStatsDetailsModel(entry, std::move(resources));
     }
-    View()->DisplayDetails(models, services_.userRepository->GetUser());
+    models_.erase(models_.begin() + static_cast<std::ptrdiff_t>(ordered_.size()), models_.end());
+    View()->DisplayDetails(models_, services_.userRepository->GetUser());
 }
 
 } // namespace gui

@@ -35,6 +35,11 @@ class UIGameCompletedDetailsPopupMediator final : public UIFullScreenPopupMediat
     static std::vector<stats::ResourceWithAmountModel>
     GetPlayerResources(const std::vector<contract::ResourceWithAmountConfigDto>& data,
                        const std::vector<contract::Guid>& resourceIds, const std::vector<contract::Guid>& commodityIds);
+    // The same into resources, whose capacity a later showing reuses.
+    static void GetPlayerResources(const std::vector<contract::ResourceWithAmountConfigDto>& data,
+                                   const std::vector<contract::Guid>& resourceIds,
+                                   const std::vector<contract::Guid>& commodityIds,
+                                   std::vector<stats::ResourceWithAmountModel>& resources);
 
   protected:
     void Initialize() override;
@@ -44,6 +49,9 @@ class UIGameCompletedDetailsPopupMediator final : public UIFullScreenPopupMediat
     void SetupView(const contract::GameCompleteStatsDto& data);
 
     GameCompletedDetailsServices services_;
+    // Kept between showings, so that a later one fills them in place.
+    std::vector<std::reference_wrapper<const contract::PlayerGameCompleteStatsDto>> ordered_;
+    std::vector<stats::PlayerGameCompleteStatsModel> models_;
 };
 
 } // namespace gui

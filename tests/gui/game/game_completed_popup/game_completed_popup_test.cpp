@@ -184,6 +184,45 @@ TEST_F(SummaryTest, DetailsShownTwiceShowEachPlayerOnce)
     }
 }
 
+// A later showing fills the rows of the last one in place: a smaller game must show only its own players, by
+// placement, with its own numbers and resources.
+TEST_F(SummaryTest, ALaterDetailsShowingOfFewerPlayersShowsOnlyTheirNumbers)
+{
+    const auto ids = world.AddPlayers(6);
+    const auto& hud = world.metaData->UIGameHudConfig();
+    const auto withResources = [&](contract::GameCompleteStatsDto record, std::int32_t base) {
+        for (auto& row : record.Stats) {
+            for (const auto& id : hud.Resources) {
+                row.Resources.push_back({id, base + row.Placement});
+            }
+        }
+        return record;
+    };
+    world.Views()->ShowViewForced<Details>(withResources(Record(ids, {1, 2, 3, 4, 5, 6}), 10));
+    world.Settle();
+    world.PressBack();
+    world.Settle();
+    const auto later = withResources(Record({ids[0], ids[1], ids[2]}, {3, 1, 2}), 20);
+    world.Views()->ShowViewForced<Details>(later);
+    world.Settle();
+    ASSERT_EQ(DetailsView().Rows().size(), 3u);
+    const auto text = [](const platform::ui::NodeRef& ref) {
+        return ref.Get()->GetComponent<platform::ui::Text>()->GetText();
+    };
+    const std::size_t byPlacement[] = {1, 2, 0};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& record = later.Stats[byPlacement[i]];
+        const auto& row = *DetailsView().Rows()[i];
+        EXPECT_EQ(text(row.labels[0]), std::to_string(record.VictoryPoints)) << "row " << i;
+        EXPECT_EQ(text(row.labels[1]), std::to_string(record.Villages)) << "row " << i;
+        ASSERT_EQ(row.resourceLabels.size(), hud.Resources.size() + hud.Commodities.size());
+        for (std::size_t k = 0; k < row.resourceLabels.size(); ++k) {
+            const auto expected = k < hud.Resources.size() ? 20 + record.Placement : 0;
+            EXPECT_EQ(text(row.resourceLabels[k]), std::to_string(expected)) << "row " << i << " resource " << k;
+        }
+    }
+}
+
 TEST_F(SummaryTest, DetailsWithoutARecordFail)
 {
     auto summary = std::dynamic_pointer_cast<gui::UIGameCompletedPopupMediator>(world.Manager().GetView<Summary>());

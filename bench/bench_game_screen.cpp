@@ -1,0 +1,415 @@
+// The whole client as the window runs it, without a window: the dependency root over a headless canvas measured
+// with the real fonts, drawn by SDL's software renderer into an off-screen surface with the bundled pictures, against
+// the local back end over loopback. The first start signs in as a guest; then a local game on the Grand map is played
+// by the scripted player on my seat against the computer player, frame by frame at 60 per second without waiting.
+//
+// BM_LateGrandGameFrame: once the leader is four points short of the game's target, the scripted player stops at my
+// turn and each iteration is one frame of the game screen, timed in three parts: the framework's (the frame loop's
+// update, fixed and late steps with the screens' work, and the layout), the draw list's building, and the raster
+// (clearing and drawing the list into the software surface). Every frame is drawn whether or not it changed, so
+// the raster is the cost of a frame that changes; "changed_frames" says how many were laid out anew and
+// "differing_frames" how many painted other than the frame before, which the window alone rasterises. The
+// percentiles are taken over the iterations' own timings and given as counters; the allocations are per frame.
+//
+// BM_MemoryAfterAWholeGame: resident set and live heap bytes (glibc's mallinfo2) at the main menu before the game,
+// at the summary after the game has ended, and at the main menu again after a tap on Home.
+#include "bench/support/allocation_counter.hpp"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/bus/command_receiver.hpp"
+#include "app/bus/commands_provider.hpp"
+#include "app/commands/game_commands.hpp"
+#include "app/environment/client_arguments.hpp"
+#include "app/logging/log_utility.hpp"
+#include "app/repositories/lobby_repository_interface.hpp"
+#include "app/repositories/user_repository_interface.hpp"
+#include "app/states/state_keys.hpp"
+#include "backend/backend.hpp"
+#include "contract/codec/json.hpp"
+#include "engine/core/host/brimholt_config_service_interface.hpp"
+#include "gui/framework/ui_view_manager_interface.hpp"
+#include "gui/framework/view_keys/game_completed_popup_key.hpp"
+#include "main/client_root.hpp"
+#include "main/testing/control_report.hpp"
+#include "platform/assets/sdl/texture_cache.hpp"
+#include "platform/assets/sprite_catalog.hpp"
+#include "platform/assets/text_asset_store.hpp"
+#include "platform/input/pointer_router.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/presented_frame.hpp"
+#include "platform/render/sdl/render_targets.hpp"
+#include "platform/render/sdl/sdl_fonts.hpp"
+#include "platform/render/sdl/sdl_renderer.hpp"
+#include "platform/render/sdl/sdl_system.hpp"
+#include "platform/ui/canvas.hpp"
+#include "session/game/game_controller.hpp"
+#include "session/game/game_model_commands.hpp"
+#include "session/game/game_state_payload.hpp"
+#include "session/game/local_game_service.hpp"
+#include "session/local/scripted_local_player.hpp"
+
+namespace {
+
+using bench_support::allocations;
+using Clock = std::chrono::steady_clock;
+
+constexpr double FrameSeconds = 1.0 / 60.0;
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+double Microseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double HeapMegabytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
+
+// What the bus tells of the game: the leader's points and the end.
+class GameWatch final : public app::ICommandReceiver<app::PlayerVictoryPointsChangedCmd>,
+                        public app::ICommandReceiver<app::GameCompleteCmd>
+{
+  public:
+    void OnCommandReceived(const app::PlayerVictoryPointsChangedCmd& command) override
+    {
+        leaderPoints = std::max(leaderPoints, command.VictoryPoints);
+    }
+    void OnCommandReceived(const app::GameCompleteCmd&) override { completed = true; }
+    bool IsActiveToReceive() override { return true; }
+
+    std::int32_t leaderPoints = 0;
+    bool completed = false;
+};
+
+class Client
+{
+  public:
+    explicit Client(const std::filesystem::path& folder) : folder_(folder)
+    {
+        std::filesystem::remove_all(folder_);
+        app::LogUtility::Reset();
+        app::LogUtility::SetConsoleSink([](app::LogLevel, const std::string&) {});
+        backend::BackendSettings settings;
+        settings.AssetsRoot = BH_ASSETS_DIR;
+        server_ = std::make_unique<backend::Backend>(settings);
+        canvas_.SetMeasurer(&measurer_);
+        canvas_.SetScreenSize(target_.Size());
+
+        client::ClientPlatform platform;
+        platform.Assets = BH_ASSETS_DIR;
+        platform.PersistentDataPath = folder_;
+        platform.Environments = app::BuildEnvironmentSetup::FromJson(
+            platform::assets::TextAssetStore(BH_ASSETS_DIR).Read("settings/build_environments.json"));
+        app::OverrideServerUrl(platform.Environments, server_->Url());
+        platform.Loop = loop_;
+        platform.Scheduler = std::make_shared<platform::async::Scheduler>();
+        platform.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
+        platform.Identity = std::make_shared<platform::identity::DesktopIdentityService>();
+        platform.OpenUrl = [](const std::string&) { return false; };
+        platform.PictureOf = [this](const std::string& address) -> platform::ui::SpriteId {
+            try {
+                return sprites_.Register(address);
+            } catch (const std::exception&) {
+                return platform::ui::NoSprite;
+            }
+        };
+        root_ = std::make_unique<client::ClientRoot>(std::move(platform), canvas_.Root());
+        update_ = loop_->AddUpdate([this](const platform::frame::FrameTime& t) { canvas_.Update(t.deltaTime); });
+    }
+    ~Client()
+    {
+        player_.reset();
+        watching_ = {};
+        root_.reset();
+        app::LogUtility::Reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    template <typename T> std::shared_ptr<T> Get() { return root_->Context().Root().Resolve<T>(); }
+
+    // The framework's part of a frame.
+    void Step()
+    {
+        loop_->Step(FrameSeconds);
+        canvas_.Layout();
+        if (player_ && !holdPlayer_) {
+            player_->Act();
+        }
+    }
+    void BuildDrawList() { canvas_.Draw(list_); }
+    void Raster()
+    {
+        renderer_.Clear({0, 0, 0, 1});
+        renderer_.Render(list_);
+    }
+    // Whether the window would present this frame's list: it paints other than the last presented one. The list is
+    // kept as the presented one either way, as the window keeps what it shows.
+    bool PaintsOtherThanTheLastFrame()
+    {
+        const bool differs = presented_.Differs(list_);
+        if (differs) {
+            presented_.Presented(list_);
+            // The swap left the older picture in the list: draw this frame's again for the raster.
+            BuildDrawList();
+        }
+        return differs;
+    }
+    void Frame()
+    {
+        Step();
+        if (canvas_.NeedsDraw()) {
+            BuildDrawList();
+            Raster();
+        }
+    }
+    template <class Done> bool FramesUntil(Done done, int maxFrames)
+    {
+        for (int i = 0; i < maxFrames && !done(); ++i) {
+            Frame();
+        }
+        return done();
+    }
+    bool Tap(std::string_view control)
+    {
+        canvas_.Layout();
+        const auto point = client::FindControl(canvas_, control);
+        if (!point) {
+            return false;
+        }
+        router_.PointerDown(0, *point);
+        Frame();
+        router_.PointerUp(0, *point);
+        Frame();
+        return true;
+    }
+
+    bool SignInAsGuest()
+    {
+        root_->Start();
+        for (int i = 0; i < 3000 && !root_->ReachedMainMenu(); ++i) {
+            Frame();
+            if (client::FindControl(canvas_, "Guest")) {
+                Tap("Guest");
+            }
+            // The back end answers on its own threads.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return root_->ReachedMainMenu();
+    }
+    bool ReachedMainMenu() { return root_->ReachedMainMenu(); }
+
+    // Enters a local game on the named map with the scripted player on my seat.
+    bool StartLocalGame(const std::string& mapName)
+    {
+        commands_ = Get<app::ICommandsProvider>();
+        watch_.leaderPoints = 0;
+        watch_.completed = false;
+        watching_ = commands_->AddReceiver(watch_);
+        const auto user = Get<app::repositories::IUserRepository>()->GetUser();
+        const auto myId = user && user->GlobalUserId ? *user->GlobalUserId : contract::Guid{};
+        const auto& buildings = Get<BrimholtGameplay::Core::IBrimholtConfigService>()->BuildingPlacingConfig();
+        controller_ = Get<session::IGameController>();
+        player_.emplace(*commands_, *controller_, myId, session::ScriptedPlayerConfig::FromRules(buildings), 7);
+        auto payload = std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local);
+        payload->Map = contract::read_json<contract::GameMapDetailsDto>(
+            platform::assets::TextAssetStore(BH_ASSETS_DIR).Read("maps/" + mapName + ".json"));
+        Get<app::states::IAppStateMachine>()->Enter<app::states::IGameState>(payload);
+        target_points_ =
+            static_cast<std::int32_t>(Get<app::repositories::ILobbyRepository>()->GameOptions().VictoryPoints);
+        return true;
+    }
+    bool MyTurn() const
+    {
+        const auto game = std::dynamic_pointer_cast<session::GameController>(controller_);
+        const auto local =
+            game ? std::dynamic_pointer_cast<session::ILocalGameService>(game->CurrentService()) : nullptr;
+        const auto user = root_->Context().Root().Resolve<app::repositories::IUserRepository>()->GetUser();
+        return local && user && user->GlobalUserId && local->GetCurrentPlayerId() == *user->GlobalUserId;
+    }
+    void HoldPlayer(bool hold) { holdPlayer_ = hold; }
+    bool Shown(const std::type_info& key) { return Get<gui::IUIViewManager>()->IsViewShownByKey(key); }
+
+    const GameWatch& Watch() const { return watch_; }
+    std::int32_t TargetPoints() const { return target_points_; }
+    const platform::render::DrawList& List() const { return list_; }
+    bool NeedsDraw() const { return canvas_.NeedsDraw(); }
+
+  private:
+    std::filesystem::path folder_;
+    std::unique_ptr<backend::Backend> server_;
+    std::ostringstream console_;
+    platform::render::SdlSystem sdl_{false};
+    platform::render::HeadlessTarget target_{1280, 720};
+    platform::render::FontLibrary fonts_{platform::render::DefaultFontPath(false),
+                                         platform::render::DefaultFontPath(true)};
+    platform::render::TtfMeasurer measurer_{fonts_};
+    platform::assets::SpriteCatalog sprites_{BH_ASSETS_DIR};
+    platform::assets::TextureCache textures_{target_.Renderer(), sprites_};
+    platform::render::SdlRenderer renderer_{target_.Renderer(), fonts_, &textures_};
+    platform::ui::Canvas canvas_;
+    platform::input::PointerRouter router_{canvas_};
+    platform::render::DrawList list_;
+    platform::render::PresentedFrame presented_;
+    std::shared_ptr<platform::frame::FrameLoop> loop_ = std::make_shared<platform::frame::FrameLoop>();
+    std::unique_ptr<client::ClientRoot> root_;
+    decltype(std::declval<platform::frame::FrameLoop&>().AddUpdate({})) update_;
+    std::shared_ptr<app::ICommandsProvider> commands_;
+    std::shared_ptr<session::IGameController> controller_;
+    GameWatch watch_;
+    platform::events::Subscription watching_;
+    std::optional<session::ScriptedLocalPlayer> player_;
+    bool holdPlayer_ = false;
+    std::int32_t target_points_ = 0;
+};
+
+// Enough frames for a whole game of the two players.
+constexpr int GameFrames = 400000;
+
+void BM_LateGrandGameFrame(benchmark::State& state)
+{
+    Client client(std::filesystem::temp_directory_path() / "bh_bench_game_screen_frame");
+    if (!client.SignInAsGuest()) {
+        state.SkipWithError("the start did not reach the main menu");
+        return;
+    }
+    client.StartLocalGame("Grand");
+    const bool late = client.FramesUntil(
+        [&] {
+            return client.Watch().completed ||
+                   (client.Watch().leaderPoints >= client.TargetPoints() - 4 && client.MyTurn());
+        },
+        GameFrames);
+    if (!late || client.Watch().completed) {
+        state.SkipWithError("the game never reached its late stage with my turn");
+        return;
+    }
+    client.HoldPlayer(true);
+    // The turn's first animations settle.
+    for (int i = 0; i < 120; ++i) {
+        client.Frame();
+    }
+    std::vector<double> framework, drawList, raster;
+    std::size_t frameworkAllocations = 0, drawListAllocations = 0, rasterAllocations = 0;
+    int changed = 0, differing = 0;
+    for (auto _ : state) {
+        const auto a0 = allocations.load();
+        const auto t0 = Clock::now();
+        client.Step();
+        const auto t1 = Clock::now();
+        const auto a1 = allocations.load();
+        changed += client.NeedsDraw() ? 1 : 0;
+        client.BuildDrawList();
+        const auto t2 = Clock::now();
+        const auto a2 = allocations.load();
+        client.Raster();
+        const auto t3 = Clock::now();
+        const auto a3 = allocations.load();
+        // Outside the timings: whether the window would have rasterised the frame at all.
+        differing += client.PaintsOtherThanTheLastFrame() ? 1 : 0;
+        framework.push_back(Microseconds(t1 - t0));
+        drawList.push_back(Microseconds(t2 - t1));
+        raster.push_back(Microseconds(t3 - t2));
+        frameworkAllocations += a1 - a0;
+        drawListAllocations += a2 - a1;
+        rasterAllocations += a3 - a2;
+    }
+    const auto frames = static_cast<double>(std::max<std::size_t>(1, framework.size()));
+    state.counters["framework_p50_us"] = Percentile(framework, 0.5);
+    state.counters["framework_p99_us"] = Percentile(framework, 0.99);
+    state.counters["drawlist_p50_us"] = Percentile(drawList, 0.5);
+    state.counters["drawlist_p99_us"] = Percentile(drawList, 0.99);
+    state.counters["raster_p50_us"] = Percentile(raster, 0.5);
+    state.counters["raster_p99_us"] = Percentile(raster, 0.99);
+    state.counters["framework_allocs"] = static_cast<double>(frameworkAllocations) / frames;
+    state.counters["drawlist_allocs"] = static_cast<double>(drawListAllocations) / frames;
+    state.counters["raster_allocs"] = static_cast<double>(rasterAllocations) / frames;
+    state.counters["changed_frames"] = changed;
+    state.counters["differing_frames"] = differing;
+    state.counters["draw_commands"] = static_cast<double>(client.List().Commands().size());
+    state.counters["leader_points"] = client.Watch().leaderPoints;
+}
+
+void BM_MemoryAfterAWholeGame(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Client client(std::filesystem::temp_directory_path() / "bh_bench_game_screen_memory");
+        if (!client.SignInAsGuest()) {
+            state.SkipWithError("the start did not reach the main menu");
+            return;
+        }
+        // The menu's first frames settle.
+        for (int i = 0; i < 120; ++i) {
+            client.Frame();
+        }
+        const double rssBefore = ResidentMegabytes(), heapBefore = HeapMegabytes();
+        client.StartLocalGame("Grand");
+        int frames = 0;
+        const bool ended = client.FramesUntil(
+            [&] {
+                ++frames;
+                return client.Watch().completed && client.Shown(typeid(gui::IUIGameCompletedPopupMediator));
+            },
+            GameFrames);
+        if (!ended) {
+            state.SkipWithError("the game did not end with the summary");
+            return;
+        }
+        for (int i = 0; i < 120; ++i) {
+            client.Frame();
+        }
+        const double rssAfter = ResidentMegabytes(), heapAfter = HeapMegabytes();
+        if (!client.Tap("Home") || !client.FramesUntil([&] { return client.ReachedMainMenu(); }, 600)) {
+            state.SkipWithError("Home did not lead to the main menu");
+            return;
+        }
+        for (int i = 0; i < 120; ++i) {
+            client.Frame();
+        }
+        state.counters["rss_menu_before_mb"] = rssBefore;
+        state.counters["rss_summary_mb"] = rssAfter;
+        state.counters["rss_menu_after_mb"] = ResidentMegabytes();
+        state.counters["heap_menu_before_mb"] = heapBefore;
+        state.counters["heap_summary_mb"] = heapAfter;
+        state.counters["heap_menu_after_mb"] = HeapMegabytes();
+        state.counters["game_frames"] = frames;
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LateGrandGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_MemoryAfterAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();
