@@ -301,6 +301,11 @@ AssertionResult TradeAtTheTable(TapDriver& driver, const std::vector<Guid>& give
     if (!view->IsReady()) {
         return AssertionFailure() << "the table is not ready after " << give.size() << " cards and the receive card";
     }
+    // A pair is completed by the port's card, which the table lays itself.
+    const auto& third = view->GiveSlot(2);
+    if (give.size() == 2 && (third.IsEmpty() || third.CardModel().Id != view->Catalogue().Port.Id)) {
+        return AssertionFailure() << "the table did not lay the port's card beside the pair";
+    }
     auto& button = view->Parts().Node(gui::TradingPopupWidget::TradeButton);
     if (!driver.TapNode(button)) {
         return AssertionFailure() << "the trade button cannot be tapped; " << Where(driver);
