@@ -161,6 +161,8 @@ void TapDriver::Frame()
 {
     canvas_.Layout();
     loop_->Step(1.0 / 60.0);
+    // The window's loop updates the canvas's components too: the dice's roller among them comes to rest so.
+    canvas_.Update(1.0 / 60.0);
     canvas_.Layout();
     sdl_->BeginFrame();
     if (observer_) {
