@@ -260,6 +260,18 @@ void TapDriver::Drag(Vec2 from, Vec2 to, int steps)
     Frame();
 }
 
+void TapDriver::PressBackKey()
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    sdl_->Handle(event);
+    Frame();
+    event.type = SDL_KEYUP;
+    sdl_->Handle(event);
+    Frame();
+}
+
 std::optional<Vec2> TapDriver::CornerOnScreen(const Corner& corner) const
 {
     auto* screen = GameScreen();

@@ -109,6 +109,8 @@ class TapDriver
     bool TapBoardTile(const contract::Guid& hexId);
     // A press, moves in steps and a release, one frame apart.
     void Drag(platform::ui::Vec2 from, platform::ui::Vec2 to, int steps = 6);
+    // The back key (Escape) pressed in one frame and released in the next.
+    void PressBackKey();
 
     // Whether a press at the point would reach the board: on the canvas, with no panel or bubble above it.
     bool ReachesBoard(std::optional<platform::ui::Vec2> point) const;
