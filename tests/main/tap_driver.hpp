@@ -185,6 +185,8 @@ class TapDriver
     // The engine of the running local game, owned by its game service.
     BrimholtGameplay::IBrimholtLogicManager* engine_ = nullptr;
     std::function<void()> observer_;
+    // The canvas's components updated each frame, as the window's loop does.
+    platform::events::Subscription canvasUpdate_;
     bool inTap_ = false;
 };
 
