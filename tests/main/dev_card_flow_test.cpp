@@ -15,6 +15,7 @@
 #include "engine/cheats/cheat_payload.hpp"
 #include "engine/cheats/cheat_records.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
+#include "gui/framework/ui_view_manager.hpp"
 #include "gui/game/alchemist_popup/alchemist_popup_view.hpp"
 #include "gui/game/dev_cards_popup/dev_cards_popup_view.hpp"
 #include "gui/game/inventor_popup/inventor_popup_view.hpp"
@@ -40,8 +41,8 @@ using ::testing::AssertionSuccess;
 namespace Cheat = BrimholtGameplay::Cheat;
 namespace CM = BrimholtGameplay::Cheat::Models;
 
-// The popups' show transitions.
-constexpr int ShowFrames = 30;
+// The popups' show and hide transitions, which take no taps.
+constexpr int ShowFrames = 60;
 
 enum class Resource : std::int32_t { Wool = 2, Wood = 3, Ore = 4, Wheat = 5, Clay = 6, Cloth = 7, Paper = 8, Coin = 9 };
 
@@ -166,7 +167,14 @@ class CardGame
 
     AssertionResult Fail(const std::string& what)
     {
-        return AssertionFailure() << what << "; controls:\n" << DescribeControls(driver_.Canvas());
+        std::string stack;
+        if (auto* manager = dynamic_cast<gui::UIViewManager*>(driver_.Get<gui::IUIViewManager>().get())) {
+            for (const auto* mediator : manager->StackedViews()) {
+                stack += std::string(typeid(*mediator).name()) + " ";
+            }
+        }
+        return AssertionFailure() << what << "; stacked: " << stack << "; controls:\n"
+                                  << DescribeControls(driver_.Canvas());
     }
 
     // The HUD's cards button opens my hand.
@@ -911,23 +919,24 @@ TEST_P(DevCardByTaps, IsPlayedByTapsAndTakesEffectInTheEngine)
             SCOPED_TRACE(leave == Leave::BackButton ? "left by the back button" : "left by the back key");
             ASSERT_TRUE(game.Play(row->Kind));
             ASSERT_TRUE(driver.StepUntil([&] { return row->CancellablePicker(game); }, WaitFrames / 2))
-                << game.Fail("the card opened no picker");
+                << game.Fail("the card opened no picker").message();
             if (leave == Leave::BackButton) {
-                ASSERT_TRUE(driver.TapControl("Close")) << game.Fail("the picker's back button cannot be tapped");
+                ASSERT_TRUE(driver.TapControl("Close"))
+                    << game.Fail("the picker's back button cannot be tapped").message();
                 driver.Frames(ShowFrames);
             } else {
                 game.PressBackKey();
             }
             ASSERT_TRUE(driver.StepUntil([&] { return !row->CancellablePicker(game); }, WaitFrames / 2))
-                << game.Fail("the picker stayed up");
+                << game.Fail("the picker stayed up").message();
             EXPECT_EQ(game.Held(row->Kind), 1);
             EXPECT_EQ(game.CardsSent(), 0);
             driver.Frames(ShowFrames);
             EXPECT_EQ(game.Shown<gui::UIDevCardsPopupView>() != nullptr, row->HandBackAfterLeaving)
-                << game.Fail("the hand after leaving the picker");
+                << game.Fail("the hand after leaving the picker").message();
             if (game.Shown<gui::UIDevCardsPopupView>() != nullptr) {
                 game.PressBackKey();
-                ASSERT_TRUE(game.WaitGone<gui::UIDevCardsPopupView>()) << game.Fail("the hand stayed up");
+                ASSERT_TRUE(game.WaitGone<gui::UIDevCardsPopupView>()) << game.Fail("the hand stayed up").message();
             }
         }
     }
@@ -938,7 +947,7 @@ TEST_P(DevCardByTaps, IsPlayedByTapsAndTakesEffectInTheEngine)
         ASSERT_TRUE(EndTurnByTap(driver));
         ASSERT_TRUE(driver.StepUntil([&] { return game.Shown<gui::UIDevCardAlchemistPopupView>() != nullptr; },
                                      10 * WaitFrames))
-            << game.Fail("my next round offered no alchemist");
+            << game.Fail("my next round offered no alchemist").message();
         driver.Frames(ShowFrames);
         before = driver.State();
     } else {
@@ -946,9 +955,10 @@ TEST_P(DevCardByTaps, IsPlayedByTapsAndTakesEffectInTheEngine)
     }
     if (row->StayingPicker) {
         ASSERT_TRUE(driver.StepUntil([&] { return row->StayingPicker(game); }, WaitFrames / 2))
-            << game.Fail("the card opened no picker");
+            << game.Fail("the card opened no picker").message();
         game.PressBackKey();
-        ASSERT_TRUE(row->StayingPicker(game)) << game.Fail("the back key closed a picker that must be answered");
+        ASSERT_TRUE(row->StayingPicker(game))
+            << game.Fail("the back key closed a picker that must be answered").message();
     }
     ASSERT_TRUE(row->Taps(game));
     ASSERT_TRUE(game.WaitUsed(row->Kind, held));
