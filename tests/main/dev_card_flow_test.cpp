@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <random>
 #include <string>
@@ -99,21 +100,17 @@ class CardGame
         Cheat(CheatType::ModifyVpCount, CM::ModifyVpCountCheat{delta, driver_.Player(*state, me)->PlayerId});
     }
 
-    const M::GamePlayerModel& Me()
-    {
-        state_ = driver_.State();
-        return *driver_.Player(*state_, true);
-    }
-    const M::GamePlayerModel& Computer()
-    {
-        state_ = driver_.State();
-        return *driver_.Player(*state_, false);
-    }
+    // The engine's state now; what an earlier call returned stays valid for a few calls more.
     M::BrimholtStateModel& State()
     {
-        state_ = driver_.State();
-        return *state_;
+        states_.push_back(driver_.State());
+        if (states_.size() > 8) {
+            states_.pop_front();
+        }
+        return *states_.back();
     }
+    const M::GamePlayerModel& Me() { return *driver_.Player(State(), true); }
+    const M::GamePlayerModel& Computer() { return *driver_.Player(State(), false); }
 
     int Held(DevCardActionType kind, bool me = true)
     {
@@ -307,7 +304,7 @@ class CardGame
 
   private:
     TapDriver& driver_;
-    BrimholtGameplay::StatePtr state_;
+    std::deque<BrimholtGameplay::StatePtr> states_;
 };
 
 // What a row checks after its taps, given the state before the card was played.
