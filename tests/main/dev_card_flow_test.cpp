@@ -276,6 +276,17 @@ class CardGame
     {
         driver_.Frames(ShowFrames);
         if (!BubbleShown(driver_)) {
+            // A card's own bubble over the board (the siege's, the merchant's).
+            for (const auto& control : ListControls(driver_.Canvas())) {
+                if (control.onTop && control.path.find("/Bubbles/") != std::string::npos &&
+                    control.path.ends_with("/Confirm")) {
+                    if (!driver_.TapNode(*control.node)) {
+                        return Fail("the card's bubble's confirm cannot be tapped");
+                    }
+                    driver_.Frames(ShowFrames);
+                    return AssertionSuccess();
+                }
+            }
             return AssertionSuccess();
         }
         auto* confirm = driver_.GameScreen()->ConfirmBubble().Owner().Find("Confirm");
