@@ -20,6 +20,7 @@
 #include "platform/render/sdl/sdl_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/gui/board/game_board_fixture.hpp"
 #include "tests/gui/board/played_board.hpp"
 #include "tests/gui/game/dev_cards_world.hpp"
 #include "tests/gui/support/gui_harness.hpp"
