@@ -19,6 +19,7 @@
 #include "gui/framework/ui_view_manager.hpp"
 #include "gui/game/alchemist_popup/alchemist_popup_view.hpp"
 #include "gui/game/dev_cards_popup/dev_cards_popup_view.hpp"
+#include "gui/game/hud/ui_dices_log_view.hpp"
 #include "gui/game/inventor_popup/inventor_popup_view.hpp"
 #include "gui/game/select_dev_card_popup/select_dev_card_popup_view.hpp"
 #include "gui/game/select_player_popup/select_player_popup_view.hpp"
@@ -27,6 +28,8 @@
 #include "gui/game/select_resource_popup/select_resource_popup_view.hpp"
 #include "gui/game/select_resources_popup/select_resources_popup_view.hpp"
 #include "main/testing/control_report.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "tests/main/play_by_taps_steps.hpp"
 
 namespace client::testing {
@@ -493,6 +496,26 @@ AssertionResult TakeFromTheComputer(CardGame& game)
     return game.Confirm();
 }
 
+// Whether the die's face in the throw log shows the value: its picture, or its number without one.
+bool ShowsFace(const gui::hud::UIDicesLogView& log, const platform::ui::NodeRef& face, int value)
+{
+    const auto* node = face.Get();
+    if (node == nullptr || !node->ActiveInHierarchy()) {
+        return false;
+    }
+    const auto sprite = log.diceValueSprites[static_cast<std::size_t>(value)];
+    if (sprite != platform::ui::NoSprite) {
+        const auto* image = node->GetComponent<platform::ui::Image>();
+        return image != nullptr && image->sprite == sprite;
+    }
+    for (const auto& child : node->Children()) {
+        if (const auto* text = child->GetComponent<platform::ui::Text>()) {
+            return text->GetText() == std::to_string(value);
+        }
+    }
+    return false;
+}
+
 std::vector<CardRow> Rows()
 {
     using K = DevCardActionType;
@@ -862,9 +885,19 @@ std::vector<CardRow> Rows()
                     [](CardGame& game, const M::BrimholtStateModel&) {
                         auto& state = game.State();
                         const auto& thrown = state.ThrownDices.back();
-                        return Expect(state.DiceThrownThisTurn && thrown.PlayerId == game.Me().PlayerId &&
-                                          thrown.Value1 == 2 && thrown.Value2 == 5,
-                                      "the throw is not the alchemist's two and five");
+                        if (!state.DiceThrownThisTurn || thrown.PlayerId != game.Me().PlayerId || thrown.Value1 != 2 ||
+                            thrown.Value2 != 5) {
+                            return AssertionFailure() << "the throw is not the alchemist's two and five";
+                        }
+                        // The HUD's log of the last throw shows the chosen faces.
+                        const bool shown = game.Driver().StepUntil(
+                            [&] {
+                                const auto* log = game.Shown<gui::hud::UIDicesLogView>();
+                                return log != nullptr && ShowsFace(*log, log->dice1Value, 2) &&
+                                       ShowsFace(*log, log->dice2Value, 5);
+                            },
+                            WaitFrames);
+                        return shown ? AssertionSuccess() : game.Fail("the HUD does not show the two and five");
                     },
                     {},
                     true,
