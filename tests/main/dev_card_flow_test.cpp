@@ -370,30 +370,6 @@ AssertionResult Expect(bool holds, const std::string& what)
     return holds ? AssertionSuccess() : AssertionFailure() << what;
 }
 
-// The five harvest cards give two of their resource per tile of it that my pieces touch.
-CardRow Harvest(DevCardActionType kind, Resource resource)
-{
-    return {kind,
-            {},
-            [](CardGame&) { return AssertionSuccess(); },
-            [kind, resource](CardGame& game, const M::BrimholtStateModel& before) {
-                const auto id = game.ResourceId(resource);
-                const auto& me = game.Me();
-                const auto& was = PlayerIn(before, me.PlayerId);
-                auto amount = [&](const M::GamePlayerModel& p) {
-                    for (const auto& e : p.Resources) {
-                        if (e.ResourceId == id) {
-                            return e.Amount;
-                        }
-                    }
-                    return 0;
-                };
-                return Expect(amount(me) >= amount(was) && (amount(me) - amount(was)) % 2 == 0,
-                              std::string(contract::enum_name(kind)) + " gave " +
-                                  std::to_string(amount(me) - amount(was)));
-            }};
-}
-
 // The tiles my pieces touch that carry a number, in my pieces' order.
 std::vector<Guid> MyNumberedTiles(CardGame& game)
 {
@@ -494,6 +470,45 @@ AssertionResult TakeFromTheComputer(CardGame& game)
         }
     }
     return game.Confirm();
+}
+
+// The five harvest cards give two of their resource for each of my pieces' touches of a tile that yields it (the
+// terrain whose village yield is that resource).
+CardRow Harvest(DevCardActionType kind, Resource resource)
+{
+    return {kind,
+            {},
+            [](CardGame&) { return AssertionSuccess(); },
+            [kind, resource](CardGame& game, const M::BrimholtStateModel& before) {
+                const auto id = game.ResourceId(resource);
+                Guid terrain;
+                for (const auto& entry : game.Config().TileProductionsConfig->Productions.value()) {
+                    for (const auto& row :
+                         entry.Productions.value_or(std::vector<contract::BuildingProductionConfigDto>{})) {
+                        if (row.Type() == BuildingType::Village) {
+                            if (row.Resources && !row.Resources->empty() && row.Resources->front().ResourceId == id) {
+                                terrain = entry.TileConfigId;
+                            }
+                            break;
+                        }
+                    }
+                }
+                const auto& was = PlayerIn(before, game.Me().PlayerId);
+                std::int32_t touches = 0;
+                for (const auto& piece : was.Buildings) {
+                    if (!piece || !piece->NodeCoordinate || piece->BuildingType == BuildingType::CityWall) {
+                        continue;
+                    }
+                    for (const auto& [direction, tile] : piece->NodeCoordinate->AttachedHexes) {
+                        const auto* hex = HexIn(before, tile);
+                        touches += hex != nullptr && !terrain.IsEmpty() && hex->TileConfigId == terrain ? 1 : 0;
+                    }
+                }
+                const auto gained = game.Amount(resource) - AmountIn(was, id);
+                return Expect(gained == 2 * touches, std::string(contract::enum_name(kind)) + " gave " +
+                                                         std::to_string(gained) + " for " + std::to_string(touches) +
+                                                         " touches");
+            }};
 }
 
 // Whether the die's face in the throw log shows the value: its picture, or its number without one.
