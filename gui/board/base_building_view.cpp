@@ -90,8 +90,11 @@ void BaseBuildingView::ShowTransparent()
 
 void BaseBuildingView::Report() const
 {
-    if (onClick_) {
-        onClick_(model_);
+    // The handler may release this view (a choice that clears the previews), which resets both.
+    const auto onClick = onClick_;
+    const auto model = model_;
+    if (onClick) {
+        onClick(model);
     }
 }
 

@@ -110,6 +110,7 @@ TapDriver::TapDriver(TapDriverOptions options) : options_(options)
     platform.Input = input_;
     platform.Clipboard = std::make_shared<platform::input::MemoryClipboard>();
     sdl_ = std::make_unique<platform::input::SdlInput>(router_, *input_);
+    canvasUpdate_ = loop_->AddUpdate([this](const platform::frame::FrameTime& t) { canvas_.Update(t.deltaTime); });
     sdl_->SetWindowSize(options_.Screen, 1);
     root_ = std::make_unique<ClientRoot>(std::move(platform), canvas_.Root());
     // Runs at once, before the installers the start runs.
@@ -161,8 +162,6 @@ void TapDriver::Frame()
 {
     canvas_.Layout();
     loop_->Step(1.0 / 60.0);
-    // The window's loop updates the canvas's components too: the dice's roller among them comes to rest so.
-    canvas_.Update(1.0 / 60.0);
     canvas_.Layout();
     sdl_->BeginFrame();
     if (observer_) {
@@ -259,6 +258,18 @@ void TapDriver::Drag(Vec2 from, Vec2 to, int steps)
     inTap_ = true;
     sdl_->Handle(MouseEvent(SDL_MOUSEBUTTONUP, to));
     inTap_ = false;
+    Frame();
+}
+
+void TapDriver::PressBackKey()
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    sdl_->Handle(event);
+    Frame();
+    event.type = SDL_KEYUP;
+    sdl_->Handle(event);
     Frame();
 }
 

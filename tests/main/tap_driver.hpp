@@ -109,6 +109,8 @@ class TapDriver
     bool TapBoardTile(const contract::Guid& hexId);
     // A press, moves in steps and a release, one frame apart.
     void Drag(platform::ui::Vec2 from, platform::ui::Vec2 to, int steps = 6);
+    // The back key (Escape) pressed in one frame and released in the next.
+    void PressBackKey();
 
     // Whether a press at the point would reach the board: on the canvas, with no panel or bubble above it.
     bool ReachesBoard(std::optional<platform::ui::Vec2> point) const;
@@ -183,6 +185,8 @@ class TapDriver
     // The engine of the running local game, owned by its game service.
     BrimholtGameplay::IBrimholtLogicManager* engine_ = nullptr;
     std::function<void()> observer_;
+    // The canvas's components updated each frame, as the window's loop does.
+    platform::events::Subscription canvasUpdate_;
     bool inTap_ = false;
 };
 

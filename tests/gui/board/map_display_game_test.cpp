@@ -257,6 +257,39 @@ TEST(UIMapDisplayGame, SeeThroughPreviewsStayStillAndRoadPreviewsTakeTheOwnersCo
     EXPECT_NE(templateColour, Red);
 }
 
+// A card's choice, once a piece is tapped, puts the build previews back in its place, which reuses the tapped view
+// for another piece and handler; the tap still names the tapped piece and its edge, and the handler runs whole.
+TEST(UIMapDisplayGame, APreviewWhoseTapRefillsThePreviewsReportsTheTappedPiece)
+{
+    GameBoard b;
+    const auto edge = b.AnEdge();
+    const auto chosen = Piece(BuildingType::Road, {});
+    const auto build = Piece(BuildingType::Road, {});
+    const auto kept = std::make_shared<int>(7); // held by the handler, read after the refill
+    BuildingModelPtr reported;
+    std::shared_ptr<RoadView::Edge> reportedEdge;
+    int keptSeen = 0;
+    b.board->PreviewRoads(
+        {edge}, chosen,
+        [&, kept](const BuildingModelPtr& tapped) {
+            b.board->RemovePreviews();
+            b.board->PreviewRoads({edge}, build, {}, false, false);
+            reported = tapped;
+            reportedEdge = tapped ? tapped->RoadCoordinate : nullptr;
+            keptSeen = *kept;
+        },
+        true, false);
+    ASSERT_EQ(b.board->RoadPreviews().size(), 1u);
+    auto* tapped = b.board->RoadPreviews().front();
+    tapped->OnClick();
+    EXPECT_EQ(reported, chosen);
+    EXPECT_EQ(reportedEdge, edge);
+    EXPECT_EQ(keptSeen, 7);
+    ASSERT_EQ(b.board->RoadPreviews().size(), 1u);
+    EXPECT_EQ(b.board->RoadPreviews().front(), tapped) << "the pool reuses the tapped view";
+    EXPECT_EQ(tapped->BuildingModel(), build);
+}
+
 TEST(UIMapDisplayGame, AnEdgeOfferedAsRoadAndBridgeShowsTheBridgeOnly)
 {
     GameBoard b;

@@ -20,6 +20,8 @@
 #include "platform/render/sdl/sdl_system.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/gui/board/game_board_fixture.hpp"
+#include "tests/gui/board/played_board.hpp"
 #include "tests/gui/game/dev_cards_world.hpp"
 #include "tests/gui/support/gui_harness.hpp"
 #include "tests/gui/support/screenshot.hpp"
@@ -187,6 +189,55 @@ struct ShotWorld : DevCardsWorld<ScreenshotHarness>
     template <class View, class Key> platform::ui::Node& Root() { return ViewOf<View, Key>().Owner(); }
 };
 
+// The built-in map a few rounds into a game of computer players, drawn below the popups as the game screen shows
+// it, the whole board fitted to the screen.
+struct BoardBelow
+{
+    gui::board::test::PlayedGame played = gui::board::test::PlayToRound("Classic", 4, 11, 6);
+    std::shared_ptr<session::GameMetaDataService> meta = gui::board::test::BundledMetaData();
+    gui::board::BoardLook look = gui::board::test::BundledLook();
+    platform::ui::TemplateRegistry registry;
+    std::unique_ptr<gui::board::GameBoardScene> scene;
+    std::unique_ptr<gui::board::test::PlayedBoard> placed;
+
+    explicit BoardBelow(ShotWorld& w)
+    {
+        const auto sprite = [&w](std::string_view address) { return w.Sprites().Register(address); };
+        gui::board::UIHexModelExtension::GameMetaDataService = meta.get();
+        gui::board::UIHexModelExtension::SpriteLookup = sprite;
+        gui::board::RegisterBoardTemplates(registry, look, sprite);
+        platform::ui::Node& camera = w.canvas.Root().CreateChild("camera");
+        camera.SetAsFirstSibling();
+        camera.Stretch();
+        scene = std::make_unique<gui::board::GameBoardScene>(camera, registry, look, sprite, &w.animations, 11);
+        scene->Board().Initialize();
+        placed = std::make_unique<gui::board::test::PlayedBoard>(*scene, *meta, played);
+        placed->Draw();
+        auto& content = scene->Content();
+        const auto logical = w.canvas.LogicalSize();
+        const auto size = content.Transform().sizeDelta;
+        const float fit = std::min(logical.x / size.x, logical.y / size.y);
+        content.SetScale({fit, fit});
+        content.SetAnchoredPosition({(logical.x - size.x * fit) / 2, -(logical.y - size.y * fit) / 2});
+    }
+    ~BoardBelow()
+    {
+        gui::board::UIHexModelExtension::GameMetaDataService = nullptr;
+        gui::board::UIHexModelExtension::SpriteLookup = {};
+    }
+
+    // A land tile of the map with a number the Inventor may move.
+    const M::HexModel& MovableTile() const
+    {
+        for (const auto& hex : placed->Map()->Hexes) {
+            if (!hex.IsWater && !hex.HasPort() && hex.AssignedDiceNumber == 9) {
+                return hex;
+            }
+        }
+        throw std::logic_error("the map has no 9");
+    }
+};
+
 // Each popup as a player meets it: the hand of five with one picked; the player picker with three players and
 // both numbers; another player's seven cards; the one-card picker with both rows and wool picked; wool given for
 // paper; Plenty with ore and wheat laid; the Alchemist with both dice set; the Inventor with one tile chosen and
@@ -202,6 +253,7 @@ TEST_P(DevCardsScreenshot, IsLaidOutForAPlayer)
     w.Give(1, "Ore", 1);
     platform::ui::Node* root = nullptr;
     std::vector<const gui::UISelectedDevCardView*> cards;
+    std::unique_ptr<BoardBelow> board;
     switch (scene) {
     case Scene::Hand: {
         for (const T kind : {T::Alchemist, T::Merchant, T::Spy, T::Road, T::Plenty}) {
@@ -288,15 +340,12 @@ TEST_P(DevCardsScreenshot, IsLaidOutForAPlayer)
         break;
     }
     case Scene::Inventor: {
-        M::HexModel hex;
-        hex.Id = PlayerId(300);
-        hex.AssignedDiceNumber = 9;
-        hex.TileConfigId = app::config::ConfigIds::ForestTile;
-        w.map->map->Hexes.push_back(hex);
+        board = std::make_unique<BoardBelow>(w);
+        w.map->map = board->placed->Map();
         w.Show<gui::IUIDevCardInventorPopupMediator>(S::UIDevCardInventorModel{});
         dynamic_cast<gui::UIDevCardInventorPopupMediator&>(
             w.Manager().GetMediatorByKey(typeid(gui::IUIDevCardInventorPopupMediator)))
-            .OnHexClicked(hex.Id);
+            .OnHexClicked(board->MovableTile().Id);
         root = &w.Root<gui::UIDevCardInventorPopupView, gui::IUIDevCardInventorPopupMediator>();
         break;
     }
@@ -315,8 +364,24 @@ TEST_P(DevCardsScreenshot, IsLaidOutForAPlayer)
         }
     }
     if (scene == Scene::Inventor) {
-        const platform::ui::Vec2 board{size.x * 0.35f, size.y * 0.5f};
-        EXPECT_EQ(w.canvas.Raycast(board), nullptr) << "a tile beside the panel takes the tap";
+        // The board shows beside the panel, and a tap there reaches the board, not the popup.
+        const auto panel =
+            w.Root<gui::UIDevCardInventorPopupView, gui::IUIDevCardInventorPopupMediator>().Find("Panel")->ScreenRect();
+        const auto screenRect = w.canvas.Root().ScreenRect();
+        int beside = 0;
+        for (const auto* tile : board->scene->Board().HexViews()) {
+            const auto centre = tile->Owner().ScreenRect().Center();
+            if (screenRect.Contains(centre) && !panel.Contains(centre)) {
+                ++beside;
+                // Nothing of the popup takes the ray: it falls through, or on the board's own content.
+                const platform::ui::Node* hit = w.canvas.Raycast(centre);
+                const bool taken = hit != nullptr;
+                for (; hit != nullptr && hit != &board->scene->Content(); hit = hit->Parent()) {
+                }
+                EXPECT_TRUE(!taken || hit != nullptr) << "a tap on a tile beside the panel reaches the board";
+            }
+        }
+        EXPECT_GT(beside, 10) << "the board's tiles beside the panel";
     }
 }
 
