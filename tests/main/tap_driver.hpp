@@ -184,6 +184,8 @@ class TapDriver
     BrimholtGameplay::IBrimholtLogicManager* engine_ = nullptr;
     std::function<void()> observer_;
     bool inTap_ = false;
+    // The canvas's components are updated by the loop, as the window's loop does (the dice roll by it).
+    platform::events::Subscription canvasUpdate_;
 };
 
 } // namespace client::testing
