@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <random>
 
@@ -158,17 +159,23 @@ TEST_P(PlayByTapsOnTheBoard, SetUpAndThreeMoveTurnsArePlayedByPointerEventsAlone
     ASSERT_TRUE(PlayMySetUp(driver, pick));
     for (int turn = 0; turn < 3; ++turn) {
         SCOPED_TRACE("move turn " + std::to_string(turn + 1));
-        ASSERT_TRUE(WaitForMyMoveTurn(driver));
+        ASSERT_TRUE(WaitForMyMoveTurn(driver, pick));
         GiveMeResources(driver, 3);
-        ASSERT_TRUE(ThrowDiceByTap(driver));
+        ASSERT_TRUE(ThrowDiceByTap(driver, pick));
+        // A seven's discard may have taken what the building needs.
+        GiveMeResources(driver, 3);
         ASSERT_TRUE(DragOverASpotPlacesNothing(driver));
         ASSERT_TRUE(BuildFromTheBoard(driver, pick));
         ASSERT_TRUE(EndTurnByTap(driver));
     }
     ASSERT_FALSE(watch.Pieces().empty());
+    for (const auto& [id, seen] : watch.Pieces()) {
+        std::printf("piece %s first %.1f nearest %.1f frames %d\n", id.ToString().c_str(), seen.first, seen.nearest,
+                    seen.frames);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PlayByTapsOnTheBoard, ::testing::Values(1u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayByTapsOnTheBoard, ::testing::Range(1u, 11u));
 
 } // namespace
 } // namespace client::testing
