@@ -318,7 +318,8 @@ Routine UIGameHudMediator::ShowRoll(session::DicesThrownCmd command, Cancellatio
         }
         co_return;
     }
-    if (!showing.IsCancellationRequested()) {
+    // A roll cut short by the next throw logs nothing over that throw's roll.
+    if (!showing.IsCancellationRequested() && rollNumber == rollNumber_) {
         View()->SetDicesThrown(command.DiceThrowModel);
     }
 }

@@ -225,7 +225,9 @@ TEST(HudThrow, ARollCutShortByTheNextThrowLeavesThatThrowRolling)
     rig.Frame();
     EXPECT_EQ(rig.viewManager->Count<gui::IUIBuildPopupMediator>(), 0u) << "Build opened mid-dice";
     EXPECT_EQ(rig.viewManager->Count<gui::IUICardDiscardsPopupMediator>(), 0u) << "the discard came before the dice";
+    EXPECT_FALSE(rig.view->Has("SetDicesThrown 25")) << "the first throw logged over the second roll";
     rig.EndRoll();
+    EXPECT_TRUE(rig.view->Has("SetDicesThrown 34"));
     EXPECT_FALSE(rig.mediator->IsRollShown());
     EXPECT_EQ(rig.viewManager->Count<gui::IUICardDiscardsPopupMediator>(), 1u);
 }
