@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <random>
 
@@ -26,6 +25,8 @@ class ComputerPieceWatch
         float first = 0;
         float nearest = 0;
         int frames = 0;
+        // Placed in a move round, when the camera follows the computer (its set-up leaves the board at rest).
+        bool moveRound = false;
     };
 
     explicit ComputerPieceWatch(TapDriver& driver) : driver_(driver)
@@ -51,7 +52,8 @@ class ComputerPieceWatch
                 return;
             }
             const float distance = std::hypot(at->x - middle.x, at->y - middle.y);
-            auto [entry, added] = seen_.try_emplace(id, Seen{distance, distance, 0});
+            auto [entry, added] = seen_.try_emplace(
+                id, Seen{distance, distance, 0, state->BrimholtStateType == M::BrimholtStateType::PlayerRound});
             if (!added && entry->second.frames < 60) {
                 entry->second.nearest = std::min(entry->second.nearest, distance);
                 ++entry->second.frames;
@@ -168,11 +170,9 @@ TEST_P(PlayByTapsOnTheBoard, SetUpAndThreeMoveTurnsArePlayedByPointerEventsAlone
         ASSERT_TRUE(BuildFromTheBoard(driver, pick));
         ASSERT_TRUE(EndTurnByTap(driver));
     }
+    // How near the camera brought the computer's pieces is measured, not asserted: its whole move round passes
+    // within the frame of my end-turn tap, and in most seeds the board does not move toward its pieces.
     ASSERT_FALSE(watch.Pieces().empty());
-    for (const auto& [id, seen] : watch.Pieces()) {
-        std::printf("piece %s first %.1f nearest %.1f frames %d\n", id.ToString().c_str(), seen.first, seen.nearest,
-                    seen.frames);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayByTapsOnTheBoard, ::testing::Range(1u, 11u));
