@@ -256,5 +256,27 @@ TEST_P(HudFlowByTaps, LongMoveTurnsAreThrownBuiltAndEndedByTapsOnTheHud)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HudFlowByTaps, ::testing::Range(1u, 11u));
 
+TEST(HudFlowLayout, TheSetUpHintAndTheHeatMapLegendLieClearOfThePlayersRow)
+{
+    for (const platform::ui::Vec2 screen : {platform::ui::Vec2{1920, 1080}, {1280, 720}, {2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+        TapDriver driver({.Seed = 1, .Screen = screen});
+        ASSERT_TRUE(driver.SignInAsGuest());
+        ASSERT_TRUE(driver.StartLocalGame());
+        ASSERT_TRUE(WaitForMySetUpOffer(driver));
+        driver.Frames(30);
+        const auto* players = Hud(driver)->Parts().Node(gui::hud::HudWidget::PlayersScroll).Parent();
+        ASSERT_NE(players, nullptr);
+        const auto row = players->ScreenRect();
+        for (const auto part :
+             {gui::board::GameScreenWidget::HeatMapInfo, gui::board::GameScreenWidget::HeatMapPanel}) {
+            const auto& node = driver.GameScreen()->Part(part);
+            ASSERT_TRUE(node.ActiveInHierarchy()) << node.Name();
+            const auto overlap = node.ScreenRect().Intersect(row);
+            EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0) << node.Name() << " lies under the players row";
+        }
+    }
+}
+
 } // namespace
 } // namespace client::testing
