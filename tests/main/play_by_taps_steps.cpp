@@ -220,10 +220,14 @@ AssertionResult PlaceSetUpCorner(TapDriver& driver, std::mt19937& pick, M::NodeC
     if (offered.empty()) {
         return AssertionFailure() << "the heat map shows no tappable point";
     }
-    const auto corner = Pick(pick, offered);
-    if (!driver.TapBoardCorner(corner)) {
-        return AssertionFailure() << "the heat-map point cannot be tapped; " << Where(driver);
+    // A point under the hint or a HUD panel is not one a player can tap: another is.
+    std::shuffle(offered.begin(), offered.end(), pick);
+    const auto tapped =
+        std::find_if(offered.begin(), offered.end(), [&](const auto& c) { return driver.TapBoardCorner(c); });
+    if (tapped == offered.end()) {
+        return AssertionFailure() << "no heat-map point can be tapped; " << Where(driver);
     }
+    const auto corner = *tapped;
     if (placed != nullptr) {
         *placed = corner;
     }
