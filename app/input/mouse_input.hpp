@@ -13,6 +13,9 @@ class MouseInput final : public IInput
     static constexpr const char* MouseScrollWheelAxisName = "Mouse ScrollWheel";
     static constexpr float DoubleClickDelay = 0.3f;
     static constexpr float DoubleClickTrashHold = 12.0f;
+    // A wheel notch zooms as far as a pinch of this many pixels does; one pixel of pinch alone is a hundredth of the
+    // board's scale, too little for a notch to be seen.
+    static constexpr float PinchPixelsPerWheelNotch = 10.0f;
 
     MouseInput(const platform::input::InputState& state, const platform::frame::FrameTime& time)
         : state_(state), time_(time)
@@ -23,7 +26,7 @@ class MouseInput final : public IInput
     void SetIsActive(bool active) override { isActive_ = active; }
     Vector3 Position() const override { return position_; }
     Vector3 DeltaPosition() const override { return deltaPosition_; }
-    float PinchScroll() const override { return state_.MouseWheel(); }
+    float PinchScroll() const override { return state_.MouseWheel() * PinchPixelsPerWheelNotch; }
     bool IsDoubleTap() const override { return doubleClick_.IsDoubleTap(); }
     bool IsPinch() const override { return state_.MouseWheel() != 0.0f; }
     bool IsButtonDown(int index) const override { return state_.GetMouseButtonDown(index); }

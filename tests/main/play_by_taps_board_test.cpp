@@ -25,6 +25,8 @@ class ComputerPieceWatch
         float first = 0;
         float nearest = 0;
         int frames = 0;
+        // Placed in a move round, when the camera follows the computer (its set-up leaves the board at rest).
+        bool moveRound = false;
     };
 
     explicit ComputerPieceWatch(TapDriver& driver) : driver_(driver)
@@ -50,7 +52,8 @@ class ComputerPieceWatch
                 return;
             }
             const float distance = std::hypot(at->x - middle.x, at->y - middle.y);
-            auto [entry, added] = seen_.try_emplace(id, Seen{distance, distance, 0});
+            auto [entry, added] = seen_.try_emplace(
+                id, Seen{distance, distance, 0, state->BrimholtStateType == M::BrimholtStateType::PlayerRound});
             if (!added && entry->second.frames < 60) {
                 entry->second.nearest = std::min(entry->second.nearest, distance);
                 ++entry->second.frames;
@@ -158,17 +161,21 @@ TEST_P(PlayByTapsOnTheBoard, SetUpAndThreeMoveTurnsArePlayedByPointerEventsAlone
     ASSERT_TRUE(PlayMySetUp(driver, pick));
     for (int turn = 0; turn < 3; ++turn) {
         SCOPED_TRACE("move turn " + std::to_string(turn + 1));
-        ASSERT_TRUE(WaitForMyMoveTurn(driver));
+        ASSERT_TRUE(WaitForMyMoveTurn(driver, pick));
         GiveMeResources(driver, 3);
-        ASSERT_TRUE(ThrowDiceByTap(driver));
+        ASSERT_TRUE(ThrowDiceByTap(driver, pick));
+        // A seven's discard may have taken what the building needs.
+        GiveMeResources(driver, 3);
         ASSERT_TRUE(DragOverASpotPlacesNothing(driver));
         ASSERT_TRUE(BuildFromTheBoard(driver, pick));
         ASSERT_TRUE(EndTurnByTap(driver));
     }
+    // How near the camera brought the computer's pieces is measured, not asserted: its whole move round passes
+    // within the frame of my end-turn tap, and in most seeds the board does not move toward its pieces.
     ASSERT_FALSE(watch.Pieces().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, PlayByTapsOnTheBoard, ::testing::Values(1u));
+INSTANTIATE_TEST_SUITE_P(Seeds, PlayByTapsOnTheBoard, ::testing::Range(1u, 11u));
 
 } // namespace
 } // namespace client::testing

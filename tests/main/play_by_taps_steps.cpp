@@ -8,7 +8,12 @@
 #include "engine/cheats/cheat_records.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "gui/board/ui_build_popup_key.hpp"
+#include "gui/board/ui_player_raid_selection_key.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
+#include "gui/game/barbarians_raid_popup/barbarians_raid_popup_types.hpp"
+#include "gui/game/card_discard_popup/card_discard_popup_types.hpp"
+#include "gui/game/card_discard_popup/card_discard_popup_view.hpp"
+#include "gui/game/raid_target_popup/raid_target_popup_view.hpp"
 #include "main/testing/control_report.hpp"
 
 namespace client::testing {
@@ -162,6 +167,28 @@ AssertionResult WaitForMySetUpOffer(TapDriver& driver)
     return offered ? AssertionSuccess() : AssertionFailure() << "my set-up offer never came; " << Where(driver);
 }
 
+namespace {
+
+// Waits until the placement reaches the engine as my piece on the aimed place and is drawn there.
+AssertionResult AwaitPlaced(TapDriver& driver, BuildingType type, const M::NodeCoordinateModel* corner,
+                            const M::RoadCoordinateModel* edge, int before)
+{
+    if (!driver.StepUntil([&] { return MyPieces(driver, type) > before; }, WaitFrames)) {
+        return AssertionFailure() << "the confirmed " << contract::enum_name(type) << " never reached the engine; "
+                                  << Where(driver);
+    }
+    if (!MyPieceStandsAt(driver, type, corner, edge)) {
+        return AssertionFailure() << "my " << contract::enum_name(type) << " stands elsewhere than tapped";
+    }
+    // The piece appears with a short animation.
+    if (!driver.StepUntil([&] { return DrawnAt(driver, type, corner, edge); }, WaitFrames / 5)) {
+        return AssertionFailure() << "my " << contract::enum_name(type) << " is not drawn where it was tapped";
+    }
+    return AssertionSuccess();
+}
+
+} // namespace
+
 AssertionResult ConfirmPlacement(TapDriver& driver, BuildingType type, const M::NodeCoordinateModel* corner,
                                  const M::RoadCoordinateModel* edge)
 {
@@ -176,18 +203,7 @@ AssertionResult ConfirmPlacement(TapDriver& driver, BuildingType type, const M::
     if (confirm == nullptr || !driver.TapNode(*confirm)) {
         return AssertionFailure() << "the bubble's confirm cannot be tapped; " << Where(driver);
     }
-    if (!driver.StepUntil([&] { return MyPieces(driver, type) > before; }, WaitFrames)) {
-        return AssertionFailure() << "the confirmed " << contract::enum_name(type) << " never reached the engine; "
-                                  << Where(driver);
-    }
-    if (!MyPieceStandsAt(driver, type, corner, edge)) {
-        return AssertionFailure() << "my " << contract::enum_name(type) << " stands elsewhere than tapped";
-    }
-    // The piece appears with a short animation.
-    if (!driver.StepUntil([&] { return DrawnAt(driver, type, corner, edge); }, WaitFrames / 5)) {
-        return AssertionFailure() << "my " << contract::enum_name(type) << " is not drawn where it was tapped";
-    }
-    return AssertionSuccess();
+    return AwaitPlaced(driver, type, corner, edge, before);
 }
 
 AssertionResult PlaceSetUpCorner(TapDriver& driver, std::mt19937& pick, M::NodeCoordinateModel* placed)
@@ -204,10 +220,14 @@ AssertionResult PlaceSetUpCorner(TapDriver& driver, std::mt19937& pick, M::NodeC
     if (offered.empty()) {
         return AssertionFailure() << "the heat map shows no tappable point";
     }
-    const auto corner = Pick(pick, offered);
-    if (!driver.TapBoardCorner(corner)) {
-        return AssertionFailure() << "the heat-map point cannot be tapped; " << Where(driver);
+    // A point under the hint or a HUD panel is not one a player can tap: another is.
+    std::shuffle(offered.begin(), offered.end(), pick);
+    const auto tapped =
+        std::find_if(offered.begin(), offered.end(), [&](const auto& c) { return driver.TapBoardCorner(c); });
+    if (tapped == offered.end()) {
+        return AssertionFailure() << "no heat-map point can be tapped; " << Where(driver);
     }
+    const auto corner = *tapped;
     if (placed != nullptr) {
         *placed = corner;
     }
@@ -245,13 +265,16 @@ AssertionResult PlaceOnAPreview(TapDriver& driver, std::mt19937& pick, BuildingT
         const auto& board = screen->Board();
         if (IsCornerPiece(type)) {
             for (const auto* view : board.PreviewBuildingViews()) {
-                if (view->Owner().ActiveInHierarchy() && view->Coordinates()) {
+                if (view->Owner().ActiveInHierarchy() && view->Coordinates() &&
+                    driver.ReachesBoard(driver.CornerOnScreen(*view->Coordinates()))) {
                     corners.push_back(*view->Coordinates());
                 }
             }
         } else {
+            // Only the places no panel covers are a player's to tap.
             for (const auto* view : type == BuildingType::Road ? board.RoadPreviews() : board.BridgePreviews()) {
-                if (view->Owner().ActiveInHierarchy() && view->Coordinates()) {
+                if (view->Owner().ActiveInHierarchy() && view->Coordinates() &&
+                    driver.ReachesBoard(driver.EdgeOnScreen(*view->Coordinates()))) {
                     edges.push_back(*view->Coordinates());
                 }
             }
@@ -264,10 +287,15 @@ AssertionResult PlaceOnAPreview(TapDriver& driver, std::mt19937& pick, BuildingT
         for (const auto* v : board.RoadPreviews()) {
             activeRoads += v->Owner().ActiveInHierarchy() ? 1 : 0;
         }
+        int activeCorners = 0;
+        for (const auto* v : board.PreviewBuildingViews()) {
+            activeCorners += v->Owner().ActiveInHierarchy() ? 1 : 0;
+        }
         return AssertionFailure() << "no " << contract::enum_name(type) << " preview is shown ("
-                                  << board.RoadPreviews().size() << " roads, " << activeRoads << " active, "
-                                  << board.BridgePreviews().size() << " bridges, bubble " << BubbleShown(driver)
-                                  << "); " << Where(driver);
+                                  << board.PreviewBuildingViews().size() << " on corners, " << activeCorners
+                                  << " active, " << board.RoadPreviews().size() << " roads, " << activeRoads
+                                  << " active, " << board.BridgePreviews().size() << " bridges, bubble "
+                                  << BubbleShown(driver) << "); " << Where(driver);
     }
     if (IsCornerPiece(type)) {
         const auto corner = Pick(pick, corners);
@@ -281,11 +309,15 @@ AssertionResult PlaceOnAPreview(TapDriver& driver, std::mt19937& pick, BuildingT
         return AssertionFailure() << "the preview cannot be tapped; " << Where(driver);
     }
     driver.Frames(2);
+    // Where a road fits as well as a bridge, the choice between them is the confirmation.
     if (auto& choice = driver.GameScreen()->RoadOrBridgeBubble(); choice.Owner().ActiveInHierarchy()) {
+        driver.Frames(20);
+        const int before = MyPieces(driver, type);
         auto* road = choice.Owner().Find(type == BuildingType::Road ? "Road" : "Bridge");
         if (road == nullptr || !driver.TapNode(*road)) {
             return AssertionFailure() << "the road-or-bridge bubble cannot be answered; " << Where(driver);
         }
+        return AwaitPlaced(driver, type, nullptr, &edge, before);
     }
     return ConfirmPlacement(driver, type, nullptr, &edge);
 }
@@ -306,19 +338,149 @@ AssertionResult PlayMySetUp(TapDriver& driver, std::mt19937& pick)
     return AssertionSuccess();
 }
 
-AssertionResult WaitForMyMoveTurn(TapDriver& driver)
+namespace {
+
+template <class Key> bool PopupShown(TapDriver& driver)
 {
-    const bool ready = driver.StepUntil(
+    return driver.Get<gui::IUIViewManager>()->IsViewShownByKey(typeid(Key));
+}
+
+// The frames of a popup's show transition, after which its buttons take taps.
+constexpr int ShowFrames = 30;
+
+AssertionResult Discard(TapDriver& driver)
+{
+    driver.Frames(ShowFrames);
+    auto* view = driver.FindShown<gui::UICardDiscardsPopupView>();
+    const auto state = driver.State();
+    const auto* me = state ? driver.Player(*state, true) : nullptr;
+    if (view == nullptr || me == nullptr) {
+        return AssertionFailure() << "the discard popup shows no view";
+    }
+    for (const auto& entry : me->Resources) {
+        for (int card = 0; card < entry.Amount && !view->IsDiscardPossible(); ++card) {
+            auto* slot = view->HandSlot(entry.ResourceId);
+            if (slot == nullptr || !driver.TapNode(slot->Owner())) {
+                return AssertionFailure() << "a card of my hand cannot be tapped; " << Where(driver);
+            }
+        }
+    }
+    if (!view->IsDiscardPossible() || !driver.TapControl("Discard")) {
+        return AssertionFailure() << "the discard cannot be sent (" << view->CurrentDiscardedCardsCount() << " of "
+                                  << view->CardToDiscard() << "); " << Where(driver);
+    }
+    if (!driver.StepUntil([&] { return !PopupShown<gui::IUICardDiscardsPopupMediator>(driver); }, WaitFrames)) {
+        return AssertionFailure() << "the discard popup stayed after the discard; " << Where(driver);
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult ChooseWhomToRob(TapDriver& driver, std::mt19937& pick)
+{
+    driver.Frames(ShowFrames);
+    auto* view = driver.FindShown<gui::UIPlayerRaidSelectionView>();
+    if (view == nullptr || view->Avatars().empty()) {
+        return AssertionFailure() << "the raid target popup offers nobody";
+    }
+    if (!driver.TapNode(Pick(pick, view->Avatars())->Owner()) || !driver.TapControl("Select")) {
+        return AssertionFailure() << "the raid target cannot be chosen; " << Where(driver);
+    }
+    return AssertionSuccess();
+}
+
+AssertionResult PlaceTheRaid(TapDriver& driver, std::mt19937& pick)
+{
+    auto* screen = driver.GameScreen();
+    auto& bubble = screen->RaidBubble(gui::board::GameScreenWidget::ConfirmRaid);
+    if (!bubble.Owner().ActiveInHierarchy()) {
+        std::vector<contract::Guid> offered;
+        for (const auto* preview : screen->Board().RaidPreviews()) {
+            if (preview->Owner().ActiveInHierarchy() && driver.ReachesBoard(driver.TileOnScreen(preview->HexId()))) {
+                offered.push_back(preview->HexId());
+            }
+        }
+        if (offered.empty()) {
+            return AssertionFailure() << "no raid offer can be tapped; " << Where(driver);
+        }
+        if (!driver.TapBoardTile(Pick(pick, offered)) ||
+            !driver.StepUntil([&] { return bubble.Owner().ActiveInHierarchy(); }, WaitFrames / 10)) {
+            return AssertionFailure() << "the tap on a raid offer opened no bubble; " << Where(driver);
+        }
+    }
+    driver.Frames(ShowFrames);
+    auto* confirm = bubble.Owner().Find("Confirm");
+    if (confirm == nullptr || !driver.TapNode(*confirm)) {
+        return AssertionFailure() << "the raid bubble's confirm cannot be tapped; " << Where(driver);
+    }
+    return AssertionSuccess();
+}
+
+bool RaidOffered(TapDriver& driver)
+{
+    const auto* screen = driver.GameScreen();
+    if (screen == nullptr) {
+        return false;
+    }
+    if (screen->RaidBubble(gui::board::GameScreenWidget::ConfirmRaid).Owner().ActiveInHierarchy()) {
+        return true;
+    }
+    const auto& previews = screen->Board().RaidPreviews();
+    return std::any_of(previews.begin(), previews.end(),
+                       [](const auto* preview) { return preview->Owner().ActiveInHierarchy(); });
+}
+
+} // namespace
+
+AssertionResult AnswerTurnPopups(TapDriver& driver, std::mt19937& pick, bool* answered)
+{
+    *answered = true;
+    if (PopupShown<gui::IUICardDiscardsPopupMediator>(driver)) {
+        return Discard(driver);
+    }
+    if (PopupShown<gui::IUIPlayerRaidSelectionMediator>(driver)) {
+        return ChooseWhomToRob(driver, pick);
+    }
+    if (PopupShown<gui::IUIBarbariansRaidPopupMediator>(driver)) {
+        driver.Frames(ShowFrames);
+        return driver.TapControl("Continue")
+                   ? AssertionSuccess()
+                   : AssertionFailure() << "the barbarians' result cannot be closed; " << Where(driver);
+    }
+    if (driver.IsMyTurn() && RaidOffered(driver)) {
+        return PlaceTheRaid(driver, pick);
+    }
+    *answered = false;
+    return AssertionSuccess();
+}
+
+AssertionResult StepAnswering(TapDriver& driver, std::mt19937& pick, const std::function<bool()>& done, int maxFrames,
+                              const std::string& what)
+{
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) {
+        bool answered = false;
+        if (auto result = AnswerTurnPopups(driver, pick, &answered); !result) {
+            return result;
+        }
+        if (!answered) {
+            driver.Frame();
+        }
+    }
+    return done() ? AssertionSuccess() : AssertionFailure() << what << "; " << Where(driver);
+}
+
+AssertionResult WaitForMyMoveTurn(TapDriver& driver, std::mt19937& pick)
+{
+    return StepAnswering(
+        driver, pick,
         [&] {
             const auto state = driver.State();
             return state && driver.IsMyTurn() && state->BrimholtStateType == M::BrimholtStateType::PlayerRound &&
                    !state->DiceThrownThisTurn && FindControl(driver.Canvas(), "Dice");
         },
-        10 * WaitFrames);
-    return ready ? AssertionSuccess() : AssertionFailure() << "my move turn never offered the dice; " << Where(driver);
+        10 * WaitFrames, "my move turn never offered the dice");
 }
 
-AssertionResult ThrowDiceByTap(TapDriver& driver)
+AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick)
 {
     if (!driver.TapControl("Dice")) {
         return AssertionFailure() << "the dice cannot be tapped; " << Where(driver);
@@ -326,30 +488,29 @@ AssertionResult ThrowDiceByTap(TapDriver& driver)
     if (!driver.State()->DiceThrownThisTurn) {
         return AssertionFailure() << "the tap on the dice threw nothing";
     }
-    const bool rested = driver.StepUntil(
+    auto rested = StepAnswering(
+        driver, pick,
         [&] {
             const auto* hud = Hud(driver);
-            return hud != nullptr && !hud->IsBlocked() && FindControl(driver.Canvas(), "EndTurn");
+            return hud != nullptr && !hud->IsBlocked() && !RaidOffered(driver) &&
+                   FindControl(driver.Canvas(), "EndTurn");
         },
-        WaitFrames);
+        2 * WaitFrames, "the dice never came to rest");
     if (!rested) {
-        const auto* hud = Hud(driver);
-        return AssertionFailure() << "the dice never came to rest (hud blocked " << (hud && hud->IsBlocked())
-                                  << ", raid previews " << driver.GameScreen()->Board().RaidPreviews().size()
-                                  << ", bubble " << BubbleShown(driver) << ", build popup " << BuildPopupShown(driver)
-                                  << "); " << Where(driver);
+        rested << " (HUD blocked " << (Hud(driver) != nullptr && Hud(driver)->IsBlocked()) << ", raid offered "
+               << RaidOffered(driver) << ")";
     }
-    return AssertionSuccess();
+    return rested;
 }
 
 AssertionResult EndTurnByTap(TapDriver& driver)
 {
-    const auto round = driver.State()->CurrentRound;
     if (!driver.TapControl("EndTurn")) {
         return AssertionFailure() << "end turn cannot be tapped; " << Where(driver);
     }
     // The computer's whole turn may pass within the frames of the tap.
-    if (!driver.StepUntil([&] { return !driver.IsMyTurn() || driver.State()->CurrentRound != round; }, WaitFrames)) {
+    // A turn of mine that has begun again has not thrown yet.
+    if (!driver.StepUntil([&] { return !driver.IsMyTurn() || !driver.State()->DiceThrownThisTurn; }, WaitFrames)) {
         return AssertionFailure() << "the turn stayed mine after end turn; " << Where(driver);
     }
     return AssertionSuccess();

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "contract/enums/building_type.hpp"
@@ -28,10 +30,17 @@ inline constexpr int WaitFrames = 600;
 // The whole set-up of my seat: village and road, then city and road.
 ::testing::AssertionResult PlayMySetUp(TapDriver& driver, std::mt19937& pick);
 
+// Answers by taps what a turn may put before the game goes on: my discard after a seven, the raid's tile and its
+// bubble, the player to rob, the barbarians' result. Sets answered when it tapped something.
+::testing::AssertionResult AnswerTurnPopups(TapDriver& driver, std::mt19937& pick, bool* answered);
+// Frames until done() holds, at most maxFrames, answering the turn's popups on the way.
+::testing::AssertionResult StepAnswering(TapDriver& driver, std::mt19937& pick, const std::function<bool()>& done,
+                                         int maxFrames, const std::string& what);
+
 // Waits until my move turn has begun and the HUD offers the dice.
-::testing::AssertionResult WaitForMyMoveTurn(TapDriver& driver);
+::testing::AssertionResult WaitForMyMoveTurn(TapDriver& driver, std::mt19937& pick);
 // Taps the dice and waits until they rest: the engine counted the throw and the HUD is free again.
-::testing::AssertionResult ThrowDiceByTap(TapDriver& driver);
+::testing::AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick);
 // Taps end turn; the turn must pass to the computer.
 ::testing::AssertionResult EndTurnByTap(TapDriver& driver);
 

@@ -109,8 +109,9 @@ TapDriver::TapDriver(TapDriverOptions options) : options_(options)
     platform.OpenUrl = [](const std::string&) { return false; };
     platform.Input = input_;
     platform.Clipboard = std::make_shared<platform::input::MemoryClipboard>();
+    canvasUpdate_ =
+        loop_->AddUpdate([this](const platform::frame::FrameTime& time) { canvas_.Update(time.deltaTime); });
     sdl_ = std::make_unique<platform::input::SdlInput>(router_, *input_);
-    canvasUpdate_ = loop_->AddUpdate([this](const platform::frame::FrameTime& t) { canvas_.Update(t.deltaTime); });
     sdl_->SetWindowSize(options_.Screen, 1);
     root_ = std::make_unique<ClientRoot>(std::move(platform), canvas_.Root());
     // Runs at once, before the installers the start runs.

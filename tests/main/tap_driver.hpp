@@ -185,9 +185,9 @@ class TapDriver
     // The engine of the running local game, owned by its game service.
     BrimholtGameplay::IBrimholtLogicManager* engine_ = nullptr;
     std::function<void()> observer_;
-    // The canvas's components updated each frame, as the window's loop does.
-    platform::events::Subscription canvasUpdate_;
     bool inTap_ = false;
+    // The canvas's components are updated by the loop, as the window's loop does (the dice roll by it).
+    platform::events::Subscription canvasUpdate_;
 };
 
 } // namespace client::testing

@@ -15,6 +15,11 @@ namespace gui::board {
 
 namespace {
 
+// The HUD's players row ends 160 units below the top edge, its barbarian track (shown in move rounds) 272: the
+// set-up's hint and legend lie below the row, the card banner below the track.
+constexpr float ClearOfTheHudTop = 176;
+constexpr float ClearOfTheHudTrackTop = 288;
+
 using platform::ui::Node;
 using platform::ui::NodeRef;
 using platform::ui::Vec2;
@@ -86,7 +91,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
               .children = {W{.name = "Shaker", .id = T::Shaker, .place = Place::Stretch()}}},
             W{.name = "HeatMapInfo",
               .id = T::HeatMapInfo,
-              .place = Place::Top(84, 24, 420),
+              .place = Place::Top(84, ClearOfTheHudTop, 420),
               .setup = widgets::Panel(),
               .children = {W{.name = "Text",
                              .id = T::HeatMapInfoText,
@@ -95,13 +100,13 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
               .active = false},
             W{.name = "HeatMapLegend",
               .id = T::HeatMapPanel,
-              .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -124}, {640, 56}},
+              .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(ClearOfTheHudTop + 84 + 16)}, {640, 56}},
               .setup = All(
                   {widgets::Panel(), [&animations](Node& node) { node.AddComponent<UIHeatMapPanel>(&animations); }}),
               .active = false},
             W{.name = "Banner",
               .id = T::Banners,
-              .place = Place::Top(104, 24, 380),
+              .place = Place::Top(104, ClearOfTheHudTrackTop, 380),
               .setup = widgets::Panel(),
               .children = {W{.name = "Text",
                              .id = T::BannerText,

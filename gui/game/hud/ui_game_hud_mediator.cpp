@@ -1,5 +1,6 @@
 #include "gui/game/hud/ui_game_hud_mediator.hpp"
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -232,6 +233,7 @@ void UIGameHudMediator::CreateDicesThrowToken()
     CancelDicesThrowToken();
     rollSource_.emplace();
     rollToken_ = rollSource_->Token();
+    ++rollNumber_;
 }
 
 void UIGameHudMediator::CancelDicesThrowToken()
@@ -290,10 +292,11 @@ Routine UIGameHudMediator::RollEndThen(Effect effect, CancellationToken roll, Ca
 
 void UIGameHudMediator::OnDicesThrown(const session::DicesThrownCmd& command)
 {
-    Start(ShowRoll(command, rollToken_, showingSource_ ? showingSource_->Token() : CancellationToken{}));
+    Start(ShowRoll(command, rollToken_, rollNumber_, showingSource_ ? showingSource_->Token() : CancellationToken{}));
 }
 
-Routine UIGameHudMediator::ShowRoll(session::DicesThrownCmd command, CancellationToken roll, CancellationToken showing)
+Routine UIGameHudMediator::ShowRoll(session::DicesThrownCmd command, CancellationToken roll, std::uint64_t rollNumber,
+                                    CancellationToken showing)
 {
     std::exception_ptr failure;
     try {
@@ -302,7 +305,10 @@ Routine UIGameHudMediator::ShowRoll(session::DicesThrownCmd command, Cancellatio
     } catch (...) {
         failure = std::current_exception();
     }
-    CancelDicesThrowToken();
+    // A roll cut short by the next throw leaves that throw's roll running.
+    if (rollNumber == rollNumber_) {
+        CancelDicesThrowToken();
+    }
     if (failure) {
         try {
             std::rethrow_exception(failure);
@@ -312,7 +318,8 @@ Routine UIGameHudMediator::ShowRoll(session::DicesThrownCmd command, Cancellatio
         }
         co_return;
     }
-    if (!showing.IsCancellationRequested()) {
+    // A roll cut short by the next throw logs nothing over that throw's roll.
+    if (!showing.IsCancellationRequested() && rollNumber == rollNumber_) {
         View()->SetDicesThrown(command.DiceThrowModel);
     }
 }

@@ -3,6 +3,7 @@
 // game's commands (at once, after a pause after the dice, or once the dice animation has ended), opens the popups
 // of its buttons and derives the badges, the military trouble and the unraid button. The roll token tells whether
 // a roll is being shown; the showing token ends every pending wait when the HUD hides.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,7 +127,7 @@ class UIGameHudMediator final : public UIMediator<IUIGameHudView>,
     platform::async::Routine RollEndThen(Effect effect, platform::async::CancellationToken roll,
                                          platform::async::CancellationToken showing);
     platform::async::Routine ShowRoll(session::DicesThrownCmd command, platform::async::CancellationToken roll,
-                                      platform::async::CancellationToken showing);
+                                      std::uint64_t rollNumber, platform::async::CancellationToken showing);
     void Start(platform::async::Routine routine);
     void Run(const char* what, const Effect& effect) const;
 
@@ -143,6 +144,8 @@ class UIGameHudMediator final : public UIMediator<IUIGameHudView>,
     GameHudServices services_;
     std::optional<platform::async::CancellationTokenSource> rollSource_;
     platform::async::CancellationToken rollToken_;
+    // Counts the throws, so that a roll ends only its own throw's token.
+    std::uint64_t rollNumber_ = 0;
     std::optional<platform::async::CancellationTokenSource> showingSource_;
     std::vector<platform::async::RoutineHandle> routines_;
     platform::events::SubscriptionList handlers_;

@@ -227,7 +227,7 @@ TEST(PointerInput, MouseReportsItsWholePositionFirstAndTheWheelAsPinch)
     EXPECT_EQ(p.mouse.DeltaPosition(), (Vector3{10, -10, 0}));
     EXPECT_EQ(p.mouse.DeltaPositionIndex(3), (Vector3{10, -10, 0}));
     EXPECT_TRUE(p.mouse.IsPinch());
-    EXPECT_FLOAT_EQ(p.mouse.PinchScroll(), -1.5f);
+    EXPECT_FLOAT_EQ(p.mouse.PinchScroll(), -1.5f * MouseInput::PinchPixelsPerWheelNotch);
     EXPECT_TRUE(p.mouse.IsButtonDown(1));
     p.Frame(1.2);
     EXPECT_TRUE(p.mouse.IsButton(1));

@@ -208,6 +208,30 @@ TEST(HudThrow, ASecondPrepareEndsTheFirstRollAndWhatWaitedOnIt)
     EXPECT_TRUE(rig.mediator->IsRollShown());
 }
 
+TEST(HudThrow, ARollCutShortByTheNextThrowLeavesThatThrowRolling)
+{
+    HudRig rig;
+    rig.Show();
+    rig.MyMoveRound();
+    rig.Throw(2, 5);
+    rig.Frame();
+    // The next throw comes while the last one still rolls (the computer's turn went by within a tap).
+    rig.Throw(3, 4);
+    rig.bus->PublishCommand(app::PlayerDiceSevenRollCmd(Id(1)));
+    rig.Frame();
+    rig.Frame();
+    EXPECT_TRUE(rig.mediator->IsRollShown()) << "the second roll still shows";
+    rig.view->Press(HudButton::Build);
+    rig.Frame();
+    EXPECT_EQ(rig.viewManager->Count<gui::IUIBuildPopupMediator>(), 0u) << "Build opened mid-dice";
+    EXPECT_EQ(rig.viewManager->Count<gui::IUICardDiscardsPopupMediator>(), 0u) << "the discard came before the dice";
+    EXPECT_FALSE(rig.view->Has("SetDicesThrown 25")) << "the first throw logged over the second roll";
+    rig.EndRoll();
+    EXPECT_TRUE(rig.view->Has("SetDicesThrown 34"));
+    EXPECT_FALSE(rig.mediator->IsRollShown());
+    EXPECT_EQ(rig.viewManager->Count<gui::IUICardDiscardsPopupMediator>(), 1u);
+}
+
 TEST(HudThrow, OnlyMySevenOpensTheDiscardAndOnlyOnceTheDiceRest)
 {
     for (const bool mine : {true, false}) {

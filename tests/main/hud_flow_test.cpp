@@ -1,0 +1,282 @@
+// A local game on the built-in map against the computer player, played only by taps on the HUD and the build popup:
+// each move turn throws the dice, builds through the popup once they rest, and ends the turn. Every throw, placement
+// and round end must be sent during a tap, and after each turn the HUD must show what the engine holds.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "contract/enums/building_type.hpp"
+#include "gui/framework/widgets/barbarian_attack_view.hpp"
+#include "gui/framework/widgets/ui_game_hud_resource_view.hpp"
+#include "gui/game/build_popup/ui_build_popup_view.hpp"
+#include "gui/game/hud/ui_top_panel_player_view.hpp"
+#include "main/testing/control_report.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/main/play_by_taps_steps.hpp"
+
+namespace client::testing {
+namespace {
+
+using contract::BuildingType;
+using ::testing::AssertionFailure;
+using ::testing::AssertionResult;
+using ::testing::AssertionSuccess;
+
+constexpr int MoveTurns = 8;
+
+std::string TextOf(const platform::ui::NodeRef& ref)
+{
+    const auto* node = ref.Get();
+    const auto* text = node != nullptr ? node->GetComponent<platform::ui::Text>() : nullptr;
+    return text != nullptr ? text->GetText() : "";
+}
+
+// What the HUD shows against the engine's state: my resource bar, every player's chip, the barbarian track. Empty
+// when they agree.
+std::string HudDiffersFromEngine(TapDriver& driver)
+{
+    auto* hud = Hud(driver);
+    const auto state = driver.State();
+    const auto* me = state ? driver.Player(*state, true) : nullptr;
+    if (hud == nullptr || me == nullptr) {
+        return "no HUD or no game";
+    }
+    std::string differences;
+    const auto& parts = hud->Parts();
+    for (const auto row : {gui::hud::HudWidget::Resources, gui::hud::HudWidget::Commodities}) {
+        for (const auto& child : parts.Node(row).Children()) {
+            const auto* slot = child->GetComponent<gui::UIGameHudResourceView>();
+            if (slot == nullptr || !child->ActiveSelf()) {
+                continue;
+            }
+            std::int32_t held = 0;
+            for (const auto& entry : me->Resources) {
+                held += entry.ResourceId == slot->Model().Id ? entry.Amount : 0;
+            }
+            if (slot->Amount() != held) {
+                differences += " bar " + slot->Model().Id.ToString() + " " + std::to_string(slot->Amount()) +
+                               " != " + std::to_string(held) + ";";
+            }
+        }
+    }
+    for (const auto& player : state->Players) {
+        const auto* chip = hud->Chip(player.PlayerId);
+        if (chip == nullptr) {
+            differences += " no chip of " + player.PlayerId.ToString() + ";";
+            continue;
+        }
+        const auto points = TextOf(chip->scoreText);
+        const auto strength = TextOf(chip->strengthText);
+        if (points != std::to_string(player.VictoryPoints) || strength != std::to_string(player.MilitaryPower)) {
+            differences += " chip " + points + "/" + strength + " != " + std::to_string(player.VictoryPoints) + "/" +
+                           std::to_string(player.MilitaryPower) + ";";
+        }
+    }
+    // The track's two strengths are those of the barbarians' last move; its step is the engine's own.
+    auto& track = dynamic_cast<gui::BarbarianAttackView&>(hud->BarbarianAttackView());
+    if (track.TurnNumber() != state->BarbarianStep) {
+        differences += " barbarians at step " + std::to_string(track.TurnNumber()) +
+                       " != " + std::to_string(state->BarbarianStep) + ";";
+    }
+    return differences;
+}
+
+AssertionResult HudShowsTheEngine(TapDriver& driver, std::mt19937& pick)
+{
+    // The chips and the track follow the engine after the HUD's short pause, the barbarians' result after the
+    // computer's dice and its popup.
+    (void)StepAnswering(
+        driver, pick, [&] { return HudDiffersFromEngine(driver).empty(); }, WaitFrames, "");
+    const auto differences = HudDiffersFromEngine(driver);
+    return differences.empty() ? AssertionSuccess() : AssertionFailure() << "the HUD shows" << differences;
+}
+
+// A tap on Build where the HUD has it; nothing may open.
+AssertionResult BuildOpensNothing(TapDriver& driver, const char* when)
+{
+    auto* hud = Hud(driver);
+    if (hud == nullptr) {
+        return AssertionFailure() << "no HUD " << when;
+    }
+    auto& build = hud->Parts().Node(gui::hud::HudWidget::Build);
+    if (build.ActiveInHierarchy()) {
+        driver.TapNode(build);
+    }
+    driver.Frames(10);
+    if (BuildPopupShown(driver)) {
+        return AssertionFailure() << "Build opened its popup " << when;
+    }
+    return AssertionSuccess();
+}
+
+bool BuildBadgeShown(TapDriver& driver)
+{
+    const auto* hud = Hud(driver);
+    return hud != nullptr && hud->Parts().Node(gui::hud::HudWidget::BuildWarning).ActiveInHierarchy();
+}
+
+gui::build_popup::UIBuildPopupView* BuildPopup(TapDriver& driver)
+{
+    return driver.FindShown<gui::build_popup::UIBuildPopupView>();
+}
+
+// Build, then an enabled type of my choice whose places the board previews, then a preview and the bubble's confirm.
+AssertionResult BuildThroughThePopup(TapDriver& driver, std::mt19937& pick, BuildingType* built)
+{
+    if (!driver.TapControl("Build")) {
+        return AssertionFailure() << "Build cannot be tapped; " << DescribeControls(driver.Canvas());
+    }
+    if (!driver.StepUntil([&] { return BuildPopupShown(driver) && BuildPopup(driver) != nullptr; }, WaitFrames / 5)) {
+        return AssertionFailure() << "Build opened no popup";
+    }
+    driver.Frames(30);
+    auto* popup = BuildPopup(driver);
+    std::vector<BuildingType> enabled;
+    for (const auto type : {BuildingType::Village, BuildingType::City, BuildingType::CityWall, BuildingType::Road,
+                            BuildingType::Bridge}) {
+        if (const auto* button = popup->Button(type); button != nullptr && button->ActionEnable()) {
+            enabled.push_back(type);
+        }
+    }
+    std::shuffle(enabled.begin(), enabled.end(), pick);
+    const auto& board = driver.GameScreen()->Board();
+    // A place the popup's panel covers is not one to tap.
+    auto previewed = [&](BuildingType type) {
+        auto shown = [&](const auto& views, auto at) {
+            return std::any_of(views.begin(), views.end(), [&](const auto* v) {
+                return v->Owner().ActiveInHierarchy() && v->Coordinates() && driver.ReachesBoard(at(*v->Coordinates()));
+            });
+        };
+        auto edge = [&](const M::RoadCoordinateModel& e) { return driver.EdgeOnScreen(e); };
+        switch (type) {
+        case BuildingType::Road:
+            return shown(board.RoadPreviews(), edge);
+        case BuildingType::Bridge:
+            return shown(board.BridgePreviews(), edge);
+        default:
+            return shown(board.PreviewBuildingViews(),
+                         [&](const M::NodeCoordinateModel& c) { return driver.CornerOnScreen(c); });
+        }
+    };
+    auto& warning = popup->Parts().Node(gui::build_popup::BuildPopupWidget::NoSpace);
+    for (const auto type : enabled) {
+        if (!driver.TapNode(popup->Button(type)->Owner())) {
+            return AssertionFailure() << "the popup's " << contract::enum_name(type) << " cannot be tapped; "
+                                      << DescribeControls(driver.Canvas());
+        }
+        // Neither a place to tap nor the no-space warning: its places lie under the panel.
+        if (!driver.StepUntil([&] { return previewed(type) || warning.ActiveInHierarchy(); }, WaitFrames / 10) ||
+            !previewed(type)) {
+            continue;
+        }
+        *built = type;
+        return PlaceOnAPreview(driver, pick, type);
+    }
+    return AssertionFailure() << "no enabled type of the popup has a place (" << enabled.size() << " enabled)";
+}
+
+// The popup stays for more building until its back button closes it; the HUD is free again then.
+AssertionResult CloseBuildPopup(TapDriver& driver)
+{
+    if (BuildPopupShown(driver) && !driver.TapControl("Back")) {
+        return AssertionFailure() << "the build popup's back cannot be tapped; " << DescribeControls(driver.Canvas());
+    }
+    if (!driver.StepUntil(
+            [&] { return !BuildPopupShown(driver) && Hud(driver) != nullptr && !Hud(driver)->IsBlocked(); },
+            WaitFrames / 5)) {
+        return AssertionFailure() << "the HUD stayed blocked after the build popup closed";
+    }
+    return AssertionSuccess();
+}
+
+class HudFlowByTaps : public ::testing::TestWithParam<std::uint32_t>
+{
+};
+
+TEST_P(HudFlowByTaps, LongMoveTurnsAreThrownBuiltAndEndedByTapsOnTheHud)
+{
+    TapDriver driver({.Seed = GetParam(), .RecordController = true});
+    ASSERT_TRUE(driver.SignInAsGuest());
+    ASSERT_TRUE(driver.StartLocalGame());
+    std::mt19937 pick(GetParam() * 7919u);
+    ASSERT_TRUE(PlayMySetUp(driver, pick));
+    int throws = 0;
+    for (int turn = 0; turn < MoveTurns; ++turn) {
+        SCOPED_TRACE("move turn " + std::to_string(turn + 1));
+        ASSERT_TRUE(WaitForMyMoveTurn(driver, pick));
+        ASSERT_TRUE(HudShowsTheEngine(driver, pick));
+        GiveMeResources(driver, 2);
+        ASSERT_TRUE(BuildOpensNothing(driver, "before the throw"));
+        // The barbarians' result of the computer's throw may come up first.
+        ASSERT_TRUE(StepAnswering(
+            driver, pick, [&] { return FindControl(driver.Canvas(), "Dice").has_value(); }, WaitFrames,
+            "the dice went out of reach"));
+        ASSERT_TRUE(driver.TapControl("Dice"));
+        ++throws;
+        ASSERT_TRUE(BuildOpensNothing(driver, "while the dice roll"));
+        ASSERT_TRUE(StepAnswering(
+            driver, pick,
+            [&] {
+                const auto* hud = Hud(driver);
+                // The dice log shows the throw once the dice have rested.
+                return hud != nullptr && !hud->IsBlocked() &&
+                       hud->Parts().Node(gui::hud::HudWidget::DicesLog).ActiveInHierarchy() &&
+                       BuildBadgeShown(driver) && FindControl(driver.Canvas(), "Build");
+            },
+            2 * WaitFrames, "the dice never came to rest with the build badge shown"));
+        // A seven's discard may have taken what building needs.
+        GiveMeResources(driver, 2);
+        BuildingType built{};
+        ASSERT_TRUE(BuildThroughThePopup(driver, pick, &built));
+        ASSERT_TRUE(HudShowsTheEngine(driver, pick)) << "after my " << contract::enum_name(built);
+        ASSERT_TRUE(CloseBuildPopup(driver));
+        ASSERT_TRUE(EndTurnByTap(driver));
+        if (!driver.IsMyTurn()) {
+            ASSERT_TRUE(BuildOpensNothing(driver, "in the computer's round"));
+        }
+    }
+    const auto* recorder = driver.Recorder();
+    using namespace contract;
+    EXPECT_EQ(recorder->Count<ThrowDiceOperation>(true), throws);
+    EXPECT_GE(recorder->Count<PlaceBuildingOperation>(true) + recorder->Count<PlaceRoadOperation>(true) +
+                  recorder->Count<PlaceBridgeOperation>(true),
+              MoveTurns + 4);
+    EXPECT_EQ(recorder->Count<PlayerRoundCompleteOperation>(true), MoveTurns);
+    for (const auto& sent : recorder->SentOperations()) {
+        const bool mustBeTapped = std::holds_alternative<ThrowDiceOperation>(sent.operation) ||
+                                  std::holds_alternative<PlaceBuildingOperation>(sent.operation) ||
+                                  std::holds_alternative<PlaceRoadOperation>(sent.operation) ||
+                                  std::holds_alternative<PlaceBridgeOperation>(sent.operation) ||
+                                  std::holds_alternative<PlayerRoundCompleteOperation>(sent.operation);
+        EXPECT_TRUE(!mustBeTapped || sent.duringTap) << "operation " << sent.operation.index() << " sent off a tap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, HudFlowByTaps, ::testing::Range(1u, 11u));
+
+TEST(HudFlowLayout, TheSetUpHintAndTheHeatMapLegendLieClearOfThePlayersRow)
+{
+    for (const platform::ui::Vec2 screen : {platform::ui::Vec2{1920, 1080}, {1280, 720}, {2340, 1080}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
+        TapDriver driver({.Seed = 1, .Screen = screen});
+        ASSERT_TRUE(driver.SignInAsGuest());
+        ASSERT_TRUE(driver.StartLocalGame());
+        ASSERT_TRUE(WaitForMySetUpOffer(driver));
+        driver.Frames(30);
+        const auto* players = Hud(driver)->Parts().Node(gui::hud::HudWidget::PlayersScroll).Parent();
+        ASSERT_NE(players, nullptr);
+        const auto row = players->ScreenRect();
+        for (const auto part :
+             {gui::board::GameScreenWidget::HeatMapInfo, gui::board::GameScreenWidget::HeatMapPanel}) {
+            const auto& node = driver.GameScreen()->Part(part);
+            ASSERT_TRUE(node.ActiveInHierarchy()) << node.Name();
+            const auto overlap = node.ScreenRect().Intersect(row);
+            EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0) << node.Name() << " lies under the players row";
+        }
+    }
+}
+
+} // namespace
+} // namespace client::testing
