@@ -480,6 +480,18 @@ AssertionResult WaitForMyMoveTurn(TapDriver& driver, std::mt19937& pick)
         10 * WaitFrames, "my move turn never offered the dice");
 }
 
+AssertionResult WaitForMyMoveTurn(TapDriver& driver)
+{
+    const bool ready = driver.StepUntil(
+        [&] {
+            const auto state = driver.State();
+            return state && driver.IsMyTurn() && state->BrimholtStateType == M::BrimholtStateType::PlayerRound &&
+                   !state->DiceThrownThisTurn && FindControl(driver.Canvas(), "Dice");
+        },
+        10 * WaitFrames);
+    return ready ? AssertionSuccess() : AssertionFailure() << "my move turn never offered the dice; " << Where(driver);
+}
+
 AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick)
 {
     if (!driver.TapControl("Dice")) {
@@ -501,6 +513,30 @@ AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick)
                << RaidOffered(driver) << ")";
     }
     return rested;
+}
+
+AssertionResult ThrowDiceByTap(TapDriver& driver)
+{
+    if (!driver.TapControl("Dice")) {
+        return AssertionFailure() << "the dice cannot be tapped; " << Where(driver);
+    }
+    if (!driver.State()->DiceThrownThisTurn) {
+        return AssertionFailure() << "the tap on the dice threw nothing";
+    }
+    const bool rested = driver.StepUntil(
+        [&] {
+            const auto* hud = Hud(driver);
+            return hud != nullptr && !hud->IsBlocked() && FindControl(driver.Canvas(), "EndTurn");
+        },
+        WaitFrames);
+    if (!rested) {
+        const auto* hud = Hud(driver);
+        return AssertionFailure() << "the dice never came to rest (hud blocked " << (hud && hud->IsBlocked())
+                                  << ", raid previews " << driver.GameScreen()->Board().RaidPreviews().size()
+                                  << ", bubble " << BubbleShown(driver) << ", build popup " << BuildPopupShown(driver)
+                                  << "); " << Where(driver);
+    }
+    return AssertionSuccess();
 }
 
 AssertionResult EndTurnByTap(TapDriver& driver)

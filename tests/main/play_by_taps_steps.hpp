@@ -39,8 +39,13 @@ inline constexpr int WaitFrames = 600;
 
 // Waits until my move turn has begun and the HUD offers the dice.
 ::testing::AssertionResult WaitForMyMoveTurn(TapDriver& driver, std::mt19937& pick);
-// Taps the dice and waits until they rest: the engine counted the throw and the HUD is free again.
+// The same, answering nothing on the way.
+::testing::AssertionResult WaitForMyMoveTurn(TapDriver& driver);
+// Taps the dice and waits until they rest: the engine counted the throw and the HUD is free again; answers the
+// popups the throw brings (a discard, the raid, the barbarians) on the way.
 ::testing::AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick);
+// The same, answering nothing: for flows that work those popups themselves. A throw that opens one fails here.
+::testing::AssertionResult ThrowDiceByTap(TapDriver& driver);
 // Taps end turn; the turn must pass to the computer.
 ::testing::AssertionResult EndTurnByTap(TapDriver& driver);
 
