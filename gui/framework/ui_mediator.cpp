@@ -117,24 +117,29 @@ void UIMediatorBase::OnDeactivationStarted()
     }
 }
 
+// The keys are made once: a key longer than a short string would be an allocation per tap.
 void UIMediatorBase::PlayConfirmSound()
 {
-    context_.audio->PlaySound("sfx_confirm_button_click");
+    static const std::string key = "sfx_confirm_button_click";
+    context_.audio->PlaySound(key);
 }
 
 void UIMediatorBase::PlaySelectSound()
 {
-    context_.audio->PlaySound("sfx_ui_select");
+    static const std::string key = "sfx_ui_select";
+    context_.audio->PlaySound(key);
 }
 
 void UIMediatorBase::PLayCancelSound()
 {
-    context_.audio->PlaySound("sfx_cancel_button_click");
+    static const std::string key = "sfx_cancel_button_click";
+    context_.audio->PlaySound(key);
 }
 
 void UIMediatorBase::PLayToggleSound()
 {
-    context_.audio->PlaySound("sfx_ui_toggle");
+    static const std::string key = "sfx_ui_toggle";
+    context_.audio->PlaySound(key);
 }
 
 void UIMediatorBase::Log(const std::string& message) const
