@@ -15,10 +15,8 @@ namespace gui::board {
 
 namespace {
 
-// The HUD's players row ends 160 units below the top edge, its barbarian track (shown in move rounds) 272: the
-// set-up's hint and legend lie below the row, the card banner below the track.
+// The HUD's players row ends 160 units below the top edge: the set-up's hint and legend lie below it.
 constexpr float ClearOfTheHudTop = 176;
-constexpr float ClearOfTheHudTrackTop = 288;
 
 using platform::ui::Node;
 using platform::ui::NodeRef;
@@ -106,7 +104,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
               .active = false},
             W{.name = "Banner",
               .id = T::Banners,
-              .place = Place::Top(104, ClearOfTheHudTrackTop, 380),
+              .place = Place::Top(104, 24, 380),
               .setup = widgets::Panel(),
               .children = {W{.name = "Text",
                              .id = T::BannerText,
