@@ -195,8 +195,9 @@ class Client:
     def window_id(self):
         if self.window is None:
             def search():
-                found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Brimholt$"],
-                                       capture_output=True, text=True)
+                # Both conditions: without --all, xdotool takes a window that meets either, another client's too.
+                found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name",
+                                        "^Brimholt$"], capture_output=True, text=True)
                 ids = found.stdout.split()
                 return ids[0] if ids else None
             self.window = wait_until("the client's window", search, 60, alive=self.alive)
@@ -242,8 +243,9 @@ class Client:
         if not control.on_top:
             raise DriveError(f"a tap on a covered control: {control.path}")
         window = self.window_id()
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(control.tap_x), str(control.tap_y),
-                        "click", "1"], check=True)
+        # Raised first: another client's window may lie over this one, and the click goes to what is on top.
+        subprocess.run(["xdotool", "windowraise", window, "mousemove", "--window", window, str(control.tap_x),
+                        str(control.tap_y), "click", "1"], check=True)
 
     def resize(self, width, height):
         """The window at the screen's corner, so that all of it shows on a screen just large enough."""
@@ -252,7 +254,15 @@ class Client:
         subprocess.run(["xdotool", "windowsize", "--sync", window, str(width), str(height)], check=True)
 
     def move(self, x, y):
-        subprocess.run(["xdotool", "windowmove", "--sync", self.window_id(), str(x), str(y)], check=True)
+        """Moves the window and waits until the X server has it there: a window just mapped may take the first
+        move only in part, and a click meant for it lands on a neighbour it still overlaps."""
+        def placed():
+            subprocess.run(["xdotool", "windowmove", self.window_id(), str(x), str(y)], check=True)
+            time.sleep(0.3)
+            shown = subprocess.run(["xdotool", "getwindowgeometry", self.window_id()], capture_output=True,
+                                   text=True, check=True).stdout
+            return re.search(rf"Position: {x},{y}\b", shown) is not None
+        wait_until(f"the window at {x},{y}", placed, 30, interval=0.2, alive=self.alive)
 
     def type_text(self, text):
         """Types into the focused field as a keyboard does: the window takes the keyboard first."""
