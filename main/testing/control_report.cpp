@@ -144,7 +144,22 @@ struct TextWalk
     std::vector<ReportedText>& out;
     std::vector<const Node*> masks; // the enabled masks above, nearest last
 
-    void Visit(const Node& node, const std::string& path, float alpha)
+    // The names from the root, joined only for the nodes that hold a text: the walk runs every frame.
+    std::vector<const Node*> chain;
+
+    std::string Path() const
+    {
+        std::string path;
+        for (const Node* n : chain) {
+            if (!path.empty() || n != chain.front()) {
+                path += '/';
+            }
+            path += n->Name();
+        }
+        return path;
+    }
+
+    void Visit(const Node& node, float alpha)
     {
         if (!node.ActiveSelf()) {
             return;
@@ -155,8 +170,9 @@ struct TextWalk
         if (alpha <= 0) {
             return;
         }
+        chain.push_back(&node);
         if (const auto* text = node.GetComponent<platform::ui::Text>()) {
-            Note(node, *text, path);
+            Note(node, *text);
         }
         const auto* mask = node.GetComponent<platform::ui::Mask>();
         const bool masking = mask != nullptr && mask->enabled;
@@ -164,14 +180,15 @@ struct TextWalk
             masks.push_back(&node);
         }
         for (const auto& child : node.Children()) {
-            Visit(*child, path + '/' + child->Name(), alpha);
+            Visit(*child, alpha);
         }
         if (masking) {
             masks.pop_back();
         }
+        chain.pop_back();
     }
 
-    void Note(const Node& node, const platform::ui::Text& text, const std::string& path)
+    void Note(const Node& node, const platform::ui::Text& text)
     {
         if (text.GetText().empty() || text.GetColor().a <= 0 || text.LineCount() == 0) {
             return;
@@ -193,7 +210,7 @@ struct TextWalk
         const Vec2 size = node.LocalSize();
         const Vec2 extent = text.TextSize();
         const bool overflows = extent.x > size.x + Slack || extent.y > size.y + Slack;
-        out.push_back({path, &node, rect, text.GetText(), ShowsMissingKey(text.GetText()), overflows || cut});
+        out.push_back({Path(), &node, rect, text.GetText(), ShowsMissingKey(text.GetText()), overflows || cut});
     }
 };
 
@@ -250,8 +267,8 @@ std::string DescribeControls(const platform::ui::Canvas& canvas)
 std::vector<ReportedText> ListTexts(const platform::ui::Canvas& canvas)
 {
     std::vector<ReportedText> out;
-    TextWalk walk{canvas, out, {}};
-    walk.Visit(canvas.Root(), canvas.Root().Name(), 1);
+    TextWalk walk{canvas, out, {}, {}};
+    walk.Visit(canvas.Root(), 1);
     return out;
 }
 
