@@ -18,6 +18,8 @@ namespace client {
 
 namespace {
 
+constexpr const char* ComputerPlayerNameKey = "computer_player_name";
+
 contract::Guid NewComputerPlayerId()
 {
     static std::mt19937 generator{std::random_device{}()};
@@ -102,8 +104,11 @@ platform::async::Routine GameState::SetUpLocalGame(std::optional<contract::GameM
     if (!user || !user->GlobalUserId) {
         throw std::runtime_error("The signed-in player has no GlobalUserId");
     }
-    co_await gameController_->JoinPlayerAsync(*user->GlobalUserId, false);
-    co_await gameController_->JoinPlayerAsync(NewComputerPlayerId(), true);
+    // The players row and the bubbles name each player: the profile's own name, and the computer's in the player's
+    // language.
+    co_await gameController_->JoinNamedPlayerAsync(*user->GlobalUserId, false, user->Name);
+    co_await gameController_->JoinNamedPlayerAsync(NewComputerPlayerId(), true,
+                                                   app::LocalizationProvider::GetGameString(ComputerPlayerNameKey));
     co_await gameController_->StartGame();
 }
 

@@ -9,8 +9,11 @@
 #include "gui/board/game_screen/heatmap_view.hpp"
 #include "gui/board/node_view.hpp"
 #include "gui/board/ui_place_view.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/pointer_events.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/selectable.hpp"
+#include "platform/ui/text.hpp"
 
 namespace client {
 
@@ -115,6 +118,132 @@ void Collect(const platform::ui::Canvas& canvas, const Node& node, const std::st
     }
 }
 
+// A list's viewport cuts the rows scrolled half out of it; that is scrolling, not a text too large for its place.
+bool IsScrollViewport(const Node& node)
+{
+    const auto views = [&node](const Node& holder) {
+        const auto* scroll = holder.GetComponent<platform::ui::ScrollRect>();
+        return scroll != nullptr &&
+               (scroll->viewport.Get() == &node || (scroll->viewport.Get() == nullptr && &holder == &node));
+    };
+    return views(node) || (node.Parent() != nullptr && views(*node.Parent()));
+}
+
+// Slack for rounding in the layout, in canvas units.
+constexpr float Slack = 1;
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack && inner.Right() <= outer.Right() + Slack &&
+           inner.Bottom() <= outer.Bottom() + Slack;
+}
+
+struct TextWalk
+{
+    const platform::ui::Canvas& canvas;
+    std::vector<ReportedText>& out;
+    std::vector<const Node*> masks; // the enabled masks above, nearest last
+
+    // The names from the root, joined only for the nodes that hold a text: the walk runs every frame.
+    std::vector<const Node*> chain;
+
+    std::string Path() const
+    {
+        std::string path;
+        for (const Node* n : chain) {
+            if (!path.empty() || n != chain.front()) {
+                path += '/';
+            }
+            path += n->Name();
+        }
+        return path;
+    }
+
+    void Visit(const Node& node, float alpha)
+    {
+        if (!node.ActiveSelf()) {
+            return;
+        }
+        if (const auto* group = node.GetComponent<platform::ui::CanvasGroup>()) {
+            alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+        }
+        if (alpha <= 0) {
+            return;
+        }
+        chain.push_back(&node);
+        if (const auto* text = node.GetComponent<platform::ui::Text>()) {
+            Note(node, *text);
+        }
+        const auto* mask = node.GetComponent<platform::ui::Mask>();
+        const bool masking = mask != nullptr && mask->enabled;
+        if (masking) {
+            masks.push_back(&node);
+        }
+        for (const auto& child : node.Children()) {
+            Visit(*child, alpha);
+        }
+        if (masking) {
+            masks.pop_back();
+        }
+        chain.pop_back();
+    }
+
+    void Note(const Node& node, const platform::ui::Text& text)
+    {
+        if (text.GetText().empty() || text.GetColor().a <= 0 || text.LineCount() == 0) {
+            return;
+        }
+        const Rect rect = node.ScreenRect();
+        const Rect ink = text.TextScreenRect();
+        const Vec2 screen = canvas.ScreenSize();
+        Rect shown = ink.Intersect({0, 0, screen.x, screen.y});
+        bool cut = false;
+        for (const Node* mask : masks) {
+            const Rect area = mask->ScreenRect();
+            shown = shown.Intersect(area);
+            cut = cut || (!IsScrollViewport(*mask) && !Inside(ink, area));
+        }
+        // Nothing of it shows: scrolled away, or parked outside the window.
+        if (shown.w < 1 || shown.h < 1) {
+            return;
+        }
+        const Vec2 size = node.LocalSize();
+        const Vec2 extent = text.TextSize();
+        const bool overflows = extent.x > size.x + Slack || extent.y > size.y + Slack;
+        out.push_back({Path(), &node, rect, text.GetText(), ShowsMissingKey(text.GetText()), overflows || cut});
+    }
+};
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Number(float value)
+{
+    return std::to_string(std::lround(value));
+}
+
 } // namespace
 
 std::vector<ReportedControl> ListControls(const platform::ui::Canvas& canvas)
@@ -127,11 +256,53 @@ std::vector<ReportedControl> ListControls(const platform::ui::Canvas& canvas)
 std::string DescribeControls(const platform::ui::Canvas& canvas)
 {
     std::string out;
-    const auto number = [](float value) { return std::to_string(std::lround(value)); };
     for (const auto& control : ListControls(canvas)) {
-        out += control.path + ' ' + number(control.rect.x) + ' ' + number(control.rect.y) + ' ' +
-               number(control.rect.w) + ' ' + number(control.rect.h) + (control.onTop ? " top " : " covered ") +
-               number(control.tap.x) + ' ' + number(control.tap.y) + '\n';
+        out += control.path + ' ' + Number(control.rect.x) + ' ' + Number(control.rect.y) + ' ' +
+               Number(control.rect.w) + ' ' + Number(control.rect.h) + (control.onTop ? " top " : " covered ") +
+               Number(control.tap.x) + ' ' + Number(control.tap.y) + '\n';
+    }
+    return out;
+}
+
+std::vector<ReportedText> ListTexts(const platform::ui::Canvas& canvas)
+{
+    std::vector<ReportedText> out;
+    TextWalk walk{canvas, out, {}, {}};
+    walk.Visit(canvas.Root(), 1);
+    return out;
+}
+
+bool ShowsMissingKey(std::string_view text)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    const auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+    for (std::size_t start = text.find('#'); start != std::string_view::npos; start = text.find('#', start + 1)) {
+        std::size_t i = start + 1;
+        while (i < text.size() && letter(text[i])) {
+            ++i;
+        }
+        if (i == start + 1 || i >= text.size() || text[i] != '.') {
+            continue;
+        }
+        const std::size_t keyStart = ++i;
+        while (i < text.size() && text[i] != '#' && !blank(text[i])) {
+            ++i;
+        }
+        if (i > keyStart && i < text.size() && text[i] == '#') {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string DescribeTexts(const platform::ui::Canvas& canvas)
+{
+    std::string out;
+    for (const auto& text : ListTexts(canvas)) {
+        const char* flags =
+            text.untranslated ? (text.clipped ? "key,clipped" : "key") : (text.clipped ? "clipped" : "ok");
+        out += "text " + Number(text.rect.x) + ' ' + Number(text.rect.y) + ' ' + Number(text.rect.w) + ' ' +
+               Number(text.rect.h) + ' ' + flags + ' ' + Escaped(text.path) + '\t' + Escaped(text.text) + '\n';
     }
     return out;
 }
@@ -159,7 +330,7 @@ bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node
 
 void ControlReportFile::Update(const platform::ui::Canvas& canvas)
 {
-    auto text = DescribeControls(canvas);
+    auto text = DescribeControls(canvas) + DescribeTexts(canvas);
     if (hasWritten_ && text == written_) {
         return;
     }

@@ -34,7 +34,29 @@ std::optional<platform::ui::Vec2> FindControl(const platform::ui::Canvas& canvas
 // above it.
 bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node& control, platform::ui::Vec2 point);
 
-// Writes the description to a file whenever it changed, by a rename so that a reader never sees half of it.
+// A text a player can see right now: what it says, where its rectangle is, and what is wrong with it. A text is
+// untranslated when it shows a key the string tables lack ("#table.key#"), and clipped when its laid-out extent is
+// wider or taller than its rectangle or a mask above it cuts it (a scrolling list's viewport aside, which cuts rows
+// by design as they scroll).
+struct ReportedText
+{
+    std::string path;
+    const platform::ui::Node* node = nullptr;
+    platform::ui::Rect rect;
+    std::string text;
+    bool untranslated = false;
+    bool clipped = false;
+};
+
+std::vector<ReportedText> ListTexts(const platform::ui::Canvas& canvas);
+// Whether the text holds a key the string tables lack, in the form the localisation shows it.
+bool ShowsMissingKey(std::string_view text);
+// One line a text: "text x y width height ok|key|clipped|key,clipped path<TAB>text", the text's line breaks,
+// tabs and backslashes escaped.
+std::string DescribeTexts(const platform::ui::Canvas& canvas);
+
+// Writes the description of the controls, then of the texts, to a file whenever it changed, by a rename so that a
+// reader never sees half of it.
 class ControlReportFile
 {
   public:

@@ -55,8 +55,17 @@ void Dropdown::Show()
     Node& root = Owner().Root();
     const Rect own = Owner().ScreenRect();
     const Affine& rootToScreen = root.ToScreen();
-    const Vec2 topLeft = rootToScreen.Inverse({own.x, own.y + own.h});
+    const Vec2 below = rootToScreen.Inverse({own.x, own.y + own.h});
+    const Vec2 above = rootToScreen.Inverse({own.x, own.y});
     const float width = own.w / rootToScreen.scale.x;
+    // Under the box when the list fits there, over it when it fits there instead, and otherwise inside the screen:
+    // a box near the screen's bottom would put its last options out of reach.
+    const float height = style.itemHeight * static_cast<float>(options_.size());
+    const float screenHeight = root.LocalSize().y;
+    Vec2 topLeft = below;
+    if (below.y + height > screenHeight) {
+        topLeft.y = above.y - height >= 0 ? above.y - height : std::max(0.0f, screenHeight - height);
+    }
 
     // A full-screen blocker catches taps outside the list.
     auto blocker = std::make_unique<Node>("Dropdown Blocker");
@@ -70,7 +79,7 @@ void Dropdown::Show()
     list.SetAnchors({0, 1}, {0, 1});
     list.Transform().pivot = {0, 1};
     list.SetAnchoredPosition({topLeft.x, -topLeft.y});
-    list.SetSize({width, style.itemHeight * static_cast<float>(options_.size())});
+    list.SetSize({width, height});
     list.AddComponent<Image>(style.listColor, 8.0f);
     auto& layout = list.AddComponent<VerticalLayoutGroup>();
     layout.controlChildWidth = layout.forceExpandWidth = true;

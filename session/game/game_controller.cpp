@@ -130,11 +130,16 @@ template <typename Call> GameTask GameController::WithService(Call&& call)
 
 GameTask GameController::JoinPlayerAsync(const C::Guid& playerId, bool isBot)
 {
+    return JoinNamedPlayerAsync(playerId, isBot, "SomeName");
+}
+
+GameTask GameController::JoinNamedPlayerAsync(const C::Guid& playerId, bool isBot, const std::string& playerName)
+{
     C::GamePlayerJoinDto join;
     join.PlayerId = playerId;
     join.PlayerLongId = 0;
     join.IsBot = isBot;
-    join.PlayerName = "SomeName";
+    join.PlayerName = playerName;
     return WithService([&](IGameService& s) { return s.JoinPlayerAsync(join); });
 }
 

@@ -37,6 +37,12 @@ class IGameController
 
     virtual GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) = 0;
     virtual GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot) = 0;
+    // The same join under the name the players see in the game; a controller that keeps no names joins as above.
+    virtual GameTask JoinNamedPlayerAsync(const contract::Guid& playerId, bool isBot, const std::string& playerName)
+    {
+        static_cast<void>(playerName);
+        return JoinPlayerAsync(playerId, isBot);
+    }
     virtual GameTask StartGame() = 0;
     // Every game operation of the operation table, to the current game service.
     virtual GameTask Send(const GameOperation& operation) = 0;
@@ -171,6 +177,7 @@ class GameController final : public IGameController
 
     GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) override;
     GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot) override;
+    GameTask JoinNamedPlayerAsync(const contract::Guid& playerId, bool isBot, const std::string& playerName) override;
     GameTask StartGame() override;
     GameTask Send(const GameOperation& operation) override;
     GameTask DisposeAsync() override;

@@ -37,6 +37,7 @@ constexpr float ValueWidth = 160;
 constexpr float ChoiceWidth = 420;
 constexpr float HeaderHeight = 56;
 constexpr float InfoLineHeight = 48;
+constexpr float CornerButtonDrop = -200;
 
 // Opens and closes the console with its key.
 class ConsoleKeyWatcher final : public platform::ui::Cloneable<ConsoleKeyWatcher>
@@ -117,7 +118,9 @@ DebugPanel::DebugPanel(Node& layer, std::shared_ptr<platform::console::DebugCons
             {
                 W{.name = "CornerButton",
                   .id = DebugPanelWidget::CornerButton,
-                  .place = Place::TopRight({Touch, Touch}, {Margin, Margin}),
+                  // On the left edge below the middle: the screens keep their corners for their own menus, and
+                  // the game screen its players row, log and hand there.
+                  .place = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {Margin, CornerButtonDrop}, {Touch, Touch}},
                   .setup = widgets::GlyphButton("\xE2\x9A\x99")},
                 W{.name = "Window",
                   .id = DebugPanelWidget::Window,

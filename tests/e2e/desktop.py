@@ -15,7 +15,9 @@ import zlib
 from dataclasses import dataclass
 from pathlib import Path
 
-REPORT_LINE = re.compile(r"^(\S+) (-?\d+) (-?\d+) (-?\d+) (-?\d+) (top|covered) (-?\d+) (-?\d+)$")
+# Names may hold blanks ("Dropdown List/Item 0"); the numbers at the end are read from the right.
+REPORT_LINE = re.compile(r"^(.+) (-?\d+) (-?\d+) (-?\d+) (-?\d+) (top|covered) (-?\d+) (-?\d+)$")
+TEXT_LINE = re.compile(r"^text (-?\d+) (-?\d+) (-?\d+) (-?\d+) (ok|key|clipped|key,clipped) ([^\t]*)\t(.*)$")
 
 
 class DriveError(Exception):
@@ -42,15 +44,67 @@ class Control:
         return part in self.path.split("/")
 
 
-def parse_report(text):
-    controls = []
+@dataclass(frozen=True)
+class ShownText:
+    """A text the window shows, and whether it is an untranslated key or does not fit its place."""
+    path: str
+    x: int
+    y: int
+    w: int
+    h: int
+    untranslated: bool
+    clipped: bool
+    text: str
+
+    def under(self, part):
+        return part in self.path.split("/")
+
+
+def unescape(text):
+    out, i = [], 0
+    while i < len(text):
+        if text[i] == "\\" and i + 1 < len(text):
+            out.append({"n": "\n", "t": "\t", "r": "\r"}.get(text[i + 1], text[i + 1]))
+            i += 2
+        else:
+            out.append(text[i])
+            i += 1
+    return "".join(out)
+
+
+def parse_full_report(text):
+    """The controls and the shown texts of a control report."""
+    controls, texts = [], []
     for line in text.splitlines():
+        if line.startswith("text "):
+            match = TEXT_LINE.match(line)
+            if match is None:
+                raise DriveError(f"a text report line that does not parse: {line!r}")
+            x, y, w, h, flags, path, shown = match.groups()
+            texts.append(ShownText(unescape(path), int(x), int(y), int(w), int(h), "key" in flags,
+                                   "clipped" in flags, unescape(shown)))
+            continue
         match = REPORT_LINE.match(line)
         if match is None:
             raise DriveError(f"a control report line that does not parse: {line!r}")
         path, x, y, w, h, state, tx, ty = match.groups()
         controls.append(Control(path, int(x), int(y), int(w), int(h), state == "top", int(tx), int(ty)))
-    return controls
+    return controls, texts
+
+
+def parse_report(text):
+    return parse_full_report(text)[0]
+
+
+def text_problems(texts, screen):
+    """What a player would see wrong in the shown texts: keys in place of words, and words cut off."""
+    found = []
+    for t in texts:
+        if t.untranslated:
+            found.append(f"{screen}: an untranslated key {t.text!r} at {t.path}")
+        if t.clipped:
+            found.append(f"{screen}: a clipped text {t.text!r} in {t.w}x{t.h} at {t.path}")
+    return found
 
 
 def end_process(process, ask, grace):
@@ -81,13 +135,13 @@ def wait_until(what, probe, timeout, interval=0.1, alive=None):
 class Backend:
     """The local back end on a free loopback port with its own data folder."""
 
-    def __init__(self, binary, folder):
+    def __init__(self, binary, folder, extra_args=()):
         folder = Path(folder)
         folder.mkdir(parents=True, exist_ok=True)
         port_file = folder / "port"
         self.log = open(folder / "backend.log", "wb")
         self.process = subprocess.Popen(
-            [binary, "--port", "0", "--port-file", str(port_file), "--data", str(folder / "data")],
+            [binary, "--port", "0", "--port-file", str(port_file), "--data", str(folder / "data")] + list(extra_args),
             stdout=self.log, stderr=subprocess.STDOUT)
         self.url = wait_until("the back end's address", lambda: port_file.exists() and port_file.read_text().strip(),
                               30, alive=self._alive)
@@ -141,18 +195,26 @@ class Client:
     def window_id(self):
         if self.window is None:
             def search():
-                found = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid), "--name", "^Brimholt$"],
-                                       capture_output=True, text=True)
+                # Both conditions: without --all, xdotool takes a window that meets either, another client's too.
+                found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name",
+                                        "^Brimholt$"], capture_output=True, text=True)
                 ids = found.stdout.split()
                 return ids[0] if ids else None
             self.window = wait_until("the client's window", search, 60, alive=self.alive)
         return self.window
 
     def controls(self):
+        return self.report_now()[0]
+
+    def texts(self):
+        return self.report_now()[1]
+
+    def report_now(self):
+        """The controls and the shown texts, of one reading of the report."""
         try:
-            return parse_report(self.report.read_text())
+            return parse_full_report(self.report.read_text())
         except FileNotFoundError:
-            return []
+            return [], []
 
     def find(self, predicate):
         """The top-most uncovered control that matches."""
@@ -160,7 +222,18 @@ class Client:
         return found[-1] if found else None
 
     def wait_for(self, what, predicate, timeout=60):
-        return wait_until(what, lambda: self.find(predicate), timeout, alive=self.alive)
+        """The control once it is up and at rest: a popup's show animation moves its controls for a moment, and a
+        tap at a point read halfway lands beside them."""
+        last = [None]
+
+        def steady():
+            found = self.find(predicate)
+            previous, last[0] = last[0], found
+            if found is not None and previous is not None and (found.path, found.x, found.y, found.w, found.h) == (
+                    previous.path, previous.x, previous.y, previous.w, previous.h):
+                return found
+            return None
+        return wait_until(what, steady, timeout, interval=0.15, alive=self.alive)
 
     def wait_for_name(self, name, timeout=60, under=None):
         return self.wait_for(f"the control {name}" + (f" under {under}" if under else ""),
@@ -170,14 +243,33 @@ class Client:
         if not control.on_top:
             raise DriveError(f"a tap on a covered control: {control.path}")
         window = self.window_id()
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(control.tap_x), str(control.tap_y),
-                        "click", "1"], check=True)
+        # Raised first: another client's window may lie over this one, and the click goes to what is on top.
+        subprocess.run(["xdotool", "windowraise", window, "mousemove", "--window", window, str(control.tap_x),
+                        str(control.tap_y), "click", "1"], check=True)
 
     def resize(self, width, height):
         """The window at the screen's corner, so that all of it shows on a screen just large enough."""
         window = self.window_id()
         subprocess.run(["xdotool", "windowmove", "--sync", window, "0", "0"], check=True)
         subprocess.run(["xdotool", "windowsize", "--sync", window, str(width), str(height)], check=True)
+
+    def move(self, x, y):
+        """Moves the window and waits until the X server has it there: a window just mapped may take the first
+        move only in part, and a click meant for it lands on a neighbour it still overlaps."""
+        def placed():
+            subprocess.run(["xdotool", "windowmove", self.window_id(), str(x), str(y)], check=True)
+            time.sleep(0.3)
+            shown = subprocess.run(["xdotool", "getwindowgeometry", self.window_id()], capture_output=True,
+                                   text=True, check=True).stdout
+            return re.search(rf"Position: {x},{y}\b", shown) is not None
+        wait_until(f"the window at {x},{y}", placed, 30, interval=0.2, alive=self.alive)
+
+    def type_text(self, text):
+        """Types into the focused field as a keyboard does: the window takes the keyboard first."""
+        window = self.window_id()
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+        time.sleep(0.3)
 
     def key(self, name):
         subprocess.run(["xdotool", "key", "--window", self.window_id(), name], check=True)

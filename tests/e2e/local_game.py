@@ -42,6 +42,8 @@ def main():
         hands.open_local_game()
         turns = hands.play_to_the_end(time.monotonic() + args.minutes * 60)
         print(f"the game ended after {turns} turns of mine; {client.shot_count} screenshots in {args.shots}")
+        if hands.text_faults:
+            raise desktop.DriveError("texts on the way:\n" + "\n".join(hands.text_faults))
         code = client.close()
         if code != 0:
             raise desktop.DriveError(f"the client ended with {code} when its window was closed")

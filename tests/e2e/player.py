@@ -22,6 +22,8 @@ class Player:
         self.pieces_tried = set()
         self.short_of_resources = False
         self.taps = 0
+        # What each new screen showed wrong in its texts, once each.
+        self.text_faults = []
 
     # --- looking
 
@@ -40,7 +42,11 @@ class Player:
         if key and key not in self.seen_screens:
             self.seen_screens.add(key)
             time.sleep(0.3)  # let the show animation finish
-            self.client.screenshot("+".join(v.replace("View", "") for v in views)[:80])
+            name = "+".join(v.replace("View", "") for v in views)[:80]
+            self.client.screenshot(name)
+            for fault in desktop.text_problems(self.client.texts(), name):
+                if fault not in self.text_faults:
+                    self.text_faults.append(fault)
 
     def tap(self, control):
         self.client.tap(control)
@@ -76,31 +82,44 @@ class Player:
 
     def play_to_the_end(self, deadline):
         """Plays until the game-completed screen shows; returns how many of my turns ended."""
-        turns = 0
-        tried_building = False
-        idle_since = time.monotonic()
+        self.start_playing()
         while time.monotonic() < deadline:
-            controls = self.top()
-            self.note_screen(controls)
-            if any(view_of(c) == "UIGameCompletedPopupView" for c in controls):
-                return turns
-            action = self.choose(controls, tried_building)
-            if action is None:
-                if time.monotonic() - idle_since > 240:
-                    raise desktop.DriveError("nothing to tap for four minutes: " +
-                                             ", ".join(sorted({c.path for c in controls})))
-                time.sleep(0.25)
-                continue
-            kind, control = action
-            idle_since = time.monotonic()
-            if kind == "build":
-                tried_building = True
-            elif kind == "end turn":
-                tried_building = False
-                self.short_of_resources = False
-                turns += 1
-            self.tap(control)
-        raise desktop.DriveError(f"no game-completed screen before the deadline, after {turns} turns of mine")
+            if self.step():
+                return self.turns
+        raise desktop.DriveError(f"no game-completed screen before the deadline, after {self.turns} turns of mine")
+
+    def start_playing(self):
+        self.turns = 0
+        self.tried_building = False
+        self.idle_since = time.monotonic()
+
+    def game_completed(self, controls):
+        return any(view_of(c) == "UIGameCompletedPopupView" for c in controls)
+
+    def step(self, wait=0.25):
+        """One look and at most one tap; whether the game-completed screen shows. Another window's player may take
+        its turn between two steps."""
+        controls = self.top()
+        self.note_screen(controls)
+        if self.game_completed(controls):
+            return True
+        action = self.choose(controls, self.tried_building)
+        if action is None:
+            if time.monotonic() - self.idle_since > 240:
+                raise desktop.DriveError("nothing to tap for four minutes: " +
+                                         ", ".join(sorted({c.path for c in controls})))
+            time.sleep(wait)
+            return False
+        kind, control = action
+        self.idle_since = time.monotonic()
+        if kind == "build":
+            self.tried_building = True
+        elif kind == "end turn":
+            self.tried_building = False
+            self.short_of_resources = False
+            self.turns += 1
+        self.tap(control)
+        return False
 
     def choose(self, controls, tried_building):
         """The next tap as (kind, control), or None to wait."""

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""The sign-in screen, the main menu and the game screen with its HUD in the real window at 1920x1080, 1280x720 and
-a 19.5:9 phone's 2340x1080: every control the client reports lies inside the window and is at least 88 logical
-pixels square (the board's pieces and spots aside, which scale with the board), and a screenshot of each is saved.
+"""The sign-in screen, the main menu with its settings and their language list, and the game screen with its HUD in
+the real window at 1920x1080, 1280x720 and a 19.5:9 phone's 2340x1080: every control the client reports lies inside
+the window and is at least 88 logical pixels square (the board's pieces and spots aside, which scale with the board),
+no control of the game's HUD is covered by another, no shown text is an untranslated key or clipped, and a
+screenshot of each is saved.
     window_sizes.py --client BRIMHOLT --backend BRIMHOLT_BACKEND --shots FOLDER
 Run it in an X server at least 2340x1080 large."""
 
@@ -42,15 +44,53 @@ def problems_of(controls, width, height):
     return found
 
 
-def check_sizes(client, screen, wait_for):
+def covered_of(controls, view, width, height):
+    """The view's controls inside the window that something drawn over them keeps from a tap."""
+    return [f"{c.path} is covered at {width}x{height}" for c in controls
+            if c.under(view) and not c.on_top and c.x >= 0 and c.y >= 0 and c.x + c.w <= width and
+            c.y + c.h <= height]
+
+
+def check_screen(client, screen, width, height, uncovered=None):
+    client.screenshot(f"{screen}_{width}x{height}")
+    controls, texts = client.report_now()
+    found = problems_of(controls, width, height) + desktop.text_problems(texts, f"{screen} at {width}x{height}")
+    if uncovered:
+        found += covered_of(controls, uncovered, width, height)
+    return found
+
+
+def check_sizes(client, screen, wait_for, uncovered=None):
     found = []
     for width, height in SIZES:
         client.resize(width, height)
         # The client lays the screen out again at the next frame; the report follows.
         wait_for()
         time.sleep(1.5)
-        client.screenshot(f"{screen}_{width}x{height}")
-        found += problems_of(client.controls(), width, height)
+        found += check_screen(client, screen, width, height, uncovered)
+    client.resize(*SIZES[1])
+    time.sleep(1)
+    return found
+
+
+def check_settings(client, hands):
+    """The main menu's settings with the language list open, at each size: the list opens where it was tapped."""
+    found = []
+    for width, height in SIZES:
+        client.resize(width, height)
+        time.sleep(1.5)
+        hands.tap(client.wait_for_name("Settings", 30, under="UIMainMenuView"))
+        language = client.wait_for_name("Language", 30, under="UIMainSettingsPopupView")
+        time.sleep(0.5)
+        found += check_screen(client, "settings", width, height)
+        hands.tap(language)
+        item = client.wait_for("the language list", lambda c: c.name.startswith("Item ") and c.under("Dropdown List"),
+                               30)
+        time.sleep(0.5)
+        found += check_screen(client, "settings_languages", width, height)
+        hands.tap(item)
+        hands.tap(client.wait_for_name("Close", 30, under="UIMainSettingsPopupView"))
+        client.wait_for_name("MyGames", 30, under="UIMainMenuView")
     client.resize(*SIZES[1])
     time.sleep(1)
     return found
@@ -78,9 +118,12 @@ def main():
         found += check_sizes(client, "sign_in", lambda: client.wait_for_name("Guest", 30))
         hands.tap(client.wait_for_name("Guest", 30))
         client.wait_for_name("MyGames", 120, under="UIMainMenuView")
-        found += check_sizes(client, "main_menu", lambda: client.wait_for_name("MyGames", 30, under="UIMainMenuView"))
+        found += check_sizes(client, "main_menu", lambda: client.wait_for_name("MyGames", 30, under="UIMainMenuView"),
+                             uncovered="UIMainMenuView")
+        found += check_settings(client, hands)
         hands.open_local_game()
-        found += check_sizes(client, "game", lambda: client.wait_for_name("Build", 30, under="UIGameHudView"))
+        found += check_sizes(client, "game", lambda: client.wait_for_name("Build", 30, under="UIGameHudView"),
+                             uncovered="UIGameHudView")
         client.close()
     except desktop.DriveError as error:
         found.append(f"the drive failed: {error}")

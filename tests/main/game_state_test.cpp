@@ -12,6 +12,7 @@
 #include "main/states/game_state.hpp"
 #include "main/states/main_menu_state.hpp"
 #include "session/client/game_meta_data_service.hpp"
+#include "session/game/game_model_commands.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "tests/main/client_fixture.hpp"
 
@@ -81,6 +82,34 @@ TEST_F(LocalGameTest, AMapGivenWithTheGameIsPlayedThoughNoneIsListed)
     EXPECT_TRUE(views_->Popups().empty()) << "no failure: the game needs no listed map";
     EXPECT_TRUE(views_->IsViewShown<app::views::IUIGameScreenMediator>());
     EXPECT_NE(Controller().CurrentService(), nullptr);
+}
+
+// The names the game gives its players, as the players row and the bubbles show them.
+class JoinedNames final : public app::ICommandReceiver<session::PlayerJoinGameCmd>
+{
+  public:
+    explicit JoinedNames(app::ICommandsProvider& bus) { receiving_ = bus.AddReceiver(*this); }
+    void OnCommandReceived(const session::PlayerJoinGameCmd& command) override
+    {
+        names.push_back(command.Player->PlayerName);
+    }
+    bool IsActiveToReceive() override { return true; }
+    std::vector<std::string> names;
+
+  private:
+    platform::events::Subscription receiving_;
+};
+
+TEST_F(LocalGameTest, ThePlayerJoinsUnderTheProfilesNameAndTheComputerUnderItsOwn)
+{
+    Prepare();
+    Get<app::repositories::IUserRepository>()->GetUser()->Name = "Ada Lovelace";
+    JoinedNames joined(*Get<app::ICommandsProvider>());
+    EnterLocalGame();
+    ASSERT_TRUE(IsCurrent<GameState>());
+    const std::vector<std::string> expected{"Ada Lovelace",
+                                            app::LocalizationProvider::GetGameString("computer_player_name")};
+    EXPECT_EQ(joined.names, expected);
 }
 
 struct FailingSetUp

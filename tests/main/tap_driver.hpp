@@ -51,6 +51,11 @@ class RecordingGameController final : public session::IGameController
     {
         return inner_->JoinPlayerAsync(playerId, isBot);
     }
+    session::GameTask JoinNamedPlayerAsync(const contract::Guid& playerId, bool isBot,
+                                           const std::string& playerName) override
+    {
+        return inner_->JoinNamedPlayerAsync(playerId, isBot, playerName);
+    }
     session::GameTask StartGame() override { return inner_->StartGame(); }
     session::GameTask Send(const session::GameOperation& operation) override
     {

@@ -9,7 +9,10 @@
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/selectable.hpp"
+#include "platform/ui/text.hpp"
+#include "tests/platform/ui/fake_measurer.hpp"
 
 namespace client {
 namespace {
@@ -169,6 +172,103 @@ TEST(ControlReport, ATapPointIsOnlyWhereAPressReachesTheControl)
     button.SetAnchoredPosition({2000, 0});
     canvas.Layout();
     EXPECT_FALSE(FindControl(canvas, "Go")) << "off the canvas";
+}
+
+// What a player reads: every shown text says whether it is an untranslated key or does not fit where it stands.
+class TextReportTest : public ControlReportTest
+{
+  protected:
+    TextReportTest() { canvas_.SetMeasurer(&measurer_); }
+
+    // With the fake metrics a character of size 20 is 10 wide and a line 24 high.
+    platform::ui::Text& Label(Node& parent, const std::string& name, std::string text, Vec2 at, Vec2 size,
+                              bool wrap = false)
+    {
+        Node& node = Place(parent, name, at.x, at.y, size.x, size.y);
+        node.RemoveComponent(*node.GetComponent<platform::ui::Image>());
+        auto& label = node.AddComponent<platform::ui::Text>(std::move(text), platform::ui::FontSpec{20, false});
+        label.SetWrap(wrap);
+        return label;
+    }
+    const ReportedText* Shown(const std::string& name)
+    {
+        canvas_.Layout();
+        texts_ = ListTexts(canvas_);
+        for (const auto& text : texts_) {
+            if (text.node->Name() == name) {
+                return &text;
+            }
+        }
+        return nullptr;
+    }
+
+    platform::ui::testing::FakeMeasurer measurer_;
+    std::vector<ReportedText> texts_;
+};
+
+TEST_F(TextReportTest, ShownTextsSayWhetherTheyAreMissingKeysOrDoNotFit)
+{
+    Label(canvas_.Root(), "Fits", "Play", {0, 0}, {100, 30});
+    Label(canvas_.Root(), "Key", "#MainMenu.main_menu_play#", {0, 40}, {400, 30});
+    Label(canvas_.Root(), "TooWide", "Settings", {0, 80}, {60, 30});
+    Label(canvas_.Root(), "TooTall", "one two three four", {0, 120}, {100, 30}, true);
+    Label(canvas_.Root(), "WrapsInside", "one two three four", {0, 160}, {100, 60}, true);
+    auto& box = Place(canvas_.Root(), "Box", 500, 0, 100, 40);
+    box.AddComponent<platform::ui::Mask>();
+    Label(box, "CutByMask", "Play", {50, 0}, {100, 40});
+    // A list that scrolls cuts its rows at its edge, and hides those scrolled away.
+    auto& list = Place(canvas_.Root(), "List", 800, 0, 200, 100);
+    list.AddComponent<platform::ui::Mask>();
+    list.AddComponent<platform::ui::ScrollRect>().viewport = list.Ref();
+    Label(list, "HalfScrolled", "Row", {0, 80}, {200, 40});
+    Label(list, "ScrolledAway", "Row", {0, 300}, {200, 40});
+    auto& faded = Place(canvas_.Root(), "Faded", 0, 400, 300, 100);
+    faded.AddComponent<platform::ui::CanvasGroup>().alpha = 0;
+    Label(faded, "Invisible", "#Game.hidden#", {0, 0}, {300, 40});
+    Label(canvas_.Root(), "Parked", "#Game.parked#", {3000, 0}, {300, 40});
+    Label(canvas_.Root(), "Empty", "", {0, 600}, {10, 10});
+
+    struct Case
+    {
+        const char* name;
+        bool untranslated;
+        bool clipped;
+    };
+    for (const auto& [name, untranslated, clipped] :
+         {Case{"Fits", false, false}, Case{"Key", true, false}, Case{"TooWide", false, true},
+          Case{"TooTall", false, true}, Case{"WrapsInside", false, false}, Case{"CutByMask", false, true},
+          Case{"HalfScrolled", false, false}}) {
+        const auto* text = Shown(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->untranslated, untranslated) << name;
+        EXPECT_EQ(text->clipped, clipped) << name;
+    }
+    for (const char* name : {"ScrolledAway", "Invisible", "Parked", "Empty"}) {
+        EXPECT_EQ(Shown(name), nullptr) << name << " shows nothing";
+    }
+
+    canvas_.Layout();
+    const auto report = DescribeTexts(canvas_);
+    EXPECT_NE(report.find("text 0 80 60 30 clipped "), std::string::npos) << report;
+    EXPECT_NE(report.find("/TooWide\tSettings\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("text 0 40 400 30 key "), std::string::npos) << report;
+    EXPECT_NE(report.find("/Key\t#MainMenu.main_menu_play#\n"), std::string::npos) << report;
+}
+
+TEST(ControlReport, AMissingKeyIsFoundInTheTextThatShowsIt)
+{
+    struct Case
+    {
+        const char* text;
+        bool missing;
+    };
+    for (const auto& [text, missing] :
+         {Case{"#MainMenu.play#", true}, Case{"Score: #Game.vp_label# of 10", true},
+          Case{"#DevCards.card_name_Alchemist#", true}, Case{"Play", false}, Case{"#1 in the ranking", false},
+          Case{"#Game.#", false}, Case{"#Game.two words#", false}, Case{"#.key#", false},
+          Case{"colour #ff8800.", false}}) {
+        EXPECT_EQ(ShowsMissingKey(text), missing) << text;
+    }
 }
 
 } // namespace

@@ -422,6 +422,39 @@ TEST(Controls, DropdownOpensAboveEverythingAndClosesOnChoiceOrOutside)
     EXPECT_EQ(chosen, 1);
 }
 
+// Every option of an opened list lies on the screen, wherever the box stands and at any window shape.
+TEST(Controls, DropdownListStaysOnTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        float boxY;
+        int options;
+        Vec2 screen;
+        float listTop; // canvas units
+    };
+    for (const auto& c : {Case{"room below", 100, 3, {1920, 1080}, 188},
+                          Case{"near the bottom opens upwards", 800, 3, {1920, 1080}, 800 - 3 * 88},
+                          Case{"a smaller window", 700, 6, {1280, 720}, 700 - 6 * 88},
+                          Case{"fits neither way", 400, 10, {1920, 1080}, 1080 - 10 * 88}}) {
+        Scene s;
+        s.canvas.SetScreenSize(c.screen);
+        Node& n = s.Box("dropdown", {100, c.boxY, 300, 88});
+        auto& dropdown = n.AddComponent<Dropdown>();
+        dropdown.SetOptions(std::vector<std::string>(static_cast<std::size_t>(c.options), "Option"));
+        dropdown.Show();
+        s.canvas.Layout();
+        ASSERT_NE(dropdown.List(), nullptr) << c.name;
+        const Node& list = *dropdown.List()->Children().front();
+        const Rect shown = list.ScreenRect();
+        const float scale = s.canvas.Scale();
+        EXPECT_NEAR(shown.y, c.listTop * scale, 1) << c.name;
+        EXPECT_GE(shown.y, -1) << c.name;
+        EXPECT_LE(shown.Bottom(), c.screen.y + 1) << c.name;
+        EXPECT_EQ(list.Children().size(), static_cast<std::size_t>(c.options)) << c.name;
+    }
+}
+
 TEST(Controls, TextFieldTakesFocusTypedTextAndEditingKeys)
 {
     Scene s;
