@@ -442,6 +442,8 @@ TEST(Controls, DropdownListStaysOnTheScreen)
         Node& n = s.Box("dropdown", {100, c.boxY, 300, 88});
         auto& dropdown = n.AddComponent<Dropdown>();
         dropdown.SetOptions(std::vector<std::string>(static_cast<std::size_t>(c.options), "Option"));
+        // The list is placed from the box's laid-out rectangle, as a tap on it finds it.
+        s.canvas.Layout();
         dropdown.Show();
         s.canvas.Layout();
         ASSERT_NE(dropdown.List(), nullptr) << c.name;
