@@ -35,7 +35,8 @@ void AddChipParts(Node& node, UIAvatarView& chip, float iconSize)
     color.AddComponent<platform::ui::Image>(look::Text, (iconSize + 8) * 0.5f).raycastTarget = false;
     Node& icon = color.CreateChild("Icon");
     icon.Transform().sizeDelta = {iconSize, iconSize};
-    icon.AddComponent<platform::ui::Image>(look::Control, iconSize * 0.5f).raycastTarget = false;
+    // Untinted: the avatar picture set on it shows in its own colours.
+    icon.AddComponent<platform::ui::Image>(look::Text, iconSize * 0.5f).raycastTarget = false;
     Node& name = node.CreateChild("Name");
     name.Transform().anchorMin = {0, 0};
     name.Transform().anchorMax = {1, 0};
