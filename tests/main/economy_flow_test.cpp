@@ -364,13 +364,7 @@ AssertionResult ThrowUntilMySeven(TapDriver& driver, int turns, const Hand& hand
         if (dice.Value1 + dice.Value2 == 7) {
             return AssertionSuccess() << "a seven in my turn " << turn + 1;
         }
-        const bool rested = driver.StepUntil(
-            [&] {
-                const auto* hud = Hud(driver);
-                return hud != nullptr && !hud->IsBlocked() && FindControl(driver.Canvas(), "EndTurn");
-            },
-            WaitFrames);
-        if (!rested) {
+        if (!driver.StepUntil([&] { return DiceRested(driver); }, WaitFrames)) {
             return AssertionFailure() << "the dice never came to rest; " << Where(driver);
         }
         // Nothing to discard on the computer's seven.

@@ -468,6 +468,12 @@ AssertionResult StepAnswering(TapDriver& driver, std::mt19937& pick, const std::
     return done() ? AssertionSuccess() : AssertionFailure() << what << "; " << Where(driver);
 }
 
+bool DiceRested(TapDriver& driver)
+{
+    const auto* hud = Hud(driver);
+    return hud != nullptr && !hud->IsBlocked() && FindControl(driver.Canvas(), "EndTurn");
+}
+
 AssertionResult WaitForMyMoveTurn(TapDriver& driver, std::mt19937& pick)
 {
     return StepAnswering(
@@ -501,13 +507,8 @@ AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick)
         return AssertionFailure() << "the tap on the dice threw nothing";
     }
     auto rested = StepAnswering(
-        driver, pick,
-        [&] {
-            const auto* hud = Hud(driver);
-            return hud != nullptr && !hud->IsBlocked() && !RaidOffered(driver) &&
-                   FindControl(driver.Canvas(), "EndTurn");
-        },
-        2 * WaitFrames, "the dice never came to rest");
+        driver, pick, [&] { return DiceRested(driver) && !RaidOffered(driver); }, 2 * WaitFrames,
+        "the dice never came to rest");
     if (!rested) {
         rested << " (HUD blocked " << (Hud(driver) != nullptr && Hud(driver)->IsBlocked()) << ", raid offered "
                << RaidOffered(driver) << ")";
@@ -523,13 +524,7 @@ AssertionResult ThrowDiceByTap(TapDriver& driver)
     if (!driver.State()->DiceThrownThisTurn) {
         return AssertionFailure() << "the tap on the dice threw nothing";
     }
-    const bool rested = driver.StepUntil(
-        [&] {
-            const auto* hud = Hud(driver);
-            return hud != nullptr && !hud->IsBlocked() && FindControl(driver.Canvas(), "EndTurn");
-        },
-        WaitFrames);
-    if (!rested) {
+    if (!driver.StepUntil([&] { return DiceRested(driver); }, WaitFrames)) {
         const auto* hud = Hud(driver);
         return AssertionFailure() << "the dice never came to rest (hud blocked " << (hud && hud->IsBlocked())
                                   << ", raid previews " << driver.GameScreen()->Board().RaidPreviews().size()

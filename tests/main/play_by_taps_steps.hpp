@@ -41,6 +41,8 @@ inline constexpr int WaitFrames = 600;
 ::testing::AssertionResult WaitForMyMoveTurn(TapDriver& driver, std::mt19937& pick);
 // The same, answering nothing on the way.
 ::testing::AssertionResult WaitForMyMoveTurn(TapDriver& driver);
+// The dice have rested and the HUD is free again: it offers end turn.
+bool DiceRested(TapDriver& driver);
 // Taps the dice and waits until they rest: the engine counted the throw and the HUD is free again; answers the
 // popups the throw brings (a discard, the raid, the barbarians) on the way.
 ::testing::AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick);

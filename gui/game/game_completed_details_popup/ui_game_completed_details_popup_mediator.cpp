@@ -81,6 +81,8 @@ void UIGameCompletedDetailsPopupMediator::SetupView(const contract::GameComplete
         model.Details = stats::GameCompletePlayerStatsDetailsModel(entry, std::move(resources));
     }
     models_.erase(models_.begin() + static_cast<std::ptrdiff_t>(ordered_.size()), models_.end());
+    // The order points into this payload: nothing of it is kept past the showing.
+    ordered_.clear();
     View()->DisplayDetails(models_, services_.userRepository->GetUser());
 }
 
