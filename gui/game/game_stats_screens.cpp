@@ -4,16 +4,14 @@
 #include "gui/game/game_completed_popup/ui_game_completed_popup_mediator.hpp"
 #include "gui/game/in_game_stats_popup/ui_in_game_stats_popup_mediator.hpp"
 #include "session/game/game_controller.hpp"
-#include "session/game/local_game_service.hpp"
 
 namespace gui {
 
 std::function<bool()> IsLocalGameOf(std::weak_ptr<session::IGameController> controller)
 {
-    // The controller's current game service tells what kind the game was.
     return [controller = std::move(controller)] {
-        const auto game = std::dynamic_pointer_cast<session::GameController>(controller.lock());
-        return game != nullptr && std::dynamic_pointer_cast<session::LocalGameService>(game->CurrentService());
+        const auto game = controller.lock();
+        return game != nullptr && game->Connection() == session::GameConnectionType::Local;
     };
 }
 

@@ -106,9 +106,9 @@ platform::async::Routine GameState::SetUpLocalGame(std::optional<contract::GameM
     }
     // The players row and the bubbles name each player: the profile's own name, and the computer's in the player's
     // language.
-    co_await gameController_->JoinNamedPlayerAsync(*user->GlobalUserId, false, user->Name);
-    co_await gameController_->JoinNamedPlayerAsync(NewComputerPlayerId(), true,
-                                                   app::LocalizationProvider::GetGameString(ComputerPlayerNameKey));
+    co_await gameController_->JoinPlayerAsync(*user->GlobalUserId, false, user->Name);
+    co_await gameController_->JoinPlayerAsync(NewComputerPlayerId(), true,
+                                              app::LocalizationProvider::GetGameString(ComputerPlayerNameKey));
     co_await gameController_->StartGame();
 }
 

@@ -72,6 +72,7 @@ GameTask GameController::SetConnection(GameConnectionType connectionType, const 
         auto local = std::make_shared<LocalGameService>(localSetup_.MakeEngine(), localSetup_.MyPlayerId(),
                                                         localSetup_.CheatsEnabled);
         service_ = local;
+        connection_ = GameConnectionType::Local;
         listener_ = local->AddEventListener([this](const C::BaseEvent& event) { OnEventReceived(event); });
         local->AddLogic(typeid(BrimholtGameplay::Core::IBrimholtConfigService), config_);
         auto innerActions = std::make_shared<InnerActionsLogic>(scheduler_);
@@ -85,6 +86,7 @@ GameTask GameController::SetConnection(GameConnectionType connectionType, const 
         }
         auto server = std::make_shared<ServerGameService>(*hub_, console_);
         service_ = server;
+        connection_ = GameConnectionType::Server;
         listener_ = server->AddEventListener([this](const C::BaseEvent& event) { OnEventReceived(event); });
         return server->InitializeGameAsync(game);
     }
@@ -117,6 +119,7 @@ GameTask GameController::DisposeAsync()
         return task;
     }
     service_.reset();
+    connection_.reset();
     return task;
 }
 
@@ -128,12 +131,7 @@ template <typename Call> GameTask GameController::WithService(Call&& call)
     return std::forward<Call>(call)(*service_);
 }
 
-GameTask GameController::JoinPlayerAsync(const C::Guid& playerId, bool isBot)
-{
-    return JoinNamedPlayerAsync(playerId, isBot, "SomeName");
-}
-
-GameTask GameController::JoinNamedPlayerAsync(const C::Guid& playerId, bool isBot, const std::string& playerName)
+GameTask GameController::JoinPlayerAsync(const C::Guid& playerId, bool isBot, const std::string& playerName)
 {
     C::GamePlayerJoinDto join;
     join.PlayerId = playerId;

@@ -36,17 +36,14 @@ class IGameController
     virtual ~IGameController() = default;
 
     virtual GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) = 0;
-    virtual GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot) = 0;
-    // The same join under the name the players see in the game; a controller that keeps no names joins as above.
-    virtual GameTask JoinNamedPlayerAsync(const contract::Guid& playerId, bool isBot, const std::string& playerName)
-    {
-        static_cast<void>(playerName);
-        return JoinPlayerAsync(playerId, isBot);
-    }
+    // The name is the one the players row and the bubbles show for that player.
+    virtual GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot, const std::string& playerName) = 0;
     virtual GameTask StartGame() = 0;
     // Every game operation of the operation table, to the current game service.
     virtual GameTask Send(const GameOperation& operation) = 0;
     virtual GameTask DisposeAsync() = 0;
+    // The kind of the game set up by SetConnection; none before it and after DisposeAsync.
+    virtual std::optional<GameConnectionType> Connection() const = 0;
 
     // The operation as its row says the caller gets it: its task, or nothing for a posted one.
     template <GameOperationRecord Op> OperationResult<Op> Post(const Op& operation)
@@ -176,11 +173,11 @@ class GameController final : public IGameController
     ~GameController() override;
 
     GameTask SetConnection(GameConnectionType connectionType, const InitializedGame& game) override;
-    GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot) override;
-    GameTask JoinNamedPlayerAsync(const contract::Guid& playerId, bool isBot, const std::string& playerName) override;
+    GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot, const std::string& playerName) override;
     GameTask StartGame() override;
     GameTask Send(const GameOperation& operation) override;
     GameTask DisposeAsync() override;
+    std::optional<GameConnectionType> Connection() const override { return connection_; }
 
     // For tests and diagnostics.
     const EventHandlerTable& EventHandlers() const { return eventHandlers_; }
@@ -200,6 +197,7 @@ class GameController final : public IGameController
     LocalGameSetup localSetup_;
     EventHandlerTable eventHandlers_;
     std::shared_ptr<IGameService> service_;
+    std::optional<GameConnectionType> connection_;
     platform::events::Subscription listener_;
 };
 

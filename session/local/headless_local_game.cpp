@@ -152,8 +152,8 @@ HeadlessGameResult RunHeadlessLocalGame(const C::BrimholtConfigDto& config, cons
 
     Require(controller.SetConnection(GameConnectionType::Local, InitializedGame{C::Guid{}, map, gameOptions}),
             "SetConnection");
-    Require(controller.JoinPlayerAsync(myId, options.ComputerOnBothSides), "JoinPlayerAsync (local)");
-    Require(controller.JoinPlayerAsync(result.ComputerPlayerId, true), "JoinPlayerAsync (computer)");
+    Require(controller.JoinPlayerAsync(myId, options.ComputerOnBothSides, "Player"), "JoinPlayerAsync (local)");
+    Require(controller.JoinPlayerAsync(result.ComputerPlayerId, true, "Computer"), "JoinPlayerAsync (computer)");
     Require(controller.StartGame(), "StartGame");
 
     constexpr double kFrameSeconds = 1.0 / 60.0;

@@ -47,14 +47,10 @@ class RecordingGameController final : public session::IGameController
     {
         return inner_->SetConnection(type, game);
     }
-    session::GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot) override
+    session::GameTask JoinPlayerAsync(const contract::Guid& playerId, bool isBot,
+                                      const std::string& playerName) override
     {
-        return inner_->JoinPlayerAsync(playerId, isBot);
-    }
-    session::GameTask JoinNamedPlayerAsync(const contract::Guid& playerId, bool isBot,
-                                           const std::string& playerName) override
-    {
-        return inner_->JoinNamedPlayerAsync(playerId, isBot, playerName);
+        return inner_->JoinPlayerAsync(playerId, isBot, playerName);
     }
     session::GameTask StartGame() override { return inner_->StartGame(); }
     session::GameTask Send(const session::GameOperation& operation) override
@@ -63,6 +59,7 @@ class RecordingGameController final : public session::IGameController
         return inner_->Send(operation);
     }
     session::GameTask DisposeAsync() override { return inner_->DisposeAsync(); }
+    std::optional<session::GameConnectionType> Connection() const override { return inner_->Connection(); }
 
     const std::vector<Sent>& SentOperations() const { return sent_; }
     template <class Op> int Count(bool duringTap) const

@@ -120,11 +120,14 @@ TEST_F(GameInstallerTest, TheMetaDataFeedsTheHolderTheControllerPlaysBy)
     const platform::assets::TextAssetStore store(bh_test::AssetsDir());
     const auto map = bh_test::ReadMapDetails(store, store.List("maps").front());
     auto controller = Root().Resolve<IGameController>();
+    EXPECT_EQ(controller->Connection(), std::nullopt);
     EXPECT_EQ(FailureOf(controller->SetConnection(GameConnectionType::Local,
                                                   InitializedGame{C::Guid{}, map, LocalGameOptions(map)})),
               nullptr);
-    EXPECT_EQ(FailureOf(controller->JoinPlayerAsync(kMe, false)), nullptr);
-    EXPECT_EQ(FailureOf(controller->JoinPlayerAsync(kComputer, true)), nullptr);
+    // The game-completed screens offer a rematch by this kind, through any wrapper of the controller.
+    EXPECT_EQ(controller->Connection(), GameConnectionType::Local);
+    EXPECT_EQ(FailureOf(controller->JoinPlayerAsync(kMe, false, "Player")), nullptr);
+    EXPECT_EQ(FailureOf(controller->JoinPlayerAsync(kComputer, true, "Computer")), nullptr);
     EXPECT_EQ(FailureOf(controller->StartGame()), nullptr);
     // The map service, on the same bus, learnt the map the engine built.
     ASSERT_NE(Root().Resolve<IGameMapService>()->MapModel(), nullptr);
@@ -135,6 +138,7 @@ TEST_F(GameInstallerTest, TheMetaDataFeedsTheHolderTheControllerPlaysBy)
     ASSERT_NE(cache->MyPlayer(), nullptr);
     EXPECT_EQ(cache->MyPlayerId(), kMe);
     EXPECT_EQ(FailureOf(controller->DisposeAsync()), nullptr);
+    EXPECT_EQ(controller->Connection(), std::nullopt);
 }
 
 } // namespace

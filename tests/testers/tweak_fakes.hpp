@@ -24,7 +24,10 @@ class CheatRecorder final : public session::IGameController
     {
         return session::CompletedTask();
     }
-    session::GameTask JoinPlayerAsync(const contract::Guid&, bool) override { return session::CompletedTask(); }
+    session::GameTask JoinPlayerAsync(const contract::Guid&, bool, const std::string&) override
+    {
+        return session::CompletedTask();
+    }
     session::GameTask StartGame() override { return session::CompletedTask(); }
     session::GameTask Send(const session::GameOperation& operation) override
     {
@@ -35,6 +38,7 @@ class CheatRecorder final : public session::IGameController
                     : session::CompletedTask();
     }
     session::GameTask DisposeAsync() override { return session::CompletedTask(); }
+    std::optional<session::GameConnectionType> Connection() const override { return std::nullopt; }
 };
 
 class RecordingViews final : public app::views::IViewService

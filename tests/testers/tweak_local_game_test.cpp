@@ -101,8 +101,8 @@ TEST_F(TweakLocalGame, ThePanelsEntriesBendTheRunningGame)
                   controller->SetConnection(session::GameConnectionType::Local,
                                             session::InitializedGame{C::Guid{}, map, session::LocalGameOptions(map)})),
               nullptr);
-    ASSERT_EQ(session::FailureOf(controller->JoinPlayerAsync(kMe, true)), nullptr);
-    ASSERT_EQ(session::FailureOf(controller->JoinPlayerAsync(kBot, true)), nullptr);
+    ASSERT_EQ(session::FailureOf(controller->JoinPlayerAsync(kMe, true, "Player")), nullptr);
+    ASSERT_EQ(session::FailureOf(controller->JoinPlayerAsync(kBot, true, "Computer")), nullptr);
     ASSERT_EQ(session::FailureOf(controller->StartGame()), nullptr);
     for (int frame = 0; frame < 20000 && !InTurn(); ++frame) {
         Tick();

@@ -52,8 +52,8 @@ class LocalEconomy : public ::testing::Test
         map = C::read_json<C::GameMapDetailsDto>(store.Read("maps/" + store.List("maps").front() + ".json"));
         Expect(controller.SetConnection(session::GameConnectionType::Local,
                                         session::InitializedGame{C::Guid{}, map, session::LocalGameOptions(map)}));
-        Expect(controller.JoinPlayerAsync(kMe, true));
-        Expect(controller.JoinPlayerAsync(kBot, true));
+        Expect(controller.JoinPlayerAsync(kMe, true, "Player"));
+        Expect(controller.JoinPlayerAsync(kBot, true, "Computer"));
         Expect(controller.StartGame());
         for (int frame = 0; frame < 40000 && !MyMove(); ++frame) {
             scheduler.Tick({1.0f / 60, 1.0f / 60});

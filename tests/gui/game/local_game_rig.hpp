@@ -58,8 +58,8 @@ class LocalGameRig final : public app::ICommandReceiver<session::DicesThrownCmd>
     {
         controller->SetConnection(session::GameConnectionType::Local,
                                   session::InitializedGame{contract::Guid{}, map_, world_.lobbyRepository->options});
-        controller->JoinPlayerAsync(me, false);
-        controller->JoinPlayerAsync(computer, true);
+        controller->JoinPlayerAsync(me, false, "Player");
+        controller->JoinPlayerAsync(computer, true, "Computer");
         controller->StartGame();
     }
     // One frame of the application: the scheduler's update, fixed and late steps, the GUI, the scripted player.

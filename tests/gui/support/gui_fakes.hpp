@@ -59,7 +59,7 @@ class FakeGameController final : public session::IGameController
     {
         return Done();
     }
-    session::GameTask JoinPlayerAsync(const contract::Guid&, bool) override { return Done(); }
+    session::GameTask JoinPlayerAsync(const contract::Guid&, bool, const std::string&) override { return Done(); }
     session::GameTask StartGame() override { return Done(); }
     session::GameTask Send(const session::GameOperation& operation) override
     {
@@ -67,6 +67,7 @@ class FakeGameController final : public session::IGameController
         return failure ? session::FailedTask(failure) : Done();
     }
     session::GameTask DisposeAsync() override { return Done(); }
+    std::optional<session::GameConnectionType> Connection() const override { return std::nullopt; }
 
   private:
     static session::GameTask Done()

@@ -253,7 +253,7 @@ TEST_F(LocalGameTest, RegistersTheHostServicesAndJoinsWithTheFixedRecord)
     EXPECT_EQ(engine->logics.count(typeid(BrimholtGameplay::Core::IInnerActionsLogic)), 1u);
     EXPECT_EQ(engine->logics.count(typeid(BrimholtGameplay::Core::IEventBrimholtService)), 1u);
     EXPECT_EQ(engine->CountOf("InitializeGameAsync"), 1u);
-    controller.JoinPlayerAsync(kBot, true);
+    controller.JoinPlayerAsync(kBot, true, "Computer");
     ASSERT_EQ(engine->CountOf("JoinPlayerAsync"), 1u);
     EXPECT_EQ(engine->calls.back().playerId, kBot);
 }

@@ -47,8 +47,8 @@ class LocalCheats : public ::testing::TestWithParam<bool>
         ASSERT_EQ(FailureOf(controller.SetConnection(GameConnectionType::Local,
                                                      InitializedGame{C::Guid{}, map, LocalGameOptions(map)})),
                   nullptr);
-        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kMe, true)), nullptr);
-        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kBot, true)), nullptr);
+        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kMe, true, "Player")), nullptr);
+        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kBot, true, "Computer")), nullptr);
         ASSERT_EQ(FailureOf(controller.StartGame()), nullptr);
         for (int frame = 0; frame < 20000 && !InTurn(); ++frame) {
             scheduler.Tick({1.0f / 60, 1.0f / 60});
@@ -134,8 +134,8 @@ TEST_P(LocalCheats, ACheatDuringTheSetUpIsDropped)
     ASSERT_EQ(FailureOf(controller.SetConnection(GameConnectionType::Local,
                                                  InitializedGame{C::Guid{}, map, LocalGameOptions(map)})),
               nullptr);
-    ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kMe, true)), nullptr);
-    ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kBot, true)), nullptr);
+    ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kMe, true, "Player")), nullptr);
+    ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kBot, true, "Computer")), nullptr);
     ASSERT_EQ(FailureOf(controller.StartGame()), nullptr);
     ASSERT_FALSE(InTurn());
     const auto mark = recorder.received.size();

@@ -27,7 +27,7 @@ class RecordingController final : public session::IGameController
     {
         return Done();
     }
-    session::GameTask JoinPlayerAsync(const contract::Guid&, bool) override { return Done(); }
+    session::GameTask JoinPlayerAsync(const contract::Guid&, bool, const std::string&) override { return Done(); }
     session::GameTask StartGame() override { return Done(); }
     session::GameTask Send(const session::GameOperation& operation) override
     {
@@ -36,6 +36,7 @@ class RecordingController final : public session::IGameController
         return Done();
     }
     session::GameTask DisposeAsync() override { return Done(); }
+    std::optional<session::GameConnectionType> Connection() const override { return std::nullopt; }
 
   private:
     template <class Op> static std::string Name(const Op&)
