@@ -17,9 +17,9 @@ namespace {
 using contract::BuildingType;
 using platform::ui::Vec2;
 
-// Where the computer's pieces stand from the middle of the board's viewport, in board units (the screen distance
-// over the board's zoom, so that a zoom alone changes nothing): on the frame each piece appears, and once the
-// camera has come to rest after it.
+// Where the computer's pieces stand from the middle of the board's free area (what the camera centres on), in board
+// units (the screen distance over the board's zoom, so that a zoom alone changes nothing): on the frame each piece
+// appears, and once the camera has come to rest after it.
 class ComputerPieceWatch
 {
   public:
@@ -51,7 +51,7 @@ class ComputerPieceWatch
         }
         const auto* screen = driver_.GameScreen();
         auto& content = const_cast<gui::board::UIGameScreenView*>(screen)->BoardContent();
-        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Viewport).ScreenRect().Center();
+        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Shaker).ScreenRect().Center();
         const Vec2 off{newest_->x - middle.x, newest_->y - middle.y};
         const Vec2 at = content.Transform().anchoredPosition;
         const Vec2 bounds = gui::camera::PanBounds(content, content.Transform().scale.x);
@@ -77,7 +77,7 @@ class ComputerPieceWatch
         if (screen == nullptr || computer == nullptr) {
             return;
         }
-        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Viewport).ScreenRect().Center();
+        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Shaker).ScreenRect().Center();
         const float zoom = const_cast<gui::board::UIGameScreenView*>(screen)->BoardContent().Transform().scale.x;
         auto note = [&](const contract::Guid& id, std::optional<Vec2> at) {
             if (!at || zoom <= 0) {
