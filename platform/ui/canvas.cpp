@@ -136,9 +136,14 @@ Node* HitTest(const Node& node, Vec2 p, bool groupsBlock)
 
 } // namespace
 
+Node* RaycastFrom(const Node& root, Vec2 screenPoint)
+{
+    return HitTest(root, screenPoint, false);
+}
+
 Node* Canvas::Raycast(Vec2 screenPoint) const
 {
-    return HitTest(*root_, screenPoint, false);
+    return RaycastFrom(*root_, screenPoint);
 }
 
 } // namespace platform::ui

@@ -11,6 +11,10 @@
 
 namespace platform::ui {
 
+// The top-most active object under the screen point within the tree of root, as Canvas::Raycast finds it: for
+// services that hold an object of the canvas but not the canvas.
+Node* RaycastFrom(const Node& root, Vec2 screenPoint);
+
 class Canvas
 {
   public:

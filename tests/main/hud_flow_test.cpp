@@ -257,7 +257,7 @@ TEST_P(HudFlowByTaps, LongMoveTurnsAreThrownBuiltAndEndedByTapsOnTheHud)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HudFlowByTaps, ::testing::Range(1u, 11u));
 
-TEST(HudFlowLayout, TheSetUpHintAndTheHeatMapLegendLieClearOfThePlayersRow)
+TEST(HudFlowLayout, TheSetUpBandsTheBoardAndTheCardBannerLieClearOfTheHud)
 {
     for (const platform::ui::Vec2 screen : {platform::ui::Vec2{1920, 1080}, {1280, 720}, {2340, 1080}}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y)));
@@ -276,6 +276,34 @@ TEST(HudFlowLayout, TheSetUpHintAndTheHeatMapLegendLieClearOfThePlayersRow)
             const auto overlap = node.ScreenRect().Intersect(row);
             EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0) << node.Name() << " lies under the players row";
         }
+        auto clear = [](const platform::ui::Node& a, const platform::ui::Node& b) {
+            const auto overlap = a.ScreenRect().Intersect(b.ScreenRect());
+            return overlap.w <= 0 || overlap.h <= 0;
+        };
+        auto* hud = Hud(driver);
+        auto* view = driver.GameScreen();
+        // The camera centres the board in its free area, which the HUD's bars and the set-up's bands leave open.
+        const auto& free = view->Part(gui::board::GameScreenWidget::Shaker);
+        EXPECT_TRUE(clear(free, *players)) << "the board's free area lies under the players row";
+        for (const auto part :
+             {gui::board::GameScreenWidget::HeatMapInfo, gui::board::GameScreenWidget::HeatMapPanel}) {
+            EXPECT_TRUE(clear(free, view->Part(part)))
+                << "the board's free area lies under " << view->Part(part).Name();
+        }
+        EXPECT_TRUE(clear(free, hud->Parts().Node(gui::hud::HudWidget::Resources)))
+            << "the board's free area lies under the resource bar";
+        // The card banner, shown here for its place alone, covers none of the HUD's parts.
+        auto& banner = const_cast<platform::ui::Node&>(view->Part(gui::board::GameScreenWidget::Banners));
+        banner.SetActive(true);
+        driver.Canvas().Layout();
+        EXPECT_TRUE(clear(banner, *players)) << "the card banner covers the players row";
+        for (const auto part :
+             {gui::hud::HudWidget::BarbarianTrack, gui::hud::HudWidget::MyVictoryPoints, gui::hud::HudWidget::Chat,
+              gui::hud::HudWidget::Settings, gui::hud::HudWidget::Build, gui::hud::HudWidget::Trade}) {
+            const auto& node = hud->Parts().Node(part);
+            EXPECT_TRUE(clear(banner, node)) << "the card banner covers " << node.Name();
+        }
+        banner.SetActive(false);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <random>
 
+#include "gui/board/camera/board_pan.hpp"
+#include "gui/board/camera/gameplay_focus_controller.hpp"
 #include "main/testing/control_report.hpp"
 #include "tests/main/play_by_taps_steps.hpp"
 
@@ -15,30 +17,59 @@ namespace {
 using contract::BuildingType;
 using platform::ui::Vec2;
 
-// How near the camera brings each piece of the computer's to the middle of the board's viewport, from the frame the
-// piece appears until a second later.
+// Where the computer's pieces stand from the middle of the board's free area (what the camera centres on), in board
+// units (the screen distance over the board's zoom, so that a zoom alone changes nothing): on the frame each piece
+// appears, and once the camera has come to rest after it.
 class ComputerPieceWatch
 {
   public:
     struct Seen
     {
         float first = 0;
-        float nearest = 0;
-        int frames = 0;
-        // Placed in a move round, when the camera follows the computer (its set-up leaves the board at rest).
+        std::optional<float> atRest;
+        // Placed in a move round, when the camera follows the computer (in the set-up my own taps on the heat map
+        // may take the board from it at once).
         bool moveRound = false;
+        int order = 0;
     };
 
     explicit ComputerPieceWatch(TapDriver& driver) : driver_(driver)
     {
-        driver_.SetFrameObserver([this] { Observe(); });
+        driver_.SetFrameObserver([this] { Observe(false); });
     }
     ~ComputerPieceWatch() { driver_.SetFrameObserver({}); }
 
+    // Notes where the pieces not yet seen at rest stand now. The last piece the computer built in a move round
+    // since the last rest must have brought the camera to it: on each axis the piece stands on the viewport's
+    // middle, or the board is pushed as far toward it as it goes.
+    ::testing::AssertionResult NoteRest()
+    {
+        newest_.reset();
+        Observe(true);
+        if (!newest_) {
+            return ::testing::AssertionSuccess();
+        }
+        const auto* screen = driver_.GameScreen();
+        auto& content = const_cast<gui::board::UIGameScreenView*>(screen)->BoardContent();
+        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Shaker).ScreenRect().Center();
+        const Vec2 off{newest_->x - middle.x, newest_->y - middle.y};
+        const Vec2 at = content.Transform().anchoredPosition;
+        const Vec2 bounds = gui::camera::PanBounds(content, content.Transform().scale.x);
+        // Anchored positions grow up and to the right; a piece right of or below the middle wants the board moved
+        // left or up.
+        const bool xShown = std::abs(off.x) <= 3 || (off.x > 0 ? at.x <= -bounds.x + 0.5f : at.x >= bounds.x - 0.5f);
+        const bool yShown = std::abs(off.y) <= 3 || (off.y > 0 ? at.y >= bounds.y - 0.5f : at.y <= -bounds.y + 0.5f);
+        if (xShown && yShown) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the camera did not come to the computer's piece: it stands " << off.x
+                                             << ", " << off.y << " px from the middle, the board at " << at.x << ", "
+                                             << at.y << " of bounds " << bounds.x << ", " << bounds.y;
+    }
     const std::map<contract::Guid, Seen>& Pieces() const { return seen_; }
 
   private:
-    void Observe()
+    void Observe(bool resting)
     {
         const auto* screen = driver_.GameScreen();
         const auto state = driver_.State();
@@ -46,17 +77,22 @@ class ComputerPieceWatch
         if (screen == nullptr || computer == nullptr) {
             return;
         }
-        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Viewport).ScreenRect().Center();
+        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Shaker).ScreenRect().Center();
+        const float zoom = const_cast<gui::board::UIGameScreenView*>(screen)->BoardContent().Transform().scale.x;
         auto note = [&](const contract::Guid& id, std::optional<Vec2> at) {
-            if (!at) {
+            if (!at || zoom <= 0) {
                 return;
             }
-            const float distance = std::hypot(at->x - middle.x, at->y - middle.y);
+            const float distance = std::hypot(at->x - middle.x, at->y - middle.y) / zoom;
             auto [entry, added] = seen_.try_emplace(
-                id, Seen{distance, distance, 0, state->BrimholtStateType == M::BrimholtStateType::PlayerRound});
-            if (!added && entry->second.frames < 60) {
-                entry->second.nearest = std::min(entry->second.nearest, distance);
-                ++entry->second.frames;
+                id, Seen{distance, std::nullopt, state->BrimholtStateType == M::BrimholtStateType::PlayerRound,
+                         static_cast<int>(seen_.size())});
+            if (resting && !entry->second.atRest) {
+                entry->second.atRest = distance;
+                if (entry->second.moveRound && entry->second.order >= newestOrder_) {
+                    newestOrder_ = entry->second.order;
+                    newest_ = *at;
+                }
             }
         };
         for (const auto& building : computer->Buildings) {
@@ -65,15 +101,30 @@ class ComputerPieceWatch
             }
         }
         for (const auto& road : computer->Roads) {
-            if (road && road->RoadCoordinateModel) {
-                note(road->Id, driver_.EdgeOnScreen(*road->RoadCoordinateModel));
+            // The camera shows a road or a bridge at its first corner.
+            if (road && road->RoadCoordinateModel && road->RoadCoordinateModel->Node1) {
+                note(road->Id, driver_.CornerOnScreen(*road->RoadCoordinateModel->Node1));
             }
         }
     }
 
     TapDriver& driver_;
     std::map<contract::Guid, Seen> seen_;
+    std::optional<Vec2> newest_;
+    int newestOrder_ = -1;
 };
+
+// Frames until the board camera has finished what it was doing, at most two seconds.
+bool CameraAtRest(TapDriver& driver)
+{
+    const auto camera = driver.Get<gui::camera::GameplayFocusController>();
+    return driver.StepUntil(
+        [&] {
+            const auto* machine = camera->StateMachine();
+            return machine == nullptr || machine->CurrentStateType() == gui::camera::GameFocusStateType::Idle;
+        },
+        2 * 60);
+}
 
 // A drag that starts on a corner spot pans the board and places nothing.
 ::testing::AssertionResult DragOverASpotPlacesNothing(TapDriver& driver)
@@ -162,6 +213,9 @@ TEST_P(PlayByTapsOnTheBoard, SetUpAndThreeMoveTurnsArePlayedByPointerEventsAlone
     for (int turn = 0; turn < 3; ++turn) {
         SCOPED_TRACE("move turn " + std::to_string(turn + 1));
         ASSERT_TRUE(WaitForMyMoveTurn(driver, pick));
+        // As a player does, watch the camera show what the computer built before touching the board.
+        ASSERT_TRUE(CameraAtRest(driver)) << "the camera never came to rest";
+        EXPECT_TRUE(watch.NoteRest());
         GiveMeResources(driver, 3);
         ASSERT_TRUE(ThrowDiceByTap(driver, pick));
         // A seven's discard may have taken what the building needs.
@@ -170,8 +224,6 @@ TEST_P(PlayByTapsOnTheBoard, SetUpAndThreeMoveTurnsArePlayedByPointerEventsAlone
         ASSERT_TRUE(BuildFromTheBoard(driver, pick));
         ASSERT_TRUE(EndTurnByTap(driver));
     }
-    // How near the camera brought the computer's pieces is measured, not asserted: its whole move round passes
-    // within the frame of my end-turn tap, and in most seeds the board does not move toward its pieces.
     ASSERT_FALSE(watch.Pieces().empty());
 }
 

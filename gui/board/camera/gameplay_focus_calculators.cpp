@@ -29,13 +29,6 @@ Vec2 FromViewportCentre(const platform::ui::Node& content, Vec2 screenPoint)
     return {local.x - size.x * 0.5f, size.y * 0.5f - local.y};
 }
 
-Vec2 BoardPointFromViewportCentre(const platform::ui::Node& content, Vec2 boardPoint)
-{
-    const auto& t = content.Transform();
-    const Vec2 fromContentCentre{boardPoint.x - t.sizeDelta.x * 0.5f, boardPoint.y + t.sizeDelta.y * 0.5f};
-    return t.anchoredPosition + fromContentCentre * t.scale.x;
-}
-
 void Bind(platform::tween::Tween& tween, const platform::async::CancellationToken& token)
 {
     if (token.CanBeCanceled()) {
@@ -58,7 +51,11 @@ std::optional<Vec2> GameplayFocusMoveToFocusPointCalculator::Calculate(std::opti
     if (!focusPoint) {
         return std::nullopt;
     }
-    return CentreOn(_moveObject, BoardPointFromViewportCentre(_moveObject, *focusPoint), scale);
+    // The board point comes to the viewport's centre at the scale the board zooms to in the same glide; measured
+    // at the present scale it would stop short of the centre whenever the glide also zooms.
+    const auto& t = _moveObject.Transform();
+    const Vec2 fromContentCentre{focusPoint->x - t.sizeDelta.x * 0.5f, focusPoint->y + t.sizeDelta.y * 0.5f};
+    return ClampToBounds(_moveObject, {-fromContentCentre.x * scale, -fromContentCentre.y * scale}, scale);
 }
 
 float GameplayFocusZoomDefaultCalculator::Calculate(const FocusZoomSettings* settings) const

@@ -42,9 +42,6 @@ class IGameplayFocusShake
 
 // Where a screen point lies from the viewport's centre, in the viewport's units, y up.
 Vec2 FromViewportCentre(const platform::ui::Node& content, Vec2 screenPoint);
-// Where a board position (x right and y up from the content's upper-left corner) lies from the viewport's centre
-// at the content's current position and scale.
-Vec2 BoardPointFromViewportCentre(const platform::ui::Node& content, Vec2 boardPoint);
 // Ties a tween to a token: killed once it cancels.
 void Bind(platform::tween::Tween& tween, const platform::async::CancellationToken& token);
 
@@ -65,7 +62,7 @@ class GameplayFocusMoveToClickPositionCalculator final : public IGameplayFocusMo
     platform::ui::Node& _moveObject;
 };
 
-// The focus point is a board position; otherwise as the click calculator.
+// The focus point is a board position, brought to the viewport's centre at the scale given, within the bounds.
 class GameplayFocusMoveToFocusPointCalculator final : public IGameplayFocusMovementCalculator
 {
   public:

@@ -1,6 +1,7 @@
 #include "gui/board/camera/gameplay_focus_controller.hpp"
 
 #include "app/logging/log_utility.hpp"
+#include "platform/ui/canvas.hpp"
 
 namespace gui::camera {
 
@@ -71,6 +72,9 @@ void GameplayFocusController::DropMachine()
 void GameplayFocusController::SetControlElement(platform::ui::Node& element)
 {
     _focusElement.SetElement(element);
+    const auto* pan = element.GetComponentInParent<BoardPan>();
+    boardArea_ = pan ? pan->Owner().Ref() : element.Ref();
+    pressOnBoard_ = false;
     DropMachine();
     if (!_input || disposed_) {
         return;
@@ -82,6 +86,25 @@ void GameplayFocusController::SetControlElement(platform::ui::Node& element)
                                                                 _shakeElementsContainer, *_input, tweens_);
 }
 
+bool GameplayFocusController::PressReachesBoard(const app::input::Vector3& position) const
+{
+    auto* area = boardArea_.Get();
+    if (area == nullptr) {
+        return true;
+    }
+    const auto* hit = platform::ui::RaycastFrom(area->Root(), {position.x, position.y});
+    // Nothing that takes rays lies above the board there.
+    if (hit == nullptr) {
+        return true;
+    }
+    for (const auto* n = hit; n != nullptr; n = n->Parent()) {
+        if (n == area) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameplayFocusController::Tick()
 {
     if (!_isActive || !_input || !_stateMachine) {
@@ -91,14 +114,23 @@ void GameplayFocusController::Tick()
     if (input.IsPinch()) {
         Request(GameFocusStateType::Zoom, nullptr);
     } else if (input.IsDoubleTap()) {
-        GameplayFocusStateData data;
         const auto position = input.Position();
-        data.FocusPoint = platform::ui::Vec2{position.x, position.y};
-        Request(GameFocusStateType::StepZoom, &data);
+        pressOnBoard_ = PressReachesBoard(position);
+        if (pressOnBoard_) {
+            GameplayFocusStateData data;
+            data.FocusPoint = platform::ui::Vec2{position.x, position.y};
+            Request(GameFocusStateType::StepZoom, &data);
+        }
     } else if (input.IsButtonDown(0)) {
-        Request(GameFocusStateType::Move, nullptr);
+        pressOnBoard_ = PressReachesBoard(input.Position());
+        if (pressOnBoard_) {
+            Request(GameFocusStateType::Move, nullptr);
+        }
     } else if (input.IsButtonUp(0)) {
-        Request(GameFocusStateType::Idle, nullptr);
+        if (pressOnBoard_) {
+            Request(GameFocusStateType::Idle, nullptr);
+        }
+        pressOnBoard_ = false;
     }
     _stateMachine->Execute();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The one service that drives the board camera: every frame it turns the pointer input into at most one request
-// (pinch, then double tap, then press, then release) and ticks the camera machine; the screens hand it the board,
+// (pinch, then double tap, then press, then release) and ticks the camera machine. A press that lands on a control
+// drawn above the board (the HUD, a bubble, a popup) is that control's, and neither it nor its release moves or
+// zooms the board, nor cuts short a glide the game started. The screens hand it the board,
 // switch it on and off and ask for auto focus, shakes and the reset. Before the board is handed over, and while
 // switched off, the tick does nothing; requests before the board is handed over are dropped. Main thread only.
 #include "app/input/input_interface.hpp"
@@ -54,6 +56,7 @@ class GameplayFocusController final : public IGameplayFocusController
 
   private:
     void Request(GameFocusStateType type, const GameplayFocusStateData* args);
+    bool PressReachesBoard(const app::input::Vector3& position) const;
     void DropMachine();
 
     std::shared_ptr<app::input::IInput> _input;
@@ -67,6 +70,10 @@ class GameplayFocusController final : public IGameplayFocusController
     // outlives its states.
     std::optional<platform::async::CancellationTokenSource> machineSource_;
     bool _isActive = true;
+    // Whether the press now held began on the board; its release asks for rest only then.
+    bool pressOnBoard_ = false;
+    // The board's viewport (the holder of its hand panning) or, without one, the content: what a press must land in.
+    platform::ui::NodeRef boardArea_;
     bool disposed_ = false;
     std::unique_ptr<GameplayFocusStateMachine> _stateMachine;
     platform::events::Subscription frameHook_;

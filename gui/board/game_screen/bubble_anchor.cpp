@@ -47,13 +47,14 @@ void BubbleAnchor::PreLayout(platform::ui::LayoutContext&)
     t.pivot = {0.5f, 0};
     const float pointY = area.y - local.y;
     float bottom = keepInside ? pointY + gap : pointY - size.y * 0.5f;
-    if (keepInside && bottom + size.y > area.y) {
+    const float top = keepInside ? area.y - std::clamp(clearTop, 0.0f, area.y) : area.y;
+    if (keepInside && bottom + size.y > top) {
         bottom = pointY - gap - size.y; // no room above: below the point
     }
     float x = local.x;
     if (keepInside) {
         x = std::clamp(x, size.x * 0.5f, std::max(size.x * 0.5f, area.x - size.x * 0.5f));
-        bottom = std::clamp(bottom, 0.0f, std::max(0.0f, area.y - size.y));
+        bottom = std::clamp(bottom, 0.0f, std::max(0.0f, top - size.y));
     }
     t.anchoredPosition = {x, bottom};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a bubble on its place of the board while the board moves under it: at every layout the bubble's root is put
 // just above the screen point of its targets (one board object, or the midpoint of two), below it where there is
-// no room above, and always whole inside its parent (the canvas layer it is drawn on).
+// no room above (the parent's top band kept clear counts as no room), and always whole inside its parent (the canvas
+// layer it is drawn on).
 #include "platform/events/subscription_list.hpp"
 #include "platform/ui/component.hpp"
 
@@ -16,6 +17,9 @@ class BubbleAnchor final : public platform::ui::Cloneable<BubbleAnchor>
   public:
     float gap = 56; // between the point and the bubble's nearer edge
     bool keepInside = true;
+    // A band along the parent's top kept clear (the HUD's players row), in the parent's units: a bubble that would
+    // reach into it goes below its point.
+    float clearTop = 0;
 
     // The bubble follows the middle of the targets' screen rectangles, of those shown when any is; none: it stays
     // where it is.

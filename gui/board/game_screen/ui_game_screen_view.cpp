@@ -17,6 +17,15 @@ namespace {
 
 // The HUD's players row ends 160 units below the top edge: the set-up's hint and legend lie below it.
 constexpr float ClearOfTheHudTop = 176;
+// The card banner's band under the players row: clear of the barbarians' track on the left and of the side
+// buttons on the right.
+constexpr float BannerHeight = 104;
+constexpr float BannerLeft = 640;
+constexpr float BannerRight = 160;
+// The set-up's hint and heat-map legend lie under the players row, the resource bar and the turn's panel along the
+// bottom.
+constexpr float BoardClearOfTheTop = ClearOfTheHudTop + 84 + 16 + 56 + 16;
+constexpr float BoardClearOfTheBottom = 166;
 
 using platform::ui::Node;
 using platform::ui::NodeRef;
@@ -35,6 +44,7 @@ WidgetSetup Anchored(float gap, bool keepInside = true)
         auto& anchor = node.AddComponent<BubbleAnchor>();
         anchor.gap = gap;
         anchor.keepInside = keepInside;
+        anchor.clearTop = keepInside ? ClearOfTheHudTop : 0;
     };
 }
 
@@ -86,7 +96,11 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                       node.AddComponent<platform::ui::Image>(look::SeaDark);
                       node.AddComponent<camera::BoardPan>();
                   },
-              .children = {W{.name = "Shaker", .id = T::Shaker, .place = Place::Stretch()}}},
+              // The camera centres the board in the shaker, the part of the screen the HUD and the bands under
+              // its players row leave free, so that the reset shows the whole board clear of them.
+              .children = {W{.name = "Shaker",
+                             .id = T::Shaker,
+                             .place = Place::Stretch(0, BoardClearOfTheTop, 0, BoardClearOfTheBottom)}}},
             W{.name = "HeatMapInfo",
               .id = T::HeatMapInfo,
               .place = Place::Top(84, ClearOfTheHudTop, 420),
@@ -104,7 +118,12 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
               .active = false},
             W{.name = "Banner",
               .id = T::Banners,
-              .place = Place::Top(104, 24, 380),
+              // Under the players row, right of the barbarians' track and left of the side buttons.
+              .place = {{0, 1},
+                        {1, 1},
+                        {0.5f, 1},
+                        {(BannerLeft - BannerRight) * 0.5f, -ClearOfTheHudTop},
+                        {-(BannerLeft + BannerRight), BannerHeight}},
               .setup = widgets::Panel(),
               .children = {W{.name = "Text",
                              .id = T::BannerText,

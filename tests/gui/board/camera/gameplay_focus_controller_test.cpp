@@ -2,8 +2,11 @@
 // pinch, the step zoom, the reset, the shake, the auto focus and the switched-off controller.
 #include "camera_rig.hpp"
 #include "gui/board/camera/board_pan.hpp"
+#include "platform/ui/image.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace gui::camera::test {
 namespace {
@@ -179,23 +182,96 @@ TEST(GameplayFocusControllerTest, ResetCentresTheBoardAtTheSmallestStepFromAnywh
 
 TEST(GameplayFocusControllerTest, AnAutoFocusGlidesToTheBoardPointAndEndsAtRest)
 {
-    SettingsSpec spec;
-    spec.focus.defaultData = GameFocusStateSettings{};
-    spec.focus.defaultData->ZoomSettings = {false, 1.0f, 0.5f, 0, platform::tween::Ease::InOutSine};
-    spec.focus.defaultData->MoveSettings = {0.5f, 0, platform::tween::Ease::InOutSine};
-    CameraRig rig(spec);
-    rig.content.SetScale({1, 1});
+    struct Case
+    {
+        const char* name;
+        float from;
+        float zoom;
+        platform::ui::Vec2 end;
+    };
     // A point 200 right of and 100 below the board's centre (board positions grow up from the upper-left).
-    rig.controller->ChangeAutoFocus(platform::ui::Vec2{1700, -1100}, GameAutoFocusType::OpponentBuilt);
-    EXPECT_EQ(rig.State(), T::GameFocus);
-    EXPECT_FALSE(rig.pan.enabled);
-    rig.Frames(0.3);
-    EXPECT_EQ(rig.State(), T::GameFocus) << "still gliding";
-    rig.Frames(0.4);
-    EXPECT_EQ(rig.State(), T::Idle);
-    EXPECT_NEAR(rig.Position().x, -200, 0.5f);
-    EXPECT_NEAR(rig.Position().y, 100, 0.5f);
-    EXPECT_TRUE(rig.pan.enabled);
+    const Case cases[] = {
+        {"at one scale", 1.0f, 1.0f, {-200, 100}},
+        {"while it zooms in, the point ends on the centre at the new scale", 0.25f, 1.0f, {-200, 100}},
+        {"a board that fits the view whole stays centred", 1.0f, 0.5f, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SettingsSpec spec;
+        spec.focus.defaultData = GameFocusStateSettings{};
+        spec.focus.defaultData->ZoomSettings = {false, c.zoom, 0.5f, 0, platform::tween::Ease::InOutSine};
+        spec.focus.defaultData->MoveSettings = {0.5f, 0, platform::tween::Ease::InOutSine};
+        CameraRig rig(spec);
+        rig.content.SetScale({c.from, c.from});
+        rig.controller->ChangeAutoFocus(platform::ui::Vec2{1700, -1100}, GameAutoFocusType::OpponentBuilt);
+        EXPECT_EQ(rig.State(), T::GameFocus) << c.name;
+        EXPECT_FALSE(rig.pan.enabled) << c.name;
+        rig.Frames(0.3);
+        EXPECT_EQ(rig.State(), T::GameFocus) << c.name << ": still gliding";
+        rig.Frames(0.4);
+        EXPECT_EQ(rig.State(), T::Idle) << c.name;
+        EXPECT_NEAR(rig.Position().x, c.end.x, 0.5f) << c.name;
+        EXPECT_NEAR(rig.Position().y, c.end.y, 0.5f) << c.name;
+        EXPECT_FLOAT_EQ(rig.Scale(), c.zoom) << c.name;
+        EXPECT_TRUE(rig.pan.enabled) << c.name;
+    }
+}
+
+// The HUD's controls lie above the board: a press on one is the control's, and neither it, its release nor a
+// second press there (a double tap) moves or zooms the board or cuts short a glide the game started.
+TEST(GameplayFocusControllerTest, APressOnAControlAboveTheBoardLeavesTheCameraAlone)
+{
+    struct Case
+    {
+        const char* name;
+        platform::ui::Vec2 at;
+        bool doubleTap;
+        bool boardTakesIt;
+    };
+    const platform::ui::Vec2 onTheBoard{100, 100};
+    const platform::ui::Vec2 onTheHud{960, 540};
+    const Case cases[] = {
+        {"a press on the board cuts the glide short", onTheBoard, false, true},
+        {"a double tap on the board steps the zoom", onTheBoard, true, true},
+        {"a press on a control lets the glide end", onTheHud, false, false},
+        {"a double tap on a control zooms nothing", onTheHud, true, false},
+    };
+    for (const auto& c : cases) {
+        SettingsSpec spec;
+        spec.focus.defaultData = GameFocusStateSettings{};
+        spec.focus.defaultData->ZoomSettings = {false, 1.0f, 0.5f, 0, platform::tween::Ease::InOutSine};
+        spec.focus.defaultData->MoveSettings = {0.5f, 0, platform::tween::Ease::InOutSine};
+        CameraRig rig(spec);
+        rig.viewport.AddComponent<platform::ui::Image>();
+        auto& hud = rig.canvas.Root().CreateChild("hud");
+        hud.SetSize({400, 200});
+        hud.AddComponent<platform::ui::Image>();
+        rig.canvas.Layout();
+        rig.content.SetScale({1, 1});
+        rig.controller->ChangeAutoFocus(platform::ui::Vec2{1700, -1100}, GameAutoFocusType::OpponentBuilt);
+        rig.Frames(0.1);
+        rig.input->position = {c.at.x, c.at.y, 0};
+        rig.input->down = true;
+        rig.input->doubleTap = c.doubleTap;
+        rig.input->held = true;
+        rig.Frame();
+        const T pressed = rig.State();
+        rig.input->held = false;
+        rig.input->up = true;
+        rig.Frame();
+        const T released = rig.State();
+        rig.Frames(1.0);
+        EXPECT_EQ(rig.State(), T::Idle) << c.name;
+        if (c.boardTakesIt) {
+            EXPECT_EQ(pressed, c.doubleTap ? T::StepZoom : T::Idle) << c.name;
+            EXPECT_GT(std::abs(rig.Position().x + 200), 1.0f) << c.name << ": the glide was cut short";
+        } else {
+            EXPECT_EQ(pressed, T::GameFocus) << c.name;
+            EXPECT_EQ(released, T::GameFocus) << c.name << ": the release asked for rest";
+            EXPECT_NEAR(rig.Position().x, -200, 0.5f) << c.name;
+            EXPECT_NEAR(rig.Position().y, 100, 0.5f) << c.name;
+            EXPECT_FLOAT_EQ(rig.Scale(), 1.0f) << c.name;
+        }
+    }
 }
 
 TEST(GameplayFocusControllerTest, TheTurnKindsGlideBackToTheCentreWhateverThePoint)

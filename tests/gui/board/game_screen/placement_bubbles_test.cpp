@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace gui::board::test {
 namespace {
 
@@ -62,7 +64,7 @@ TEST(PlacementBubblesTest, ATileBubbleAnswersOnce)
     EXPECT_EQ(cancels, 0);
 }
 
-TEST(PlacementBubblesTest, ABubbleFollowsItsPlaceAndStaysWholeInsideTheCanvas)
+TEST(PlacementBubblesTest, ABubbleFollowsItsPlaceAndStaysWholeInsideTheCanvasClearOfTheTopBand)
 {
     platform::ui::Canvas canvas({1920, 1080});
     canvas.SetScreenSize({1920, 1080});
@@ -74,28 +76,35 @@ TEST(PlacementBubblesTest, ABubbleFollowsItsPlaceAndStaysWholeInsideTheCanvas)
     layer.Stretch();
     auto& bubble = layer.CreateChild("bubble");
     bubble.SetSize({600, 230});
-    bubble.AddComponent<BubbleAnchor>().Follow({spot.Ref()});
+    auto& anchor = bubble.AddComponent<BubbleAnchor>();
+    anchor.Follow({spot.Ref()});
     struct Case
     {
         Vec2 spotAt; // from the canvas centre, y up
         const char* where;
     };
-    for (const auto& c : std::vector<Case>{{{0, 0}, "centre"},
-                                           {{-950, 0}, "left edge"},
-                                           {{950, 0}, "right edge"},
-                                           {{0, 530}, "top edge"},
-                                           {{0, -530}, "bottom edge"}}) {
-        spot.SetAnchoredPosition(c.spotAt);
-        canvas.Layout();
-        canvas.Layout(); // the bubble reads the spot's place of this pass
-        const auto r = bubble.ScreenRect();
-        EXPECT_GE(r.x, 0) << c.where;
-        EXPECT_GE(r.y, 0) << c.where;
-        EXPECT_LE(r.Right(), 1920) << c.where;
-        EXPECT_LE(r.Bottom(), 1080) << c.where;
-        const auto s = spot.ScreenRect().Center();
-        EXPECT_FALSE(r.Contains(s)) << c.where << ": the bubble must not cover its place";
-        EXPECT_LT(std::abs(r.Center().x - s.x), 960) << c.where;
+    // Without a band, and with the HUD's players row kept clear.
+    for (const float band : {0.0f, 176.0f}) {
+        anchor.clearTop = band;
+        for (const auto& c : std::vector<Case>{{{0, 0}, "centre"},
+                                               {{-950, 0}, "left edge"},
+                                               {{950, 0}, "right edge"},
+                                               {{0, 530}, "top edge"},
+                                               {{0, 170}, "room above only without the band"},
+                                               {{0, -530}, "bottom edge"}}) {
+            const std::string where = std::string(c.where) + (band > 0 ? ", with the band" : "");
+            spot.SetAnchoredPosition(c.spotAt);
+            canvas.Layout();
+            canvas.Layout(); // the bubble reads the spot's place of this pass
+            const auto r = bubble.ScreenRect();
+            EXPECT_GE(r.x, 0) << where;
+            EXPECT_GE(r.y, band) << where << ": the bubble reaches into the top band";
+            EXPECT_LE(r.Right(), 1920) << where;
+            EXPECT_LE(r.Bottom(), 1080) << where;
+            const auto s = spot.ScreenRect().Center();
+            EXPECT_FALSE(r.Contains(s)) << where << ": the bubble must not cover its place";
+            EXPECT_LT(std::abs(r.Center().x - s.x), 960) << where;
+        }
     }
 }
 
