@@ -141,3 +141,39 @@ TEST(TextureCache, ReleasesEveryTextureAndMakesEachAgainWhenNextDrawn)
 
 } // namespace
 } // namespace platform::assets
+
+namespace platform::render {
+namespace {
+
+TEST(SdlRenderer, ReleasedTextsAreRenderedAgainWhenNextDrawn)
+{
+    SdlSystem sdl(false);
+    HeadlessTarget target(200, 40);
+    FontLibrary fonts(DefaultFontPath(false), DefaultFontPath(true));
+    SdlRenderer renderer(target.Renderer(), fonts, nullptr);
+    DrawList list;
+    list.Text({0, 0, 200, 40}, "Brimholt", {32, true}, {1, 1, 1, 1});
+    const auto lit = [&] {
+        renderer.Clear({0, 0, 0, 1});
+        renderer.Render(list);
+        int count = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                count += target.PixelAt(x, y).r > 0.5f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int before = lit();
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(renderer.CachedTexts(), 1u);
+
+    renderer.ReleaseCachedTexts();
+    EXPECT_EQ(renderer.CachedTexts(), 0u);
+
+    EXPECT_EQ(lit(), before) << "the same text, rendered again";
+    EXPECT_EQ(renderer.CachedTexts(), 1u);
+}
+
+} // namespace
+} // namespace platform::render
