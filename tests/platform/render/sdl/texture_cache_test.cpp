@@ -177,3 +177,30 @@ TEST(SdlRenderer, ReleasedTextsAreRenderedAgainWhenNextDrawn)
 
 } // namespace
 } // namespace platform::render
+
+namespace platform::render {
+namespace {
+
+TEST(FontLibrary, ClosedSizesOpenAgainAndMeasureAsBefore)
+{
+    SdlSystem sdl(false);
+    FontLibrary fonts(DefaultFontPath(false), DefaultFontPath(true));
+    TtfMeasurer measurer(fonts);
+    const ui::FontSpec spec[] = {{20, false}, {20, true}, {36, false}};
+    std::vector<float> before;
+    for (const auto& font : spec) {
+        before.push_back(measurer.Width(font, "Brimholt"));
+    }
+    EXPECT_EQ(fonts.OpenSizes(), 3u);
+
+    fonts.CloseAll();
+    EXPECT_EQ(fonts.OpenSizes(), 0u);
+
+    for (std::size_t i = 0; i < std::size(spec); ++i) {
+        EXPECT_EQ(measurer.Width(spec[i], "Brimholt"), before[i]);
+    }
+    EXPECT_EQ(fonts.OpenSizes(), 3u);
+}
+
+} // namespace
+} // namespace platform::render
