@@ -17,6 +17,8 @@
 #include "bench/support/allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -151,6 +153,7 @@ class Client
         leaving_ = root_->LeftGame().Subscribe([this] {
             textures_.ReleaseAll();
             renderer_.ReleaseCachedTexts();
+            fonts_.CloseAll();
         });
         update_ = loop_->AddUpdate([this](const platform::frame::FrameTime& t) { canvas_.Update(t.deltaTime); });
     }

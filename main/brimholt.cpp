@@ -137,10 +137,12 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
             client.Context().Root().Resolve<app::states::IAppStateMachine>()->Quit();
         }
     }));
-    // The board's pictures and texts are most of what the renderer holds after a game; the main menu has few.
+    // The board's pictures, texts and font sizes are most of what the renderer holds after a game; the main menu
+    // has few.
     subscriptions.Add(client.LeftGame().Subscribe([&stack] {
         stack.textures.ReleaseAll();
         stack.renderer.ReleaseCachedTexts();
+        stack.fonts.CloseAll();
     }));
     subscriptions.Add(sdlInput.PauseChanged().Subscribe([&](bool paused) {
         loop.SetPaused(paused);
