@@ -17,8 +17,6 @@
 #include "bench/support/allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 #include <malloc.h>
 #include <unistd.h>
 
