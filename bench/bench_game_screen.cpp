@@ -152,6 +152,7 @@ class Client
             textures_.ReleaseAll();
             renderer_.ReleaseCachedTexts();
             fonts_.CloseAll();
+            malloc_trim(0);
         });
         update_ = loop_->AddUpdate([this](const platform::frame::FrameTime& t) { canvas_.Update(t.deltaTime); });
     }

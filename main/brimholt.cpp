@@ -4,6 +4,9 @@
 // `--server-url` points the Local build environment at a back end started beside the client; `--control-report`
 // keeps a file of the controls on the screen for tests that click them from outside.
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <exception>
@@ -143,6 +146,10 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
         stack.textures.ReleaseAll();
         stack.renderer.ReleaseCachedTexts();
         stack.fonts.CloseAll();
+#ifdef __GLIBC__
+        // The freed pages go back to the system rather than stay with the process.
+        malloc_trim(0);
+#endif
     }));
     subscriptions.Add(sdlInput.PauseChanged().Subscribe([&](bool paused) {
         loop.SetPaused(paused);
