@@ -12,7 +12,8 @@
 // percentiles are taken over the iterations' own timings and given as counters; the allocations are per frame.
 //
 // BM_MemoryAfterAWholeGame: resident set and live heap bytes (glibc's mallinfo2) at the main menu before the game,
-// at the summary after the game has ended, and at the main menu again after a tap on Home.
+// at the summary after the game has ended, and at the main menu again after a tap on Home, where the renderer has let
+// go of the board's pictures and texts as the window's does.
 #include "bench/support/allocation_counter.hpp"
 
 #include <benchmark/benchmark.h>
@@ -146,12 +147,20 @@ class Client
             }
         };
         root_ = std::make_unique<client::ClientRoot>(std::move(platform), canvas_.Root());
+        // As the window does.
+        leaving_ = root_->LeftGame().Subscribe([this] {
+            textures_.ReleaseAll();
+            renderer_.ReleaseCachedTexts();
+            fonts_.CloseAll();
+            malloc_trim(0);
+        });
         update_ = loop_->AddUpdate([this](const platform::frame::FrameTime& t) { canvas_.Update(t.deltaTime); });
     }
     ~Client()
     {
         player_.reset();
         watching_ = {};
+        leaving_ = {};
         root_.reset();
         app::LogUtility::Reset();
         std::filesystem::remove_all(folder_);
@@ -289,6 +298,7 @@ class Client
     std::shared_ptr<session::IGameController> controller_;
     GameWatch watch_;
     platform::events::Subscription watching_;
+    platform::events::Subscription leaving_;
     std::optional<session::ScriptedLocalPlayer> player_;
     bool holdPlayer_ = false;
     std::int32_t target_points_ = 0;

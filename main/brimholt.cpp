@@ -4,6 +4,9 @@
 // `--server-url` points the Local build environment at a back end started beside the client; `--control-report`
 // keeps a file of the controls on the screen for tests that click them from outside.
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <exception>
@@ -136,6 +139,17 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
         if (client.ReachedMainMenu()) {
             client.Context().Root().Resolve<app::states::IAppStateMachine>()->Quit();
         }
+    }));
+    // The board's pictures, texts and font sizes are most of what the renderer holds after a game; the main menu
+    // has few.
+    subscriptions.Add(client.LeftGame().Subscribe([&stack] {
+        stack.textures.ReleaseAll();
+        stack.renderer.ReleaseCachedTexts();
+        stack.fonts.CloseAll();
+#ifdef __GLIBC__
+        // The freed pages go back to the system rather than stay with the process.
+        malloc_trim(0);
+#endif
     }));
     subscriptions.Add(sdlInput.PauseChanged().Subscribe([&](bool paused) {
         loop.SetPaused(paused);

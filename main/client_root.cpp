@@ -6,6 +6,7 @@
 #include "main/installers/screens_installer.hpp"
 #include "main/startup/scene_ids.hpp"
 #include "main/states/app_state_machine.hpp"
+#include "main/states/game_state.hpp"
 #include "main/states/main_menu_state.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -88,6 +89,11 @@ ClientRoot::ClientRoot(ClientPlatform platform, Node& host)
         if (!debugPanelChecked_) {
             MakeDebugPanelOnceTheScreensRun();
         }
+        const bool inGame = InGame();
+        if (wasInGame_ && !inGame) {
+            leftGame_.Raise();
+        }
+        wasInGame_ = inGame;
     }));
     hooks_.push_back(loop.AddFixedUpdate([&scheduler](const platform::frame::FrameTime& time) {
         scheduler.FixedTick(static_cast<float>(time.deltaTime));
@@ -160,6 +166,16 @@ bool ClientRoot::ReachedMainMenu()
     const auto machine =
         std::dynamic_pointer_cast<BaseStateMachine>(context_.Root().Resolve<app::states::IAppStateMachine>());
     return machine && dynamic_cast<const MainMenuState*>(machine->CurrentState()) != nullptr;
+}
+
+bool ClientRoot::InGame()
+{
+    if (!context_.IsInstalled()) {
+        return false;
+    }
+    const auto machine =
+        std::dynamic_pointer_cast<BaseStateMachine>(context_.Root().Resolve<app::states::IAppStateMachine>());
+    return machine && dynamic_cast<const GameState*>(machine->CurrentState()) != nullptr;
 }
 
 const std::optional<std::string>& ClientRoot::StartupFailure()

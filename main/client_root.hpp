@@ -15,6 +15,7 @@
 #include "main/startup/application_context.hpp"
 #include "main/startup/application_controller.hpp"
 #include "main/startup/logo_controller.hpp"
+#include "platform/events/event.hpp"
 #include "platform/frame/scene_manager.hpp"
 #include "platform/ui/node.hpp"
 #include "testers/debug_panel/debug_panel.hpp"
@@ -38,12 +39,16 @@ class ClientRoot
     ApplicationController& Controller() { return controller_; }
     // The text the start-up scenes show.
     std::string StatusText() const;
+    // Raised at the first frame after the application has left a game: the renderer's caches hold the board's
+    // pictures and texts then, which the main menu does not show.
+    platform::events::Event<>& LeftGame() { return leftGame_; }
 
   private:
     using Hook = decltype(std::declval<platform::frame::FrameLoop&>().AddUpdate({}));
 
     void RegisterScenes();
     void MakeDebugPanelOnceTheScreensRun();
+    bool InGame();
 
     ClientPlatform platform_;
     std::shared_ptr<platform::identity::FirebaseService> firebase_;
@@ -59,6 +64,8 @@ class ClientRoot
     // The testers' panel lives on the Overlay layer, which exists once the view manager has started.
     std::unique_ptr<testers::DebugPanel> debugPanel_;
     bool debugPanelChecked_ = false;
+    platform::events::Event<> leftGame_;
+    bool wasInGame_ = false;
 };
 
 } // namespace client

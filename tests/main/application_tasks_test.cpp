@@ -3,9 +3,11 @@
 #include <chrono>
 #include <thread>
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/commands/ui_commands.hpp"
@@ -110,11 +112,18 @@ class ProgressRecorder final : public app::ICommandReceiver<app::ApplicationLoad
     void OnCommandReceived(const app::ApplicationLoadingCompletedCmd&) override { Mark("completed"); }
     bool IsActiveToReceive() override { return true; }
 
-    // Each command with the scaled time it came at, rounded to a tenth of a second.
-    std::vector<std::pair<std::string, int>> marks;
+    // Each command with the frame it came in.
+    std::vector<std::pair<std::string, std::uint64_t>> marks;
+    std::string throwOn;
 
   private:
-    void Mark(std::string what) { marks.emplace_back(std::move(what), static_cast<int>(clock_.Time() * 10 + 0.5f)); }
+    void Mark(std::string what)
+    {
+        marks.emplace_back(what, clock_.FrameCount());
+        if (what == throwOn) {
+            throw std::runtime_error("receiver failed on " + what);
+        }
+    }
     platform::async::Scheduler& clock_;
     platform::events::Subscription receiving_;
 };
@@ -124,36 +133,40 @@ enum class ConfigAnswer {
     AfterASecond,
 };
 
-class LoadProgressTest : public ClientFixture, public ::testing::WithParamInterface<ConfigAnswer>
+class LoadProgressTest : public ClientFixture, public ::testing::WithParamInterface<std::tuple<ConfigAnswer, double>>
 {
 };
 
-// The request succeeds or fails alike for the task: either way the service calls back once.
-TEST_P(LoadProgressTest, StepsAQuarterEveryHalfSecondAndCompletesWhenTheConfigurationHasAnswered)
+// The request succeeds or fails alike for the task: either way the service calls back once. Each progress value
+// stays up for one frame, whatever the frames' lengths: short frames and long ones load alike.
+TEST_P(LoadProgressTest, StepsAQuarterEveryFrameAndCompletesWhenTheConfigurationHasAnswered)
 {
+    const auto [answer, frameSeconds] = GetParam();
     auto config = std::make_shared<HeldConfigService>();
     Overrides = [config](platform::di::Container& c) { c.BindInstance<domain::IGameMetaConfigService>(config); };
     Install();
     Get<app::ILocalStorageController>()->Initialize([] {});
     ProgressRecorder recorder(*Get<app::ICommandsProvider>(), *scheduler_);
     const auto tasks = Get<app::TaskManager<app::JobTask>>();
+    const auto first = scheduler_->FrameCount() + 1; // the task runs at the next frame
 
     Get<ApplicationTasksProvider>()->LoadApplication();
-    Frames(1, 0.1); // the task runs at the next frame: time 0.1
-    Frames(25, 0.1);
+    Frames(5, frameSeconds);
+    EXPECT_FALSE(config->Asked()) << "the configuration is asked for once the progress is full";
+    Frames(1, frameSeconds);
     ASSERT_TRUE(config->Asked());
-    const std::vector<std::pair<std::string, int>> expected = {{"started", 1}, {"0%", 1},        {"25%", 6},
-                                                               {"50%", 11},    {"75%", 16},      {"100%", 21},
-                                                               {"login", 26},  {"completed", 26}};
+    const std::vector<std::pair<std::string, std::uint64_t>> expected = {
+        {"started", first}, {"0%", first},       {"25%", first + 1},   {"50%", first + 2},
+        {"75%", first + 3}, {"100%", first + 4}, {"login", first + 5}, {"completed", first + 5}};
     EXPECT_EQ(recorder.marks, expected);
     EXPECT_EQ(tasks->RegisteredTasks().size, 1) << "running until the configuration answers";
 
-    if (GetParam() == ConfigAnswer::AfterASecond) {
-        Frames(10, 0.1);
+    if (answer == ConfigAnswer::AfterASecond) {
+        Frames(60);
         EXPECT_EQ(tasks->RegisteredTasks().size, 1);
     }
     config->Answer();
-    Frames(3, 0.1);
+    Frames(3, frameSeconds);
     // The sign-in's profile request (no back end here) fails on its own time; give it that time.
     for (int i = 0; i < 500 && tasks->RegisteredTasks().size != 0; ++i) {
         Frames(1, 0.1);
@@ -163,8 +176,70 @@ TEST_P(LoadProgressTest, StepsAQuarterEveryHalfSecondAndCompletesWhenTheConfigur
     EXPECT_EQ(recorder.marks.size(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigurationAnswers, LoadProgressTest,
-                         ::testing::Values(ConfigAnswer::AtOnce, ConfigAnswer::AfterASecond));
+INSTANTIATE_TEST_SUITE_P(ConfigurationAnswersAndFrameLengths, LoadProgressTest,
+                         ::testing::Combine(::testing::Values(ConfigAnswer::AtOnce, ConfigAnswer::AfterASecond),
+                                            ::testing::Values(1.0 / 60.0, 0.25)),
+                         [](const auto& tested) {
+                             return std::string(std::get<0>(tested.param) == ConfigAnswer::AtOnce ? "AtOnce"
+                                                                                                  : "AfterASecond") +
+                                    (std::get<1>(tested.param) < 0.1 ? "ShortFrames" : "LongFrames");
+                         });
+
+class ThrowingConfigService final : public domain::IGameMetaConfigService
+{
+  public:
+    void Init(std::function<void()>) override { throw std::runtime_error("configuration store unreadable"); }
+};
+
+struct LoadFailureCase
+{
+    friend void PrintTo(const LoadFailureCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    bool configurationThrows;
+    std::string receiverThrowsOn; // a receiver of the loading's commands fails on this one
+    std::string error;
+    std::vector<std::string> published;
+};
+
+class LoadFailureTest : public ClientFixture, public ::testing::WithParamInterface<LoadFailureCase>
+{
+};
+
+// An error ends the sequence where it happened and is logged; the main menu is not announced after it.
+TEST_P(LoadFailureTest, EndsTheSequenceAndIsLogged)
+{
+    const auto& c = GetParam();
+    if (c.configurationThrows) {
+        Overrides = [](platform::di::Container& container) {
+            container.BindInstance<domain::IGameMetaConfigService>(std::make_shared<ThrowingConfigService>());
+        };
+    }
+    Install();
+    Get<app::ILocalStorageController>()->Initialize([] {});
+    ProgressRecorder recorder(*Get<app::ICommandsProvider>(), *scheduler_);
+    recorder.throwOn = c.receiverThrowsOn;
+
+    Get<ApplicationTasksProvider>()->LoadApplication();
+    Frames(20);
+
+    std::vector<std::string> published;
+    for (const auto& mark : recorder.marks) {
+        published.push_back(mark.first);
+    }
+    EXPECT_EQ(published, c.published);
+    EXPECT_TRUE(Logged("Loading failed: " + c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoadFailureTest,
+    ::testing::Values(LoadFailureCase{"ConfigurationRequest",
+                                      true,
+                                      "",
+                                      "configuration store unreadable",
+                                      {"started", "0%", "25%", "50%", "75%", "100%"}},
+                      LoadFailureCase{
+                          "ProgressReceiver", false, "50%", "receiver failed on 50%", {"started", "0%", "25%", "50%"}}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class RecordingChat final : public app::repositories::IChatRepository
 {

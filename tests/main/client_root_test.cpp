@@ -12,6 +12,7 @@
 
 #include "app/environment/client_arguments.hpp"
 #include "app/logging/log_utility.hpp"
+#include "app/states/state_keys.hpp"
 #include "app/views/ui_authenticator_mediator.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "app/views/view_service.hpp"
@@ -22,6 +23,7 @@
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/node.hpp"
+#include "session/game/game_state_payload.hpp"
 #include "tests/app/config/bundled_data.hpp"
 
 namespace client {
@@ -157,6 +159,41 @@ TEST_F(ClientRootTest, AnIdentityServiceThatIsNotAvailableKeepsTheLogoWithTheFai
     EXPECT_NE(host_.Find(SceneId::Logo), nullptr);
     EXPECT_EQ(host_.Find(SceneId::Application), nullptr) << "nothing else starts";
     EXPECT_EQ(root.StatusText(), "Start-up failed");
+}
+
+} // namespace
+} // namespace client
+
+namespace client {
+namespace {
+
+// The window lets the renderer's caches go when this is raised; a game entered and left raises it once.
+TEST_F(ClientRootTest, TellsWhenTheApplicationHasLeftAGame)
+{
+    ClientRoot root(platform_, host_);
+    root.Start();
+    int left = 0;
+    const auto watching = root.LeftGame().Subscribe([&] { ++left; });
+    RunUntil([&] { return SignInShown(root); });
+    ASSERT_TRUE(Tap("Guest"));
+    RunToMainMenu(root);
+    ASSERT_TRUE(root.ReachedMainMenu());
+    auto& machine = *root.Context().Root().Resolve<app::states::IAppStateMachine>();
+
+    machine.Enter<app::states::IGameState>(
+        std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local));
+    for (int i = 0; i < 30; ++i) {
+        platform_.Loop->Step(1.0 / 60.0);
+    }
+    EXPECT_EQ(left, 0) << "entering and playing a game is no leaving";
+
+    machine.Enter<app::states::IMainMenuState>();
+    platform_.Loop->Step(1.0 / 60.0);
+    EXPECT_EQ(left, 1) << "told at the next frame";
+    for (int i = 0; i < 60; ++i) {
+        platform_.Loop->Step(1.0 / 60.0);
+    }
+    EXPECT_EQ(left, 1) << "once";
 }
 
 } // namespace

@@ -92,6 +92,25 @@ SDL_Texture* TextureCache::FromPixels(SpriteInfo& info)
     return texture;
 }
 
+void TextureCache::ReleaseAll()
+{
+    for (Slot& slot : textures_) {
+        if (slot.texture) {
+            SDL_DestroyTexture(slot.texture);
+            slot.texture = nullptr;
+        }
+    }
+}
+
+std::size_t TextureCache::Held() const
+{
+    std::size_t held = 0;
+    for (const Slot& slot : textures_) {
+        held += slot.texture ? 1 : 0;
+    }
+    return held;
+}
+
 void TextureCache::Preload()
 {
     for (ui::SpriteId id = 1; id <= catalog_.Count(); ++id) {

@@ -42,6 +42,14 @@ TTF_Font* FontLibrary::Get(float size, bool bold)
     return font;
 }
 
+void FontLibrary::CloseAll()
+{
+    for (auto& [key, font] : fonts_) {
+        TTF_CloseFont(font);
+    }
+    fonts_.clear();
+}
+
 float TtfMeasurer::Width(const ui::FontSpec& font, std::string_view utf8)
 {
     if (utf8.empty()) {

@@ -4,6 +4,7 @@
 
 #include "platform/ui/component.hpp"
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -25,6 +26,9 @@ class FontLibrary
 
     // The font for a pixel size (rounded, at least 1); fails when the file cannot be opened.
     TTF_Font* Get(float size, bool bold);
+    // Closes every size, each with its glyph and shaping caches; the next Get opens its size again.
+    void CloseAll();
+    std::size_t OpenSizes() const { return fonts_.size(); }
 
   private:
     std::filesystem::path regular_, bold_;

@@ -262,6 +262,14 @@ void SdlRenderer::DrawGeometry(const DrawList& list, const DrawCommand& c)
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
+void SdlRenderer::ReleaseCachedTexts()
+{
+    for (auto& [hash, t] : texts_) {
+        SDL_DestroyTexture(t.texture);
+    }
+    texts_.clear();
+}
+
 void SdlRenderer::Evict()
 {
     for (auto it = texts_.begin(); it != texts_.end();) {

@@ -35,6 +35,9 @@ class SdlRenderer
     void Render(const DrawList& list);
 
     std::size_t CachedTexts() const { return texts_.size(); }
+    // Lets go of every rendered string, for when the screens that showed most of them have closed; each is rendered
+    // again when next drawn.
+    void ReleaseCachedTexts();
 
   private:
     struct CachedText

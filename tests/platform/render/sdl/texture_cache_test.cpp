@@ -101,3 +101,106 @@ TEST(TextureCache, PixelSpritesGetTheirTextureAndLoseItWhenReleased)
 
 } // namespace
 } // namespace platform::assets
+
+namespace platform::assets {
+namespace {
+
+// After a release the sprites are drawn as before, from textures made again at their next use.
+TEST(TextureCache, ReleasesEveryTextureAndMakesEachAgainWhenNextDrawn)
+{
+    render::SdlSystem sdl(false);
+    render::HeadlessTarget target(40, 20);
+    SpriteCatalog catalog(std::filesystem::path(BH_SOURCE_DIR) / "assets");
+    TextureCache cache(target.Renderer(), catalog);
+    render::FontLibrary fonts(render::DefaultFontPath(false), render::DefaultFontPath(true));
+    render::SdlRenderer renderer(target.Renderer(), fonts, &cache);
+    const ui::SpriteId check = catalog.Register("ui/check.svg");
+    const ui::SpriteId red = catalog.RegisterPixels(std::make_shared<PixelImage>(PixelImage{1, 1, {255, 0, 0, 255}}));
+    render::DrawList list;
+    list.Sprite({0, 0, 20, 20}, check, {1, 1, 1, 1});
+    list.Sprite({20, 0, 20, 20}, red, {1, 1, 1, 1});
+    const auto draw = [&] {
+        renderer.Clear({0, 0, 0, 1});
+        renderer.Render(list);
+        return std::pair{target.PixelAt(10, 10), target.PixelAt(30, 10)};
+    };
+    const auto before = draw();
+    EXPECT_EQ(cache.Held(), 2u);
+
+    cache.ReleaseAll();
+    EXPECT_EQ(cache.Held(), 0u);
+    cache.ReleaseAll(); // nothing left to release
+
+    const auto after = draw();
+    EXPECT_EQ(cache.Held(), 2u);
+    EXPECT_EQ(after.first.r, before.first.r) << "the file's sprite is read again";
+    EXPECT_GT(after.second.r, 0.9f) << "the pixels' sprite is made again";
+    EXPECT_LT(after.second.g, 0.1f);
+    EXPECT_EQ(catalog.Info(check).size, (ui::Vec2{64, 64})) << "its size stays known";
+}
+
+} // namespace
+} // namespace platform::assets
+
+namespace platform::render {
+namespace {
+
+TEST(SdlRenderer, ReleasedTextsAreRenderedAgainWhenNextDrawn)
+{
+    SdlSystem sdl(false);
+    HeadlessTarget target(200, 40);
+    FontLibrary fonts(DefaultFontPath(false), DefaultFontPath(true));
+    SdlRenderer renderer(target.Renderer(), fonts, nullptr);
+    DrawList list;
+    list.Text({0, 0, 200, 40}, "Brimholt", {32, true}, {1, 1, 1, 1});
+    const auto lit = [&] {
+        renderer.Clear({0, 0, 0, 1});
+        renderer.Render(list);
+        int count = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                count += target.PixelAt(x, y).r > 0.5f ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const int before = lit();
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(renderer.CachedTexts(), 1u);
+
+    renderer.ReleaseCachedTexts();
+    EXPECT_EQ(renderer.CachedTexts(), 0u);
+
+    EXPECT_EQ(lit(), before) << "the same text, rendered again";
+    EXPECT_EQ(renderer.CachedTexts(), 1u);
+}
+
+} // namespace
+} // namespace platform::render
+
+namespace platform::render {
+namespace {
+
+TEST(FontLibrary, ClosedSizesOpenAgainAndMeasureAsBefore)
+{
+    SdlSystem sdl(false);
+    FontLibrary fonts(DefaultFontPath(false), DefaultFontPath(true));
+    TtfMeasurer measurer(fonts);
+    const ui::FontSpec spec[] = {{20, false}, {20, true}, {36, false}};
+    std::vector<float> before;
+    for (const auto& font : spec) {
+        before.push_back(measurer.Width(font, "Brimholt"));
+    }
+    EXPECT_EQ(fonts.OpenSizes(), 3u);
+
+    fonts.CloseAll();
+    EXPECT_EQ(fonts.OpenSizes(), 0u);
+
+    for (std::size_t i = 0; i < std::size(spec); ++i) {
+        EXPECT_EQ(measurer.Width(spec[i], "Brimholt"), before[i]);
+    }
+    EXPECT_EQ(fonts.OpenSizes(), 3u);
+}
+
+} // namespace
+} // namespace platform::render
