@@ -3,7 +3,7 @@
 // every frame run until the main-menu state is entered with its screen. The first start is signed in as a guest by a
 // tap on the sign-in screen; each measured start then relogs that guest silently, and reports when the login attempt
 // released the application's loading (`StartLoadApplicationCmd`) and when the menu was up, as p50 and p99. Frames are
-// stepped at 60 per second without waiting, so the frames the loading progress shows its steps in count only as their
+// stepped at 60 per second without waiting, so the loading progress's designed pauses count only as their frames'
 // work.
 #include <benchmark/benchmark.h>
 

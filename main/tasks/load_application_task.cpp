@@ -26,7 +26,7 @@ void LoadApplicationTask::Execute()
 {
     BaseApplicationTask::Execute();
     clock_ = container_.Resolve<platform::async::Scheduler>();
-    lastFrame_ = clock_->FrameCount();
+    startTime_ = clock_->Time();
     Guarded([this] {
         container_.Resolve<app::multiplayer::IMultiplayerHubController>()->InitAsync();
         PublishCommand(app::ApplicationLoadingStartedCmd{});
@@ -41,11 +41,10 @@ void LoadApplicationTask::TickUpdate(float deltaTime)
     if (!counting_ || State() != app::TaskState::Running) {
         return;
     }
-    if (clock_->FrameCount() == lastFrame_) {
-        return;
+    // A little slack, so that frames whose lengths add up to half a second in float count as half a second.
+    while (counting_ && clock_->Time() - startTime_ + 1e-4f >= kStepSeconds * static_cast<float>(stage_ + 1)) {
+        Advance();
     }
-    lastFrame_ = clock_->FrameCount();
-    Advance();
 }
 
 void LoadApplicationTask::Advance()

@@ -1,8 +1,7 @@
 #pragma once
 // Loads the application after every sign-in: starts the hub's front, shows the loading progress 0 to 1 in steps of
-// a quarter, one step a frame, then asks for the game meta configuration, logs the player in and announces the end
-// of loading. It completes once the configuration request has answered, whatever the answer.
-#include <cstdint>
+// a quarter every half second of scaled time, then asks for the game meta configuration, logs the player in and
+// announces the end of loading. It completes once the configuration request has answered, whatever the answer.
 #include <memory>
 
 #include "main/tasks/application_tasks.hpp"
@@ -23,12 +22,12 @@ class LoadApplicationTask final : public ApplicationTask
     void Advance();
     void Finish();
 
+    static constexpr float kStepSeconds = 0.5f;
     static constexpr int kProgressSteps = 4;
-    int stage_ = 0; // progress values published after 0; one more for the last frame
-    // Each value stays up for a drawn frame and no longer: nothing else is waited for, so a fixed pause would only
-    // keep the player from the main menu. A task may be ticked twice in the frame it starts, hence the frame count.
+    int stage_ = 0; // progress values published after 0; one more for the last wait
+    // Scaled time of the frame clock: a task may be ticked twice in the frame it starts.
     std::shared_ptr<platform::async::Scheduler> clock_;
-    std::uint64_t lastFrame_ = 0;
+    float startTime_ = 0.0f;
     bool counting_ = false;
 };
 

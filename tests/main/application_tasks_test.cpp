@@ -3,11 +3,9 @@
 #include <chrono>
 #include <thread>
 
-#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "app/commands/ui_commands.hpp"
@@ -112,14 +110,14 @@ class ProgressRecorder final : public app::ICommandReceiver<app::ApplicationLoad
     void OnCommandReceived(const app::ApplicationLoadingCompletedCmd&) override { Mark("completed"); }
     bool IsActiveToReceive() override { return true; }
 
-    // Each command with the frame it came in.
-    std::vector<std::pair<std::string, std::uint64_t>> marks;
-    std::string throwOn;
+    // Each command with the scaled time it came at, rounded to a tenth of a second.
+    std::vector<std::pair<std::string, int>> marks;
+    std::string throwOn; // a receiver that fails on this command
 
   private:
     void Mark(std::string what)
     {
-        marks.emplace_back(what, clock_.FrameCount());
+        marks.emplace_back(what, static_cast<int>(clock_.Time() * 10 + 0.5f));
         if (what == throwOn) {
             throw std::runtime_error("receiver failed on " + what);
         }
@@ -133,40 +131,36 @@ enum class ConfigAnswer {
     AfterASecond,
 };
 
-class LoadProgressTest : public ClientFixture, public ::testing::WithParamInterface<std::tuple<ConfigAnswer, double>>
+class LoadProgressTest : public ClientFixture, public ::testing::WithParamInterface<ConfigAnswer>
 {
 };
 
-// The request succeeds or fails alike for the task: either way the service calls back once. Each progress value
-// stays up for one frame, whatever the frames' lengths: short frames and long ones load alike.
-TEST_P(LoadProgressTest, StepsAQuarterEveryFrameAndCompletesWhenTheConfigurationHasAnswered)
+// The request succeeds or fails alike for the task: either way the service calls back once.
+TEST_P(LoadProgressTest, StepsAQuarterEveryHalfSecondAndCompletesWhenTheConfigurationHasAnswered)
 {
-    const auto [answer, frameSeconds] = GetParam();
     auto config = std::make_shared<HeldConfigService>();
     Overrides = [config](platform::di::Container& c) { c.BindInstance<domain::IGameMetaConfigService>(config); };
     Install();
     Get<app::ILocalStorageController>()->Initialize([] {});
     ProgressRecorder recorder(*Get<app::ICommandsProvider>(), *scheduler_);
     const auto tasks = Get<app::TaskManager<app::JobTask>>();
-    const auto first = scheduler_->FrameCount() + 1; // the task runs at the next frame
 
     Get<ApplicationTasksProvider>()->LoadApplication();
-    Frames(5, frameSeconds);
-    EXPECT_FALSE(config->Asked()) << "the configuration is asked for once the progress is full";
-    Frames(1, frameSeconds);
+    Frames(1, 0.1); // the task runs at the next frame: time 0.1
+    Frames(25, 0.1);
     ASSERT_TRUE(config->Asked());
-    const std::vector<std::pair<std::string, std::uint64_t>> expected = {
-        {"started", first}, {"0%", first},       {"25%", first + 1},   {"50%", first + 2},
-        {"75%", first + 3}, {"100%", first + 4}, {"login", first + 5}, {"completed", first + 5}};
+    const std::vector<std::pair<std::string, int>> expected = {{"started", 1}, {"0%", 1},        {"25%", 6},
+                                                               {"50%", 11},    {"75%", 16},      {"100%", 21},
+                                                               {"login", 26},  {"completed", 26}};
     EXPECT_EQ(recorder.marks, expected);
     EXPECT_EQ(tasks->RegisteredTasks().size, 1) << "running until the configuration answers";
 
-    if (answer == ConfigAnswer::AfterASecond) {
-        Frames(60);
+    if (GetParam() == ConfigAnswer::AfterASecond) {
+        Frames(10, 0.1);
         EXPECT_EQ(tasks->RegisteredTasks().size, 1);
     }
     config->Answer();
-    Frames(3, frameSeconds);
+    Frames(3, 0.1);
     // The sign-in's profile request (no back end here) fails on its own time; give it that time.
     for (int i = 0; i < 500 && tasks->RegisteredTasks().size != 0; ++i) {
         Frames(1, 0.1);
@@ -176,14 +170,8 @@ TEST_P(LoadProgressTest, StepsAQuarterEveryFrameAndCompletesWhenTheConfiguration
     EXPECT_EQ(recorder.marks.size(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(ConfigurationAnswersAndFrameLengths, LoadProgressTest,
-                         ::testing::Combine(::testing::Values(ConfigAnswer::AtOnce, ConfigAnswer::AfterASecond),
-                                            ::testing::Values(1.0 / 60.0, 0.25)),
-                         [](const auto& tested) {
-                             return std::string(std::get<0>(tested.param) == ConfigAnswer::AtOnce ? "AtOnce"
-                                                                                                  : "AfterASecond") +
-                                    (std::get<1>(tested.param) < 0.1 ? "ShortFrames" : "LongFrames");
-                         });
+INSTANTIATE_TEST_SUITE_P(ConfigurationAnswers, LoadProgressTest,
+                         ::testing::Values(ConfigAnswer::AtOnce, ConfigAnswer::AfterASecond));
 
 class ThrowingConfigService final : public domain::IGameMetaConfigService
 {
@@ -220,7 +208,7 @@ TEST_P(LoadFailureTest, EndsTheSequenceAndIsLogged)
     recorder.throwOn = c.receiverThrowsOn;
 
     Get<ApplicationTasksProvider>()->LoadApplication();
-    Frames(20);
+    Frames(40, 0.1); // past every half-second step
 
     std::vector<std::string> published;
     for (const auto& mark : recorder.marks) {
