@@ -36,6 +36,13 @@ template <class T> T* Copied(std::uintptr_t value) noexcept
     return reinterpret_cast<T*>(value);
 }
 
+// The modifiers' copies while a copy is made, kept by the thread between copies as the memo's table is.
+std::vector<std::shared_ptr<DevCards::DevCardModifier>>& SpareModifiers()
+{
+    thread_local std::vector<std::shared_ptr<DevCards::DevCardModifier>> spare;
+    return spare;
+}
+
 } // namespace
 
 CopyMemo::CopyMemo(const CopySizes& sizes)
@@ -47,6 +54,7 @@ CopyMemo::CopyMemo(const CopySizes& sizes)
     if (slots_.size() < wanted) {
         slots_.assign(wanted, Slot{});
     }
+    modifiers_.swap(SpareModifiers());
     modifiers_.reserve(sizes.modifiers);
     // Last, so that nothing above can throw past an arena no one would finish.
     arena_ = CopyArena::Start(ArenaBytes(sizes));
@@ -83,6 +91,9 @@ void CopyMemo::Release() noexcept
     edges_.reset();
     corners_.reset();
     modifiers_.clear();
+    if (modifiers_.capacity() > SpareModifiers().capacity()) {
+        modifiers_.swap(SpareModifiers());
+    }
     arena_->Finish();
 }
 
