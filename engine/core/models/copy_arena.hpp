@@ -127,13 +127,13 @@ template <class T, class... Args> std::shared_ptr<T> MakeInArena(CopyArena& aren
     return std::allocate_shared<T>(CopyArenaAllocator<T>(arena), std::forward<Args>(args)...);
 }
 
+// How many counts a group's holders are dealt round (see CopyGroupHolder).
+inline constexpr std::size_t HolderShares = 8;
+
 // The objects of one type that one copy makes, held by one count: a holder of any of them shares the group's count,
 // so a copy that hands out a few thousand holders touches one count, hot in the cache, instead of one count per
 // object. The objects live until the last holder of any of them lets go, and are destroyed together. Groups hold
 // one another one way only (pieces hold edges and corners, edges hold corners), so no group keeps itself alive.
-// How many counts a group's holders are dealt round (see CopyGroupHolder).
-inline constexpr std::size_t HolderShares = 8;
-
 template <class T> class CopyGroup
 {
   public:
@@ -161,7 +161,7 @@ template <class T> class CopyGroup
         return item;
     }
 
-    // Bytes the arena gives a group expecting n objects, its count block included.
+    // Bytes the arena gives a group expecting n objects, its count blocks included.
     static constexpr std::size_t Footprint(std::size_t n)
     {
         return sizeof(CopyGroup) + sizeof(Run) + 4 * sizeof(void*) + 2 * alignof(T) +
