@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <thread>
 #include <vector>
 
 // The replaced operators pair malloc with free on purpose; GCC, seeing both inlined, takes the
@@ -96,6 +97,15 @@ void BM_DeepCopyLateGame(benchmark::State& state)
     state.counters["road_places"] = static_cast<double>(record.GameMap->Roads.size() + record.GameMap->Bridges.size());
 }
 BENCHMARK(BM_DeepCopyLateGame)->Unit(benchmark::kMicrosecond);
+
+// The same copy once the process has run a second thread, as the program always has (the computer player's): from
+// then on the C++ runtime updates every shared count atomically.
+void BM_DeepCopyLateGameThreaded(benchmark::State& state)
+{
+    std::thread([] {}).join();
+    BM_DeepCopyLateGame(state);
+}
+BENCHMARK(BM_DeepCopyLateGameThreaded)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <limits>
@@ -13,9 +14,10 @@
 
 namespace BrimholtGameplay::Models {
 
-// Objects made here are ordinary shared objects: each keeps its own count and is destroyed when its last holder
-// lets go. Their memory is given back all at once, when the last of them is gone and the copy that made them has
-// finished. The arena only grows while the copy is made, on one thread; its objects may be let go on any thread.
+// Objects made here are shared objects, each with its own count or with the count of its group (CopyGroup below),
+// destroyed when the last holder lets go. Their memory is given back all at once, when the last of them is gone and the
+// copy that made them has finished. The arena only grows while the copy is made, on one thread; its objects may be let
+// go on any thread.
 //
 // Holding the arena through a shared count in every object cost several atomic operations per object; instead
 // the arena counts its live objects itself: a plain count while the copy makes them, one atomic update when the
@@ -36,6 +38,8 @@ class CopyArena
         ++made_;
         return p;
     }
+    // Memory that belongs to an object already counted (a group's items); it is given back with the arena.
+    void* AllocatePart(std::size_t bytes, std::size_t alignment) { return resource_.allocate(bytes, alignment); }
     void Free() noexcept
     {
         if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
@@ -122,5 +126,102 @@ template <class T, class... Args> std::shared_ptr<T> MakeInArena(CopyArena& aren
 {
     return std::allocate_shared<T>(CopyArenaAllocator<T>(arena), std::forward<Args>(args)...);
 }
+
+// How many counts a group's holders are dealt round (see CopyGroupHolder).
+inline constexpr std::size_t HolderShares = 8;
+
+// The objects of one type that one copy makes, held by one count: a holder of any of them shares the group's count,
+// so a copy that hands out a few thousand holders touches one count, hot in the cache, instead of one count per
+// object. The objects live until the last holder of any of them lets go, and are destroyed together. Groups hold
+// one another one way only (pieces hold edges and corners, edges hold corners), so no group keeps itself alive.
+template <class T> class CopyGroup
+{
+  public:
+    // Room for the expected number of objects in one run of the arena; more are made in further runs.
+    CopyGroup(CopyArena& arena, std::size_t expected) noexcept
+        : arena_(&arena), runLength_(std::max<std::size_t>(expected, 8))
+    {
+    }
+    CopyGroup(const CopyGroup&) = delete;
+    CopyGroup& operator=(const CopyGroup&) = delete;
+    ~CopyGroup()
+    {
+        for (Run* run = first_; run != nullptr; run = run->next) {
+            std::destroy_n(run->items, run->used);
+        }
+    }
+
+    template <class... Args> T* Make(Args&&... args)
+    {
+        if (last_ == nullptr || last_->used == last_->capacity) {
+            AddRun();
+        }
+        T* item = std::construct_at(last_->items + last_->used, std::forward<Args>(args)...);
+        ++last_->used;
+        return item;
+    }
+
+    // Bytes the arena gives a group expecting n objects, its count blocks included.
+    static constexpr std::size_t Footprint(std::size_t n)
+    {
+        return sizeof(CopyGroup) + sizeof(Run) + 4 * sizeof(void*) + 2 * alignof(T) +
+               std::max<std::size_t>(n, 8) * sizeof(T) + HolderShares * CopyArenaFootprint<std::shared_ptr<void>>;
+    }
+
+  private:
+    struct Run
+    {
+        Run* next;
+        std::size_t used;
+        std::size_t capacity;
+        T* items;
+    };
+
+    void AddRun()
+    {
+        void* header = arena_->AllocatePart(sizeof(Run), alignof(Run));
+        auto* items = static_cast<T*>(arena_->AllocatePart(runLength_ * sizeof(T), alignof(T)));
+        Run* run = ::new (header) Run{nullptr, 0, runLength_, items};
+        (last_ == nullptr ? first_ : last_->next) = run;
+        last_ = run;
+    }
+
+    CopyArena* arena_;
+    std::size_t runLength_;
+    Run* first_ = nullptr;
+    Run* last_ = nullptr;
+};
+
+// A copy's hold on one group while it makes the group's objects. Holders are dealt round a few counts that each
+// hold the group: consecutive holders (a list, an edge's two ends) then update different counts, which the processor
+// can overlap, where one count would make every update wait for the one before.
+template <class T> class CopyGroupHolder
+{
+  public:
+    CopyGroupHolder(CopyArena& arena, std::size_t expected)
+    {
+        auto group = MakeInArena<CopyGroup<T>>(arena, arena, expected);
+        group_ = group.get();
+        for (auto& share : shares_) {
+            share = MakeInArena<Share>(arena, Share{group});
+        }
+    }
+
+    // A new object of the group; its holders come from Hold.
+    template <class... Args> T* Make(Args&&... args) { return group_->Make(std::forward<Args>(args)...); }
+    // One more holder of an object of the group.
+    std::shared_ptr<T> Hold(T* item) noexcept { return std::shared_ptr<T>(shares_[next_++ % Shares], item); }
+
+  private:
+    struct Share
+    {
+        std::shared_ptr<CopyGroup<T>> group;
+    };
+    static constexpr std::size_t Shares = HolderShares;
+
+    CopyGroup<T>* group_ = nullptr;
+    std::array<std::shared_ptr<Share>, Shares> shares_;
+    std::size_t next_ = 0;
+};
 
 } // namespace BrimholtGameplay::Models

@@ -26,17 +26,9 @@ class AdjacentNodeList
             push_back(id);
         }
     }
-    AdjacentNodeList(const AdjacentNodeList& other) { *this = other; }
-    AdjacentNodeList& operator=(const AdjacentNodeList& other)
-    {
-        if (this != &other) {
-            clear();
-            for (const auto& id : other) {
-                push_back(id);
-            }
-        }
-        return *this;
-    }
+    // Member by member: the spill, when there is one, holds every id, so the inline ids then go unread.
+    AdjacentNodeList(const AdjacentNodeList& other) = default;
+    AdjacentNodeList& operator=(const AdjacentNodeList& other) = default;
     AdjacentNodeList(AdjacentNodeList&& other) noexcept { *this = std::move(other); }
     AdjacentNodeList& operator=(AdjacentNodeList&& other) noexcept
     {

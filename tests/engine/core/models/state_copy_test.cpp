@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace BrimholtGameplay::Models {
 namespace {
@@ -234,6 +236,190 @@ TEST(DeepCopy, PiecesKeptFromACopyOutliveItAndItsCopies)
     EXPECT_EQ(corner->AttachedNodes, original.GameMap->Nodes[5].NodeCoordinate->AttachedNodes);
     road->RoadCoordinateModel->Node2->AttachedNodes.clear();
     EXPECT_FALSE(original.Roads[0]->RoadCoordinateModel->Node2->AttachedNodes.empty());
+}
+
+TEST(DeepCopy, EveryValueOfAPlayerReachesTheCopy)
+{
+    BrimholtStateModel state;
+    GamePlayerModel& p = state.Players.emplace_back();
+    p.PlayerId = NewGuid();
+    p.SafeHand = 9;
+    p.LongestRoute = 6;
+    p.PlayerName = "A name longer than the short string buffer";
+    p.IsBot = true;
+    p.ConnectionId = "connection";
+    p.OrderIndex = 3;
+    p.PlayerMoved = true;
+    p.Resources = {{NewGuid(), 4}};
+    p.CultureScience = 1;
+    p.CultureCommerce = 2;
+    p.CulturePolitics = 3;
+    p.DevCards = {DevCardModel{.Id = NewGuid(), .QuantityInDeck = 2}};
+    p.Experience.MerchantTokenPoints = 1;
+    p.Disabled = true;
+    p.Online = true;
+    p.ColorId = NewGuid();
+    p.Ports = {PortModel{.Id = NewGuid()}};
+    p.MilitaryPower = 5;
+    p.HasTurnRaid = true;
+    p.Raid = RaidModel{.HexId = NewGuid()};
+    p.Merchant = MerchantModel{.ResourceId = NewGuid()};
+    p.VictoryPoints = 11;
+    p.Items = {PlayerGameItemModel{.ItemConfigId = NewGuid(), .ItemType = ItemType::Dice}};
+    p.PlayerState = GamePlayerState::AFK;
+
+    const BrimholtStateModel copy = DeepCopy(state);
+    const GamePlayerModel& c = copy.Players.at(0);
+    EXPECT_EQ(c.PlayerId, p.PlayerId);
+    EXPECT_EQ(c.SafeHand, 9);
+    EXPECT_EQ(c.LongestRoute, 6);
+    EXPECT_EQ(c.PlayerName, p.PlayerName);
+    EXPECT_TRUE(c.IsBot);
+    EXPECT_EQ(c.ConnectionId, "connection");
+    EXPECT_EQ(c.OrderIndex, 3);
+    EXPECT_TRUE(c.PlayerMoved);
+    EXPECT_EQ(c.Resources, p.Resources);
+    EXPECT_EQ(std::tuple(c.CultureScience, c.CultureCommerce, c.CulturePolitics), std::tuple(1, 2, 3));
+    ASSERT_EQ(c.DevCards.size(), 1u);
+    EXPECT_EQ(c.DevCards[0].Id, p.DevCards[0].Id);
+    EXPECT_EQ(c.DevCards[0].QuantityInDeck, 2);
+    EXPECT_EQ(c.Experience.MerchantTokenPoints, 1);
+    EXPECT_TRUE(c.Disabled);
+    EXPECT_TRUE(c.Online);
+    EXPECT_EQ(c.ColorId, p.ColorId);
+    ASSERT_EQ(c.Ports.size(), 1u);
+    EXPECT_EQ(c.Ports[0].Id, p.Ports[0].Id);
+    EXPECT_EQ(c.MilitaryPower, 5);
+    EXPECT_TRUE(c.HasTurnRaid);
+    ASSERT_TRUE(c.Raid.has_value());
+    EXPECT_EQ(c.Raid->HexId, p.Raid->HexId);
+    ASSERT_TRUE(c.Merchant.has_value());
+    EXPECT_EQ(c.Merchant->ResourceId, p.Merchant->ResourceId);
+    EXPECT_EQ(c.VictoryPoints, 11);
+    ASSERT_EQ(c.Items.size(), 1u);
+    EXPECT_EQ(c.Items[0].ItemConfigId, p.Items[0].ItemConfigId);
+    EXPECT_EQ(c.Items[0].ItemType, ItemType::Dice);
+    EXPECT_EQ(c.PlayerState, GamePlayerState::AFK);
+}
+
+// Corners off the board and pieces that only their owners hold are more than the copy expects: they go to further
+// runs of their groups and keep every sharing rule.
+TEST(DeepCopy, MoreObjectsThanExpectedKeepTheirSharing)
+{
+    BrimholtStateModel original = Testing::BuildRecord({2, 4, 3, 2});
+    for (int i = 0; i < 40; ++i) {
+        auto corner = std::make_shared<NodeCoordinateModel>();
+        corner->AttachedNodes = {NewGuid(), NewGuid(), NewGuid(), NewGuid()};
+        GamePlayerModel& owner = original.Players[static_cast<std::size_t>(i % 2)];
+        for (int j = 0; j < 2; ++j) {
+            auto building = std::make_shared<BuildingModel>();
+            building->Id = NewGuid();
+            building->OwnerId = owner.PlayerId;
+            building->NodeCoordinate = corner;
+            owner.AddBuilding(building);
+        }
+        auto road = std::make_shared<RoadModel>();
+        road->Id = NewGuid();
+        road->OwnerId = owner.PlayerId;
+        road->RoadCoordinateModel = std::make_shared<RoadCoordinateModel>(RoadCoordinateModel{i, corner, corner});
+        owner.AddRoad(road);
+    }
+
+    BrimholtStateModel copy = DeepCopy(original);
+    for (std::size_t p = 0; p < 2; ++p) {
+        const auto& before = original.Players[p];
+        const auto& after = copy.Players[p];
+        ASSERT_EQ(after.Buildings.size(), before.Buildings.size());
+        ASSERT_EQ(after.Roads.size(), before.Roads.size());
+        for (std::size_t i = before.Buildings.size() - 40; i < before.Buildings.size(); i += 2) {
+            const auto& corner = after.Buildings[i]->NodeCoordinate;
+            EXPECT_EQ(after.Buildings[i + 1]->NodeCoordinate, corner);
+            EXPECT_NE(corner, before.Buildings[i]->NodeCoordinate);
+            EXPECT_EQ(corner->AttachedNodes, before.Buildings[i]->NodeCoordinate->AttachedNodes);
+            EXPECT_EQ(corner->AttachedNodes.size(), 4u);
+        }
+        for (std::size_t i = before.Roads.size() - 20; i < before.Roads.size(); ++i) {
+            const auto& edge = *after.Roads[i]->RoadCoordinateModel;
+            EXPECT_EQ(edge.Node1, edge.Node2);
+            EXPECT_NE(edge.Node1, before.Roads[i]->RoadCoordinateModel->Node1);
+            EXPECT_EQ(edge.Id, before.Roads[i]->RoadCoordinateModel->Id);
+        }
+    }
+    // A change to a copied corner reaches its other holder in the copy and nothing in the original.
+    const auto& last = copy.Players[0].Buildings;
+    last.back()->NodeCoordinate->AttachedNodes.clear();
+    EXPECT_TRUE(last[last.size() - 2]->NodeCoordinate->AttachedNodes.empty());
+    EXPECT_EQ(original.Players[0].Buildings.back()->NodeCoordinate->AttachedNodes.size(), 4u);
+}
+
+// The computer player takes the copy to its thread: whichever thread lets go last, what is still held stays whole
+// (the sanitizers see a late use or a leak).
+TEST(DeepCopy, ObjectsTakenFromACopyOutliveItOnEitherThread)
+{
+    const BrimholtStateModel original =
+        Testing::BuildRecord({.players = 4, .buildingsPerPlayer = 12, .roadsPerPlayer = 15, .bridgesPerPlayer = 3});
+    for (const bool copyDiesAway : {true, false}) {
+        auto copy = std::make_unique<BrimholtStateModel>(DeepCopy(original));
+        std::shared_ptr<NodeCoordinateModel> corner = copy->Roads[3]->RoadCoordinateModel->Node2;
+        std::shared_ptr<RoadCoordinateModel> place = copy->GameMap->Bridges[1].Coordinates;
+        std::shared_ptr<BuildingModel> building = copy->Players[2].Buildings[4];
+        std::shared_ptr<DevCardModifier> modifier =
+            copy->Players[1].DevCardModifiers.empty() ? nullptr : copy->Players[1].DevCardModifiers[0];
+        if (copyDiesAway) {
+            std::thread([moved = std::move(copy)]() mutable { moved.reset(); }).join();
+        } else {
+            std::thread([&] {
+                corner->AttachedNodes.clear();
+                place->Id = -1;
+            }).join();
+            copy.reset();
+        }
+        EXPECT_EQ(building->Id, original.Players[2].Buildings[4]->Id);
+        EXPECT_EQ(building->NodeCoordinate->AttachedNodes,
+                  original.Players[2].Buildings[4]->NodeCoordinate->AttachedNodes);
+        EXPECT_NE(place->Node1, nullptr);
+        EXPECT_EQ(corner->AttachedNodes.empty(), !copyDiesAway);
+        std::thread([held = std::move(corner), edge = std::move(place), piece = std::move(building),
+                     kept = std::move(modifier)]() mutable {
+            piece.reset();
+            held.reset();
+            edge.reset();
+            kept.reset();
+        }).join();
+    }
+}
+
+// Objects of a group are destroyed once each, all together, when the last holder of any of them lets go; further
+// runs of the group are destroyed with the first.
+TEST(CopyGroup, ItsObjectsGoTogetherWithTheirLastHolder)
+{
+    struct Counted
+    {
+        explicit Counted(int* destroyed) : destroyed_(destroyed) {}
+        Counted(const Counted&) = delete;
+        ~Counted() { ++*destroyed_; }
+        int* destroyed_;
+    };
+    for (const std::size_t lastHolder : {std::size_t{0}, std::size_t{13}, std::size_t{19}}) {
+        int destroyed = 0;
+        std::vector<std::shared_ptr<Counted>> holders;
+        CopyArena* arena = CopyArena::Start(64);
+        {
+            CopyGroupHolder<Counted> group(*arena, 2);
+            for (int i = 0; i < 20; ++i) {
+                holders.push_back(group.Hold(group.Make(&destroyed)));
+            }
+        }
+        arena->Finish();
+        for (std::size_t i = 0; i < holders.size(); ++i) {
+            if (i != lastHolder) {
+                holders[i].reset();
+            }
+        }
+        EXPECT_EQ(destroyed, 0) << lastHolder;
+        std::thread([&] { holders[lastHolder].reset(); }).join();
+        EXPECT_EQ(destroyed, 20) << lastHolder;
+    }
 }
 
 // The arena's memory goes with the last of its objects, whichever comes last: an object let go while its copy is
