@@ -156,50 +156,102 @@ SdlRenderer::Box Covering(float x0, float y0, float x1, float y1)
 
 // Beyond this many separate regions they are merged; drawing the list once more per region costs little, but
 // each region walks the whole list.
-constexpr std::size_t MaxRegions = 8;
+constexpr std::size_t MaxRegions = 32;
 // Regions closer than this are drawn as one.
-constexpr int MergeGap = 16;
+constexpr int MergeGap = 4;
 
 } // namespace
 
-// Compares the lists command by command; false when their shape differs (a full frame is simpler and as cheap)
-// or the changes cover most of the target.
+// Walks the two lists side by side. Commands that paint the same are matched in order; one that changed in place
+// damages where it was and where it is; a few added or removed (a picture faded out is not drawn at all) damage
+// their own bounds. Every pixel outside the damage is then covered by the same commands in the same order as
+// before. False when the clips differ (a full frame is simpler there) or the changes cover most of the target.
 bool SdlRenderer::CollectDamage(const DrawList& list, const DrawList& previous)
 {
     const auto& commands = list.Commands();
     const auto& before = previous.Commands();
-    if (commands.size() != before.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].kind != before[i].kind ||
-            (commands[i].kind == DrawKind::PushClip && !(commands[i].rect == before[i].rect))) {
+    const std::size_t n = commands.size(), m = before.size();
+    const auto isClip = [](const DrawCommand& c) {
+        return c.kind == DrawKind::PushClip || c.kind == DrawKind::PopClip;
+    };
+    const auto matches = [&](std::size_t i, std::size_t j) {
+        const DrawCommand& a = commands[i];
+        const DrawCommand& b = before[j];
+        if (a.kind != b.kind) {
             return false;
         }
-    }
-    newBounds_.assign(commands.size(), Box{});
+        if (isClip(a)) {
+            return a.rect == b.rect;
+        }
+        return list.PaintsSameCommand(i, previous, j);
+    };
+    newBounds_.assign(n, Box{});
     clips_.clear();
-    clipEmpty_ = false;
     damages_.clear();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    // Takes command i of the new list: keeps the clip stack and its bounds.
+    const auto take = [&](std::size_t i) {
         const DrawCommand& c = commands[i];
         if (c.kind == DrawKind::PushClip) {
             clips_.push_back(c.rect);
-            continue;
-        }
-        if (c.kind == DrawKind::PopClip) {
+        } else if (c.kind == DrawKind::PopClip) {
             if (!clips_.empty()) {
                 clips_.pop_back();
             }
+        } else {
+            newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
+        }
+    };
+    constexpr std::size_t LookAhead = 8;
+    std::size_t i = 0, j = 0;
+    bool shaped = true;
+    while (shaped && i < n && j < m) {
+        if (matches(i, j)) {
+            take(i++);
+            ++j;
             continue;
         }
-        newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
-        if (!list.PaintsSameCommand(i, previous, i)) {
-            AddDamage(bounds_[i]);
+        std::size_t added = 0, removed = 0;
+        for (std::size_t d = 1; d <= LookAhead && added == 0 && removed == 0; ++d) {
+            if (i + d < n && matches(i + d, j)) {
+                added = d;
+            } else if (j + d < m && matches(i, j + d)) {
+                removed = d;
+            }
+        }
+        if (added > 0) {
+            for (; added > 0 && shaped; --added, ++i) {
+                shaped = !isClip(commands[i]);
+                take(i);
+                AddDamage(newBounds_[i]);
+            }
+        } else if (removed > 0) {
+            for (; removed > 0 && shaped; --removed, ++j) {
+                shaped = !isClip(before[j]);
+                AddDamage(bounds_[j]);
+            }
+        } else if (commands[i].kind == before[j].kind && !isClip(commands[i])) {
+            take(i);
+            AddDamage(bounds_[j]);
             AddDamage(newBounds_[i]);
+            ++i;
+            ++j;
+        } else {
+            shaped = false;
         }
     }
+    for (; shaped && i < n; ++i) {
+        shaped = !isClip(commands[i]);
+        take(i);
+        AddDamage(newBounds_[i]);
+    }
+    for (; shaped && j < m; ++j) {
+        shaped = !isClip(before[j]);
+        AddDamage(bounds_[j]);
+    }
     clips_.clear();
+    if (!shaped) {
+        return false;
+    }
     long long area = 0;
     for (const Box& d : damages_) {
         area += d.Area();
@@ -368,13 +420,20 @@ void SdlRenderer::FillRect(const DrawCommand& c)
 {
     const SDL_Color color = ToSdl(c.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // An opaque fill blends to its own colour: written straight, it costs a copy rather than a blend a pixel.
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    }
     const float radius = std::min({c.radius, c.rect.w * 0.5f, c.rect.h * 0.5f});
     if (radius < 0.5f) {
         const SDL_FRect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
         SDL_RenderFillRectF(renderer_, &r);
-        return;
+    } else {
+        FillRounded(c, radius);
     }
-    FillRounded(c, radius);
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 // A rounded rectangle on whole pixels, one run a row: every pixel whose centre lies in the shape is filled exactly

@@ -31,6 +31,7 @@ struct Look
     float triangleShift = 0;
     Rect clip{120, 60, 60, 50};
     bool extra = false;
+    bool showWave = true;
 };
 
 // A 16 x 16 picture with a gradient in colour and alpha, so that every scaled pixel tells where it was sampled.
@@ -66,7 +67,9 @@ class ChangedRegions : public ::testing::Test
         DrawList list;
         list.Fill({0, 0, Width, Height}, {0.1f, 0.15f, 0.3f, 1});
         list.Sprite({10.5f, 8.25f, 70.3f, 52.7f}, picture, {1, 1, 1, 1});
-        list.Sprite(look.wave, picture, {1, 1, 1, look.waveAlpha});
+        if (look.showWave) {
+            list.Sprite(look.wave, picture, {1, 1, 1, look.waveAlpha});
+        }
         list.Fill({50, 30, 80, 40}, look.panel, 6);
         list.Text({60, 40, 100, 20}, look.label, {16, false}, {1, 1, 1, 1});
         list.PushClip(look.clip);
@@ -159,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Change{"TextChanged", [](Look& l) { l.label = "Wood 12"; }, false, 104 * 24},
                       Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52},
                       Change{"ClipMoved", [](Look& l) { l.clip.x -= 10; }, true, 0},
-                      Change{"CommandAdded", [](Look& l) { l.extra = true; }, true, 0}),
+                      Change{"CommandAdded", [](Look& l) { l.extra = true; }, false, 7 * 7},
+                      Change{"WaveGone", [](Look& l) { l.showWave = false; }, false, 52 * 40}),
     [](const ::testing::TestParamInfo<Change>& param) { return std::string(param.param.name); });
 
 TEST_F(ChangedRegions, ChangesOverMostOfTheFrameDrawItWhole)
