@@ -36,6 +36,9 @@ std::uint64_t HashText(std::string_view text, int size, bool bold)
 constexpr std::uint64_t EvictAfterFrames = 600;
 constexpr std::size_t EvictAbove = 512;
 constexpr std::size_t ScaledBudget = 64u << 20; // bytes of scaled copies
+// The order of the rendered text and of window surfaces: SDL blends it onto them by its fast path, other orders
+// (the pictures' RGBA) pixel by pixel through a generic one.
+constexpr Uint32 CopyFormat = SDL_PIXELFORMAT_ARGB8888;
 
 } // namespace
 
@@ -505,7 +508,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& c)
 
 // On the software renderer a picture drawn at another size is copied from a copy scaled once to that size: SDL
 // scales and blends every pixel of every frame otherwise, and a scaled copy cut by a clip samples other pixels than
-// the whole one, so a region drawn again would not match the frame around it.
+// the whole one, so a region drawn again would not match the frame around it. The copy is also in the order SDL
+// blends fastest.
 void SdlRenderer::Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst)
 {
     if (!keepsPicture_) {
@@ -518,7 +522,9 @@ void SdlRenderer::Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& sr
     if (to.w <= 0 || to.h <= 0) {
         return;
     }
-    if (to.w == src.w && to.h == src.h) {
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    if (to.w == src.w && to.h == src.h && format == CopyFormat) {
         SDL_RenderCopy(renderer_, texture, &src, &to);
         return;
     }
@@ -545,9 +551,7 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
         it->second.lastFrame = frame_;
         return it->second.texture;
     }
-    Uint32 format = 0;
-    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) {
         return nullptr;
     }
