@@ -35,7 +35,10 @@ std::uint64_t HashText(std::string_view text, int size, bool bold)
 
 constexpr std::uint64_t EvictAfterFrames = 600;
 constexpr std::size_t EvictAbove = 512;
-constexpr std::size_t ScaledBudget = 64u << 20; // bytes of scaled copies
+// Scaled copies: a tween makes a new size every frame, so copies go soon after their last use, and at once past
+// the budget.
+constexpr std::size_t ScaledBudget = 32u << 20; // bytes
+constexpr std::uint64_t EvictScaledAfterFrames = 120;
 // The order of the rendered text and of window surfaces: SDL blends it onto them by its fast path, other orders
 // (the pictures' RGBA) pixel by pixel through a generic one.
 constexpr Uint32 CopyFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -84,7 +87,7 @@ void SdlRenderer::Render(const DrawList& list)
     if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
         Evict();
     }
-    if (scaledBytes_ > ScaledBudget || (!scaled_.empty() && frame_ % 60 == 0)) {
+    if (scaledBytes_ > ScaledBudget || (!scaled_.empty() && frame_ % 30 == 0)) {
         EvictScaled();
     }
 }
@@ -127,7 +130,7 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
     if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
         Evict();
     }
-    if (scaledBytes_ > ScaledBudget || (!scaled_.empty() && frame_ % 60 == 0)) {
+    if (scaledBytes_ > ScaledBudget || (!scaled_.empty() && frame_ % 30 == 0)) {
         EvictScaled();
     }
 }
@@ -581,13 +584,12 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
     return copy;
 }
 
-// Copies not drawn this frame go once they hold more than the budget (a zoom makes new sizes every frame), or when
-// unused for a while.
+// Copies not drawn this frame go once they hold more than the budget, or when unused for a while.
 void SdlRenderer::EvictScaled()
 {
     const bool over = scaledBytes_ > ScaledBudget;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (it->second.lastFrame != frame_ && (over || frame_ - it->second.lastFrame > EvictAfterFrames)) {
+        if (it->second.lastFrame != frame_ && (over || frame_ - it->second.lastFrame > EvictScaledAfterFrames)) {
             scaledBytes_ -= it->second.bytes;
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
