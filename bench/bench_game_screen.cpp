@@ -183,10 +183,13 @@ class Client
     {
         const bool differs = presented_.Differs(list_);
         if (differs) {
+            if (!window_) {
+                window_ = std::make_unique<WindowSurface>(fonts_, sprites_);
+            }
             const auto t0 = Clock::now();
-            windowRenderer_.RenderChanges({0, 0, 0, 1}, list_, presented_.Picture());
+            window_->renderer.RenderChanges({0, 0, 0, 1}, list_, presented_.Picture());
             windowRaster += Clock::now() - t0;
-            redrawnPixels_ += windowRenderer_.LastRedrawn().pixels;
+            redrawnPixels_ += window_->renderer.LastRedrawn().pixels;
             presented_.Presented(list_);
             // The swap left the older picture in the list: draw this frame's again for the raster.
             BuildDrawList();
@@ -286,9 +289,18 @@ class Client
     platform::assets::SpriteCatalog sprites_{BH_ASSETS_DIR};
     platform::assets::TextureCache textures_{target_.Renderer(), sprites_};
     platform::render::SdlRenderer renderer_{target_.Renderer(), fonts_, &textures_};
-    platform::render::HeadlessTarget windowTarget_{1280, 720};
-    platform::assets::TextureCache windowTextures_{windowTarget_.Renderer(), sprites_};
-    platform::render::SdlRenderer windowRenderer_{windowTarget_.Renderer(), fonts_, &windowTextures_};
+    // Made on first use, so that the memory figures hold one surface as the window does.
+    struct WindowSurface
+    {
+        WindowSurface(platform::render::FontLibrary& fonts, platform::assets::SpriteCatalog& sprites)
+            : textures(target.Renderer(), sprites), renderer(target.Renderer(), fonts, &textures)
+        {
+        }
+        platform::render::HeadlessTarget target{1280, 720};
+        platform::assets::TextureCache textures;
+        platform::render::SdlRenderer renderer;
+    };
+    std::unique_ptr<WindowSurface> window_;
     long long redrawnPixels_ = 0;
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
