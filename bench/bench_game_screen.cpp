@@ -7,9 +7,12 @@
 // turn and each iteration is one frame of the game screen, timed in three parts: the framework's (the frame loop's
 // update, fixed and late steps with the screens' work, and the layout), the draw list's building, and the raster
 // (clearing and drawing the list into the software surface). Every frame is drawn whether or not it changed, so
-// the raster is the cost of a frame that changes; "changed_frames" says how many were laid out anew and
+// the raster is the cost of a frame drawn in full; "changed_frames" says how many were laid out anew and
 // "differing_frames" how many painted other than the frame before, which the window alone rasterises. The
-// percentiles are taken over the iterations' own timings and given as counters; the allocations are per frame.
+// window's raster ("window_raster") is what the window does with such a frame on a second surface that keeps its
+// picture: nothing for a frame that paints the same, else only the changed regions ("redrawn_pixels" a frame on
+// average). The percentiles are taken over the iterations' own timings and given as counters; the allocations
+// are per frame.
 //
 // BM_MemoryAfterAWholeGame: resident set and live heap bytes (glibc's mallinfo2) at the main menu before the game,
 // at the summary after the game has ended, and at the main menu again after a tap on Home, where the renderer has let
@@ -183,12 +186,19 @@ class Client
         renderer_.Clear({0, 0, 0, 1});
         renderer_.Render(list_);
     }
-    // Whether the window would present this frame's list: it paints other than the last presented one. The list is
-    // kept as the presented one either way, as the window keeps what it shows.
-    bool PaintsOtherThanTheLastFrame()
+    // What the window does with this frame's list: when it paints other than the last presented one, draws it over
+    // the presented picture. The time of that drawing is added to `windowRaster`.
+    bool PaintsOtherThanTheLastFrame(Clock::duration& windowRaster)
     {
         const bool differs = presented_.Differs(list_);
         if (differs) {
+            if (!window_) {
+                window_ = std::make_unique<WindowSurface>(fonts_, sprites_);
+            }
+            const auto t0 = Clock::now();
+            window_->renderer.RenderChanges({0, 0, 0, 1}, list_, presented_.Picture());
+            windowRaster += Clock::now() - t0;
+            redrawnPixels_ += window_->renderer.LastRedrawn().pixels;
             presented_.Presented(list_);
             // The swap left the older picture in the list: draw this frame's again for the raster.
             BuildDrawList();
@@ -273,6 +283,7 @@ class Client
     const GameWatch& Watch() const { return watch_; }
     std::int32_t TargetPoints() const { return target_points_; }
     const platform::render::DrawList& List() const { return list_; }
+    long long RedrawnPixels() const { return redrawnPixels_; }
     bool NeedsDraw() const { return canvas_.NeedsDraw(); }
 
   private:
@@ -287,6 +298,19 @@ class Client
     platform::assets::SpriteCatalog sprites_{BH_ASSETS_DIR};
     platform::assets::TextureCache textures_{target_.Renderer(), sprites_};
     platform::render::SdlRenderer renderer_{target_.Renderer(), fonts_, &textures_};
+    // Made on first use, so that the memory figures hold one surface as the window does.
+    struct WindowSurface
+    {
+        WindowSurface(platform::render::FontLibrary& fonts, platform::assets::SpriteCatalog& sprites)
+            : textures(target.Renderer(), sprites), renderer(target.Renderer(), fonts, &textures)
+        {
+        }
+        platform::render::HeadlessTarget target{1280, 720};
+        platform::assets::TextureCache textures;
+        platform::render::SdlRenderer renderer;
+    };
+    std::unique_ptr<WindowSurface> window_;
+    long long redrawnPixels_ = 0;
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
     platform::render::DrawList list_;
@@ -330,7 +354,7 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     for (int i = 0; i < 120; ++i) {
         client.Frame();
     }
-    std::vector<double> framework, drawList, raster;
+    std::vector<double> framework, drawList, raster, windowRaster;
     std::size_t frameworkAllocations = 0, drawListAllocations = 0, rasterAllocations = 0;
     int changed = 0, differing = 0;
     for (auto _ : state) {
@@ -347,7 +371,9 @@ void BM_LateGrandGameFrame(benchmark::State& state)
         const auto t3 = Clock::now();
         const auto a3 = allocations.load();
         // Outside the timings: whether the window would have rasterised the frame at all.
-        differing += client.PaintsOtherThanTheLastFrame() ? 1 : 0;
+        Clock::duration window{};
+        differing += client.PaintsOtherThanTheLastFrame(window) ? 1 : 0;
+        windowRaster.push_back(Microseconds(window));
         framework.push_back(Microseconds(t1 - t0));
         drawList.push_back(Microseconds(t2 - t1));
         raster.push_back(Microseconds(t3 - t2));
@@ -362,6 +388,9 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     state.counters["drawlist_p99_us"] = Percentile(drawList, 0.99);
     state.counters["raster_p50_us"] = Percentile(raster, 0.5);
     state.counters["raster_p99_us"] = Percentile(raster, 0.99);
+    state.counters["window_raster_p50_us"] = Percentile(windowRaster, 0.5);
+    state.counters["window_raster_p99_us"] = Percentile(windowRaster, 0.99);
+    state.counters["redrawn_pixels"] = static_cast<double>(client.RedrawnPixels()) / frames;
     state.counters["framework_allocs"] = static_cast<double>(frameworkAllocations) / frames;
     state.counters["drawlist_allocs"] = static_cast<double>(drawListAllocations) / frames;
     state.counters["raster_allocs"] = static_cast<double>(rasterAllocations) / frames;

@@ -1,6 +1,7 @@
 // A frame of 500 canvas elements (250 buttons with a label each, in a grid): update, layout, pointer routing and
-// drawing with SDL's software renderer into an off-screen surface; and an idle frame with nothing changed, which
-// must allocate nothing (counted by a replaced global operator new).
+// drawing with SDL's software renderer into an off-screen surface that keeps its picture, as the window does (only
+// the changed regions are drawn again); a full redraw of a lost picture; and an idle frame with nothing changed,
+// which must allocate nothing (counted by a replaced global operator new).
 #include "bench/support/allocation_counter.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/render/presented_frame.hpp"
@@ -72,8 +73,8 @@ struct Frame
         if (!presented.Differs(list)) {
             return;
         }
-        renderer.Clear({0, 0, 0, 1});
-        renderer.Render(list);
+        // Over the presented picture only what changed is drawn again; a lost picture draws the whole frame.
+        renderer.RenderChanges({0, 0, 0, 1}, list, presented.Picture());
         presented.Presented(list);
         ++presents;
     }

@@ -178,8 +178,8 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
         if (!shoot && !presented.Differs(list)) {
             return;
         }
-        renderer.Clear({0, 0, 0, 1});
-        renderer.Render(list);
+        // Where the screen keeps its picture, only what changed is drawn again.
+        renderer.RenderChanges({0, 0, 0, 1}, list, presented.Picture());
         if (shoot) {
             window.SaveScreenshot(*arguments.SmokeScreenshot);
             std::printf("saved %s\n", arguments.SmokeScreenshot->string().c_str());

@@ -43,6 +43,7 @@ void UIMockWaterHexView::SetWaveSprite(platform::ui::SpriteId sprite, std::mt199
     wave.SetScale(templateScale_ * scale);
     wavesImage->color = Transparent;
     time_ = 0;
+    shownTime_ = -1;
     running_ = true;
 }
 
@@ -53,7 +54,14 @@ void UIMockWaterHexView::Update(double deltaSeconds)
         return;
     }
     time_ += deltaSeconds;
-    const double t = time_ - delay_;
+    // The wave moves a fraction of a pixel a frame; stepped on a shared grid of time, every wave of the board
+    // changes on the same frames and the screen holds still between them.
+    const double stepped = std::floor(time_ * StepsPerSecond) / StepsPerSecond;
+    if (stepped == shownTime_) {
+        return;
+    }
+    shownTime_ = stepped;
+    const double t = stepped - delay_;
     if (t < 0) {
         return;
     }

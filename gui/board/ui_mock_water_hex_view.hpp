@@ -16,6 +16,8 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     static constexpr double FadeSeconds = 2;
     static constexpr double DriftSeconds = 4;
     static constexpr float WaveOpacity = 0.7f;
+    // How often the wave's fade and drift advance; slower than the frames, which it would all draw again.
+    static constexpr double StepsPerSecond = 20;
 
     // Set in the template: the shore template says MockShore, so that its views go back to their own pool.
     UIHexViewType kind = UIHexViewType::MockWater;
@@ -38,6 +40,7 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     platform::ui::Vec2 start_{};
     double delay_ = 0;
     double time_ = 0;
+    double shownTime_ = -1;
 };
 
 } // namespace gui::board

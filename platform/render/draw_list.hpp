@@ -134,6 +134,27 @@ class DrawList
         return true;
     }
 
+    // Whether command `i` of this list paints what command `j` of `other` paints; geometry compares its vertices,
+    // wherever in the lists they lie.
+    bool PaintsSameCommand(std::size_t i, const DrawList& other, std::size_t j) const
+    {
+        const DrawCommand& a = commands_[i];
+        const DrawCommand& b = other.commands_[j];
+        DrawCommand bAt = b;
+        bAt.firstVertex = a.firstVertex;
+        if (!SamePaint(a, bAt)) {
+            return false;
+        }
+        for (std::uint32_t k = 0; k < a.vertexCount; ++k) {
+            const Vertex& va = vertices_[a.firstVertex + k];
+            const Vertex& vb = other.vertices_[b.firstVertex + k];
+            if (!(va.position == vb.position && va.color == vb.color && va.uv == vb.uv)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     const std::vector<DrawCommand>& Commands() const { return commands_; }
     const std::vector<Vertex>& Vertices() const { return vertices_; }
 

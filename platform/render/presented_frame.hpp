@@ -16,6 +16,8 @@ class PresentedFrame
     bool Differs(const DrawList& list) const { return !presented_ || !list.PaintsSameAs(last_); }
     // Whether the screen still shows the last presented picture.
     bool HasPicture() const { return presented_; }
+    // The list of the picture the screen shows, or none.
+    const DrawList* Picture() const { return presented_ ? &last_ : nullptr; }
     // Keeps the list as the presented picture; the caller's list takes the old storage to draw the next frame
     // into, so steady frames allocate nothing.
     void Presented(DrawList& list)

@@ -9,7 +9,8 @@ namespace platform::render {
 
 HeadlessTarget::HeadlessTarget(int width, int height)
 {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The order of a window's surface and of rendered text, which SDL blends by its fast path.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
         throw std::runtime_error(std::string("No off-screen surface: ") + SDL_GetError());
     }

@@ -35,6 +35,13 @@ std::uint64_t HashText(std::string_view text, int size, bool bold)
 
 constexpr std::uint64_t EvictAfterFrames = 600;
 constexpr std::size_t EvictAbove = 512;
+// Scaled copies: a tween makes a new size every frame, so copies go soon after their last use, and at once past
+// the budget.
+constexpr std::size_t ScaledBudget = 32u << 20; // bytes
+constexpr std::uint64_t EvictScaledAfterFrames = 120;
+// The order of the rendered text and of window surfaces: SDL blends it onto them by its fast path, other orders
+// (the pictures' RGBA) pixel by pixel through a generic one.
+constexpr Uint32 CopyFormat = SDL_PIXELFORMAT_ARGB8888;
 
 } // namespace
 
@@ -42,6 +49,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, assets::Tex
     : renderer_(renderer), fonts_(fonts), textures_(textures)
 {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     vertices_.reserve(1024);
     rows_.reserve(64);
     clips_.reserve(16);
@@ -51,6 +60,9 @@ SdlRenderer::~SdlRenderer()
 {
     for (auto& [hash, t] : texts_) {
         SDL_DestroyTexture(t.texture);
+    }
+    for (auto& [key, copy] : scaled_) {
+        SDL_DestroyTexture(copy.texture);
     }
 }
 
@@ -65,9 +77,314 @@ void SdlRenderer::Clear(Color color)
 void SdlRenderer::Render(const DrawList& list)
 {
     ++frame_;
-    clips_.clear();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    target_ = {0, 0, w, h};
+    bounds_.assign(list.Commands().size(), Box{});
+    damage_ = nullptr;
+    Pass(list, true);
+    redrawn_ = {true, 1, target_.Area()};
+    if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
+        Evict();
+    }
+    if (scaledBytes_ > ScaledBudget || (!scaled_.empty() && frame_ % 30 == 0)) {
+        EvictScaled();
+    }
+}
+
+void SdlRenderer::FullFrame(Color clear, const DrawList& list)
+{
+    Clear(clear);
+    Render(list);
+}
+
+void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawList* previous)
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Box target{0, 0, w, h};
+    if (!keepsPicture_ || !previous || previous->Commands().size() != bounds_.size() || target.x1 != target_.x1 ||
+        target.y1 != target_.y1 || !CollectDamage(list, *previous)) {
+        FullFrame(clear, list);
+        return;
+    }
+    ++frame_;
+    std::swap(bounds_, newBounds_);
+    redrawn_ = {false, 0, 0};
+    const SDL_Color background = ToSdl(clear);
+    for (const Box& region : damages_) {
+        damage_ = &region;
+        // The region starts again from the cleared picture, as a whole frame would.
+        const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+        SDL_RenderSetClipRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer_, &r);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        Pass(list, false);
+        ++redrawn_.regions;
+        redrawn_.pixels += region.Area();
+    }
+    damage_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    for (const auto& c : list.Commands()) {
+    if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
+        Evict();
+    }
+    if (scaledBytes_ > ScaledBudget || (!scaled_.empty() && frame_ % 30 == 0)) {
+        EvictScaled();
+    }
+}
+
+namespace {
+
+SdlRenderer::Box Intersection(const SdlRenderer::Box& a, const SdlRenderer::Box& b)
+{
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+SdlRenderer::Box Union(const SdlRenderer::Box& a, const SdlRenderer::Box& b)
+{
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+bool Touch(const SdlRenderer::Box& a, const SdlRenderer::Box& b, int gap)
+{
+    return a.x0 < b.x1 + gap && b.x0 < a.x1 + gap && a.y0 < b.y1 + gap && b.y0 < a.y1 + gap;
+}
+
+// Whole pixels that a float rectangle may touch: SDL's software renderer truncates positions and sizes, and
+// draws at least one pixel of a thin fill.
+SdlRenderer::Box Covering(float x0, float y0, float x1, float y1)
+{
+    return {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+            static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
+}
+
+// Beyond this many separate regions they are merged; drawing the list once more per region costs little, but
+// each region walks the whole list.
+constexpr std::size_t MaxRegions = 32;
+// Regions closer than this are drawn as one.
+constexpr int MergeGap = 4;
+
+} // namespace
+
+// Walks the two lists side by side. Commands that paint the same are matched in order; one that changed in place
+// damages where it was and where it is; a few added or removed (a picture faded out is not drawn at all) damage
+// their own bounds. Every pixel outside the damage is then covered by the same commands in the same order as
+// before. False when the clips differ (a full frame is simpler there) or the changes cover most of the target.
+bool SdlRenderer::CollectDamage(const DrawList& list, const DrawList& previous)
+{
+    const auto& commands = list.Commands();
+    const auto& before = previous.Commands();
+    const std::size_t n = commands.size(), m = before.size();
+    const auto isClip = [](const DrawCommand& c) {
+        return c.kind == DrawKind::PushClip || c.kind == DrawKind::PopClip;
+    };
+    const auto matches = [&](std::size_t i, std::size_t j) {
+        const DrawCommand& a = commands[i];
+        const DrawCommand& b = before[j];
+        if (a.kind != b.kind) {
+            return false;
+        }
+        if (isClip(a)) {
+            return a.rect == b.rect;
+        }
+        return list.PaintsSameCommand(i, previous, j);
+    };
+    newBounds_.assign(n, Box{});
+    clips_.clear();
+    damages_.clear();
+    // Takes command i of the new list: keeps the clip stack and its bounds.
+    const auto take = [&](std::size_t i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawKind::PushClip) {
+            clips_.push_back(c.rect);
+        } else if (c.kind == DrawKind::PopClip) {
+            if (!clips_.empty()) {
+                clips_.pop_back();
+            }
+        } else {
+            newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
+        }
+    };
+    constexpr std::size_t LookAhead = 8;
+    std::size_t i = 0, j = 0;
+    bool shaped = true;
+    while (shaped && i < n && j < m) {
+        if (matches(i, j)) {
+            take(i++);
+            ++j;
+            continue;
+        }
+        std::size_t added = 0, removed = 0;
+        for (std::size_t d = 1; d <= LookAhead && added == 0 && removed == 0; ++d) {
+            if (i + d < n && matches(i + d, j)) {
+                added = d;
+            } else if (j + d < m && matches(i, j + d)) {
+                removed = d;
+            }
+        }
+        if (added > 0) {
+            for (; added > 0 && shaped; --added, ++i) {
+                shaped = !isClip(commands[i]);
+                take(i);
+                AddDamage(newBounds_[i]);
+            }
+        } else if (removed > 0) {
+            for (; removed > 0 && shaped; --removed, ++j) {
+                shaped = !isClip(before[j]);
+                AddDamage(bounds_[j]);
+            }
+        } else if (commands[i].kind == before[j].kind && !isClip(commands[i])) {
+            take(i);
+            AddDamage(bounds_[j]);
+            AddDamage(newBounds_[i]);
+            ++i;
+            ++j;
+        } else {
+            shaped = false;
+        }
+    }
+    for (; shaped && i < n; ++i) {
+        shaped = !isClip(commands[i]);
+        take(i);
+        AddDamage(newBounds_[i]);
+    }
+    for (; shaped && j < m; ++j) {
+        shaped = !isClip(before[j]);
+        AddDamage(bounds_[j]);
+    }
+    clips_.clear();
+    if (!shaped) {
+        return false;
+    }
+    long long area = 0;
+    for (const Box& d : damages_) {
+        area += d.Area();
+    }
+    return area * 2 <= target_.Area();
+}
+
+void SdlRenderer::AddDamage(Box box)
+{
+    box = Intersection(box, target_);
+    if (box.Empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < damages_.size();) {
+        if (Touch(damages_[i], box, MergeGap)) {
+            box = Union(box, damages_[i]);
+            damages_.erase(damages_.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (damages_.size() < MaxRegions) {
+        damages_.push_back(box);
+        return;
+    }
+    // Full: into the region that grows least.
+    std::size_t best = 0;
+    long long growth = -1;
+    for (std::size_t i = 0; i < damages_.size(); ++i) {
+        const long long g = Union(damages_[i], box).Area() - damages_[i].Area();
+        if (growth < 0 || g < growth) {
+            best = i;
+            growth = g;
+        }
+    }
+    const Box merged = Union(damages_[best], box);
+    damages_.erase(damages_.begin() + static_cast<std::ptrdiff_t>(best));
+    AddDamage(merged);
+}
+
+SdlRenderer::Box SdlRenderer::ClipBox() const
+{
+    if (clips_.empty()) {
+        return target_;
+    }
+    const Rect& r = clips_.back();
+    const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+    return Intersection({x, y, x + static_cast<int>(std::ceil(r.w)), y + static_cast<int>(std::ceil(r.h))}, target_);
+}
+
+SdlRenderer::Box SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& c)
+{
+    switch (c.kind) {
+    case DrawKind::Fill:
+        return Covering(c.rect.x, c.rect.y, c.rect.Right(), c.rect.Bottom());
+    case DrawKind::Sprite:
+        if (!textures_ || !textures_->Get(c.sprite)) {
+            return {};
+        }
+        return Covering(c.rect.x, c.rect.y, c.rect.Right(), c.rect.Bottom());
+    case DrawKind::Text: {
+        std::string_view text = c.text;
+        while (!text.empty() && text.back() == ' ') {
+            text.remove_suffix(1);
+        }
+        if (text.empty()) {
+            return {};
+        }
+        const CachedText* t = Text(text, std::max(1, static_cast<int>(std::lround(c.font.size))), c.font.bold);
+        if (!t) {
+            return {};
+        }
+        const float x = std::round(c.rect.x);
+        const float y = std::round(c.rect.y + (c.rect.h - static_cast<float>(t->h)) * 0.5f);
+        return Covering(x, y, x + static_cast<float>(t->w), y + static_cast<float>(t->h));
+    }
+    case DrawKind::Geometry: {
+        if (c.vertexCount == 0) {
+            return {};
+        }
+        const auto& vertices = list.Vertices();
+        float x0 = vertices[c.firstVertex].position.x, x1 = x0;
+        float y0 = vertices[c.firstVertex].position.y, y1 = y0;
+        for (std::uint32_t i = 1; i < c.vertexCount; ++i) {
+            const Vec2 p = vertices[c.firstVertex + i].position;
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return Covering(x0, y0, x1, y1);
+    }
+    case DrawKind::PushClip:
+    case DrawKind::PopClip:
+        break;
+    }
+    return {};
+}
+
+// One walk of the list: with `measure`, keeps each command's bounds; within a damaged region, draws only what
+// touches it.
+void SdlRenderer::Pass(const DrawList& list, bool measure)
+{
+    clips_.clear();
+    ApplyClip();
+    const auto& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawKind::PushClip) {
+            clips_.push_back(c.rect);
+            ApplyClip();
+            continue;
+        }
+        if (c.kind == DrawKind::PopClip) {
+            if (!clips_.empty()) {
+                clips_.pop_back();
+            }
+            ApplyClip();
+            continue;
+        }
+        if (measure) {
+            bounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
+        }
+        if (clipEmpty_ || bounds_[i].Empty() || (damage_ && !Touch(bounds_[i], *damage_, 0))) {
+            continue;
+        }
         switch (c.kind) {
         case DrawKind::Fill:
             FillRect(c);
@@ -82,31 +399,26 @@ void SdlRenderer::Render(const DrawList& list)
             DrawGeometry(list, c);
             break;
         case DrawKind::PushClip:
-            clips_.push_back(c.rect);
-            ApplyClip();
-            break;
         case DrawKind::PopClip:
-            if (!clips_.empty()) {
-                clips_.pop_back();
-            }
-            ApplyClip();
             break;
         }
     }
-    if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
-        Evict();
-    }
+    clips_.clear();
 }
 
+// An empty clip draws nothing; SDL would take an empty rectangle for no clipping at all.
 void SdlRenderer::ApplyClip()
 {
-    if (clips_.empty()) {
+    Box box = damage_ ? *damage_ : target_;
+    if (!clips_.empty()) {
+        box = Intersection(box, ClipBox());
+    }
+    clipEmpty_ = box.Empty();
+    if (clipEmpty_ || (!damage_ && clips_.empty())) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& r = clips_.back();
-    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                        static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
@@ -114,13 +426,20 @@ void SdlRenderer::FillRect(const DrawCommand& c)
 {
     const SDL_Color color = ToSdl(c.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    // An opaque fill blends to its own colour: written straight, it costs a copy rather than a blend a pixel.
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    }
     const float radius = std::min({c.radius, c.rect.w * 0.5f, c.rect.h * 0.5f});
     if (radius < 0.5f) {
         const SDL_FRect r{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
         SDL_RenderFillRectF(renderer_, &r);
-        return;
+    } else {
+        FillRounded(c, radius);
     }
-    FillRounded(c, radius);
+    if (color.a == 255) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 // A rounded rectangle on whole pixels, one run a row: every pixel whose centre lies in the shape is filled exactly
@@ -168,8 +487,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& c)
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     if (!c.borders.Any()) {
-        const SDL_FRect dst{c.rect.x, c.rect.y, c.rect.w, c.rect.h};
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        Copy(texture, color, {0, 0, tw, th}, {c.rect.x, c.rect.y, c.rect.w, c.rect.h});
         return;
     }
     // Nine slices: corners keep their size (scaled to the screen), edges and centre stretch.
@@ -185,8 +503,98 @@ void SdlRenderer::DrawSprite(const DrawCommand& c)
                                static_cast<int>(srcX[x + 1] - srcX[x]), static_cast<int>(srcY[y + 1] - srcY[y])};
             const SDL_FRect dst{dstX[x], dstY[y], dstX[x + 1] - dstX[x], dstY[y + 1] - dstY[y]};
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) {
-                SDL_RenderCopyF(renderer_, texture, &src, &dst);
+                Copy(texture, color, src, dst);
             }
+        }
+    }
+}
+
+// On the software renderer a picture drawn at another size is copied from a copy scaled once to that size: SDL
+// scales and blends every pixel of every frame otherwise, and a scaled copy cut by a clip samples other pixels than
+// the whole one, so a region drawn again would not match the frame around it. The copy is also in the order SDL
+// blends fastest.
+void SdlRenderer::Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst)
+{
+    if (!keepsPicture_) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    // Whole pixels as SDL's software renderer takes them.
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    if (to.w <= 0 || to.h <= 0) {
+        return;
+    }
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    if (to.w == src.w && to.h == src.h && format == CopyFormat) {
+        SDL_RenderCopy(renderer_, texture, &src, &to);
+        return;
+    }
+    SDL_Texture* scaled = Scaled(texture, src, to.w, to.h);
+    if (!scaled) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(scaled, color.a);
+    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+}
+
+SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h)
+{
+    // A texture made anew may take a destroyed one's address; its mark tells them apart.
+    auto mark = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
+    if (mark == 0) {
+        mark = ++marks_;
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(mark));
+    }
+    const ScaledKey key{mark, src.x, src.y, src.w, src.h, w, h};
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) {
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &blend);
+    Uint8 r = 255, g = 255, b = 255, a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const bool drawn = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_SetRenderTarget(renderer_, previous);
+    ApplyClip();
+    if (!drawn) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    scaledBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    scaled_.emplace(key, ScaledCopy{copy, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_});
+    return copy;
+}
+
+// Copies not drawn this frame go once they hold more than the budget, or when unused for a while.
+void SdlRenderer::EvictScaled()
+{
+    const bool over = scaledBytes_ > ScaledBudget;
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastFrame != frame_ && (over || frame_ - it->second.lastFrame > EvictScaledAfterFrames)) {
+            scaledBytes_ -= it->second.bytes;
+            SDL_DestroyTexture(it->second.texture);
+            it = scaled_.erase(it);
+        } else {
+            ++it;
         }
     }
 }

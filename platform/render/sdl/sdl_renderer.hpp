@@ -1,6 +1,10 @@
 // Draws a frame's draw list with an SDL renderer: colour fills (rounded ones as runs of whole pixels), sprites
 // (stretched or nine-sliced), text through SDL_ttf with a cache of rendered strings, triangle geometry and clip
 // rectangles. Works the same on a window's renderer and on the software renderer of the headless back end.
+//
+// SDL's software renderer keeps its picture between frames, and there a frame that differs from the last one in a
+// few commands (a fading wave, a blinking caret) clears and draws again only the regions those commands covered
+// before and cover now; everything else stays as it was drawn.
 #pragma once
 
 #include "platform/render/draw_list.hpp"
@@ -10,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Color;
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,12 +38,33 @@ class SdlRenderer
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Clear(Color color);
+    // Draws the whole list over what the target holds.
     void Render(const DrawList& list);
+    // Draws `list` on a target that holds `previous` as this renderer last drew it (a full frame otherwise): where
+    // the target keeps its picture, only the changed regions are cleared to `clear` and drawn again.
+    void RenderChanges(Color clear, const DrawList& list, const DrawList* previous);
+
+    // What the last frame drew again: its regions (all of the target for a full frame) and their pixels.
+    struct Redrawn
+    {
+        bool full = true;
+        int regions = 0;
+        long long pixels = 0;
+    };
+    const Redrawn& LastRedrawn() const { return redrawn_; }
 
     std::size_t CachedTexts() const { return texts_.size(); }
     // Lets go of every rendered string, for when the screens that showed most of them have closed; each is rendered
     // again when next drawn.
     void ReleaseCachedTexts();
+
+    // Whole-pixel box [x0, x1) x [y0, y1); empty when x0 >= x1 or y0 >= y1.
+    struct Box
+    {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+        long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+    };
 
   private:
     struct CachedText
@@ -49,12 +76,45 @@ class SdlRenderer
         int w = 0, h = 0;
         std::uint64_t lastFrame = 0;
     };
+    struct ScaledKey
+    {
+        std::uintptr_t mark = 0;
+        int x = 0, y = 0, w = 0, h = 0; // of the source
+        int width = 0, height = 0;      // of the copy
+        friend bool operator==(const ScaledKey&, const ScaledKey&) = default;
+    };
+    struct ScaledKeyHash
+    {
+        std::size_t operator()(const ScaledKey& k) const
+        {
+            std::size_t h = k.mark;
+            for (const int v : {k.x, k.y, k.w, k.h, k.width, k.height}) {
+                h = h * 1000003u ^ static_cast<std::size_t>(v);
+            }
+            return h;
+        }
+    };
+    struct ScaledCopy
+    {
+        SDL_Texture* texture = nullptr;
+        std::size_t bytes = 0;
+        std::uint64_t lastFrame = 0;
+    };
     void FillRect(const DrawCommand& c);
     void FillRounded(const DrawCommand& c, float radius);
     void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
+    void Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst);
+    SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    void EvictScaled();
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     void ApplyClip();
+    void Pass(const DrawList& list, bool measure);
+    Box BoundsOf(const DrawList& list, const DrawCommand& c);
+    Box ClipBox() const;
+    bool CollectDamage(const DrawList& list, const DrawList& previous);
+    void AddDamage(Box box);
+    void FullFrame(Color clear, const DrawList& list);
     CachedText* Text(std::string_view text, int size, bool bold);
     void Evict();
 
@@ -64,8 +124,19 @@ class SdlRenderer
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> rows_;
     std::vector<Rect> clips_;
+    bool clipEmpty_ = false;
+    bool keepsPicture_ = false;
+    Box target_{};
+    const Box* damage_ = nullptr; // the region being drawn again, or none
+    std::vector<Box> bounds_;     // per command of the last drawn list: the pixels it may have touched
+    std::vector<Box> newBounds_;
+    std::vector<Box> damages_;
+    Redrawn redrawn_;
     std::unordered_multimap<std::uint64_t, CachedText> texts_;
     std::string scratch_;
+    std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
+    std::size_t scaledBytes_ = 0;
+    std::uintptr_t marks_ = 0;
     std::uint64_t frame_ = 0;
 };
 

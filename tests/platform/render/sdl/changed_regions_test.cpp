@@ -1,0 +1,197 @@
+// A frame drawn over the last one by its changes alone must end as the same picture as the frame drawn in full:
+// each kind of change, on a scene of overlapping translucent layers, scaled pictures, text, clipped geometry,
+// compares the two surfaces pixel by pixel and says how much was drawn again.
+#include "platform/assets/pixel_image.hpp"
+#include "platform/assets/sdl/texture_cache.hpp"
+#include "platform/assets/sprite_catalog.hpp"
+#include "platform/render/sdl/render_targets.hpp"
+#include "platform/render/sdl/sdl_fonts.hpp"
+#include "platform/render/sdl/sdl_renderer.hpp"
+#include "platform/render/sdl/sdl_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform::render {
+namespace {
+
+constexpr int Width = 200, Height = 120;
+constexpr Color Background{0, 0, 0, 1};
+
+struct Look
+{
+    Rect wave{30, 20, 48, 36};
+    float waveAlpha = 0.7f;
+    Color panel{0.9f, 0.5f, 0.2f, 0.6f};
+    std::string label = "Wood 3";
+    float triangleShift = 0;
+    Rect clip{120, 60, 60, 50};
+    bool extra = false;
+    bool showWave = true;
+};
+
+// A 16 x 16 picture with a gradient in colour and alpha, so that every scaled pixel tells where it was sampled.
+std::shared_ptr<const assets::PixelImage> Gradient()
+{
+    auto image = std::make_shared<assets::PixelImage>();
+    image->width = image->height = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            image->rgba.insert(image->rgba.end(), {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                                                   200, static_cast<std::uint8_t>(80 + x * 10)});
+        }
+    }
+    return image;
+}
+
+class ChangedRegions : public ::testing::Test
+{
+  protected:
+    SdlSystem sdl{false};
+    FontLibrary fonts{DefaultFontPath(false), DefaultFontPath(true)};
+    assets::SpriteCatalog catalog{std::filesystem::path(BH_SOURCE_DIR) / "assets"};
+    ui::SpriteId picture = catalog.RegisterPixels(Gradient());
+    HeadlessTarget kept{Width, Height};
+    assets::TextureCache keptTextures{kept.Renderer(), catalog};
+    SdlRenderer changes{kept.Renderer(), fonts, &keptTextures};
+    HeadlessTarget whole{Width, Height};
+    assets::TextureCache wholeTextures{whole.Renderer(), catalog};
+    SdlRenderer full{whole.Renderer(), fonts, &wholeTextures};
+
+    DrawList Scene(const Look& look) const
+    {
+        DrawList list;
+        list.Fill({0, 0, Width, Height}, {0.1f, 0.15f, 0.3f, 1});
+        list.Sprite({10.5f, 8.25f, 70.3f, 52.7f}, picture, {1, 1, 1, 1});
+        if (look.showWave) {
+            list.Sprite(look.wave, picture, {1, 1, 1, look.waveAlpha});
+        }
+        list.Fill({50, 30, 80, 40}, look.panel, 6);
+        list.Text({60, 40, 100, 20}, look.label, {16, false}, {1, 1, 1, 1});
+        list.PushClip(look.clip);
+        list.Fill({110, 50, 80, 80}, {0.2f, 0.8f, 0.3f, 0.5f});
+        const float s = look.triangleShift;
+        const Vertex triangle[3] = {{{125 + s, 65}, {1, 0, 0, 0.8f}, {}},
+                                    {{190 + s, 80}, {0, 1, 0, 0.8f}, {}},
+                                    {{140 + s, 115}, {0, 0, 1, 0.8f}, {}}};
+        list.Geometry(triangle, 3);
+        list.PopClip();
+        if (look.extra) {
+            list.Fill({0, 0, 5, 5}, {1, 1, 1, 1});
+        }
+        return list;
+    }
+
+    // The number of pixels where the two surfaces differ.
+    int Differences() const
+    {
+        int differences = 0;
+        for (int y = 0; y < Height; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const ui::Color a = kept.PixelAt(x, y), b = whole.PixelAt(x, y);
+                differences += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+            }
+        }
+        return differences;
+    }
+};
+
+struct Change
+{
+    const char* name;
+    std::function<void(Look&)> apply;
+    bool full;     // the frame must be drawn in full
+    int maxPixels; // at most this many pixels drawn again when not full
+};
+
+class EachChange : public ChangedRegions, public ::testing::WithParamInterface<Change>
+{
+};
+
+TEST_P(EachChange, EndsAsTheWholeFrameWould)
+{
+    const Change& change = GetParam();
+    // The lists' texts point into their looks.
+    const Look first;
+    const DrawList before = Scene(first);
+    changes.RenderChanges(Background, before, nullptr);
+    EXPECT_TRUE(changes.LastRedrawn().full) << "nothing was drawn before";
+    Look look;
+    change.apply(look);
+    const DrawList after = Scene(look);
+    changes.RenderChanges(Background, after, &before);
+    full.Clear(Background);
+    full.Render(after);
+
+    const auto dir = std::filesystem::path(BH_BINARY_DIR) / "screenshots" / "changed_regions";
+    std::filesystem::create_directories(dir);
+    kept.SavePng(dir / (std::string(change.name) + ".png"));
+    EXPECT_EQ(Differences(), 0) << "the picture drawn by changes differs from the whole frame";
+    const auto& redrawn = changes.LastRedrawn();
+    EXPECT_EQ(redrawn.full, change.full);
+    if (!change.full) {
+        EXPECT_LE(redrawn.pixels, change.maxPixels) << redrawn.regions << " regions";
+    }
+
+    // And back again: the second change drawn over the first.
+    changes.RenderChanges(Background, before, &after);
+    full.Clear(Background);
+    full.Render(before);
+    EXPECT_EQ(Differences(), 0) << "drawing the first frame back over the second";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, EachChange,
+    ::testing::Values(Change{"Unchanged", [](Look&) {}, false, 0},
+                      Change{"WaveFades", [](Look& l) { l.waveAlpha = 0.35f; }, false, 52 * 40},
+                      Change{"WaveDrifts", [](Look& l) { l.wave.x += 0.3f, l.wave.y += 0.6f; }, false, 53 * 41},
+                      Change{"WaveGrows",
+                             [](Look& l) {
+                                 l.wave = {28, 18, 52, 40};
+                             },
+                             false, 56 * 44},
+                      Change{"PanelRecoloured",
+                             [](Look& l) {
+                                 l.panel = {0.2f, 0.4f, 0.9f, 0.6f};
+                             },
+                             false, 84 * 44},
+                      Change{"TextChanged", [](Look& l) { l.label = "Wood 12"; }, false, 104 * 24},
+                      Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52},
+                      Change{"ClipMoved", [](Look& l) { l.clip.x -= 10; }, true, 0},
+                      Change{"CommandAdded", [](Look& l) { l.extra = true; }, false, 7 * 7},
+                      Change{"WaveGone", [](Look& l) { l.showWave = false; }, false, 52 * 40}),
+    [](const ::testing::TestParamInfo<Change>& param) { return std::string(param.param.name); });
+
+TEST_F(ChangedRegions, ChangesOverMostOfTheFrameDrawItWhole)
+{
+    DrawList before, after;
+    before.Fill({0, 0, Width, Height}, {0.1f, 0.1f, 0.1f, 1});
+    after.Fill({0, 0, Width, Height}, {0.2f, 0.1f, 0.1f, 1});
+    changes.RenderChanges(Background, before, nullptr);
+    changes.RenderChanges(Background, after, &before);
+    EXPECT_TRUE(changes.LastRedrawn().full);
+    full.Clear(Background);
+    full.Render(after);
+    EXPECT_EQ(Differences(), 0);
+}
+
+// SDL takes an empty clip rectangle for no clip at all; what lies in an empty clip must still draw nothing.
+TEST_F(ChangedRegions, AnEmptyClipDrawsNothing)
+{
+    for (const Rect clip : {Rect{40, 40, 0, 0}, Rect{40, 40, 30, 0}, Rect{250, 10, 20, 20}}) {
+        DrawList list;
+        list.PushClip(clip);
+        list.Fill({0, 0, Width, Height}, {1, 1, 1, 1});
+        list.PopClip();
+        full.Clear(Background);
+        full.Render(list);
+        EXPECT_EQ(whole.PixelAt(50, 50).r, 0) << "clip " << clip.x << "," << clip.y << " " << clip.w << "x" << clip.h;
+    }
+}
+
+} // namespace
+} // namespace platform::render
