@@ -233,19 +233,21 @@ class Client:
     def count(self, kind, since):
         self.spent[kind] = self.spent.get(kind, 0.0) + time.monotonic() - since
 
-    def settled(self, timeout=10):
-        """The report once it holds still: the client writes it only when it changes, each frame, so two readings
-        a little apart that agree come from a screen at rest (a popup's show animation moves its controls)."""
+    def settled(self, apart=0.12, slack=3):
+        """The report with only the controls at rest: those that were at the same place a moment before. A popup's
+        show animation moves its controls, and a tap at a point read halfway lands beside them; a pulsing button or
+        badge moves a pixel or two and stays where it is for a tap."""
         begun = time.monotonic()
-        previous = self.report_text()
-        while True:
-            time.sleep(0.15)
-            now = self.report_text()
-            if now == previous or time.monotonic() - begun > timeout:
-                break
-            previous = now
+        before, _ = self.report_now()
+        time.sleep(apart)
+        controls, texts = self.report_now()
+        places = {}
+        for c in before:
+            places.setdefault((c.path, c.on_top), []).append((c.tap_x, c.tap_y))
+        resting = [c for c in controls if any(abs(c.tap_x - x) <= slack and abs(c.tap_y - y) <= slack
+                                              for x, y in places.get((c.path, c.on_top), ()))]
         self.count("settling", begun)
-        return self.report_now()
+        return resting, texts
 
     def changed_since(self, text, timeout):
         """Waits until the report differs from text, or timeout seconds; whether it changed."""

@@ -9,6 +9,7 @@ each window lands in the shots folder.
 import random
 import re
 import sys
+import threading
 import time
 from pathlib import Path
 
@@ -61,16 +62,28 @@ def join_by_code(hands, client, code):
 
 
 def play_both(players, deadline):
-    """Steps each window's player in turn until both show the game-completed screen."""
+    """Each window's player plays in a thread of its own, as two people at two screens do, until both show the
+    game-completed screen: one window's wait for its screen to settle never holds up the other's turn."""
+    failures = []
+
+    def play(hands):
+        try:
+            while not hands.step():
+                if time.monotonic() > deadline:
+                    raise desktop.DriveError(f"no game-completed screen in {hands.client.home.name} before the "
+                                             f"deadline, after {hands.turns} turns of its own")
+        except Exception as error:  # reported on the main thread
+            failures.append(error)
+
     for hands in players:
         hands.start_playing()
-    done = [False] * len(players)
-    while not all(done):
-        if time.monotonic() > deadline:
-            raise desktop.DriveError(f"no game-completed screen in both windows before the deadline: {done}")
-        for i, hands in enumerate(players):
-            if not done[i]:
-                done[i] = hands.step(idle=0.05)
+    threads = [threading.Thread(target=play, args=(hands,), daemon=True) for hands in players]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    if failures:
+        raise failures[0] if isinstance(failures[0], desktop.DriveError) else desktop.DriveError(repr(failures[0]))
 
 
 def history_shows_the_game(hands, client, names):

@@ -7,9 +7,10 @@ import desktop
 
 # Where the client's screens live under the canvas: Canvas/Persistent/GUI/<layer>/<view>/...
 VIEW_DEPTH = 4
-# Roads a turn, and bank trades a turn toward a city or a village.
+# Roads a turn, roads toward each new village, and bank trades a turn toward a city or a village.
 ROADS_PER_TURN = 2
-TRADES_PER_TURN = 2
+ROADS_PER_VILLAGE = 2
+TRADES_PER_TURN = 4
 
 
 def view_of(control):
@@ -40,6 +41,9 @@ class Player:
         # Seconds from each tap on the dice to their faces beside the turn button.
         self.roll_times = []
         self.rolled_at = None
+        self.trade_asked = False
+        self.roads_built = 0
+        self.villages_built = 0
         self.reset_turn()
 
     # --- looking
@@ -175,6 +179,9 @@ class Player:
             self.rolled_at = time.monotonic()
         if kind == "end turn":
             self.turns += 1
+            if self.trace is not None and self.turns % 5 == 0:
+                self.trace(f"{self.client.home.name} after {self.turns} turns: " + ", ".join(
+                    f"{k} {v:.0f} s" for k, v in sorted(self.client.spent.items())))
         self.tap(control, kind)
         if kind.startswith("build "):
             # The question about the piece comes back from the game; the board's places stay meanwhile.
@@ -202,8 +209,12 @@ class Player:
         for name in ("Confirm", "Road"):
             found = named(name, "Bubbles")
             if found:
+                self.trade_asked = False
                 if self.placing == "road":
                     self.roads += 1
+                    self.roads_built += 1
+                elif self.placing == "village":
+                    self.villages_built += 1
                 return "confirm", found[-1]
         for choice in (self.auto_trade_choice, self.discard_choice, self.military_choice, self.build_popup_choice):
             found = choice(controls, texts)
@@ -212,8 +223,9 @@ class Player:
         # The set-up's heat map of corners, and its roads.
         offered = on_board("heatmap")
         if offered:
-            return "place", self.rng.choice(offered)
-        setup = named("Dice", "DiceCorner") == [] and not (named("EndTurn", "UIGameHudView") and self.my_turn(texts))
+            return "place", self.inland_corner(offered, [t for t in texts if t.under("hexes")])
+        # The set-up is over once this player has rolled the dice.
+        setup = self.rolled_at is None and not self.roll_times and not named("Dice", "DiceCorner")
         offered = on_board("previewRoads")
         if setup and offered:
             roads = [c for c in offered if c.name == "road"]
@@ -224,14 +236,23 @@ class Player:
             return "roll", dice[-1]
         end = named("EndTurn", "UIGameHudView")
         if end and self.my_turn(texts):
-            military = named("Military", "UIGameHudView")
-            if military and self.wants_military(texts):
-                self.military_taps += 1
-                return "military", military[-1]
-            place = self.place_to_build(on_board("previews") + on_board("previewRoads"))
+            # The dice's result brings the places to build on, before the dice on the board come to rest; the HUD's
+            # popups open only once they have.
+            at_rest = any(t.under("DicesLog") for t in texts)
+            offered = on_board("previews") + on_board("previewRoads")
+            if not at_rest and not offered and self.rolled_at is not None and time.monotonic() - self.rolled_at < 2:
+                return None
+            place = self.place_to_build(offered)
             if place is not None:
                 self.placing = place.name
                 return "build " + place.name, place
+            military = named("Military", "UIGameHudView")
+            if military and self.wants_military(texts):
+                # The HUD's popups wait for the dice to come to rest: worth the wait while cities stand undefended.
+                if not at_rest:
+                    return None if self.realm_short(texts) else ("end turn", end[-1])
+                self.military_taps += 1
+                return "military", military[-1]
             return "end turn", end[-1]
         return self.leave_other_popup(controls)
 
@@ -242,10 +263,23 @@ class Player:
         for name in ("city", "village"):
             if of(name) and name not in self.unaffordable:
                 return self.rng.choice(of(name))
-        if of("road") and "road" not in self.unaffordable and self.roads < ROADS_PER_TURN and not (
+        # Roads only as far as new villages need them: the board offers a village's place only once it can be
+        # paid for, and roads built meanwhile take the brick and lumber a village needs.
+        roads_wanted = self.roads_built < ROADS_PER_VILLAGE * (self.villages_built + 1) or self.turns % 4 == 0
+        if of("road") and "road" not in self.unaffordable and self.roads < ROADS_PER_TURN and roads_wanted and not (
                 of("village") and self.trades < TRADES_PER_TURN):
             return self.rng.choice(of("road"))
         return None
+
+    def inland_corner(self, corners, numbers):
+        """One of the set-up's corners nearest the middle of the land: it borders three tiles, and its roads stay
+        on the land in the window's middle, not at a coast under the HUD where only bridges lead on."""
+        if not numbers:
+            return self.rng.choice(corners)
+        mx = sum(t.x + t.w / 2 for t in numbers) / len(numbers)
+        my = sum(t.y + t.h / 2 for t in numbers) / len(numbers)
+        nearest = sorted(corners, key=lambda c: (c.tap_x - mx) ** 2 + (c.tap_y - my) ** 2)
+        return self.rng.choice(nearest[:3])
 
     def my_turn(self, texts):
         """The turn button names the opponent's turn while it is not mine."""
@@ -257,12 +291,14 @@ class Player:
         loss razes cities, and the strongest player's win is worth a point."""
         if self.military_upgraded or self.military_taps >= 3 or not any(t.under("MilitaryWarning") for t in texts):
             return False
-        # The HUD's popups open once the dice have come to rest and their faces show beside the turn button.
-        if not any(t.under("DicesLog") for t in texts):
-            return False
         realm = number_in([t for t in texts if t.path.endswith("/Barbarians/Realm/Value")], "Realm")
         barbarians = number_in([t for t in texts if t.path.endswith("/Barbarians/Barbarians/Value")], "Barbarians")
         return realm is None or barbarians is None or realm <= barbarians
+
+    def realm_short(self, texts):
+        realm = number_in([t for t in texts if t.path.endswith("/Barbarians/Realm/Value")], "Realm")
+        barbarians = number_in([t for t in texts if t.path.endswith("/Barbarians/Barbarians/Value")], "Barbarians")
+        return realm is not None and barbarians is not None and realm < barbarians
 
     def military_choice(self, controls, texts):
         inside = [c for c in controls if view_of(c) == "UIMilitaryPopupView"]
@@ -285,6 +321,14 @@ class Player:
         if not inside:
             return None
         offers = [c for c in inside if c.name == "Offer"]
+        if self.placing is not None and not self.trade_asked:
+            # The piece confirmed was not paid for: it is not on the board.
+            self.trade_asked = True
+            if self.placing == "road":
+                self.roads -= 1
+                self.roads_built -= 1
+            elif self.placing == "village":
+                self.villages_built -= 1
         if offers and self.placing in ("city", "village") and self.trades < TRADES_PER_TURN:
             self.trades += 1
             return "bank trade", offers[0]
