@@ -86,15 +86,21 @@ def play_both(players, deadline):
         raise failures[0] if isinstance(failures[0], desktop.DriveError) else desktop.DriveError(repr(failures[0]))
 
 
-def history_shows_the_game(hands, client, names):
-    """Home from the game-completed screen, then the profile's history: a row with both players' names."""
+def history_shows_the_game(hands, client):
+    """Home from the game-completed screen, then the profile's history: a row of the game on the first map, with
+    its turns and both players' pictures, each under its crown."""
     hands.tap(client.wait_for_name("Home", 60, under="UIGameCompletedPopupView"))
     client.wait_for_name("MyGames", 120, under="UIMainMenuView")
     hands.tap(client.wait_for_name("Avatar", 30, under="UIMainMenuView"))
     hands.tap(client.wait_for("the profile's history tab", lambda c: c.name == "History" and c.under("Tabs"), 30))
-    desktop.wait_until("both players in a history row", lambda: all(
-        any(name in t for t in client.texts_under("UIPlayerProfileHistoryPopupView")) for name in names), 60,
-        alive=client.alive)
+
+    def the_row():
+        row = [t for t in client.texts() if t.under("UIPlayerProfileHistoryPopupView") and t.under("Row")]
+        shown = lambda end: [t.text for t in row if t.path.endswith(end)]
+        turns = shown("/Row/Turns")
+        return (shown("/Row/Name") == ["Classic"] and len(turns) == 1 and turns[0].isdigit() and int(turns[0]) > 0
+                and len(shown("/Player/Crown/Glyph")) == 2)
+    desktop.wait_until("the game's row in the history", the_row, 60, alive=client.alive)
     hands.note_screen(hands.top())
 
 
@@ -167,7 +173,7 @@ def main():
         print(f"the game ended after {time.monotonic() - started:.0f} s", flush=True)
         spent_by_kind(hands_a, hands_b)
         for hands in (hands_a, hands_b):
-            history_shows_the_game(hands, hands.client, names)
+            history_shows_the_game(hands, hands.client)
         faults = hands_a.text_faults + hands_b.text_faults
         if faults:
             raise desktop.DriveError("texts on the way:\n" + "\n".join(faults))

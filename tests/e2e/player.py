@@ -250,7 +250,7 @@ class Player:
             if military and self.wants_military(texts):
                 # The HUD's popups wait for the dice to come to rest: worth the wait while cities stand undefended.
                 if not at_rest:
-                    return None if self.realm_short(texts) else ("end turn", end[-1])
+                    return None if self.realm_short(texts) or not self.strongest(texts) else ("end turn", end[-1])
                 self.military_taps += 1
                 return "military", military[-1]
             return "end turn", end[-1]
@@ -293,7 +293,14 @@ class Player:
             return False
         realm = number_in([t for t in texts if t.path.endswith("/Barbarians/Realm/Value")], "Realm")
         barbarians = number_in([t for t in texts if t.path.endswith("/Barbarians/Barbarians/Value")], "Barbarians")
-        return realm is None or barbarians is None or realm <= barbarians
+        return realm is None or barbarians is None or realm <= barbarians or not self.strongest(texts)
+
+    def strongest(self, texts):
+        """Whether this player's military alone is above the rest of the realm's: a lost attack of the
+        barbarians is worth a point to the single strongest."""
+        mine = number_in([t for t in texts if t.path.endswith("/Military/Strength/Count")], "Military")
+        realm = number_in([t for t in texts if t.path.endswith("/Barbarians/Realm/Value")], "Realm")
+        return mine is not None and realm is not None and mine > realm - mine
 
     def realm_short(self, texts):
         realm = number_in([t for t in texts if t.path.endswith("/Barbarians/Realm/Value")], "Realm")
