@@ -101,7 +101,7 @@ def history_shows_the_game(hands, client):
         return (shown("/Row/Name") == ["Classic"] and len(turns) == 1 and turns[0].isdigit() and int(turns[0]) > 0
                 and len(shown("/Player/Crown/Glyph")) == 2)
     desktop.wait_until("the game's row in the history", the_row, 60, alive=client.alive)
-    hands.note_screen(hands.top())
+    hands.shoot("profile_history")
 
 
 def chat(hands_a, hands_b):
@@ -112,7 +112,7 @@ def chat(hands_a, hands_b):
     hands_a.tap(a.wait_for_name("Close", 30, under="UIChatPopupView"))
     hands_b.tap(b.wait_for_name("Chat", 30, under="UIGameLobbyPlayersPopupView"))
     b.wait_for_text("A's line with B", "UIChatPopupView", lambda t: "Wool for ore?" in t, 30)
-    hands_b.note_screen(hands_b.top())
+    hands_b.shoot("lobby_chat")
     say(hands_b, b, "Deal after the dice")
     hands_b.tap(b.wait_for_name("Close", 30, under="UIChatPopupView"))
     hands_a.tap(a.wait_for_name("Chat", 30, under="UIGameLobbyPlayersPopupView"))

@@ -70,6 +70,13 @@ class Player:
                 if fault not in self.text_faults:
                     self.text_faults.append(fault)
 
+    def shoot(self, name):
+        """Saves the window as it is now, and what its texts show wrong."""
+        self.client.screenshot(name)
+        for fault in desktop.text_problems(self.client.texts(), name):
+            if fault not in self.text_faults:
+                self.text_faults.append(fault)
+
     def tap(self, control, kind="tap", answer=1.0):
         if self.trace is not None:
             self.trace(f"{self.client.home.name} {kind}: {control.path.split('/', 4)[-1]}")
