@@ -285,7 +285,9 @@ class Player:
             return self.rng.choice(corners)
         mx = sum(t.x + t.w / 2 for t in numbers) / len(numbers)
         my = sum(t.y + t.h / 2 for t in numbers) / len(numbers)
-        nearest = sorted(corners, key=lambda c: (c.tap_x - mx) ** 2 + (c.tap_y - my) ** 2)
+        # Clear of the HUD's panels along the window's edges, where a piece's next places lie covered.
+        clear = [c for c in corners if 160 <= c.tap_y <= 540 and 120 <= c.tap_x <= 1100] or corners
+        nearest = sorted(clear, key=lambda c: (c.tap_x - mx) ** 2 + (c.tap_y - my) ** 2)
         return self.rng.choice(nearest[:3])
 
     def my_turn(self, texts):
