@@ -101,6 +101,8 @@ def history_shows_the_game(hands, client):
         return (shown("/Row/Name") == ["Classic"] and len(turns) == 1 and turns[0].isdigit() and int(turns[0]) > 0
                 and len(shown("/Player/Crown/Glyph")) == 2)
     desktop.wait_until("the game's row in the history", the_row, 60, alive=client.alive)
+    # The history popup grows into place; the picture waits for it to hold still.
+    client.wait_for("the history at rest", lambda c: c.under("UIPlayerProfileHistoryPopupView") and c.name == "Close")
     hands.shoot("profile_history")
 
 
