@@ -6,9 +6,11 @@ import ctypes
 import ctypes.util
 import os
 import re
+import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -17,6 +19,8 @@ from pathlib import Path
 
 # Names may hold blanks ("Dropdown List/Item 0"); the numbers at the end are read from the right.
 REPORT_LINE = re.compile(r"^(.+) (-?\d+) (-?\d+) (-?\d+) (-?\d+) (top|covered) (-?\d+) (-?\d+)$")
+# The board takes two taps closer than this (seconds) as one double tap.
+DOUBLE_TAP = 0.35
 TEXT_LINE = re.compile(r"^text (-?\d+) (-?\d+) (-?\d+) (-?\d+) (ok|key|clipped|key,clipped) ([^\t]*)\t(.*)$")
 
 
@@ -168,6 +172,10 @@ class Client:
         self.process = None
         self.window = None
         self.shot_count = 0
+        self.last_tap = 0.0
+        self._read = (None, ([], []))
+        # Seconds spent by kind (taps, waits, screenshots), to show where a run's time goes.
+        self.spent = {}
 
     def start(self):
         self.home.mkdir(parents=True, exist_ok=True)
@@ -209,12 +217,57 @@ class Client:
     def texts(self):
         return self.report_now()[1]
 
-    def report_now(self):
-        """The controls and the shown texts, of one reading of the report."""
+    def report_text(self):
         try:
-            return parse_full_report(self.report.read_text())
+            return self.report.read_text()
         except FileNotFoundError:
-            return [], []
+            return ""
+
+    def report_now(self):
+        """The controls and the shown texts, of one reading of the report; an unchanged report is not parsed again."""
+        text = self.report_text()
+        if text != self._read[0]:
+            self._read = (text, parse_full_report(text))
+        return self._read[1]
+
+    def count(self, kind, since):
+        self.spent[kind] = self.spent.get(kind, 0.0) + time.monotonic() - since
+
+    def settled(self, apart=0.12, slack=3):
+        """The report with only the controls at rest: those that were at the same place a moment before. A popup's
+        show animation moves its controls, and a tap at a point read halfway lands beside them; a pulsing button or
+        badge moves a pixel or two and stays where it is for a tap."""
+        begun = time.monotonic()
+        before, _ = self.report_now()
+        time.sleep(apart)
+        controls, texts = self.report_now()
+        places = {}
+        for c in before:
+            places.setdefault((c.path, c.on_top), []).append((c.tap_x, c.tap_y))
+        resting = [c for c in controls if any(abs(c.tap_x - x) <= slack and abs(c.tap_y - y) <= slack
+                                              for x, y in places.get((c.path, c.on_top), ()))]
+        self.count("settling", begun)
+        return resting, texts
+
+    def changed_since(self, text, timeout):
+        """Waits until the report differs from text, or timeout seconds; whether it changed."""
+        begun = time.monotonic()
+        try:
+            while time.monotonic() - begun < timeout:
+                if self.report_text() != text:
+                    return True
+                time.sleep(0.02)
+            return False
+        finally:
+            self.count("waiting for a change", begun)
+
+    def texts_under(self, part):
+        return [t.text for t in self.texts() if t.under(part)]
+
+    def wait_for_text(self, what, part, predicate, timeout=60):
+        """The first shown text under part that meets predicate, once there is one."""
+        return wait_until(what, lambda: next((t for t in self.texts_under(part) if predicate(t)), None), timeout,
+                          alive=self.alive)
 
     def find(self, predicate):
         """The top-most uncovered control that matches."""
@@ -233,19 +286,35 @@ class Client:
                     previous.path, previous.x, previous.y, previous.w, previous.h):
                 return found
             return None
-        return wait_until(what, steady, timeout, interval=0.15, alive=self.alive)
+        begun = time.monotonic()
+        try:
+            return wait_until(what, steady, timeout, interval=0.15, alive=self.alive)
+        finally:
+            self.count("waiting for a control", begun)
 
     def wait_for_name(self, name, timeout=60, under=None):
         return self.wait_for(f"the control {name}" + (f" under {under}" if under else ""),
                              lambda c: c.name == name and (under is None or c.under(under)), timeout)
 
-    def tap(self, control):
+    def tap(self, control, answer=1.0):
+        """Clicks the control, then waits up to answer seconds for the screen to take it."""
         if not control.on_top:
             raise DriveError(f"a tap on a covered control: {control.path}")
         window = self.window_id()
+        # Two taps closer than a double tap's time are one double tap to the board.
+        gap = DOUBLE_TAP - (time.monotonic() - self.last_tap)
+        if gap > 0:
+            time.sleep(gap)
+            self.spent["double tap gap"] = self.spent.get("double tap gap", 0.0) + gap
+        before = self.report_text()
+        begun = time.monotonic()
         # Raised first: another client's window may lie over this one, and the click goes to what is on top.
         subprocess.run(["xdotool", "windowraise", window, "mousemove", "--window", window, str(control.tap_x),
                         str(control.tap_y), "click", "1"], check=True)
+        self.last_tap = time.monotonic()
+        self.count("xdotool", begun)
+        if answer > 0:
+            self.changed_since(before, answer)
 
     def resize(self, width, height):
         """The window at the screen's corner, so that all of it shows on a screen just large enough."""
@@ -275,6 +344,13 @@ class Client:
         subprocess.run(["xdotool", "key", "--window", self.window_id(), name], check=True)
 
     def screenshot(self, name):
+        begun = time.monotonic()
+        try:
+            return self._screenshot(name)
+        finally:
+            self.count("screenshots", begun)
+
+    def _screenshot(self, name):
         self.shot_count += 1
         path = self.shots / f"{self.shot_count:02d}_{name}.png"
         dump = subprocess.run(["xwd", "-silent", "-id", self.window_id()], capture_output=True, check=True)
@@ -375,3 +451,68 @@ def write_png(path, width, height, rows):
 
 def temporary_folder(prefix):
     return Path(tempfile.mkdtemp(prefix=prefix))
+
+
+def script_arguments(*extra):
+    """The arguments every window script takes, and the extra ones named (each required)."""
+    import argparse
+    parser = argparse.ArgumentParser()
+    for name in ("--client", "--backend", "--shots") + extra:
+        parser.add_argument(name, required=True)
+    return parser
+
+
+def fresh_shots(folder):
+    """The screenshot folder, emptied of the last run's pictures."""
+    folder = Path(folder)
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.glob("**/*.png"):
+        old.unlink()
+    return folder
+
+
+class Run:
+    """One run of a window script: its own folder, the local back end in it and the clients on that back end. At
+    its end everything is stopped; a failed run keeps the folder and shows what each client last showed and
+    logged."""
+
+    def __init__(self, prefix, backend_binary, backend_args=()):
+        self.folder = temporary_folder(prefix)
+        self.backend = Backend(backend_binary, self.folder / "backend", backend_args)
+        self.clients = []
+
+    def client(self, binary, name, shots, extra_args=()):
+        client = Client(binary, self.backend.url, self.folder / name, shots, extra_args)
+        self.clients.append(client)
+        return client
+
+    def close(self):
+        """Closes every window as a player does, then the back end; each must end with 0."""
+        for client in self.clients:
+            code = client.close()
+            if code != 0:
+                raise DriveError(f"the client {client.home.name} ended with {code} when its window was closed")
+        self.backend.stop()
+        if self.backend.process.returncode != 0:
+            raise DriveError(f"the back end ended with {self.backend.process.returncode}")
+
+    def show_failure(self, error):
+        print(f"FAILED: {error}", file=sys.stderr)
+        for client in self.clients:
+            try:
+                client.screenshot("failure")
+            except Exception:  # the window may be gone already
+                pass
+            print(f"the last control report of {client.home.name}:", file=sys.stderr)
+            print(client.report_text() or "(none)", file=sys.stderr)
+            log = client.home / "client.log"
+            print(log.read_text(errors="replace")[-3000:] if log.exists() else "(no log)", file=sys.stderr)
+
+    def end(self, passed):
+        for client in self.clients:
+            client.kill()
+        self.backend.stop()
+        if passed:
+            shutil.rmtree(self.folder, ignore_errors=True)
+        else:
+            print(f"the clients' and the back end's folders are kept in {self.folder}", file=sys.stderr)

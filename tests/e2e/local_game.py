@@ -5,9 +5,7 @@ guest, opens a local game from the main menu's my-games list, places its set-up 
 edges, then rolls, builds when it can and ends its turns. A screenshot of each new screen lands in the shots folder.
     local_game.py --client BRIMHOLT --backend BRIMHOLT_BACKEND --shots FOLDER [--seed N] [--minutes M]"""
 
-import argparse
 import random
-import shutil
 import sys
 import time
 from pathlib import Path
@@ -20,52 +18,30 @@ import player  # noqa: E402
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--backend", required=True)
-    parser.add_argument("--shots", required=True)
+    parser = desktop.script_arguments()
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--minutes", type=float, default=15)
     args = parser.parse_args()
-
-    shots = Path(args.shots)
-    shots.mkdir(parents=True, exist_ok=True)
-    for old in shots.glob("*.png"):
-        old.unlink()
-    runtime = desktop.temporary_folder("bh_e2e_local_")
-    backend = desktop.Backend(args.backend, runtime / "backend")
-    client = desktop.Client(args.client, backend.url, runtime / "home", args.shots)
+    shots = desktop.fresh_shots(args.shots)
+    run = desktop.Run("bh_e2e_local_", args.backend)
+    client = run.client(args.client, "home", shots)
+    passed = False
     try:
         client.start()
         hands = player.Player(client, random.Random(args.seed))
         hands.sign_in_as_guest()
         hands.open_local_game()
         turns = hands.play_to_the_end(time.monotonic() + args.minutes * 60)
-        print(f"the game ended after {turns} turns of mine; {client.shot_count} screenshots in {args.shots}")
+        print(f"the game ended after {turns} turns of mine; {client.shot_count} screenshots in {shots}")
         if hands.text_faults:
             raise desktop.DriveError("texts on the way:\n" + "\n".join(hands.text_faults))
-        code = client.close()
-        if code != 0:
-            raise desktop.DriveError(f"the client ended with {code} when its window was closed")
-        backend.stop()
-        if backend.process.returncode != 0:
-            raise desktop.DriveError(f"the back end ended with {backend.process.returncode}")
-        shutil.rmtree(runtime, ignore_errors=True)
+        run.close()
+        passed = True
     except desktop.DriveError as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        try:
-            client.screenshot("failure")
-        except Exception:  # the window may be gone already
-            pass
-        print("the last control report:", file=sys.stderr)
-        print(client.report.read_text() if client.report.exists() else "(none)", file=sys.stderr)
-        print((client.home / "client.log").read_text(errors="replace")[-3000:], file=sys.stderr)
-        print(f"the client's and the back end's folders are kept in {runtime}", file=sys.stderr)
-        return 1
+        run.show_failure(error)
     finally:
-        client.kill()
-        backend.stop()
-    return 0
+        run.end(passed)
+    return 0 if passed else 1
 
 
 if __name__ == "__main__":

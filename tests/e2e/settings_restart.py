@@ -7,7 +7,6 @@ sound switch off.
 The second language is a test locale made beside a copy of the bundled assets: each word of every English text
 spelt backwards, so the texts keep their widths and the test can tell which language a text is in."""
 
-import argparse
 import json
 import random
 import re
@@ -80,23 +79,6 @@ def switch_colour(client, name):
     return pixel(rows, control.x + control.w // 2, control.y + control.h // 2)
 
 
-def open_list(client, hands, box, item):
-    """Taps a drop-down until its list shows the item, as a player taps again when a press went astray."""
-    for _ in range(3):
-        hands.tap(client.wait_for_name(box, 30, under="UIMainSettingsPopupView"))
-        try:
-            return client.wait_for(f"{item} in the list", lambda c: c.under("Dropdown List") and c.name == item, 5)
-        except desktop.DriveError:
-            if any(c.under("Dropdown List") for c in client.controls()):
-                raise
-    raise desktop.DriveError(f"three taps on {box} opened no list with {item}")
-
-
-def open_settings(client, hands):
-    hands.tap(client.wait_for_name("Settings", 60, under="UIMainMenuView"))
-    return client.wait_for_name("Language", 30, under="UIMainSettingsPopupView")
-
-
 def caption_of(client):
     shown = [t.text for t in client.texts() if t.under("Language") and t.under("UIMainSettingsPopupView")
              and t.path.endswith("/Caption")]
@@ -104,21 +86,13 @@ def caption_of(client):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--backend", required=True)
-    parser.add_argument("--assets", required=True)
-    parser.add_argument("--shots", required=True)
-    args = parser.parse_args()
-    shots = Path(args.shots)
-    shots.mkdir(parents=True, exist_ok=True)
-    for old in shots.glob("*.png"):
-        old.unlink()
+    args = desktop.script_arguments("--assets").parse_args()
+    shots = desktop.fresh_shots(args.shots)
 
-    runtime = desktop.temporary_folder("bh_e2e_settings_")
+    runtime = desktop.temporary_folder("bh_e2e_locale_")
     assets, english = assets_with_test_locale(args.assets, runtime / "assets")
-    backend = desktop.Backend(args.backend, runtime / "backend", ["--assets", str(assets)])
-    client = desktop.Client(args.client, backend.url, runtime / "home", shots, [str(assets)])
+    run = desktop.Run("bh_e2e_settings_", args.backend, ["--assets", str(assets)])
+    client = run.client(args.client, "home", shots, [str(assets)])
     found = []
     try:
         client.start()
@@ -126,14 +100,14 @@ def main():
         hands.sign_in_as_guest()
         if menu_language(client, english) != "en":
             found.append(f"the first start is not in English: {menu_language(client, english)}")
-        open_settings(client, hands)
+        hands.open_main_settings()
         sound_on = switch_colour(client, "Sound")
         client.screenshot("settings_before")
         hands.tap(client.wait_for_name("Sound", 30, under="UIMainSettingsPopupView"))
         sound_off = switch_colour(client, "Sound")
         if sound_off == sound_on:
             found.append(f"the sound switch looks the same after a click: {sound_on}")
-        choice = open_list(client, hands, "Language", "Item 1")
+        choice = hands.open_list("Language", "Item 1", "UIMainSettingsPopupView")
         hands.tap(choice)
         wait = lambda: caption_of(client) == TEST_LOCALE["name"]
         desktop.wait_until("the chosen language's name in the box", wait, 30, alive=client.alive)
@@ -156,7 +130,7 @@ def main():
         if language != TEST_LOCALE["code"]:
             found.append(f"the main menu after the restart is not in the chosen language: {language}")
         found += desktop.text_problems(client.texts(), "the main menu after the restart")
-        open_settings(client, hands)
+        hands.open_main_settings()
         client.screenshot("settings_after_restart")
         if caption_of(client) != TEST_LOCALE["name"]:
             found.append(f"the language box shows {caption_of(client)!r} after the restart")
@@ -171,15 +145,12 @@ def main():
         found.append(f"the drive failed: {error}")
         print(client.report.read_text() if client.report.exists() else "(no report)", file=sys.stderr)
     finally:
-        client.kill()
-        backend.stop()
-    for problem in found:
-        print(problem, file=sys.stderr)
-    if found:
-        print(f"the client's and the back end's folders are kept in {runtime}", file=sys.stderr)
-        return 1
-    shutil.rmtree(runtime, ignore_errors=True)
-    return 0
+        for problem in found:
+            print(problem, file=sys.stderr)
+        run.end(passed=not found)
+        if not found:
+            shutil.rmtree(runtime, ignore_errors=True)
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

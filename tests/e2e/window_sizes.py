@@ -7,9 +7,7 @@ screenshot of each is saved.
     window_sizes.py --client BRIMHOLT --backend BRIMHOLT_BACKEND --shots FOLDER
 Run it in an X server at least 2340x1080 large."""
 
-import argparse
 import random
-import shutil
 import sys
 import time
 from pathlib import Path
@@ -79,13 +77,10 @@ def check_settings(client, hands):
     for width, height in SIZES:
         client.resize(width, height)
         time.sleep(1.5)
-        hands.tap(client.wait_for_name("Settings", 30, under="UIMainMenuView"))
-        language = client.wait_for_name("Language", 30, under="UIMainSettingsPopupView")
+        hands.open_main_settings()
         time.sleep(0.5)
         found += check_screen(client, "settings", width, height)
-        hands.tap(language)
-        item = client.wait_for("the language list", lambda c: c.name.startswith("Item ") and c.under("Dropdown List"),
-                               30)
+        item = hands.open_list("Language", "Item 0", "UIMainSettingsPopupView")
         time.sleep(0.5)
         found += check_screen(client, "settings_languages", width, height)
         hands.tap(item)
@@ -97,19 +92,11 @@ def check_settings(client, hands):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--client", required=True)
-    parser.add_argument("--backend", required=True)
-    parser.add_argument("--shots", required=True)
-    args = parser.parse_args()
-    shots = Path(args.shots)
-    shots.mkdir(parents=True, exist_ok=True)
-    for old in shots.glob("*.png"):
-        old.unlink()
+    args = desktop.script_arguments().parse_args()
+    shots = desktop.fresh_shots(args.shots)
 
-    runtime = desktop.temporary_folder("bh_e2e_sizes_")
-    backend = desktop.Backend(args.backend, runtime / "backend")
-    client = desktop.Client(args.client, backend.url, runtime / "home", shots)
+    run = desktop.Run("bh_e2e_sizes_", args.backend)
+    client = run.client(args.client, "home", shots)
     found = []
     try:
         client.start()
@@ -128,15 +115,10 @@ def main():
     except desktop.DriveError as error:
         found.append(f"the drive failed: {error}")
     finally:
-        client.kill()
-        backend.stop()
-    for problem in found:
-        print(problem, file=sys.stderr)
-    if found:
-        print(f"the client's and the back end's folders are kept in {runtime}", file=sys.stderr)
-        return 1
-    shutil.rmtree(runtime, ignore_errors=True)
-    return 0
+        for problem in found:
+            print(problem, file=sys.stderr)
+        run.end(passed=not found)
+    return 1 if found else 0
 
 
 if __name__ == "__main__":

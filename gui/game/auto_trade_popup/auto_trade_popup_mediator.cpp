@@ -32,6 +32,7 @@ void UIAutoTradePopupMediator::SetupData(const std::any& payload)
         return;
     }
     missingResources_ = possibilities->MissingResources;
+    traded_ = false;
     // The hand is mine: the engine answers only the local player's request, whoever's round it is.
     const auto me = game_->MyPlayer();
     View()->SetupView(
@@ -41,6 +42,10 @@ void UIAutoTradePopupMediator::SetupData(const std::any& payload)
 
 void UIAutoTradePopupMediator::PickTradeOption(const ResourceList& give)
 {
+    if (traded_) {
+        return;
+    }
+    traded_ = true;
     controller_->ResourceMultiTrade(BrimholtGameplay::Models::ResourceMultiTradingModel{missingResources_, give});
     // Through the view manager, so the popup leaves the back stack with its view.
     Context().viewManager->HideView<IUIAutoTradePopupMediator>({}, false);

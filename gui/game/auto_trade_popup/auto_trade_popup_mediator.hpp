@@ -41,6 +41,8 @@ class UIAutoTradePopupMediator final : public UIFullScreenPopupMediator<IUIAutoT
     PictureSource pictures_;
     AutoTradeResourceTable resourcesViewData_;
     ResourceList missingResources_;
+    // One trade a showing: the popup takes taps until its hide animation ends.
+    bool traded_ = false;
 };
 
 } // namespace gui

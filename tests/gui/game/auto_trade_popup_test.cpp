@@ -68,6 +68,23 @@ TEST(UIAutoTradePopup, TheSecondOfThreeOffersSendsItsGiveListAndCloses)
     EXPECT_EQ(backs.Count<app::AutoTradeBackCmd>(), 0u) << "closed through the view manager: off the stack";
 }
 
+TEST(UIAutoTradePopup, ASecondTapWhileThePopupClosesTradesNoMore)
+{
+    AutoTradeWorld w;
+    w.Show<IUIAutoTradePopupMediator>(w.ThreeOffersForAnOre());
+    auto& view = w.View();
+    ASSERT_EQ(view.Options().size(), 3u);
+    // Two quick taps: the second lands before the hide animation has taken the rows away.
+    view.Options()[1]->OnAutoTrade();
+    view.Options()[0]->OnAutoTrade();
+    w.RunUntilIdle();
+    const auto trades = w.Sent<contract::ResourceMultiTradeOperation>();
+    ASSERT_EQ(trades.size(), 1u);
+    ASSERT_EQ(trades[0].Trading.GiveResources.size(), 1u);
+    EXPECT_EQ(trades[0].Trading.GiveResources[0].ResourceId, w.Resource("Wool"));
+    EXPECT_FALSE(w.Shown<IUIAutoTradePopupMediator>());
+}
+
 TEST(UIAutoTradePopup, TheHandIsMineWithItsZeros)
 {
     AutoTradeWorld w;
