@@ -676,6 +676,12 @@ void SdlRenderer::ReleaseCachedTexts()
         SDL_DestroyTexture(t.texture);
     }
     texts_.clear();
+    // Scaled copies age out by drawn frames only, and a held menu draws none.
+    for (auto& [key, copy] : scaled_) {
+        SDL_DestroyTexture(copy.texture);
+    }
+    scaled_.clear();
+    scaledBytes_ = 0;
 }
 
 void SdlRenderer::Evict()

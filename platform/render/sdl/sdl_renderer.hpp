@@ -54,8 +54,9 @@ class SdlRenderer
     const Redrawn& LastRedrawn() const { return redrawn_; }
 
     std::size_t CachedTexts() const { return texts_.size(); }
-    // Lets go of every rendered string, for when the screens that showed most of them have closed; each is rendered
-    // again when next drawn.
+    std::size_t ScaledCopies() const { return scaled_.size(); }
+    // Lets go of every rendered string and scaled picture copy, for when the screens that showed most of them have
+    // closed; each is made again when next drawn.
     void ReleaseCachedTexts();
 
     // Whole-pixel box [x0, x1) x [y0, y1); empty when x0 >= x1 or y0 >= y1.

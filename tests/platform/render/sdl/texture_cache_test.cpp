@@ -62,6 +62,34 @@ TEST(SdlRenderer, SlicedSpritesKeepTheirCornersWhereStretchedOnesDistortThem)
     EXPECT_LT(target.PixelAt(300 + 1, 1).r, 0.3f) << "and is still round";
 }
 
+// After a game the window lets the pictures go; a scaled copy of a destroyed picture must not outlive it.
+TEST(SdlRenderer, ReleasedScaledCopiesAreMadeAgainFromTheirPicture)
+{
+    SdlSystem sdl(false);
+    HeadlessTarget target(300, 100);
+    assets::SpriteCatalog catalog(std::filesystem::path(BH_SOURCE_DIR) / "assets");
+    const ui::SpriteId check = catalog.Register("ui/check.svg");
+    assets::TextureCache textures(target.Renderer(), catalog);
+    FontLibrary fonts(DefaultFontPath(false), DefaultFontPath(true));
+    SdlRenderer renderer(target.Renderer(), fonts, &textures);
+    DrawList list;
+    list.Sprite({0, 0, 300, 100}, check, {1, 1, 1, 1});
+    const auto draw = [&] {
+        renderer.Clear({0, 0, 0, 1});
+        renderer.Render(list);
+        return target.PixelAt(150, 50).r;
+    };
+    const float before = draw();
+    ASSERT_GT(renderer.ScaledCopies(), 0u);
+
+    textures.ReleaseAll();
+    renderer.ReleaseCachedTexts();
+    EXPECT_EQ(renderer.ScaledCopies(), 0u);
+
+    EXPECT_EQ(draw(), before);
+    EXPECT_GT(renderer.ScaledCopies(), 0u);
+}
+
 } // namespace
 } // namespace platform::render
 
