@@ -129,6 +129,7 @@ void UIGameHudMediator::SetupData(const std::any& /*payload*/)
     SetupBuildBadge();
     CreateDicesThrowToken();
     CancelDicesThrowToken();
+    myThrowAwaited_ = false;
 }
 
 void UIGameHudMediator::OnActivationCompleted()
@@ -195,6 +196,7 @@ void UIGameHudMediator::OnPressed(HudButton button)
         Open<IUIDevCardsPopupMediator>({});
         break;
     case HudButton::Dice:
+        myThrowAwaited_ = true;
         services_.controller->ThrowDice();
         break;
     case HudButton::RoundComplete:
@@ -319,7 +321,7 @@ Routine UIGameHudMediator::ShowRoll(session::DicesThrownCmd command, Cancellatio
         co_return;
     }
     // A roll cut short by the next throw logs nothing over that throw's roll.
-    if (!showing.IsCancellationRequested() && rollNumber == rollNumber_) {
+    if (!showing.IsCancellationRequested() && rollNumber == rollNumber_ && !myThrowAwaited_) {
         View()->SetDicesThrown(command.DiceThrowModel);
     }
 }
@@ -553,6 +555,7 @@ void UIGameHudMediator::OnCommandReceived(const app::PlayerDiceSevenRollCmd& com
 
 void UIGameHudMediator::OnCommandReceived(const app::PrepareDiceThrowCmd& /*command*/)
 {
+    myThrowAwaited_ = false;
     CreateDicesThrowToken();
 }
 
