@@ -232,10 +232,12 @@ void UIGameHudMediator::OnRoundComplete()
 
 void UIGameHudMediator::CreateDicesThrowToken()
 {
+    // The roll cut short resumes within the cancel; counted past already, it no longer takes itself for the current
+    // throw and logs nothing over the new one.
+    ++rollNumber_;
     CancelDicesThrowToken();
     rollSource_.emplace();
     rollToken_ = rollSource_->Token();
-    ++rollNumber_;
 }
 
 void UIGameHudMediator::CancelDicesThrowToken()
