@@ -104,8 +104,8 @@ AssertionResult BuildOpensNothing(TapDriver& driver, const char* when)
     if (build.ActiveInHierarchy()) {
         driver.TapNode(build);
     }
-    // Past the double tap's 0.3 s: the next tap on Build is a tap of its own, not a double tap the board takes.
-    driver.Frames(30);
+    // The next tap on Build may come within a double tap's time of this one; it must still reach the HUD.
+    driver.Frames(10);
     if (BuildPopupShown(driver)) {
         return AssertionFailure() << "Build opened its popup " << when;
     }

@@ -129,6 +129,7 @@ void UIGameHudMediator::SetupData(const std::any& /*payload*/)
     SetupBuildBadge();
     CreateDicesThrowToken();
     CancelDicesThrowToken();
+    myThrowAwaited_ = false;
 }
 
 void UIGameHudMediator::OnActivationCompleted()
@@ -195,6 +196,7 @@ void UIGameHudMediator::OnPressed(HudButton button)
         Open<IUIDevCardsPopupMediator>({});
         break;
     case HudButton::Dice:
+        myThrowAwaited_ = true;
         services_.controller->ThrowDice();
         break;
     case HudButton::RoundComplete:
@@ -230,10 +232,12 @@ void UIGameHudMediator::OnRoundComplete()
 
 void UIGameHudMediator::CreateDicesThrowToken()
 {
+    // The roll cut short resumes within the cancel; counted past already, it no longer takes itself for the current
+    // throw and logs nothing over the new one.
+    ++rollNumber_;
     CancelDicesThrowToken();
     rollSource_.emplace();
     rollToken_ = rollSource_->Token();
-    ++rollNumber_;
 }
 
 void UIGameHudMediator::CancelDicesThrowToken()
@@ -319,7 +323,7 @@ Routine UIGameHudMediator::ShowRoll(session::DicesThrownCmd command, Cancellatio
         co_return;
     }
     // A roll cut short by the next throw logs nothing over that throw's roll.
-    if (!showing.IsCancellationRequested() && rollNumber == rollNumber_) {
+    if (!showing.IsCancellationRequested() && rollNumber == rollNumber_ && !myThrowAwaited_) {
         View()->SetDicesThrown(command.DiceThrowModel);
     }
 }
@@ -553,6 +557,7 @@ void UIGameHudMediator::OnCommandReceived(const app::PlayerDiceSevenRollCmd& com
 
 void UIGameHudMediator::OnCommandReceived(const app::PrepareDiceThrowCmd& /*command*/)
 {
+    myThrowAwaited_ = false;
     CreateDicesThrowToken();
 }
 

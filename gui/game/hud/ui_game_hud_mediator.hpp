@@ -146,6 +146,9 @@ class UIGameHudMediator final : public UIMediator<IUIGameHudView>,
     platform::async::CancellationToken rollToken_;
     // Counts the throws, so that a roll ends only its own throw's token.
     std::uint64_t rollNumber_ = 0;
+    // My Dice press hid the last throw's log; a roll ending before my throw comes must not bring it back, or the HUD
+    // looks at rest while my own roll is about to start.
+    bool myThrowAwaited_ = false;
     std::optional<platform::async::CancellationTokenSource> showingSource_;
     std::vector<platform::async::RoutineHandle> routines_;
     platform::events::SubscriptionList handlers_;

@@ -232,6 +232,50 @@ TEST(HudThrow, ARollCutShortByTheNextThrowLeavesThatThrowRolling)
     EXPECT_EQ(rig.viewManager->Count<gui::IUICardDiscardsPopupMediator>(), 1u);
 }
 
+TEST(HudThrow, ARollCutShortWithinTheNextThrowsCancelLogsNothingOverThatThrow)
+{
+    HudRig rig;
+    rig.Show();
+    rig.view->cancelResumesAtOnce = true;
+    // The computer's throw still rolls when my own throw comes.
+    rig.Throw(2, 5);
+    rig.Frame();
+    rig.MyMoveRound();
+    rig.Throw(3, 4);
+    rig.Frame();
+    EXPECT_FALSE(rig.view->Has("SetDicesThrown 25")) << "the cut-short throw logged as if my dice had rested";
+    EXPECT_TRUE(rig.mediator->IsRollShown()) << "my roll still shows";
+    rig.view->Press(HudButton::Build);
+    rig.Frame();
+    EXPECT_EQ(rig.viewManager->Count<gui::IUIBuildPopupMediator>(), 0u) << "Build opened mid-dice";
+    rig.EndRoll();
+    EXPECT_TRUE(rig.view->Has("SetDicesThrown 34"));
+    EXPECT_FALSE(rig.mediator->IsRollShown());
+}
+
+TEST(HudThrow, ARollEndingBetweenMyDicePressAndMyThrowLogsNothing)
+{
+    HudRig rig;
+    rig.Show();
+    // The computer's throw still rolls as my round begins, and I press Dice before my throw comes.
+    rig.Throw(2, 5);
+    rig.Frame();
+    rig.MyMoveRound();
+    rig.view->Press(HudButton::Dice);
+    rig.EndRoll();
+    EXPECT_FALSE(rig.view->Has("SetDicesThrown 25")) << "the last throw's log came back as if my dice had rested";
+    rig.Throw(3, 4);
+    rig.Frame();
+    rig.view->Press(HudButton::Build);
+    rig.Frame();
+    EXPECT_EQ(rig.viewManager->Count<gui::IUIBuildPopupMediator>(), 0u) << "Build opened mid-dice";
+    rig.EndRoll();
+    EXPECT_TRUE(rig.view->Has("SetDicesThrown 34"));
+    rig.view->Press(HudButton::Build);
+    rig.Frame();
+    EXPECT_EQ(rig.viewManager->Count<gui::IUIBuildPopupMediator>(), 1u);
+}
+
 TEST(HudThrow, OnlyMySevenOpensTheDiscardAndOnlyOnceTheDiceRest)
 {
     for (const bool mine : {true, false}) {

@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
 #include "app/config/config_asset_loader.hpp"
 #include "gui/game/hud/ui_game_hud_mediator.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/async/completion_source.hpp"
 #include "tests/gui/framework/widgets/recording_animations.hpp"
 #include "tests/gui/support/gui_fakes.hpp"
 
@@ -54,6 +56,8 @@ class FakeHudView final : public gui::UIView, public virtual gui::hud::IUIGameHu
     std::vector<std::string> calls;
     bool rollFails = false;
     bool rollEnded = false;
+    // The next roll ends only when cancelled, and within the cancel.
+    bool cancelResumesAtOnce = false;
     int rolls = 0;
 
     bool Has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
@@ -118,6 +122,12 @@ class FakeHudView final : public gui::UIView, public virtual gui::hud::IUIGameHu
     {
         ++rolls;
         rollEnded = false;
+        if (std::exchange(cancelResumesAtOnce, false)) {
+            // As the dice roller's completion does: a cancel resumes this roll within the cancel itself.
+            platform::async::CompletionSource<> done;
+            const auto registration = token.Register([&done] { done.TrySetCanceled(); });
+            co_await done;
+        }
         while (!rollEnded) {
             co_await scheduler_->NextFrame(token);
         }
