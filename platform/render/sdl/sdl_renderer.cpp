@@ -160,9 +160,10 @@ SdlRenderer::Box Covering(float x0, float y0, float x1, float y1)
             static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
 }
 
-// Beyond this many separate regions they are merged; drawing the list once more per region costs little, but
-// each region walks the whole list.
-constexpr std::size_t MaxRegions = 32;
+// Beyond this many separate regions they are merged. Each region walks the whole list, but a board with waves up
+// all over it needs this many: merged into fewer, its regions covered most of the screen and the frame was drawn
+// whole.
+constexpr std::size_t MaxRegions = 128;
 // Regions closer than this are drawn as one.
 constexpr int MergeGap = 4;
 

@@ -45,6 +45,11 @@ TEST(HeldBoard, WavesDrawOnlyTheirRegionsAgainAndMatchAWholeFrame)
     content.SetScale({fit, fit});
     content.SetAnchoredPosition({(logical.x - size.x * fit) / 2, -(logical.y - size.y * fit) / 2});
     h.RunUntilIdle();
+    // What the board shows at set-up settles within its first frames; a player holds it after that, while the waves
+    // come up one by one all over it.
+    for (int frame = 0; frame < 30; ++frame) {
+        h.Frame();
+    }
 
     // The window's surface, which keeps its picture, and one drawn whole each time to compare with.
     platform::render::FontLibrary fonts{platform::render::DefaultFontPath(false),
