@@ -158,24 +158,24 @@ std::string ClientRoot::StatusText() const
     return {};
 }
 
-bool ClientRoot::ReachedMainMenu()
+template <typename State> bool ClientRoot::InState()
 {
     if (!context_.IsInstalled()) {
         return false;
     }
     const auto machine =
         std::dynamic_pointer_cast<BaseStateMachine>(context_.Root().Resolve<app::states::IAppStateMachine>());
-    return machine && dynamic_cast<const MainMenuState*>(machine->CurrentState()) != nullptr;
+    return machine && dynamic_cast<const State*>(machine->CurrentState()) != nullptr;
+}
+
+bool ClientRoot::ReachedMainMenu()
+{
+    return InState<MainMenuState>();
 }
 
 bool ClientRoot::InGame()
 {
-    if (!context_.IsInstalled()) {
-        return false;
-    }
-    const auto machine =
-        std::dynamic_pointer_cast<BaseStateMachine>(context_.Root().Resolve<app::states::IAppStateMachine>());
-    return machine && dynamic_cast<const GameState*>(machine->CurrentState()) != nullptr;
+    return InState<GameState>();
 }
 
 const std::optional<std::string>& ClientRoot::StartupFailure()

@@ -49,6 +49,7 @@ class ClientRoot
     void RegisterScenes();
     void MakeDebugPanelOnceTheScreensRun();
     bool InGame();
+    template <typename State> bool InState();
 
     ClientPlatform platform_;
     std::shared_ptr<platform::identity::FirebaseService> firebase_;
