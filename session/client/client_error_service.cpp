@@ -2,12 +2,23 @@
 
 #include "app/localization/localization_keys.hpp"
 #include "app/localization/localization_provider.hpp"
+#include "app/logging/log_group_type.hpp"
+#include "app/logging/log_utility.hpp"
 #include "app/views/ui_popup_mediator.hpp"
 #include "app/views/ui_popup_model.hpp"
 
 namespace session {
 
 using contract::OperationErrorType;
+
+namespace {
+
+bool IsGameOperation(contract::OperationType type)
+{
+    return static_cast<std::int32_t>(type) >= static_cast<std::int32_t>(contract::OperationType::LeaveGame);
+}
+
+} // namespace
 
 ClientErrorService::~ClientErrorService() = default;
 
@@ -39,6 +50,12 @@ void ClientErrorService::OnCommandReceived(const app::OperationResultCmd& comman
     }
     // A failure that names no kind is still a failure the player must hear of.
     const OperationErrorType error = result.Error.value_or(OperationErrorType::Failure);
+    if (gameOver_ && error == OperationErrorType::GameNotFound && IsGameOperation(result.OperationType)) {
+        app::LogUtility::Log("ClientErrorService, " + contract::enum_name_or_number(result.OperationType) +
+                                 " came after the game's end: not shown",
+                             app::ToString(app::LogGroupType::Logic));
+        return;
+    }
     if (const auto it = externalHandlers_.find(error); it != externalHandlers_.end()) {
         it->second->HandleError(error);
         return;

@@ -2,6 +2,10 @@
 // Shows the errors of hub operations to the player, one message popup at a time; errors that arrive while one is
 // open wait in arrival order. A screen may take one error kind for itself with an external handler. The state
 // lasts for the application's life. Main thread only.
+//
+// Once a game is over, the back end has let it go: an action the player sent as it ended is refused because the
+// game no longer exists. That refusal is no news beside the result on screen, so it is logged, not shown, until the
+// next game begins.
 #include <deque>
 #include <map>
 
@@ -34,7 +38,10 @@ class IClientErrorService
                                        IExternalErrorHandler& handler) = 0;
 };
 
-class ClientErrorService final : public IClientErrorService, public app::ICommandReceiver<app::OperationResultCmd>
+class ClientErrorService final : public IClientErrorService,
+                                 public app::ICommandReceiver<app::OperationResultCmd>,
+                                 public app::ICommandReceiver<app::GameCompleteCmd>,
+                                 public app::ICommandReceiver<app::GameInitializeCmd>
 {
   public:
     ClientErrorService(app::ICommandsProvider& commands, app::views::IViewService& views)
@@ -49,6 +56,8 @@ class ClientErrorService final : public IClientErrorService, public app::IComman
                                IExternalErrorHandler& handler) override;
 
     void OnCommandReceived(const app::OperationResultCmd& command) override;
+    void OnCommandReceived(const app::GameCompleteCmd&) override { gameOver_ = true; }
+    void OnCommandReceived(const app::GameInitializeCmd&) override { gameOver_ = false; }
     bool IsActiveToReceive() override { return true; }
 
     bool IsShowing() const { return isShowed_; }
@@ -63,6 +72,7 @@ class ClientErrorService final : public IClientErrorService, public app::IComman
     std::map<contract::OperationErrorType, IExternalErrorHandler*> externalHandlers_;
     std::deque<contract::OperationErrorType> queue_;
     bool isShowed_ = false;
+    bool gameOver_ = false;
     platform::events::Subscription receiving_;
 };
 

@@ -34,9 +34,10 @@ class ClientErrorServiceTest : public ::testing::Test
     }
     void TearDown() override { app::LocalizationProvider::Reset(); }
 
-    void Publish(std::optional<Error> error, bool isSuccess = false)
+    void Publish(std::optional<Error> error, bool isSuccess = false, C::OperationType type = C::OperationType::Unknown)
     {
         C::OperationResultEvent result;
+        result.OperationType = type;
         result.IsSuccess = isSuccess;
         result.Error = error;
         bus_.PublishCommand(app::OperationResultCmd(result));
@@ -191,6 +192,43 @@ TEST_F(ClientErrorServiceTest, NothingIsReceivedBeforeInitialize)
     idle.Initialize(); // once on the bus, however often it is asked
     bus.PublishCommand(app::OperationResultCmd(result));
     EXPECT_EQ(views_.Popups().size(), 1u);
+}
+
+// The back end lets a game go as it ends; an action sent meanwhile is refused as a game that no longer exists.
+TEST_F(ClientErrorServiceTest, AGameOperationRefusedAfterTheGameEndedShowsNothingUntilTheNextGame)
+{
+    using T = C::OperationType;
+    struct Case
+    {
+        const char* what;
+        Error error;
+        T type;
+        bool shown;
+    };
+    const Case afterTheEnd[] = {
+        {"the turn's end that came too late", Error::GameNotFound, T::PlayerRoundComplete, false},
+        {"a build that came too late", Error::GameNotFound, T::PlaceBuilding, false},
+        {"another kind of refusal", Error::OperationNotAllowed, T::PlaceRoad, true},
+        {"a lobby's missing game", Error::GameNotFound, T::LobbyStartGame, true},
+    };
+    Publish(Error::GameNotFound, false, T::PlayerRoundComplete);
+    ASSERT_EQ(views_.Popups().size(), 1u) << "while the game runs";
+    views_.ClosePopup(false);
+
+    bus_.PublishCommand(app::GameCompleteCmd(C::GameCompleteStatsDto{}));
+    for (const auto& c : afterTheEnd) {
+        const auto before = views_.Popups().size();
+        Publish(c.error, false, c.type);
+        EXPECT_EQ(views_.Popups().size(), before + (c.shown ? 1 : 0)) << c.what;
+        if (c.shown) {
+            views_.ClosePopup(false);
+        }
+    }
+
+    bus_.PublishCommand(app::GameInitializeCmd{});
+    Publish(Error::GameNotFound, false, T::PlaceBuilding);
+    ASSERT_FALSE(views_.Popups().empty());
+    EXPECT_EQ(views_.Popups().back()->Message, Text("GameNotFound")) << "in the next game";
 }
 
 } // namespace
