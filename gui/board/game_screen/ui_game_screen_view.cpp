@@ -37,6 +37,9 @@ constexpr Vec2 ConfirmSize{600, 230};
 constexpr Vec2 ChooseSize{600, 250};
 constexpr Vec2 TileBubbleSize{460, 136};
 constexpr Vec2 ButtonSize{240, 96};
+// The cancel of a choice of tiles, above the resource bar at the left edge: over the open sea beside the land, which
+// the camera centres, and clear of its lowest row, which may be the one to choose.
+constexpr Place CancelPlace{{0, 0}, {0, 0}, {0, 0}, {24, 180}, {280, 96}};
 
 WidgetSetup Anchored(float gap, bool keepInside = true)
 {
@@ -136,17 +139,17 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
               .active = false},
             W{.name = "CancelRaid",
               .id = T::CancelPreviewRaid,
-              .place = {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 180}, {280, 96}},
+              .place = CancelPlace,
               .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
               .active = false},
             W{.name = "CancelUnraid",
               .id = T::CancelPreviewUnraid,
-              .place = {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 180}, {280, 96}},
+              .place = CancelPlace,
               .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
               .active = false},
             W{.name = "CancelMerchant",
               .id = T::CancelPreviewMerchant,
-              .place = {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 180}, {280, 96}},
+              .place = CancelPlace,
               .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
               .active = false},
             W{.name = "Bubbles",
