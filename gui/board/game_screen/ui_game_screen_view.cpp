@@ -16,7 +16,7 @@ namespace gui::board {
 namespace {
 
 // The HUD's players row ends 160 units below the top edge: the set-up's hint and legend lie below it.
-constexpr float ClearOfTheHudTop = 176;
+constexpr float ClearOfTheHudTop = TopBandTop;
 // The card banner's band under the players row: clear of the barbarians' track on the left and of the side
 // buttons on the right.
 constexpr float BannerHeight = 104;
@@ -25,6 +25,7 @@ constexpr float BannerRight = 160;
 // The set-up's hint and heat-map legend lie under the players row, the resource bar and the turn's panel along the
 // bottom.
 constexpr float BoardClearOfTheTop = ClearOfTheHudTop + 84 + 16 + 56 + 16;
+static_assert(BoardClearOfTheTop == TopBandBottom);
 constexpr float BoardClearOfTheBottom = 166;
 
 using platform::ui::Node;
