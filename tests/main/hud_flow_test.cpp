@@ -365,10 +365,17 @@ TEST(HudFlowLayout, TheTurnBannerAndTheCentredLandLeaveTheSetUpsHintAndLegendWho
         EXPECT_TRUE(bannerRect.x >= 0 && bannerRect.y >= 0 && bannerRect.Right() <= canvas.x &&
                     bannerRect.Bottom() <= canvas.y)
             << "the turn's banner leaves the canvas";
+        // The parts the set-up hides are shown here for their places alone.
         for (const auto part : {gui::hud::HudWidget::Build, gui::hud::HudWidget::Trade, gui::hud::HudWidget::Settings,
                                 gui::hud::HudWidget::BarbarianTrack, gui::hud::HudWidget::LogMessage}) {
-            const auto& node = hud->Parts().Node(part);
-            EXPECT_TRUE(apart(bannerRect, node.ScreenRect())) << "the turn's banner covers " << node.Name();
+            auto& node = hud->Parts().Node(part);
+            const bool shown = node.ActiveSelf();
+            node.SetActive(true);
+            driver.Canvas().Layout();
+            const auto rect = node.ScreenRect();
+            EXPECT_TRUE(rect.w > 0 && rect.h > 0) << node.Name() << " has no place";
+            EXPECT_TRUE(apart(bannerRect, rect)) << "the turn's banner covers " << node.Name();
+            node.SetActive(shown);
         }
 
         // The camera glides back to the centre as my turn begins.
