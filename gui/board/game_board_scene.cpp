@@ -6,9 +6,9 @@ namespace {
 
 using platform::ui::Node;
 
-Node& Layer(Node& content, const char* name)
+Node& Layer(Node& parent, const char* name)
 {
-    Node& layer = content.CreateChild(name);
+    Node& layer = parent.CreateChild(name);
     layer.Stretch();
     return layer;
 }
@@ -24,6 +24,9 @@ GameBoardScene::GameBoardScene(Node& parent, platform::ui::TemplateRegistry& reg
     content.SetAnchors({0, 1}, {0, 1});
     content.Transform().pivot = {0, 1};
     content_ = &content;
+    Node& island = content.CreateChild("island");
+    island.Stretch();
+    island_ = &island;
 
     UIMapDisplayGame::Parts parts;
     parts.screenDpi = std::move(screenDpi);
@@ -34,21 +37,22 @@ GameBoardScene::GameBoardScene(Node& parent, platform::ui::TemplateRegistry& reg
         parts.waterWaveSprites.push_back(sprites(wave));
     }
     parts.waterShoreSprite = sprites(look.sprites.shore);
-    parts.mockWaterHexesContent = &Layer(content, "waterRing");
-    parts.mockWaterShoreContent = &Layer(content, "shore");
-    Node& hexes = Layer(content, "hexes");
-    parts.roadBackgroundsContent = &Layer(content, "roadBackgrounds");
-    parts.roadsContent = &Layer(content, "roads");
-    parts.previewRoadsContent = &Layer(content, "previewRoads");
-    parts.wallsContent = &Layer(content, "walls");
-    parts.housesContent = &Layer(content, "houses");
-    parts.roadPlacesContent = &Layer(content, "roadPlaces");
-    parts.nodesContent = &Layer(content, "nodes");
-    parts.previewContent = &Layer(content, "previews");
-    heatmap_ = &Layer(content, "heatmap");
+    parts.mockWaterHexesContent = &Layer(island, "waterRing");
+    parts.mockWaterShoreContent = &Layer(island, "shore");
+    Node& hexes = Layer(island, "hexes");
+    parts.roadBackgroundsContent = &Layer(island, "roadBackgrounds");
+    parts.roadsContent = &Layer(island, "roads");
+    parts.previewRoadsContent = &Layer(island, "previewRoads");
+    parts.wallsContent = &Layer(island, "walls");
+    parts.housesContent = &Layer(island, "houses");
+    parts.roadPlacesContent = &Layer(island, "roadPlaces");
+    parts.nodesContent = &Layer(island, "nodes");
+    parts.previewContent = &Layer(island, "previews");
+    heatmap_ = &Layer(island, "heatmap");
     heatmap_->SetActive(false);
     parts.heatmapView = heatmap_;
-    merchantPreviews_ = &Layer(content, "merchantPreviews");
+    parts.islandContent = &island;
+    merchantPreviews_ = &Layer(island, "merchantPreviews");
     Node& parking = content.CreateChild("parking");
     parking.SetActive(false);
 

@@ -1,6 +1,7 @@
 // The game board's part of the game screen: the content area with its containers in drawing order (water ring,
 // shore, tiles, road backgrounds, roads, road previews, walls, houses, edge spots, corner spots, previews, heat
-// map), the parked views, the board and the merchant's placer, all made from the registered templates.
+// map, merchant previews) under one island node, the parked views, the board and the merchant's placer, all made
+// from the registered templates.
 #pragma once
 
 #include "gui/board/board_templates.hpp"
@@ -21,6 +22,8 @@ class GameBoardScene
                    std::function<float()> screenDpi = {});
 
     platform::ui::Node& Content() { return *content_; }
+    // The containers' parent, which the board moves within the content so that the land sits at its centre.
+    platform::ui::Node& Island() { return *island_; }
     UIMapDisplayGame& Board() { return *board_; }
     // Above the corner spots and previews; the board shows and hides it with the heat map.
     platform::ui::Node& Heatmap() { return *heatmap_; }
@@ -29,6 +32,7 @@ class GameBoardScene
 
   private:
     platform::ui::Node* content_ = nullptr;
+    platform::ui::Node* island_ = nullptr;
     platform::ui::Node* merchantPreviews_ = nullptr;
     platform::ui::Node* heatmap_ = nullptr;
     std::unique_ptr<UIMapDisplayGame> board_;

@@ -132,9 +132,46 @@ void UIMapDisplayGame::UpdateView()
     buildingViews_.clear();
     RemovePreviews();
     UIMapDisplay::UpdateView();
+    CentreTheIsland();
     SetupNodes();
     SetupRoadPlaces();
     AddMockWaterTiles();
+}
+
+void UIMapDisplayGame::CentreTheIsland()
+{
+    Node* island = parts_.islandContent;
+    if (island == nullptr || template_.mainContent == nullptr) {
+        return;
+    }
+    island->SetAnchoredPosition({0, 0});
+    if (!mapData_.Map) {
+        return;
+    }
+    // The land alone, which a player sees as the island; the sea and port tiles round it lie on the open sea.
+    const auto& hexes = mapData_.Map->Hexes;
+    const bool hasLand =
+        std::any_of(hexes.begin(), hexes.end(), [](const HexModel& h) { return !h.IsWater && !h.HasPort(); });
+    constexpr float MaxExtent = 4096; // grid units, as the content's size counts them
+    platform::ui::Vec2 low{}, high{};
+    bool any = false;
+    for (const auto& hex : hexes) {
+        if ((hasLand && (hex.IsWater || hex.HasPort())) || !(hex.Position.x >= 0 && hex.Position.x < MaxExtent) ||
+            !(hex.Position.y >= 0 && hex.Position.y < MaxExtent)) {
+            continue;
+        }
+        const platform::ui::Vec2 p = template_.layout.HexPosition(hex);
+        low = any ? platform::ui::Vec2{std::min(low.x, p.x), std::min(low.y, p.y)} : p;
+        high = any ? platform::ui::Vec2{std::max(high.x, p.x), std::max(high.y, p.y)} : p;
+        any = true;
+    }
+    if (!any) {
+        return;
+    }
+    // Every tile is as large as the next, so the middle of the tiles' centres is the middle of what they draw.
+    // Tile positions run down from the content's top-left corner; anchored positions run up from its centre.
+    const platform::ui::Vec2 size = template_.mainContent->Transform().sizeDelta;
+    island->SetAnchoredPosition({size.x * 0.5f - (low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f - size.y * 0.5f});
 }
 
 void UIMapDisplayGame::ReleaseHexes()

@@ -65,6 +65,9 @@ class UIMapDisplayGame final : public UIMapDisplay
         Node* mockWaterHexesContent = nullptr;
         Node* mockWaterShoreContent = nullptr;
         Node* heatmapView = nullptr; // optional
+        // The parent of every layer above, moved within the content so that the land sits at its centre: the
+        // camera centres the content, whose size counts more rows than the tiles fill. Optional.
+        Node* islandContent = nullptr;
         // The screen's density in dots per inch, which sets how far a tap on a spot may move; none: 2 units.
         std::function<float()> screenDpi;
 
@@ -197,6 +200,7 @@ class UIMapDisplayGame final : public UIMapDisplay
     };
 
     void PlaceBuildingsBlocked(bool isActive);
+    void CentreTheIsland();
     void SetupNodes();
     void SetupRoadPlaces();
     void AddMockWaterTiles();

@@ -11,6 +11,7 @@
 #include "gui/framework/widgets/barbarian_attack_view.hpp"
 #include "gui/framework/widgets/ui_game_hud_resource_view.hpp"
 #include "gui/game/build_popup/ui_build_popup_view.hpp"
+#include "gui/game/hud/ui_player_turn_popup.hpp"
 #include "gui/game/hud/ui_top_panel_player_view.hpp"
 #include "main/testing/control_report.hpp"
 #include "platform/ui/text.hpp"
@@ -304,6 +305,94 @@ TEST(HudFlowLayout, TheSetUpBandsTheBoardAndTheCardBannerLieClearOfTheHud)
             EXPECT_TRUE(clear(banner, node)) << "the card banner covers " << node.Name();
         }
         banner.SetActive(false);
+    }
+}
+
+// The screen rectangle the land's tiles draw: from the top corner of the highest to the bottom corner of the lowest,
+// across the side corners.
+platform::ui::Rect LandOnScreen(gui::board::UIGameScreenView& view)
+{
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const auto* tile : view.Board().HexViews()) {
+        const auto* model = tile->Model();
+        if (model == nullptr || model->IsWater || model->HasPort()) {
+            continue;
+        }
+        for (const auto* corner : tile->parts.nodePositions) {
+            const auto at = corner->ScreenRect().Center();
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+// My set-up offer as my turn begins: the turn's banner covers neither the hint's text nor the legend, and after the
+// camera's glide the land lies in the middle of the board's free area, below the legend.
+TEST(HudFlowLayout, TheTurnBannerAndTheCentredLandLeaveTheSetUpsHintAndLegendWhole)
+{
+    using gui::board::GameScreenWidget;
+    for (const platform::ui::Vec2 screen : {platform::ui::Vec2{1920, 1080}, {1280, 720}, {2340, 1080}}) {
+        const std::string size =
+            std::to_string(static_cast<int>(screen.x)) + "x" + std::to_string(static_cast<int>(screen.y));
+        SCOPED_TRACE(size);
+        TapDriver driver({.Seed = 1, .Screen = screen, .Draws = true});
+        ASSERT_TRUE(driver.SignInAsGuest());
+        ASSERT_TRUE(driver.StartLocalGame());
+        ASSERT_TRUE(WaitForMySetUpOffer(driver));
+        auto* hud = Hud(driver);
+        auto* view = driver.GameScreen();
+        auto& banner = hud->Parts().Node(gui::hud::HudWidget::TurnBanner);
+        const auto& popup = hud->Parts().Get<gui::hud::UIPlayerTurnPopup>(gui::hud::HudWidget::TurnBanner);
+        // The banner of my turn pops up with the offer; its rectangle is taken once it has grown whole.
+        ASSERT_TRUE(driver.StepUntil([&] { return popup.State() == gui::UIViewState::Shown; }, WaitFrames / 5))
+            << "my turn's banner never showed";
+        const auto shot = driver.Shoot("banner_" + size);
+        SCOPED_TRACE(shot.string());
+        const auto bannerRect = banner.ScreenRect();
+        const auto& hint = view->Part(GameScreenWidget::HeatMapInfoText);
+        const auto& legend = view->Part(GameScreenWidget::HeatMapPanel);
+        ASSERT_TRUE(hint.ActiveInHierarchy() && legend.ActiveInHierarchy());
+        auto apart = [](platform::ui::Rect a, platform::ui::Rect b) {
+            const auto overlap = a.Intersect(b);
+            return overlap.w <= 0 || overlap.h <= 0;
+        };
+        EXPECT_TRUE(apart(bannerRect, hint.ScreenRect())) << "the turn's banner covers the hint's text";
+        EXPECT_TRUE(apart(bannerRect, legend.ScreenRect())) << "the turn's banner covers the legend";
+        const auto canvas = driver.Canvas().ScreenSize();
+        EXPECT_TRUE(bannerRect.x >= 0 && bannerRect.y >= 0 && bannerRect.Right() <= canvas.x &&
+                    bannerRect.Bottom() <= canvas.y)
+            << "the turn's banner leaves the canvas";
+        // The parts the set-up hides are shown here for their places alone.
+        for (const auto part : {gui::hud::HudWidget::Build, gui::hud::HudWidget::Trade, gui::hud::HudWidget::Settings,
+                                gui::hud::HudWidget::BarbarianTrack, gui::hud::HudWidget::LogMessage}) {
+            auto& node = hud->Parts().Node(part);
+            const bool shown = node.ActiveSelf();
+            node.SetActive(true);
+            driver.Canvas().Layout();
+            const auto rect = node.ScreenRect();
+            EXPECT_TRUE(rect.w > 0 && rect.h > 0) << node.Name() << " has no place";
+            EXPECT_TRUE(apart(bannerRect, rect)) << "the turn's banner covers " << node.Name();
+            node.SetActive(shown);
+        }
+
+        // The camera glides back to the centre as my turn begins.
+        auto& content = view->BoardContent();
+        driver.StepUntil(
+            [&] {
+                const auto p = content.Transform().anchoredPosition;
+                return std::abs(p.x) < 0.01f && std::abs(p.y) < 0.01f;
+            },
+            WaitFrames / 5);
+        driver.Frames(10);
+        const auto land = LandOnScreen(*view);
+        const auto free = view->Part(GameScreenWidget::Shaker).ScreenRect();
+        const float unit = driver.Canvas().Scale();
+        EXPECT_GE(land.y, legend.ScreenRect().Bottom()) << "the land's top row lies under the legend";
+        EXPECT_NEAR(land.y - free.y, free.Bottom() - land.Bottom(), 2 * unit) << "the land is not centred up and down";
+        EXPECT_NEAR(land.x - free.x, free.Right() - land.Right(), 2 * unit) << "the land is not centred across";
     }
 }
 

@@ -17,7 +17,14 @@
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/view_service.hpp"
 #include "main/testing/control_report.hpp"
+#include "platform/assets/sdl/texture_cache.hpp"
+#include "platform/assets/sprite_catalog.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/render/draw_list.hpp"
+#include "platform/render/sdl/render_targets.hpp"
+#include "platform/render/sdl/sdl_fonts.hpp"
+#include "platform/render/sdl/sdl_renderer.hpp"
+#include "platform/render/sdl/sdl_system.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "session/game/local_game_service.hpp"
 #include "session/game_installer.hpp"
@@ -84,8 +91,33 @@ class TapDriver::OverridesInstaller final : public platform::di::IInstaller
     TapDriver& driver_;
 };
 
+// SDL without a window, the fonts with their measuring, the assets' pictures and the software renderer.
+struct TapDriver::Drawing
+{
+    explicit Drawing(Vec2 screen)
+        : target(static_cast<int>(screen.x), static_cast<int>(screen.y)),
+          fonts(platform::render::DefaultFontPath(false), platform::render::DefaultFontPath(true)),
+          sprites(bh_test::AssetsDir()), textures(target.Renderer(), sprites),
+          renderer(target.Renderer(), fonts, &textures)
+    {
+    }
+
+    platform::render::SdlSystem sdl{false};
+    platform::render::HeadlessTarget target;
+    platform::render::FontLibrary fonts;
+    platform::render::TtfMeasurer measurer{fonts};
+    platform::assets::SpriteCatalog sprites;
+    platform::assets::TextureCache textures;
+    platform::render::SdlRenderer renderer;
+    platform::render::DrawList list;
+};
+
 TapDriver::TapDriver(TapDriverOptions options) : options_(options)
 {
+    if (options_.Draws) {
+        drawing_ = std::make_unique<Drawing>(options_.Screen);
+        canvas_.SetMeasurer(&drawing_->measurer);
+    }
     backend::BackendSettings settings;
     settings.AssetsRoot = bh_test::AssetsDir();
     backend_ = std::make_unique<backend::Backend>(settings);
@@ -109,6 +141,15 @@ TapDriver::TapDriver(TapDriverOptions options) : options_(options)
     platform.OpenUrl = [](const std::string&) { return false; };
     platform.Input = input_;
     platform.Clipboard = std::make_shared<platform::input::MemoryClipboard>();
+    if (drawing_) {
+        platform.PictureOf = [this](const std::string& address) -> platform::ui::SpriteId {
+            try {
+                return drawing_->sprites.Register(address);
+            } catch (const std::exception&) {
+                return platform::ui::NoSprite;
+            }
+        };
+    }
     canvasUpdate_ =
         loop_->AddUpdate([this](const platform::frame::FrameTime& time) { canvas_.Update(time.deltaTime); });
     sdl_ = std::make_unique<platform::input::SdlInput>(router_, *input_);
@@ -272,6 +313,27 @@ void TapDriver::PressBackKey()
     event.type = SDL_KEYUP;
     sdl_->Handle(event);
     Frame();
+}
+
+std::filesystem::path TapDriver::Shoot(const std::string& name)
+{
+    if (!drawing_) {
+        throw std::logic_error("The tap driver draws only with its Draws option.");
+    }
+    canvas_.Layout();
+    canvas_.Draw(drawing_->list);
+    drawing_->renderer.Clear(platform::ui::Color::FromRgb(0x1f4e79));
+    drawing_->renderer.Render(drawing_->list);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string suite = info != nullptr ? info->test_suite_name() : "unknown";
+    std::string test = info != nullptr ? info->name() : "unknown";
+    std::replace(suite.begin(), suite.end(), '/', '_');
+    std::replace(test.begin(), test.end(), '/', '_');
+    const auto folder = std::filesystem::path(BH_BINARY_DIR) / "screenshots" / suite;
+    std::filesystem::create_directories(folder);
+    const auto path = folder / (test + "_" + name + ".png");
+    drawing_->target.SavePng(path);
+    return path;
 }
 
 std::optional<Vec2> TapDriver::CornerOnScreen(const Corner& corner) const

@@ -83,6 +83,8 @@ struct TapDriverOptions
     // Puts a RecordingGameController between the screens and the real controller.
     bool RecordController = false;
     platform::ui::Vec2 Screen{1280, 720};
+    // Texts measured and pictures loaded as the window does, so that Shoot can draw what a player would see.
+    bool Draws = false;
 };
 
 class TapDriver
@@ -121,6 +123,10 @@ class TapDriver
     std::optional<platform::ui::Vec2> EdgeOnScreen(const Edge& edge) const;
     std::optional<platform::ui::Vec2> TileOnScreen(const contract::Guid& hexId) const;
 
+    // Draws the canvas as it stands with the software renderer and saves it as screenshots/<suite>/<test>_<name>.png
+    // under the build folder; the path. Needs the Draws option.
+    std::filesystem::path Shoot(const std::string& name);
+
     // Called after every frame, to watch what the screens show between the steps of a flow.
     void SetFrameObserver(std::function<void()> observer) { observer_ = std::move(observer); }
     // One frame of 1/60 s (the loop's update, fixed update and late update, then the layout).
@@ -152,6 +158,7 @@ class TapDriver
 
   private:
     class OverridesInstaller;
+    struct Drawing;
 
     template <class T> static T* FindShownBelow(const platform::ui::Node& node)
     {
@@ -173,6 +180,8 @@ class TapDriver
     bool TapOnBoard(std::optional<platform::ui::Vec2> point);
 
     TapDriverOptions options_;
+    // Outlives the canvas, which measures its texts with it.
+    std::unique_ptr<Drawing> drawing_;
     std::unique_ptr<backend::Backend> backend_;
     std::filesystem::path folder_;
     std::ostringstream console_;

@@ -4,6 +4,12 @@
 
 namespace gui::board {
 
+// The band under the HUD's players row, from the top edge down, where the set-up's hint and heat-map legend (in
+// move rounds a card's banner) stand; the board's free area begins below it. Whatever else the screens show near
+// the top keeps out of it.
+inline constexpr float TopBandTop = 176;
+inline constexpr float TopBandBottom = 348;
+
 enum class GameScreenWidget : std::uint8_t {
     Root,
     Viewport,

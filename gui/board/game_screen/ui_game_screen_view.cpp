@@ -16,7 +16,7 @@ namespace gui::board {
 namespace {
 
 // The HUD's players row ends 160 units below the top edge: the set-up's hint and legend lie below it.
-constexpr float ClearOfTheHudTop = 176;
+constexpr float ClearOfTheHudTop = TopBandTop;
 // The card banner's band under the players row: clear of the barbarians' track on the left and of the side
 // buttons on the right.
 constexpr float BannerHeight = 104;
@@ -25,6 +25,7 @@ constexpr float BannerRight = 160;
 // The set-up's hint and heat-map legend lie under the players row, the resource bar and the turn's panel along the
 // bottom.
 constexpr float BoardClearOfTheTop = ClearOfTheHudTop + 84 + 16 + 56 + 16;
+static_assert(BoardClearOfTheTop == TopBandBottom);
 constexpr float BoardClearOfTheBottom = 166;
 
 using platform::ui::Node;
@@ -37,6 +38,9 @@ constexpr Vec2 ConfirmSize{600, 230};
 constexpr Vec2 ChooseSize{600, 250};
 constexpr Vec2 TileBubbleSize{460, 136};
 constexpr Vec2 ButtonSize{240, 96};
+// The cancel of a choice of tiles, above the resource bar at the left edge: over the open sea beside the land, which
+// the camera centres, and clear of its lowest row, which may be the one to choose.
+constexpr Place CancelPlace{{0, 0}, {0, 0}, {0, 0}, {24, 180}, {280, 96}};
 
 WidgetSetup Anchored(float gap, bool keepInside = true)
 {
@@ -136,17 +140,17 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
               .active = false},
             W{.name = "CancelRaid",
               .id = T::CancelPreviewRaid,
-              .place = {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 180}, {280, 96}},
+              .place = CancelPlace,
               .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
               .active = false},
             W{.name = "CancelUnraid",
               .id = T::CancelPreviewUnraid,
-              .place = {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 180}, {280, 96}},
+              .place = CancelPlace,
               .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
               .active = false},
             W{.name = "CancelMerchant",
               .id = T::CancelPreviewMerchant,
-              .place = {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 180}, {280, 96}},
+              .place = CancelPlace,
               .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
               .active = false},
             W{.name = "Bubbles",

@@ -2,6 +2,7 @@
 // the popup buttons down the right edge, the resource bar at the bottom left and the dice and end turn at the bottom
 // right, so the middle of the board stays free.
 #include "app/localization/localization_provider.hpp"
+#include "gui/board/game_screen/ui_game_screen_types.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/info_counter_view.hpp"
 #include "gui/framework/widgets/standard_widgets.hpp"
@@ -37,6 +38,7 @@ constexpr Vec2 ChipSize{240, 120};
 constexpr float ChipSpacing = 12;
 constexpr float SlotWidth = 88;
 constexpr float BadgeSide = 44;
+constexpr Vec2 TurnBannerSize{560, 120};
 
 Image& Fill(Node& node, Color color, float radius = 0)
 {
@@ -570,10 +572,19 @@ std::unique_ptr<Node> UIGameHudView::BuildTemplate(UIAnimationProvider& animatio
                   .id = HudWidget::LogMessage,
                   .place = {{0, 1}, {0, 1}, {0, 1}, {Margin, -Margin - ChipSize.y - 32 - 96 - 24}, {560, 260}},
                   .setup = [&animations, pictureOf](Node& node) { BuildLogMessage(node, animations, pictureOf); }},
-                W{.name = "Banner",
-                  .id = HudWidget::TurnBanner,
-                  .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {200, -180}, {560, 120}},
-                  .setup = [&animations](Node& node) { BuildTurnBanner(node, animations); }},
+                // The band under the players row holds the set-up's hint and legend, which are read as the turn
+                // begins: the turn's banner stands below it, beside the side buttons, over the open sea.
+                W{
+                    .name = "Banner",
+                    .id = HudWidget::TurnBanner,
+                    .place =
+                        {{1, 1},
+                         {1, 1},
+                         {0.5f, 0.5f},
+                         {-(Margin + ButtonSide + 16 + TurnBannerSize.x * 0.5f),
+                          -(board::TopBandBottom + 16 + TurnBannerSize.y * 0.5f)},
+                         TurnBannerSize},
+                    .setup = [&animations](Node& node) { BuildTurnBanner(node, animations); }},
                 W{.name = "Parking", .id = HudWidget::Parking, .active = false},
             },
         .active = false};

@@ -74,7 +74,7 @@ std::vector<std::string> TapProblems(GameBoard& b, std::initializer_list<const c
     b.canvas.Layout();
     std::vector<Area> areas;
     for (const char* layer : layers) {
-        Collect(*b.scene->Content().Find(layer), layer, areas);
+        Collect(*b.scene->Island().Find(layer), layer, areas);
     }
     std::vector<std::string> problems;
     if (areas.empty()) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace gui::board::test {
@@ -78,9 +79,9 @@ TEST(UIMapDisplayGame, ARedrawLaysOutTilesSpotsAndTheWaterRing)
     }
 
     // A redraw takes the same views again.
-    const std::size_t made = b.scene->Content().Find("hexes")->ChildCount();
+    const std::size_t made = b.scene->Island().Find("hexes")->ChildCount();
     b.Show();
-    EXPECT_EQ(b.scene->Content().Find("hexes")->ChildCount(), made);
+    EXPECT_EQ(b.scene->Island().Find("hexes")->ChildCount(), made);
 }
 
 TEST(UIMapDisplayGame, MapsWithoutLandOrWithoutCornersDrawTheirTilesOnly)
@@ -98,6 +99,91 @@ TEST(UIMapDisplayGame, MapsWithoutLandOrWithoutCornersDrawTheirTilesOnly)
     EXPECT_TRUE(none.board->HexViews().empty());
     EXPECT_TRUE(none.board->NodeViews().empty());
     EXPECT_THROW(none.board->GenerateNewMap(3, 3), std::logic_error);
+}
+
+// A grid of the given size with land on the tiles for which isLand holds.
+std::shared_ptr<MapModel> GridWithLand(int columns, int rows, const std::function<bool(int, int)>& isLand)
+{
+    BrimholtGameplay::Board::GridGenerationSettings settings{columns, rows};
+    auto map = std::make_shared<MapModel>(BrimholtGameplay::Board::GridFactory().Generate(settings));
+    for (auto& hex : map->Hexes) {
+        if (isLand(static_cast<int>(hex.Position.x), static_cast<int>(hex.Position.y))) {
+            hex.IsWater = false;
+            hex.TileConfigId = Forest;
+            hex.AssignedDiceNumber = 6;
+        }
+    }
+    return map;
+}
+
+// The middle of what the land's tiles draw, from their corners, and whether all of it lies inside the content; the
+// whole map's when it has no land.
+std::pair<platform::ui::Vec2, bool> LandMiddle(GameBoard& b)
+{
+    b.canvas.Layout();
+    const bool hasLand = std::any_of(b.board->HexViews().begin(), b.board->HexViews().end(),
+                                     [](const UIBaseHexView* v) { return v->HexType() == UIHexViewType::Resource; });
+    const auto content = b.scene->Content().ScreenRect();
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const auto* tile : b.board->HexViews()) {
+        const auto* model = tile->Model();
+        if (hasLand && (model->IsWater || model->HasPort() || model->Position.x > 1e6f)) {
+            continue;
+        }
+        for (const auto* corner : tile->parts.nodePositions) {
+            const auto at = corner->ScreenRect().Center();
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+    }
+    const bool inside = left >= content.x && right <= content.Right() && top >= content.y && bottom <= content.Bottom();
+    return {{(left + right) * 0.5f, (top + bottom) * 0.5f}, inside};
+}
+
+// The camera centres the content: the land's tiles stand at its middle, wherever they lie in the grid, and inside
+// it, so that the pan bounds, taken from the content's size, reach every one of them.
+TEST(UIMapDisplayGame, TheLandStandsInTheMiddleOfTheContent)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<MapModel>()> map;
+    };
+    const Case cases[] = {
+        {"land in the middle of a 5 x 5 grid, with a port", [] { return SmallMap(); }},
+        {"land in the upper-left corner of a 7 x 7 grid",
+         [] { return GridWithLand(7, 7, [](int c, int r) { return c <= 1 && r <= 1; }); }},
+        {"one land tile in the last row of a 5 x 5 grid",
+         [] { return GridWithLand(5, 5, [](int c, int r) { return c == 2 && r == 4; }); }},
+        {"land in every row of a 5 x 5 grid",
+         [] { return GridWithLand(5, 5, [](int c, int r) { return c >= 1 && c <= 3 && r >= 0; }); }},
+        {"a sea without land", [] { return GridWithLand(5, 5, [](int, int) { return false; }); }},
+        {"a land tile placed far outside the grid",
+         [] {
+             auto map = SmallMap();
+             BrimholtGameplay::Board::MapModelExtension::HexByCoordinates(*map, {2, 2})->Position = {1e9f, -1e9f};
+             return map;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameBoard b(c.map());
+        const auto [middle, inside] = LandMiddle(b);
+        const auto content = b.scene->Content().ScreenRect().Center();
+        EXPECT_NEAR(middle.x, content.x, 0.5f);
+        EXPECT_NEAR(middle.y, content.y, 0.5f);
+        EXPECT_TRUE(inside) << "the land reaches out of the content";
+        // Drawn again over another map first: the move is made afresh, not added to the last one.
+        GameBoard twice(GridWithLand(7, 7, [](int col, int r) { return col >= 4 && r >= 4; }));
+        twice.map = c.map();
+        twice.nodes = NodesOf(*twice.map);
+        twice.Show();
+        const auto [again, _] = LandMiddle(twice);
+        EXPECT_NEAR(again.x, middle.x, 0.5f);
+        EXPECT_NEAR(again.y, middle.y, 0.5f);
+    }
 }
 
 TEST(UIMapDisplayGame, CornersWithoutAViewOfTheirFirstTileGetNoSpotAndWorthlessCornersNoEdges)
@@ -128,8 +214,8 @@ TEST(UIMapDisplayGame, UpgradesReplaceTheViewOfTheSamePieceAndWallsStay)
     const auto corner = b.NodeWithEdges()->NodeCoordinate;
     const auto id = IdOf(1);
     auto* spot = b.board->GetNodeViewByCoordinates(corner);
-    Node& houses = *b.scene->Content().Find("houses");
-    Node& walls = *b.scene->Content().Find("walls");
+    Node& houses = *b.scene->Island().Find("houses");
+    Node& walls = *b.scene->Island().Find("walls");
 
     struct Step
     {
@@ -198,7 +284,7 @@ TEST(UIMapDisplayGame, TapsOnPiecesCountOnlyWhileTheSpotsShow)
     b.board->PlayerCanPlaceBuildings(false);
     village->OnClick();
     EXPECT_EQ(corners.size(), 1u);
-    EXPECT_FALSE(b.scene->Content().Find("nodes")->ActiveSelf());
+    EXPECT_FALSE(b.scene->Island().Find("nodes")->ActiveSelf());
 }
 
 TEST(UIMapDisplayGame, PreviewsOfASharedModelReportTheirOwnPlace)

@@ -341,6 +341,42 @@ TEST(GameScreenView, ARaidOfferAndItsBubble)
     EXPECT_EQ(placed.size(), 1u);
 }
 
+// Where the camera's reset leaves the board, the cancel of a tile choice covers none of the land, whose every tile
+// may be the one to choose.
+TEST(GameScreenView, TheCancelOfATileChoiceLeavesTheLandFreeAfterTheReset)
+{
+    for (const Vec2 screen : bh_test::ScreenSizes()) {
+        SCOPED_TRACE(bh_test::SizeName(screen));
+        ScreenView s(screen, WidestZoom());
+        std::vector<contract::Guid> land;
+        for (const auto& hex : s.view->Data().Map->Hexes) {
+            if (!hex.IsWater && !hex.HasPort()) {
+                land.push_back(hex.Id);
+            }
+        }
+        s.view->PlacePreviewRaids(land);
+        const auto shot = screen == bh_test::ScreenSizes().front() ? s.Shoot() : std::filesystem::path{};
+        SCOPED_TRACE(shot.string());
+        for (const auto id : {GameScreenWidget::CancelPreviewRaid, GameScreenWidget::CancelPreviewUnraid,
+                              GameScreenWidget::CancelPreviewMerchant}) {
+            auto& cancel = const_cast<Node&>(s.view->Part(id));
+            cancel.SetActive(true);
+            s.h.canvas.Layout();
+            const auto rect = cancel.ScreenRect();
+            for (const auto* tile : s.view->Board().HexViews()) {
+                if (tile->Model()->IsWater || tile->Model()->HasPort()) {
+                    continue;
+                }
+                for (const auto* corner : tile->parts.nodePositions) {
+                    EXPECT_FALSE(rect.Contains(corner->ScreenRect().Center())) << cancel.Name() << " covers land";
+                }
+                EXPECT_FALSE(rect.Contains(tile->Owner().ScreenRect().Center())) << cancel.Name() << " covers land";
+            }
+            cancel.SetActive(false);
+        }
+    }
+}
+
 TEST(GameScreenView, ACardBannerWithItsCancel)
 {
     ScreenView s;
