@@ -316,6 +316,24 @@ class Client:
         if answer > 0:
             self.changed_since(before, answer)
 
+    def drag(self, start, end, steps=8):
+        """Presses at start, moves to end in steps and lets go there, as a finger drags the board."""
+        window = self.window_id()
+        gap = DOUBLE_TAP - (time.monotonic() - self.last_tap)
+        if gap > 0:
+            time.sleep(gap)
+        begun = time.monotonic()
+        args = ["xdotool", "windowraise", window, "mousemove", "--window", window, str(start[0]), str(start[1]),
+                "mousedown", "1"]
+        for i in range(1, steps + 1):
+            x = round(start[0] + (end[0] - start[0]) * i / steps)
+            y = round(start[1] + (end[1] - start[1]) * i / steps)
+            args += ["sleep", "0.03", "mousemove", "--window", window, str(x), str(y)]
+        args += ["sleep", "0.05", "mouseup", "1"]
+        subprocess.run(args, check=True)
+        self.last_tap = time.monotonic()
+        self.count("xdotool", begun)
+
     def resize(self, width, height):
         """The window at the screen's corner, so that all of it shows on a screen just large enough."""
         window = self.window_id()

@@ -11,6 +11,8 @@ VIEW_DEPTH = 4
 ROADS_PER_TURN = 2
 ROADS_PER_VILLAGE = 2
 TRADES_PER_TURN = 4
+# The middle of the board's free area in a 1280x720 window, between the HUD's panels.
+WINDOW_MIDDLE = (560, 380)
 
 
 def view_of(control):
@@ -159,6 +161,7 @@ class Player:
         self.roads = 0
         self.unaffordable = set()
         self.placing = None
+        self.drags = 0
 
     def game_completed(self, controls):
         return any(view_of(c) == "UIGameCompletedPopupView" for c in controls)
@@ -174,6 +177,8 @@ class Player:
             self.roll_times.append(time.monotonic() - self.rolled_at)
             self.rolled_at = None
         action = self.choose(controls, texts)
+        if action is None and self.reveal_covered_offer():
+            return False
         if action is None:
             if time.monotonic() - self.idle_since > 240:
                 raise desktop.DriveError("nothing to tap for four minutes: " +
@@ -217,6 +222,7 @@ class Player:
             found = named(name, "Bubbles")
             if found:
                 self.trade_asked = False
+                self.drags = 0
                 if self.placing == "road":
                     self.roads += 1
                     self.roads_built += 1
@@ -262,6 +268,25 @@ class Player:
                 return "military", military[-1]
             return "end turn", end[-1]
         return self.leave_other_popup(controls)
+
+    def reveal_covered_offer(self):
+        """When every place the board offers lies under the HUD's panels or beyond the window's edge, drags the board
+        to bring the nearest into the middle, as a player does; whether it dragged. A few drags a turn at most."""
+        layers = ("heatmap", "previewRoads", "previews")
+        offered = [c for c in self.client.controls() if c.under("mapContent") and any(c.under(l) for l in layers)]
+        if not offered or any(c.on_top for c in offered) or self.drags >= 3:
+            return False
+        middle = (WINDOW_MIDDLE[0], WINDOW_MIDDLE[1])
+        nearest = min(offered, key=lambda c: (c.tap_x - middle[0]) ** 2 + (c.tap_y - middle[1]) ** 2)
+        step = lambda d: max(-300, min(300, d))
+        end = (middle[0] + step(middle[0] - nearest.tap_x), middle[1] + step(middle[1] - nearest.tap_y))
+        self.drags += 1
+        if self.trace is not None:
+            self.trace(f"{self.client.home.name} drag: {middle} -> {end} toward {nearest.path.split('/')[-2]}")
+        self.client.drag(middle, end)
+        # The board glides on for a moment after the finger lets go.
+        self.client.changed_since(self.client.report_text(), 1.0)
+        return True
 
     def place_to_build(self, offered):
         """The board shows every place this player's pieces may go, paid for or not: a city first, then a village,

@@ -483,7 +483,7 @@ void BuildLogMessage(Node& node, UIAnimationProvider& animations, const PictureS
     log.parking = parking.Ref();
 }
 
-void BuildTurnBanner(Node& node, UIAnimationProvider& animations)
+void BuildTurnBanner(Node& node, UIAnimationProvider& animations, const PictureSource& pictureOf)
 {
     Fill(node, look::Panel, look::PanelRadius);
     auto& banner = node.AddComponent<UIPlayerTurnPopup>(animations);
@@ -498,6 +498,9 @@ void BuildTurnBanner(Node& node, UIAnimationProvider& animations)
     auto& view = avatar.AddComponent<UIAvatarView>();
     view.colorImage = avatar.Ref();
     view.iconImage = icon.Ref();
+    if (pictureOf) {
+        view.defaultIconSprite = pictureOf(pictures::DefaultAvatarIcon);
+    }
     view.playerNameText = name.Ref();
     banner.avatarView = avatar.Ref();
 }
@@ -584,7 +587,7 @@ std::unique_ptr<Node> UIGameHudView::BuildTemplate(UIAnimationProvider& animatio
                          {-(Margin + ButtonSide + 16 + TurnBannerSize.x * 0.5f),
                           -(board::TopBandBottom + 16 + TurnBannerSize.y * 0.5f)},
                          TurnBannerSize},
-                    .setup = [&animations](Node& node) { BuildTurnBanner(node, animations); }},
+                    .setup = [&animations, pictureOf](Node& node) { BuildTurnBanner(node, animations, pictureOf); }},
                 W{.name = "Parking", .id = HudWidget::Parking, .active = false},
             },
         .active = false};

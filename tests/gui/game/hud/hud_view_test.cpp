@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/framework/widgets/info_counter_view.hpp"
+#include "gui/game/hud/hud_pictures.hpp"
 #include "gui/game/hud/ui_dice_view.hpp"
 #include "gui/game/hud/ui_dices_log_view.hpp"
 #include "gui/game/hud/ui_game_hud_turn_button.hpp"
@@ -11,6 +12,7 @@
 #include "gui/game/hud/ui_player_turn_popup.hpp"
 #include "gui/game/hud/ui_resource_log_message.hpp"
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "tests/gui/framework/main_menu/main_menu_world.hpp"
@@ -27,10 +29,10 @@ using gui::hud::UIGameHudView;
 class HudView
 {
   public:
-    explicit HudView(int playerCount = 4)
+    explicit HudView(int playerCount = 4, gui::PictureSource pictureOf = nullptr)
     {
         LoadStringTables();
-        auto node = UIGameHudView::BuildTemplate(animations.provider, nullptr);
+        auto node = UIGameHudView::BuildTemplate(animations.provider, nullptr, pictureOf);
         root = &canvas.Root().AddChild(std::move(node));
         view = root->GetComponent<UIGameHudView>();
         view->Initialize();
@@ -101,6 +103,20 @@ TEST(HudViewPlayers, MoreThanFourPlayersShowTheOverflowCount)
         EXPECT_EQ(hud.Text(HudWidget::OtherPlayersText), marker);
         EXPECT_EQ(hud.Part(HudWidget::PlayersRoot).ChildCount(), static_cast<std::size_t>(count));
     }
+}
+
+// A player without a picture of their own shows the default one, in the turn's banner as on their chip.
+TEST(HudViewPlayers, APlayerWithoutAPictureShowsTheDefaultOneOnChipAndBanner)
+{
+    constexpr platform::ui::SpriteId defaultIcon = 42;
+    HudView hud(2, [](const std::string& address) {
+        return address == gui::pictures::DefaultAvatarIcon ? defaultIcon : platform::ui::SpriteId{7};
+    });
+    hud.view->SetupEnemyRound(Id(2), true);
+    ASSERT_EQ(hud.Banner().State(), gui::UIViewState::Shown);
+    const auto* icon = hud.Banner().avatarView.Get()->Find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->GetComponent<platform::ui::Image>()->sprite, defaultIcon);
 }
 
 TEST(HudViewPlayers, TheCurrentPlayersChipLeadsTheRowAndItsBannerShowsOncePerChange)
