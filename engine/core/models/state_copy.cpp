@@ -136,7 +136,7 @@ namespace {
 
 // The copy of a shared object, from the table of its kind; the memo's New... makes it on first sight.
 template <class Table, class Holder, class T, class MakeNew>
-std::shared_ptr<T> Reach(Table& table, Holder& group, const std::shared_ptr<T>& original, MakeNew&& makeNew)
+inline std::shared_ptr<T> Reach(Table& table, Holder& group, const std::shared_ptr<T>& original, MakeNew&& makeNew)
 {
     if (!original) {
         return nullptr;
