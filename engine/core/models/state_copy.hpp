@@ -101,8 +101,8 @@ class CopyMemo
     enum Kind : std::size_t { Corners, Edges, Buildings, Roads, Modifiers, Kinds };
     static std::vector<Table::Slot>& Spare(Kind kind);
 
-    // The first sight of an object: its copy goes to the slot Find gave. Apart from the look-ups above, so that a
-    // look-up that finds its copy, the usual case, stays small enough to be made in place.
+    // The first sight of an object: its copy goes to the slot Find gave. Kept out of the look-ups, so that a look-up
+    // that finds its copy, the usual case, stays small enough to be made in place in its caller.
     std::shared_ptr<Coordinates::NodeCoordinateModel> NewCorner(Table::Slot& slot,
                                                                 const Coordinates::NodeCoordinateModel& original);
     std::shared_ptr<Coordinates::RoadCoordinateModel> NewEdge(Table::Slot& slot,
