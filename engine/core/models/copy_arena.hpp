@@ -160,6 +160,17 @@ template <class T> class CopyGroup
         ++last_->used;
         return item;
     }
+    // The object init returns, made in its place with no temporary to move from. Init must not make objects of
+    // this group.
+    template <class Init> T* MakeFrom(Init&& init)
+    {
+        if (last_ == nullptr || last_->used == last_->capacity) {
+            AddRun();
+        }
+        T* item = ::new (static_cast<void*>(last_->items + last_->used)) T(std::forward<Init>(init)());
+        ++last_->used;
+        return item;
+    }
 
     // Bytes the arena gives a group expecting n objects, its count blocks included.
     static constexpr std::size_t Footprint(std::size_t n)
@@ -209,6 +220,7 @@ template <class T> class CopyGroupHolder
 
     // A new object of the group; its holders come from Hold.
     template <class... Args> T* Make(Args&&... args) { return group_->Make(std::forward<Args>(args)...); }
+    template <class Init> T* MakeFrom(Init&& init) { return group_->MakeFrom(std::forward<Init>(init)); }
     // One more holder of an object of the group.
     std::shared_ptr<T> Hold(T* item) noexcept { return std::shared_ptr<T>(shares_[next_++ % Shares], item); }
 

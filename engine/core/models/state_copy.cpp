@@ -1,6 +1,7 @@
 #include "engine/core/models/state_copy.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -36,7 +37,7 @@ template <class T> T* Copied(std::uintptr_t value) noexcept
     return reinterpret_cast<T*>(value);
 }
 
-// The modifiers' copies while a copy is made, kept by the thread between copies as the memo's table is.
+// The modifiers' copies while a copy is made, kept by the thread between copies as the memo's tables are.
 std::vector<std::shared_ptr<DevCards::DevCardModifier>>& SpareModifiers()
 {
     thread_local std::vector<std::shared_ptr<DevCards::DevCardModifier>> spare;
@@ -45,15 +46,58 @@ std::vector<std::shared_ptr<DevCards::DevCardModifier>>& SpareModifiers()
 
 } // namespace
 
-CopyMemo::CopyMemo(const CopySizes& sizes)
+CopyMemo::Table::Table(std::vector<Slot>& spare, std::size_t expected) : spare_(spare)
 {
     // Every slot of the spare table is empty: the last memo cleared what it used.
-    slots_.swap(Spare());
-    const std::size_t expected = sizes.Objects();
+    slots_.swap(spare_);
     const std::size_t wanted = std::bit_ceil(expected < 8 ? std::size_t{16} : expected * 2);
     if (slots_.size() < wanted) {
         slots_.assign(wanted, Slot{});
     }
+    Size(slots_.size());
+}
+
+CopyMemo::Table::~Table()
+{
+    if (used_ > 0) {
+        // Slots are plain words, empty when zero; one memset is several times faster than a loop of stores.
+        static_assert(std::is_trivially_copyable_v<Slot>);
+        std::memset(static_cast<void*>(slots_.data()), 0, slots_.size() * sizeof(Slot));
+    }
+    if (slots_.size() > spare_.size()) {
+        slots_.swap(spare_);
+    }
+}
+
+void CopyMemo::Table::Size(std::size_t size)
+{
+    mask_ = size - 1;
+    shift_ = static_cast<unsigned>(64 - std::countr_zero(size));
+}
+
+void CopyMemo::Table::Grow()
+{
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    Size(slots_.size());
+    for (const auto& slot : old) {
+        if (slot.key != nullptr) {
+            Find(slot.key) = slot;
+        }
+    }
+}
+
+std::vector<CopyMemo::Table::Slot>& CopyMemo::Spare(Kind kind)
+{
+    thread_local std::array<std::vector<Table::Slot>, Kinds> spare;
+    return spare[kind];
+}
+
+CopyMemo::CopyMemo(const CopySizes& sizes)
+    : cornerCopies_(Spare(Corners), sizes.corners), edgeCopies_(Spare(Edges), sizes.edges),
+      buildingCopies_(Spare(Buildings), sizes.buildings), roadCopies_(Spare(Roads), sizes.roads),
+      modifierCopies_(Spare(Modifiers), sizes.modifiers)
+{
     modifiers_.swap(SpareModifiers());
     modifiers_.reserve(sizes.modifiers);
     // Last, so that nothing above can throw past an arena no one would finish.
@@ -76,15 +120,6 @@ CopyMemo::~CopyMemo()
 
 void CopyMemo::Release() noexcept
 {
-    if (used_ > 0) {
-        // Slots are plain words, empty when zero; one memset is several times faster than a loop of stores.
-        static_assert(std::is_trivially_copyable_v<Slot>);
-        std::memset(static_cast<void*>(slots_.data()), 0, slots_.size() * sizeof(Slot));
-        used_ = 0;
-    }
-    if (slots_.size() > Spare().size()) {
-        slots_.swap(Spare());
-    }
     // The groups and modifiers now live as long as their holders in the copy.
     roads_.reset();
     buildings_.reset();
@@ -97,101 +132,82 @@ void CopyMemo::Release() noexcept
     arena_->Finish();
 }
 
-std::vector<CopyMemo::Slot>& CopyMemo::Spare()
-{
-    thread_local std::vector<Slot> spare;
-    return spare;
-}
+namespace {
 
-CopyMemo::Slot& CopyMemo::Find(const void* key) noexcept
-{
-    const std::size_t mask = slots_.size() - 1;
-    // Fibonacci hashing: the product's high bits mix every bit of the address.
-    const auto shift = static_cast<unsigned>(64 - std::countr_zero(slots_.size()));
-    std::size_t index =
-        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * 0x9e3779b97f4a7c15ULL) >> shift);
-    while (slots_[index].key != nullptr && slots_[index].key != key) {
-        index = (index + 1) & mask;
-    }
-    return slots_[index];
-}
-
-void CopyMemo::Insert(const void* key, std::uintptr_t value)
-{
-    if ((used_ + 1) * 2 > slots_.size()) {
-        Grow();
-    }
-    Slot& slot = Find(key);
-    slot.key = key;
-    slot.value = value;
-    ++used_;
-}
-
-void CopyMemo::Grow()
-{
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const auto& slot : old) {
-        if (slot.key != nullptr) {
-            Find(slot.key) = slot;
-        }
-    }
-}
-
-std::shared_ptr<NodeCoordinateModel> CopyMemo::CopyCorner(const std::shared_ptr<NodeCoordinateModel>& original)
+// The copy of a shared object, from the table of its kind; the memo's New... makes it on first sight.
+template <class Table, class Holder, class T, class MakeNew>
+inline std::shared_ptr<T> Reach(Table& table, Holder& group, const std::shared_ptr<T>& original, MakeNew&& makeNew)
 {
     if (!original) {
         return nullptr;
     }
-    if (const Slot& slot = Find(original.get()); slot.key != nullptr) {
-        return corners_->Hold(Copied<NodeCoordinateModel>(slot.value));
+    auto& slot = table.Find(original.get());
+    if (slot.key == nullptr) [[unlikely]] {
+        return makeNew(slot, *original);
     }
-    NodeCoordinateModel* copy = corners_->Make(*original);
-    Insert(original.get(), Value(copy));
+    return group.Hold(Copied<T>(slot.value));
+}
+
+} // namespace
+
+std::shared_ptr<NodeCoordinateModel> CopyMemo::CopyCorner(const std::shared_ptr<NodeCoordinateModel>& original)
+{
+    return Reach(cornerCopies_, *corners_, original,
+                 [this](Table::Slot& slot, const NodeCoordinateModel& o) { return NewCorner(slot, o); });
+}
+
+std::shared_ptr<NodeCoordinateModel> CopyMemo::NewCorner(Table::Slot& slot, const NodeCoordinateModel& original)
+{
+    NodeCoordinateModel* copy = corners_->Make(original);
+    cornerCopies_.Fill(slot, &original, Value(copy));
     return corners_->Hold(copy);
 }
 
 std::shared_ptr<RoadCoordinateModel> CopyMemo::CopyEdge(const std::shared_ptr<RoadCoordinateModel>& original)
 {
-    if (!original) {
-        return nullptr;
-    }
-    if (const Slot& slot = Find(original.get()); slot.key != nullptr) {
-        return edges_->Hold(Copied<RoadCoordinateModel>(slot.value));
-    }
-    const RoadCoordinateModel& e = *original;
-    RoadCoordinateModel* copy = edges_->Make(RoadCoordinateModel{e.Id, CopyCorner(e.Node1), CopyCorner(e.Node2)});
-    Insert(original.get(), Value(copy));
+    return Reach(edgeCopies_, *edges_, original,
+                 [this](Table::Slot& slot, const RoadCoordinateModel& o) { return NewEdge(slot, o); });
+}
+
+std::shared_ptr<RoadCoordinateModel> CopyMemo::NewEdge(Table::Slot& slot, const RoadCoordinateModel& original)
+{
+    // The corners go to their own table, so the slot stays where it is while they are copied.
+    RoadCoordinateModel* copy = edges_->MakeFrom([&] {
+        return RoadCoordinateModel{original.Id, CopyCorner(original.Node1), CopyCorner(original.Node2)};
+    });
+    edgeCopies_.Fill(slot, &original, Value(copy));
     return edges_->Hold(copy);
 }
 
 std::shared_ptr<BuildingModel> CopyMemo::CopyBuilding(const std::shared_ptr<BuildingModel>& original)
 {
-    if (!original) {
-        return nullptr;
-    }
-    if (const Slot& slot = Find(original.get()); slot.key != nullptr) {
-        return buildings_->Hold(Copied<BuildingModel>(slot.value));
-    }
-    const BuildingModel& b = *original;
-    BuildingModel* copy = buildings_->Make(
-        BuildingModel{static_cast<const Building::BaseBuildingModel&>(b), CopyCorner(b.NodeCoordinate)});
-    Insert(original.get(), Value(copy));
+    return Reach(buildingCopies_, *buildings_, original,
+                 [this](Table::Slot& slot, const BuildingModel& o) { return NewBuilding(slot, o); });
+}
+
+std::shared_ptr<BuildingModel> CopyMemo::NewBuilding(Table::Slot& slot, const BuildingModel& original)
+{
+    BuildingModel* copy = buildings_->MakeFrom([&] {
+        return BuildingModel{static_cast<const Building::BaseBuildingModel&>(original),
+                             CopyCorner(original.NodeCoordinate)};
+    });
+    buildingCopies_.Fill(slot, &original, Value(copy));
     return buildings_->Hold(copy);
 }
 
 std::shared_ptr<RoadModel> CopyMemo::CopyRoad(const std::shared_ptr<RoadModel>& original)
 {
-    if (!original) {
-        return nullptr;
-    }
-    if (const Slot& slot = Find(original.get()); slot.key != nullptr) {
-        return roads_->Hold(Copied<RoadModel>(slot.value));
-    }
-    const RoadModel& r = *original;
-    RoadModel* copy =
-        roads_->Make(RoadModel{static_cast<const Building::BaseBuildingModel&>(r), CopyEdge(r.RoadCoordinateModel)});
-    Insert(original.get(), Value(copy));
+    return Reach(roadCopies_, *roads_, original,
+                 [this](Table::Slot& slot, const RoadModel& o) { return NewRoad(slot, o); });
+}
+
+std::shared_ptr<RoadModel> CopyMemo::NewRoad(Table::Slot& slot, const RoadModel& original)
+{
+    RoadModel* copy = roads_->MakeFrom([&] {
+        return RoadModel{static_cast<const Building::BaseBuildingModel&>(original),
+                         CopyEdge(original.RoadCoordinateModel)};
+    });
+    roadCopies_.Fill(slot, &original, Value(copy));
     return roads_->Hold(copy);
 }
 
@@ -201,11 +217,12 @@ CopyMemo::CopyModifier(const std::shared_ptr<DevCards::DevCardModifier>& origina
     if (!original) {
         return nullptr;
     }
-    if (const Slot& slot = Find(original.get()); slot.key != nullptr) {
+    Table::Slot& slot = modifierCopies_.Find(original.get());
+    if (slot.key != nullptr) {
         return modifiers_[slot.value];
     }
     modifiers_.push_back(original->Clone(*arena_));
-    Insert(original.get(), modifiers_.size() - 1);
+    modifierCopies_.Fill(slot, original.get(), modifiers_.size() - 1);
     return modifiers_.back();
 }
 

@@ -29,8 +29,6 @@ struct CopySizes
 // Maps each shared object of the original to its copy, so that every reference to one object in the original leads
 // to one object in the copy, and makes the copies: corners, edges, buildings and roads each in a group of their own
 // (one count per group, see CopyGroup), modifiers one by one by their own type.
-// Open addressing over one array of plain pointers, kept by the thread between copies: a record holds several
-// hundred shared objects and the memo should not allocate per entry, nor per copy.
 class CopyMemo
 {
   public:
@@ -48,21 +46,77 @@ class CopyMemo
     std::shared_ptr<DevCards::DevCardModifier> CopyModifier(const std::shared_ptr<DevCards::DevCardModifier>& original);
 
   private:
-    struct Slot
+    // Originals to copies of one kind: open addressing over one array of plain words, kept by the thread between
+    // copies, as a record holds several hundred shared objects and the memo should not allocate per entry, nor per
+    // copy. One table per kind keeps each small enough to stay in the cache while the kinds that refer to it are
+    // copied, and lets a copy hold its slot while the objects it refers to are copied into the other tables.
+    class Table
     {
-        const void* key = nullptr;
-        // The copy, or for a modifier its place in modifiers_.
-        std::uintptr_t value = 0;
+      public:
+        struct Slot
+        {
+            const void* key = nullptr;
+            // The copy, or for a modifier its place in the memo's list.
+            std::uintptr_t value = 0;
+        };
+
+        Table(std::vector<Slot>& spare, std::size_t expected);
+        ~Table();
+        Table(const Table&) = delete;
+        Table& operator=(const Table&) = delete;
+
+        // The key's slot: the one holding it, or else the empty one where Fill puts it.
+        Slot& Find(const void* key) noexcept
+        {
+            // Fibonacci hashing: the product's high bits mix every bit of the address.
+            std::size_t index = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) * Fibonacci) >> shift_);
+            while (slots_[index].key != nullptr && slots_[index].key != key) {
+                index = (index + 1) & mask_;
+            }
+            return slots_[index];
+        }
+        // Fills the empty slot Find gave for the key; slots found before are invalid afterwards.
+        void Fill(Slot& slot, const void* key, std::uintptr_t value)
+        {
+            slot.key = key;
+            slot.value = value;
+            if (++used_ * 2 > slots_.size()) {
+                Grow();
+            }
+        }
+
+      private:
+        static constexpr std::uintptr_t Fibonacci = 0x9e3779b97f4a7c15ULL;
+
+        void Size(std::size_t size);
+        void Grow();
+
+        std::vector<Slot>& spare_;
+        std::vector<Slot> slots_;
+        std::size_t mask_ = 0;
+        unsigned shift_ = 0;
+        std::size_t used_ = 0;
     };
 
-    Slot& Find(const void* key) noexcept;
-    void Insert(const void* key, std::uintptr_t value);
-    void Grow();
-    void Release() noexcept;
-    static std::vector<Slot>& Spare();
+    enum Kind : std::size_t { Corners, Edges, Buildings, Roads, Modifiers, Kinds };
+    static std::vector<Table::Slot>& Spare(Kind kind);
 
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
+    // The first sight of an object: its copy goes to the slot Find gave. Kept out of the look-ups, so that a look-up
+    // that finds its copy, the usual case, stays small enough to be made in place in its caller.
+    std::shared_ptr<Coordinates::NodeCoordinateModel> NewCorner(Table::Slot& slot,
+                                                                const Coordinates::NodeCoordinateModel& original);
+    std::shared_ptr<Coordinates::RoadCoordinateModel> NewEdge(Table::Slot& slot,
+                                                              const Coordinates::RoadCoordinateModel& original);
+    std::shared_ptr<Building::BuildingModel> NewBuilding(Table::Slot& slot, const Building::BuildingModel& original);
+    std::shared_ptr<Building::RoadModel> NewRoad(Table::Slot& slot, const Building::RoadModel& original);
+
+    void Release() noexcept;
+
+    Table cornerCopies_;
+    Table edgeCopies_;
+    Table buildingCopies_;
+    Table roadCopies_;
+    Table modifierCopies_;
     // Owned until the destructor finishes the copy; then its objects keep it.
     CopyArena* arena_ = nullptr;
     std::optional<CopyGroupHolder<Coordinates::NodeCoordinateModel>> corners_;

@@ -7,6 +7,8 @@
 #include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace BrimholtGameplay::Models {
@@ -21,6 +23,58 @@ std::unordered_map<const NodeCoordinateModel*, const NodeCoordinateModel*> Corne
         pairs[a.GameMap->Nodes[i].NodeCoordinate.get()] = b.GameMap->Nodes[i].NodeCoordinate.get();
     }
     return pairs;
+}
+
+// The shared objects a record reaches, by kind.
+struct ReachedObjects
+{
+    std::unordered_set<const void*> corners;
+    std::unordered_set<const void*> edges;
+    std::unordered_set<const void*> buildings;
+    std::unordered_set<const void*> roads;
+    std::unordered_set<const void*> modifiers;
+
+    void AddEdge(const std::shared_ptr<RoadCoordinateModel>& edge)
+    {
+        edges.insert(edge.get());
+        corners.insert(edge->Node1.get());
+        corners.insert(edge->Node2.get());
+    }
+    void AddPieces(const std::vector<std::shared_ptr<BuildingModel>>& b,
+                   const std::vector<std::shared_ptr<RoadModel>>& r1, const std::vector<std::shared_ptr<RoadModel>>& r2)
+    {
+        for (const auto& building : b) {
+            buildings.insert(building.get());
+            corners.insert(building->NodeCoordinate.get());
+        }
+        for (const auto* list : {&r1, &r2}) {
+            for (const auto& road : *list) {
+                roads.insert(road.get());
+                AddEdge(road->RoadCoordinateModel);
+            }
+        }
+    }
+};
+
+ReachedObjects Reached(const BrimholtStateModel& state)
+{
+    ReachedObjects reached;
+    for (const auto& node : state.GameMap->Nodes) {
+        reached.corners.insert(node.NodeCoordinate.get());
+    }
+    for (const auto* places : {&state.GameMap->Roads, &state.GameMap->Bridges}) {
+        for (const auto& place : *places) {
+            reached.AddEdge(place.Coordinates);
+        }
+    }
+    reached.AddPieces(state.Buildings, state.Roads, state.Bridges);
+    for (const auto& player : state.Players) {
+        reached.AddPieces(player.Buildings, player.Roads, player.Bridges);
+        for (const auto& modifier : player.DevCardModifiers) {
+            reached.modifiers.insert(modifier.get());
+        }
+    }
+    return reached;
 }
 
 class DeepCopyTest : public ::testing::Test
@@ -350,6 +404,49 @@ TEST(DeepCopy, MoreObjectsThanExpectedKeepTheirSharing)
     last.back()->NodeCoordinate->AttachedNodes.clear();
     EXPECT_TRUE(last[last.size() - 2]->NodeCoordinate->AttachedNodes.empty());
     EXPECT_EQ(original.Players[0].Buildings.back()->NodeCoordinate->AttachedNodes.size(), 4u);
+}
+
+// Each copy starts from an empty memo, also after an earlier copy on the thread outgrew what it expected: two copies
+// of one record, one after the other, share no object of any kind, and each holds one object per original object.
+TEST(DeepCopy, CopiesOneAfterAnotherShareNothing)
+{
+    for (const bool outgrown : {false, true}) {
+        BrimholtStateModel original = Testing::BuildRecord({2, 4, 3, 2});
+        if (outgrown) {
+            // Pieces only their owners hold, on corners and edges off the board: more than the copy expects.
+            for (int i = 0; i < 40; ++i) {
+                GamePlayerModel& owner = original.Players[static_cast<std::size_t>(i % 2)];
+                auto building = std::make_shared<BuildingModel>();
+                building->Id = NewGuid();
+                building->NodeCoordinate = std::make_shared<NodeCoordinateModel>();
+                owner.AddBuilding(building);
+                auto road = std::make_shared<RoadModel>();
+                road->Id = NewGuid();
+                road->RoadCoordinateModel = std::make_shared<RoadCoordinateModel>(
+                    RoadCoordinateModel{i, building->NodeCoordinate, std::make_shared<NodeCoordinateModel>()});
+                owner.AddRoad(road);
+            }
+        }
+        const BrimholtStateModel first = DeepCopy(original);
+        const BrimholtStateModel second = DeepCopy(original);
+        const ReachedObjects before = Reached(original);
+        const ReachedObjects a = Reached(first);
+        const ReachedObjects b = Reached(second);
+        const std::pair<const char*, std::unordered_set<const void*> ReachedObjects::*> kinds[] = {
+            {"corner", &ReachedObjects::corners},
+            {"edge", &ReachedObjects::edges},
+            {"building", &ReachedObjects::buildings},
+            {"road", &ReachedObjects::roads},
+            {"modifier", &ReachedObjects::modifiers}};
+        for (const auto& [kind, objects] : kinds) {
+            EXPECT_EQ((a.*objects).size(), (before.*objects).size()) << kind << (outgrown ? ", outgrown" : "");
+            EXPECT_EQ((b.*objects).size(), (before.*objects).size()) << kind << (outgrown ? ", outgrown" : "");
+            for (const void* object : b.*objects) {
+                EXPECT_FALSE((a.*objects).contains(object)) << kind << (outgrown ? ", outgrown" : "");
+                EXPECT_FALSE((before.*objects).contains(object)) << kind << (outgrown ? ", outgrown" : "");
+            }
+        }
+    }
 }
 
 // The computer player takes the copy to its thread: whichever thread lets go last, what is still held stays whole
