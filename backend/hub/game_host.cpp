@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
 
 #include <boost/asio/post.hpp>
 #include <fmt/format.h>
@@ -146,6 +147,15 @@ void GameHost::JoinAndStart()
         join.IsBot = seat.Player.IsBot;
         join.ConnectionId = seat.ConnectionId;
         join.PlayerName = seat.Player.Card.Name;
+        // Every screen of the game finds a player's avatar and frame among the player's game items.
+        const std::pair<C::Guid, C::ItemType> chosen[] = {
+            {seat.Player.Card.AvatarId, C::ItemType::PlayerAvatar},
+            {seat.Player.Card.AvatarFrameId, C::ItemType::PlayerAvatarFrame}};
+        for (const auto& [id, type] : chosen) {
+            if (!id.IsEmpty()) {
+                join.Items.push_back(C::PlayerGameItemDto{id, type});
+            }
+        }
         Call([&] { engine_->JoinPlayerAsync(join); }, "JoinPlayerAsync");
     }
     Call([&] { engine_->StartGame(); }, "StartGame");

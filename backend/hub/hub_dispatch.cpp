@@ -23,11 +23,16 @@ struct Route
 {
     LobbyService& Lobbies;
     GameRegistry& Games;
+    const HubStore& Store;
     const HubCaller& Caller;
     GameHost::Done Answer;
 
-    void operator()(const C::LobbyJoinOperation& op) const { Answer(Lobbies.Join(Caller.Player, op)); }
-    void operator()(const C::LobbyCreateOperation& op) const { Answer(Lobbies.Create(Caller.Player, op)); }
+    // The card read when the connection opened misses a name or avatar chosen since; the lobby, the game and its
+    // history show the player as stored when the player enters.
+    PlayerCard Entering() const { return Store.LoadPlayer(Caller.Player.AccountId).value_or(Caller.Player); }
+
+    void operator()(const C::LobbyJoinOperation& op) const { Answer(Lobbies.Join(Entering(), op)); }
+    void operator()(const C::LobbyCreateOperation& op) const { Answer(Lobbies.Create(Entering(), op)); }
     void operator()(const C::LobbyKickPlayerOperation& op) const { Answer(Lobbies.Kick(Caller.Player, op)); }
     void operator()(const C::LobbyUpdateOptionsOperation& op) const
     {
@@ -147,7 +152,7 @@ void HubService::Invoke(const HubCaller& caller, std::string_view method, const 
     };
     std::optional<std::string> unreadable;
     try {
-        unreadable = found->second(arguments[0], Route{lobbies_, games_, caller, answer});
+        unreadable = found->second(arguments[0], Route{lobbies_, games_, store_, caller, answer});
     } catch (const std::exception&) {
         // The inner detail stays on this side.
         complete("The operation failed on the server");

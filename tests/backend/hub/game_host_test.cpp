@@ -1,5 +1,8 @@
 // Online games hosted by the rules engine, driven over the hub's dispatch: for-the-sender-only rules, chat,
 // reconnects and the history written at the end.
+#include <algorithm>
+#include <map>
+
 #include "contract/history/history_records.hpp"
 #include "contract/rest/game_requests.hpp"
 #include "contract/rest/response_wrapper.hpp"
@@ -52,6 +55,60 @@ TEST_F(GameHostTest, BothSeatsGetTheGameAndItsPlayers)
         EXPECT_EQ(player->Connection->Count<C::GameInitializeEvent>(), 1);
         EXPECT_EQ(player->Connection->Count<C::PlayerJoinedEvent>(), 2);
         EXPECT_TRUE(player->Connection->WaitFor<C::MapBuiltEvent>());
+    }
+}
+
+// The avatar a player selected reaches both seats as the player's game item and is written in the history, so the
+// lobby, the game's chips and the profile all name the same one.
+TEST_F(GameHostTest, EachPlayersSelectedAvatarIsTheirGameItemAndInTheHistory)
+{
+    const auto owner = Connect("owner", 1);
+    const auto guest = Connect("guest", 2);
+    const std::map<C::Guid, C::Guid> chosen = {{owner.Id(), owner.Caller.Player.AvatarId},
+                                               {guest.Id(), guest.Caller.Player.AvatarId}};
+    ASSERT_NE(chosen.at(owner.Id()), chosen.at(guest.Id()));
+    StartTwoPlayerGame(owner, guest);
+    for (const auto* seat : {&owner, &guest}) {
+        for (const auto* player : {&owner, &guest}) {
+            const auto joined = seat->Connection->WaitFor<C::PlayerJoinedEvent>(
+                [&](const C::PlayerJoinedEvent& e) { return e.PlayerGameDto.PlayerId == player->Id(); });
+            ASSERT_TRUE(joined);
+            const auto& items = joined->PlayerGameDto.Items;
+            EXPECT_EQ(std::count(items.begin(), items.end(),
+                                 C::PlayerGameItemDto{chosen.at(player->Id()), C::ItemType::PlayerAvatar}),
+                      1);
+        }
+    }
+    ASSERT_TRUE(Invoke(guest, C::LeaveGameOperation{}).IsSuccess);
+    EXPECT_TRUE(owner.Connection->WaitFor<C::GameCompleteEvent>());
+    for (int i = 0; i < 300 && Hub().Games().Count() != 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const std::map<std::int64_t, C::Guid> byAccount = {{owner.Caller.Player.AccountId, chosen.at(owner.Id())},
+                                                       {guest.Caller.Player.AccountId, chosen.at(guest.Id())}};
+    const auto history = History(owner);
+    ASSERT_EQ(history.size(), 1u);
+    ASSERT_EQ(history[0].Players.size(), 2u);
+    for (const auto& row : history[0].Players) {
+        EXPECT_EQ(row.PlayerAvatarConfigId, byAccount.at(row.PlayerId));
+    }
+}
+
+// A player who picks another avatar while connected enters the lobby with it, as the profile shows it.
+TEST_F(GameHostTest, AnAvatarSelectedAfterConnectingIsTheOneTheLobbyShows)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    const auto ownerAvatar = SelectAvatar(owner, 3);
+    const auto guestAvatar = SelectAvatar(guest, 4);
+    const auto code = CreateLobby(owner, 2);
+    ASSERT_TRUE(Invoke(guest, C::LobbyJoinOperation{std::nullopt, code, std::nullopt}).IsSuccess);
+    const auto loaded = guest.Connection->WaitFor<C::LobbyLoadedEvent>();
+    ASSERT_TRUE(loaded);
+    const std::map<C::Guid, C::Guid> expected = {{owner.Id(), ownerAvatar}, {guest.Id(), guestAvatar}};
+    ASSERT_EQ(loaded->State.Players.size(), 2u);
+    for (const auto& player : loaded->State.Players) {
+        EXPECT_EQ(player.AvatarConfigId, expected.at(player.Id)) << player.Name.value();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "backend/hub/hub_service.hpp"
 #include "backend/hub/operation_types.hpp"
@@ -40,8 +41,9 @@ class HubFixture : public ::testing::Test
 
     backend::hub::HubService& Hub() { return backend.server->Hub(); }
 
-    // A guest signed in over REST, connected to the hub.
-    HubPlayer Connect(const std::string& device)
+    // A guest signed in over REST, connected to the hub; with an index, the guest first selects that one of the
+    // avatars a new player owns.
+    HubPlayer Connect(const std::string& device, std::optional<std::size_t> avatar = std::nullopt)
     {
         const auto login = Send(backend.Port(), "POST", "/metagame/api/Auth/GuestLogin",
                                 R"({"DeviceId":")" + device +
@@ -50,12 +52,33 @@ class HubFixture : public ::testing::Test
         const auto json = nlohmann::json::parse(login.Body);
         const auto accountId = json.at("Response").at("PlayerLoginProfile").at("PlayerId").get<std::int64_t>();
         HubPlayer player;
+        player.Access = login.Headers.at("Authorization");
+        if (avatar) {
+            SelectAvatar(player, *avatar);
+        }
         player.Caller.Player = Hub().Store().LoadPlayer(accountId).value();
         player.Caller.ConnectionId = "connection-" + device + "-" + std::to_string(++connections_);
         player.Connection = std::make_shared<RecordingConnection>();
-        player.Access = login.Headers.at("Authorization");
         Hub().Connected(player.Caller, player.Connection);
         return player;
+    }
+
+    // Selects, over REST, the avatar at that index of the player's own ones; its id.
+    contract::Guid SelectAvatar(const HubPlayer& player, std::size_t index)
+    {
+        const auto listed =
+            Send(backend.Port(), "POST", "/metagame/api/Player/GetPlayerItems", R"({"ItemTypes":[1]})", player.Access);
+        EXPECT_EQ(listed.Status, 200) << listed.Body;
+        const auto items = nlohmann::json::parse(listed.Body).at("Response").at("PlayerItems");
+        EXPECT_LT(index, items.size());
+        if (index >= items.size()) {
+            return {};
+        }
+        const auto id = contract::Guid::TryParse(items.at(index).at("ItemConfigId").get<std::string>()).value();
+        const auto selected = Send(backend.Port(), "PUT", "/metagame/api/Player/SelectPlayerItem",
+                                   R"({"ItemConfigId":")" + id.ToString() + R"("})", player.Access);
+        EXPECT_EQ(selected.Status, 200) << selected.Body;
+        return id;
     }
 
     // The same player on a new connection; the old one is replaced.

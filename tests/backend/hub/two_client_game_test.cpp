@@ -11,6 +11,7 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -80,7 +81,9 @@ class Client
             R"({"DeviceId":")" + device + R"(","LanguageCode":"en","ClientPlatformType":1,"ClientVersion":"0.1.0"})");
         EXPECT_EQ(login.Status, 200) << login.Body;
         const auto json = nlohmann::json::parse(login.Body);
-        id = C::Guid::Parse(json.at("Response").at("PlayerLoginProfile").at("GlobalPlayerId").get<std::string>());
+        const auto& profile = json.at("Response").at("PlayerLoginProfile");
+        id = C::Guid::Parse(profile.at("GlobalPlayerId").get<std::string>());
+        avatar = C::Guid::Parse(profile.at("PlayerAvatarConfigId").get<std::string>());
         access = login.Headers.at("Authorization");
         user->user->GlobalUserId = id;
 
@@ -141,6 +144,7 @@ class Client
     }
 
     C::Guid id;
+    C::Guid avatar; // as the sign-in gave it
     std::string access;
     std::shared_ptr<app::CommandsProvider> shared_bus_ = std::make_shared<app::CommandsProvider>();
     app::CommandsProvider& bus = *shared_bus_;
@@ -287,6 +291,15 @@ TEST_F(TwoClientGame, TwoGuestsPlayALobbyGameToItsEnd)
     EXPECT_EQ(owner->end.stats->Stats.size(), 2u);
     EXPECT_EQ(owner->cache->Players().size(), 2u);
     EXPECT_EQ(guest->cache->Players().size(), 2u);
+    // Each client knows every player's avatar as the one that player signed in with, for the chips to show it.
+    const std::map<C::Guid, C::Guid> avatars = {{owner->id, owner->avatar}, {guest->id, guest->avatar}};
+    for (const auto* client : {owner.get(), guest.get()}) {
+        for (const auto& player : client->cache->Players()) {
+            const auto* item = player->GetItemByType(C::ItemType::PlayerAvatar);
+            ASSERT_NE(item, nullptr) << player->PlayerName;
+            EXPECT_EQ(item->ItemConfigId, avatars.at(player->PlayerId)) << player->PlayerName;
+        }
+    }
 
     ASSERT_TRUE(Until([&] { return backend.server->Hub().Games().Count() == 0; }));
     for (const auto* client : {owner.get(), guest.get()}) {
