@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Two client windows, each with its own data folder, play an online game on one local back end, driven only by
 mouse clicks and typing that xdotool injects into the X server where each client reports its controls: A makes a
-lobby, B joins it by the invite code A's page shows, they chat both ways, A starts and B readies, both play to the
-game-completed screen, go home, and find the game in their profile's history. A screenshot of each new screen of
-each window lands in the shots folder.
+lobby, B joins it by the invite code A's page shows, A seats a computer player, they chat both ways, A starts and B
+readies, both play to the game-completed screen, go home, and find the game in their profile's history. A
+screenshot of each new screen of each window lands in the shots folder.
     online_game.py --client BRIMHOLT --backend BRIMHOLT_BACKEND --shots FOLDER [--seed N] [--minutes M]"""
 
 import random
@@ -61,6 +61,15 @@ def join_by_code(hands, client, code):
     client.wait_for_name("Chat", 60, under="UIGameLobbyPlayersPopupView")
 
 
+def add_computer(hands, client, other):
+    """A seats a computer player in a free seat: its steady play ends the game within a bounded number of rounds,
+    whatever the two windows' luck with the dice."""
+    hands.tap(client.wait_for("a free seat", lambda c: c.name == "Add" and c.under("UIGameLobbyPlayersPopupView"), 30))
+    hands.tap(client.wait_for_name("AddBot", 30, under="AddTooltip"))
+    for window in (client, other):
+        window.wait_for_text("the computer's seat", "UIGameLobbyPlayersPopupView", lambda t: "Computer" in t, 60)
+
+
 def play_both(players, deadline):
     """Each window's player plays in a thread of its own, as two people at two screens do, until both show the
     game-completed screen: one window's wait for its screen to settle never holds up the other's turn."""
@@ -88,7 +97,7 @@ def play_both(players, deadline):
 
 def history_shows_the_game(hands, client):
     """Home from the game-completed screen, then the profile's history: a row of the game on the first map, with
-    its turns and both players' pictures, each under its crown."""
+    its turns and the three players' pictures (the computer's too), each under its crown."""
     hands.tap(client.wait_for_name("Home", 60, under="UIGameCompletedPopupView"))
     client.wait_for_name("MyGames", 120, under="UIMainMenuView")
     hands.tap(client.wait_for_name("Avatar", 30, under="UIMainMenuView"))
@@ -99,7 +108,7 @@ def history_shows_the_game(hands, client):
         shown = lambda end: [t.text for t in row if t.path.endswith(end)]
         turns = shown("/Row/Turns")
         return (shown("/Row/Name") == ["Classic"] and len(turns) == 1 and turns[0].isdigit() and int(turns[0]) > 0
-                and len(shown("/Player/Crown/Glyph")) == 2)
+                and len(shown("/Player/Crown/Glyph")) == 3)
     desktop.wait_until("the game's row in the history", the_row, 60, alive=client.alive)
     # The history popup grows into place; the picture waits for it to hold still.
     client.wait_for("the history at rest", lambda c: c.under("UIPlayerProfileHistoryPopupView") and c.name == "Close")
@@ -139,7 +148,9 @@ def main():
     shots = desktop.fresh_shots(args.shots)
 
     started = time.monotonic()
-    run = desktop.Run("bh_e2e_online_", args.backend)
+    # The computer player's steps are the rules' own pauses for a watching player; a tenth of them keeps the
+    # windows' turns, not the computer's, the measure of the test's time.
+    run = desktop.Run("bh_e2e_online_", args.backend, ("--bot-step-scale", "0.1"))
     a = run.client(args.client, "a", shots / "a")
     b = run.client(args.client, "b", shots / "b")
     trace_file = open(run.folder / "taps.log", "w")
@@ -164,6 +175,7 @@ def main():
         join_by_code(hands_b, b, code)
         a.wait_for_text("B's seat on A's page", "UIGameLobbyPlayersPopupView", lambda t: t == names[1], 60)
         b.wait_for_text("A's seat on B's page", "UIGameLobbyPlayersPopupView", lambda t: t == names[0], 60)
+        add_computer(hands_a, a, b)
         chat(hands_a, hands_b)
         hands_a.tap(a.wait_for_name("Start", 30, under="UIGameLobbyPlayersPopupView"))
         hands_b.tap(b.wait_for_name("Ready", 30, under="UIGameLobbyPlayersPopupView"))

@@ -255,11 +255,18 @@ class Player:
             offered = on_board("previews") + on_board("previewRoads")
             if not at_rest and not offered and self.rolled_at is not None and time.monotonic() - self.rolled_at < 2:
                 return None
+            # While the realm is weaker than the barbarians, their attack razes a city of the weakest: the
+            # military step comes before the city it would lose.
+            military = named("Military", "UIGameHudView")
+            if military and self.realm_short(texts) and self.wants_military(texts):
+                if not at_rest:
+                    return None
+                self.military_taps += 1
+                return "military", military[-1]
             place = self.place_to_build(offered)
             if place is not None:
                 self.placing = place.name
                 return "build " + place.name, place
-            military = named("Military", "UIGameHudView")
             if military and self.wants_military(texts):
                 # The HUD's popups wait for the dice to come to rest: worth the wait while cities stand undefended.
                 if not at_rest:
