@@ -152,8 +152,9 @@ std::unique_ptr<Node> ChipTemplate(UIAnimationProvider& /*animations*/, const Pi
     Fill(icon, {1, 1, 1, 1}, 38);
     Node& frame = Child(colour, "Frame", {0.5f, 0.5f}, {0, 0}, {88, 88});
     Fill(frame, {1, 1, 1, 1});
-    Node& name = Child(panel, "Name", {0, 1}, {168, -26}, {128, 36});
-    Label(name, "", look::CaptionSize, false, look::Text, Alignment::MiddleLeft);
+    // Two lines under the counters, so that a two-word name ("Computer 1") wraps instead of being cut.
+    Node& name = Child(panel, "Name", {0, 1}, {168, -30}, {128, 52});
+    Label(name, "", look::CaptionSize, false, look::Text, Alignment::MiddleLeft).SetWrap(true);
     Node& score = Child(panel, "Score", {0, 0}, {134, 32}, {56, 40});
     Fill(score, look::Accent, 10);
     Label(score.CreateChild("Value"), "0", look::CaptionSize, true, look::OnAccent);

@@ -100,6 +100,9 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
     content.SetAnchoredPosition({(logical.x - extent.x * fit) / 2, -(logical.y - extent.y * fit) / 2});
 
     world.StartGame(six ? 6 : 4, 1);
+    // The names the chips meet most: a guest's and an online game's computer player's.
+    world.players[0]->PlayerName = "Player 1";
+    world.players[1]->PlayerName = "Computer 1";
     auto& me = *world.clientGame->MyPlayer();
     me.SafeHand = 7;
     me.VictoryPoints = 3;
