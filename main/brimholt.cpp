@@ -206,6 +206,10 @@ int main(int argc, char** argv)
     std::printf("Brimholt %s\n", BH_VERSION);
     try {
         const auto arguments = app::ParseClientArguments(std::vector<std::string>(argv + 1, argv + argc));
+        if (arguments.Help) {
+            std::printf("%.*s\n", static_cast<int>(app::ClientUsage().size()), app::ClientUsage().data());
+            return 0;
+        }
         const std::filesystem::path assetsFolder = arguments.AssetsFolder.value_or(BH_ASSETS_DIR);
         const assets::TextAssetStore store(assetsFolder);
         auto environments = LoadEnvironments(store, arguments);

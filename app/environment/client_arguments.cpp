@@ -10,7 +10,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: brimholt [--server-url URL] [--headless | [--smoke-screenshot FILE] [--control-report FILE]] "
+    "usage: brimholt [--help] [--server-url URL] [--headless | [--smoke-screenshot FILE] [--control-report FILE]] "
     "[ASSETS_FOLDER]";
 
 bool IsServerUrl(const std::string& url)
@@ -27,6 +27,11 @@ bool IsServerUrl(const std::string& url)
 
 } // namespace
 
+std::string_view ClientUsage()
+{
+    return Usage;
+}
+
 ClientArguments ParseClientArguments(const std::vector<std::string>& arguments)
 {
     ClientArguments parsed;
@@ -42,6 +47,11 @@ ClientArguments ParseClientArguments(const std::vector<std::string>& arguments)
             }
             return arguments[++i];
         };
+        if (argument == "--help" || argument == "-h") {
+            ClientArguments help;
+            help.Help = true;
+            return help;
+        }
         if (argument == "--server-url") {
             parsed.ServerUrl = value("a URL", parsed.ServerUrl.has_value());
         } else if (argument == "--headless") {

@@ -3,10 +3,11 @@
 // environment at a back end started beside the client (tools/run does so); `--headless`, which plays one local game
 // of the computer player against itself without a window; `--smoke-screenshot FILE`, which saves the window once the
 // main menu has shown and quits; `--control-report FILE`, which keeps FILE listing the controls on the screen and
-// where they are, for tests that drive the window with synthetic input.
+// where they are, for tests that drive the window with synthetic input; `--help`, which prints the usage and quits.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/environment/build_environment.hpp"
@@ -20,7 +21,12 @@ struct ClientArguments
     bool Headless = false;
     std::optional<std::filesystem::path> SmokeScreenshot;
     std::optional<std::filesystem::path> ControlReport;
+    // Asked for the usage, which wins over whatever else the line holds.
+    bool Help = false;
 };
+
+// One line naming every option.
+std::string_view ClientUsage();
 
 // The arguments after the program's name; throws std::invalid_argument naming what is wrong.
 ClientArguments ParseClientArguments(const std::vector<std::string>& arguments);

@@ -330,15 +330,16 @@ bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node
 
 void ControlReportFile::Update(const platform::ui::Canvas& canvas)
 {
+    ++frames_;
     auto text = DescribeControls(canvas) + DescribeTexts(canvas);
-    if (hasWritten_ && text == written_) {
+    if (hasWritten_ && text == written_ && frames_ - writtenFrame_ < HeartbeatFrames) {
         return;
     }
     auto partial = file_;
     partial += ".partial";
     {
         std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << text;
+        out << "frame " << frames_ << '\n' << text;
         if (!out) {
             throw std::runtime_error("Cannot write the control report " + partial.string());
         }
@@ -346,6 +347,7 @@ void ControlReportFile::Update(const platform::ui::Canvas& canvas)
     std::filesystem::rename(partial, file_);
     written_ = std::move(text);
     hasWritten_ = true;
+    writtenFrame_ = frames_;
 }
 
 } // namespace client

@@ -3,6 +3,7 @@
 // they are on the screen, one line each, "path x y width height top|covered tapX tapY" (the path of names from the
 // root, pixels). A control is on top where a press reaches it rather than something drawn over it; the tap point is
 // such a point inside the window, or the centre of a covered control.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,17 +57,25 @@ bool ShowsMissingKey(std::string_view text);
 std::string DescribeTexts(const platform::ui::Canvas& canvas);
 
 // Writes the description of the controls, then of the texts, to a file whenever it changed, by a rename so that a
-// reader never sees half of it.
+// reader never sees half of it. Its first line, "frame N", counts the frames the client has laid out; it is written
+// again every few frames even when nothing changed, so that a reader can tell a screen at rest for some frames from
+// a client too busy to draw its next one.
 class ControlReportFile
 {
   public:
+    // How many frames may pass before an unchanged report is written again for its frame count.
+    static constexpr std::uint64_t HeartbeatFrames = 6;
+
     explicit ControlReportFile(std::filesystem::path file) : file_(std::move(file)) {}
+    // Once a frame, after the layout.
     void Update(const platform::ui::Canvas& canvas);
 
   private:
     std::filesystem::path file_;
     std::string written_;
     bool hasWritten_ = false;
+    std::uint64_t frames_ = 0;
+    std::uint64_t writtenFrame_ = 0;
 };
 
 } // namespace client

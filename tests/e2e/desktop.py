@@ -21,6 +21,10 @@ from pathlib import Path
 REPORT_LINE = re.compile(r"^(.+) (-?\d+) (-?\d+) (-?\d+) (-?\d+) (top|covered) (-?\d+) (-?\d+)$")
 # The board takes two taps closer than this (seconds) as one double tap.
 DOUBLE_TAP = 0.35
+FRAME_LINE = re.compile(r"^frame (\d+)$")
+# A control has come to rest when it stands at the same place over this many of the client's frames: the client's own
+# clock, so that a show animation on a machine too busy to draw it smoothly is still waited out.
+REST_FRAMES = 3
 TEXT_LINE = re.compile(r"^text (-?\d+) (-?\d+) (-?\d+) (-?\d+) (ok|key|clipped|key,clipped) ([^\t]*)\t(.*)$")
 
 
@@ -78,8 +82,19 @@ def unescape(text):
 
 def parse_full_report(text):
     """The controls and the shown texts of a control report."""
-    controls, texts = [], []
+    return parse_framed_report(text)[1:]
+
+
+def parse_framed_report(text):
+    """The client's frame count at the report's writing (0 before the first), its controls and its shown texts."""
+    frame, controls, texts = 0, [], []
     for line in text.splitlines():
+        if line.startswith("frame "):
+            match = FRAME_LINE.match(line)
+            if match is None:
+                raise DriveError(f"a frame line that does not parse: {line!r}")
+            frame = int(match.group(1))
+            continue
         if line.startswith("text "):
             match = TEXT_LINE.match(line)
             if match is None:
@@ -93,7 +108,12 @@ def parse_full_report(text):
             raise DriveError(f"a control report line that does not parse: {line!r}")
         path, x, y, w, h, state, tx, ty = match.groups()
         controls.append(Control(path, int(x), int(y), int(w), int(h), state == "top", int(tx), int(ty)))
-    return controls, texts
+    return frame, controls, texts
+
+
+def without_frame(text):
+    """The report's controls and texts, without the frame count at its head."""
+    return text.split("\n", 1)[1] if text.startswith("frame ") else text
 
 
 def parse_report(text):
@@ -122,9 +142,44 @@ def end_process(process, ask, grace):
             process.wait()
 
 
+# Seconds a fixed piece of pure Python work takes on a quiet machine of the suite's kind, the best of three.
+_REFERENCE_WORK_SECONDS = 0.012
+_measured = (0.0, 1.0)
+
+
+def _work():
+    total = 0
+    for i in range(200_000):
+        total += i * i % 7
+    return total
+
+
+def machine_slowness():
+    """How many times slower than a quiet machine this one runs now: the suite's own measure of its speed, taken at
+    most every 20 s, never below 1; BH_TIME_SCALE multiplies it (a known slow machine, a debugger)."""
+    global _measured
+    taken_at, factor = _measured
+    if time.monotonic() - taken_at > 20:
+        best = float("inf")
+        for _ in range(3):
+            begun = time.perf_counter()
+            _work()
+            best = min(best, time.perf_counter() - begun)
+        factor = max(1.0, best / _REFERENCE_WORK_SECONDS)
+        _measured = (time.monotonic(), factor)
+    return factor * float(os.environ.get("BH_TIME_SCALE", "1"))
+
+
+def scaled(seconds):
+    """A deadline of seconds on a quiet machine, as long as this machine needs now."""
+    return seconds * machine_slowness()
+
+
 def wait_until(what, probe, timeout, interval=0.1, alive=None):
-    """Polls probe until it gives something true and returns that; alive() is checked on the way."""
-    deadline = time.monotonic() + timeout
+    """Polls probe until it gives something true and returns that; alive() is checked on the way. The timeout is a
+    quiet machine's: it stretches with the machine's slowness, measured again when it runs out."""
+    begun = time.monotonic()
+    deadline = begun + scaled(timeout)
     while True:
         value = probe()
         if value:
@@ -132,7 +187,12 @@ def wait_until(what, probe, timeout, interval=0.1, alive=None):
         if alive is not None:
             alive()
         if time.monotonic() > deadline:
-            raise DriveError(f"gave up waiting for {what} after {timeout} s")
+            # The load may have grown since the wait began.
+            stretched = begun + scaled(timeout)
+            if time.monotonic() > stretched:
+                raise DriveError(f"gave up waiting for {what} after {time.monotonic() - begun:.0f} s "
+                                 f"({timeout} s on a quiet machine)")
+            deadline = stretched
         time.sleep(interval)
 
 
@@ -173,7 +233,7 @@ class Client:
         self.window = None
         self.shot_count = 0
         self.last_tap = 0.0
-        self._read = (None, ([], []))
+        self._read = (None, (0, [], []))
         # Seconds spent by kind (taps, waits, screenshots), to show where a run's time goes.
         self.spent = {}
 
@@ -225,21 +285,52 @@ class Client:
 
     def report_now(self):
         """The controls and the shown texts, of one reading of the report; an unchanged report is not parsed again."""
+        return self.framed_report()[1:]
+
+    def framed_report(self):
+        """The client's frame count, the controls and the shown texts, of one reading of the report."""
         text = self.report_text()
         if text != self._read[0]:
-            self._read = (text, parse_full_report(text))
+            self._read = (text, parse_framed_report(text))
         return self._read[1]
+
+    def frame(self):
+        return self.framed_report()[0]
+
+    def frames_pass(self, count, since, timeout=30):
+        """Waits until the client has laid out count frames after the frame since."""
+        wait_until(f"{count} frames of the client", lambda: self.frame() >= since + count, timeout, interval=0.02,
+                   alive=self.alive)
+
+    def still(self, frames=8, timeout=5):
+        """Waits until what the report shows has stayed the same over frames of the client's frames, or gives up
+        quietly after timeout seconds of a quiet machine: a pulsing badge keeps some screens moving for good."""
+        begun = time.monotonic()
+        deadline = begun + scaled(timeout)
+        frame, controls, texts = self.framed_report()
+        try:
+            while time.monotonic() < deadline:
+                time.sleep(0.05)
+                now, c, t = self.framed_report()
+                if (c, t) != (controls, texts):
+                    frame, controls, texts = now, c, t
+                elif now >= frame + frames:
+                    return True
+                self.alive()
+            return False
+        finally:
+            self.count("waiting for the screen to rest", begun)
 
     def count(self, kind, since):
         self.spent[kind] = self.spent.get(kind, 0.0) + time.monotonic() - since
 
-    def settled(self, apart=0.12, slack=3):
-        """The report with only the controls at rest: those that were at the same place a moment before. A popup's
+    def settled(self, apart=REST_FRAMES, slack=3):
+        """The report with only the controls at rest: those that were at the same place some frames before. A popup's
         show animation moves its controls, and a tap at a point read halfway lands beside them; a pulsing button or
         badge moves a pixel or two and stays where it is for a tap."""
         begun = time.monotonic()
-        before, _ = self.report_now()
-        time.sleep(apart)
+        first, before, _ = self.framed_report()
+        self.frames_pass(apart, first)
         controls, texts = self.report_now()
         places = {}
         for c in before:
@@ -250,11 +341,13 @@ class Client:
         return resting, texts
 
     def changed_since(self, text, timeout):
-        """Waits until the report differs from text, or timeout seconds; whether it changed."""
+        """Waits until what the report shows differs from text, or timeout seconds; whether it changed. The frame
+        count alone is no change."""
         begun = time.monotonic()
+        shown = without_frame(text)
         try:
             while time.monotonic() - begun < timeout:
-                if self.report_text() != text:
+                if without_frame(self.report_text()) != shown:
                     return True
                 time.sleep(0.02)
             return False
@@ -275,20 +368,25 @@ class Client:
         return found[-1] if found else None
 
     def wait_for(self, what, predicate, timeout=60):
-        """The control once it is up and at rest: a popup's show animation moves its controls for a moment, and a
-        tap at a point read halfway lands beside them."""
-        last = [None]
+        """The control once it is up, on top and at rest over some of the client's frames: a popup's show animation
+        moves its controls for a moment, and a tap at a point read halfway lands beside them. Frames rather than
+        seconds, since a busy machine may draw a whole animation's time in one or two frames."""
+        seen = [None, 0]  # the control as first seen at its place, and the frame it was seen at
 
         def steady():
+            frame = self.frame()
             found = self.find(predicate)
-            previous, last[0] = last[0], found
-            if found is not None and previous is not None and (found.path, found.x, found.y, found.w, found.h) == (
-                    previous.path, previous.x, previous.y, previous.w, previous.h):
-                return found
-            return None
+            if found is None:
+                seen[0] = None
+                return None
+            place = (found.path, found.x, found.y, found.w, found.h, found.tap_x, found.tap_y)
+            if seen[0] != place:
+                seen[0], seen[1] = place, frame
+                return None
+            return found if frame >= seen[1] + REST_FRAMES else None
         begun = time.monotonic()
         try:
-            return wait_until(what, steady, timeout, interval=0.15, alive=self.alive)
+            return wait_until(what, steady, timeout, interval=0.05, alive=self.alive)
         finally:
             self.count("waiting for a control", begun)
 
@@ -314,7 +412,7 @@ class Client:
         self.last_tap = time.monotonic()
         self.count("xdotool", begun)
         if answer > 0:
-            self.changed_since(before, answer)
+            self.changed_since(before, scaled(answer))
 
     def drag(self, start, end, steps=8):
         """Presses at start, moves to end in steps and lets go there, as a finger drags the board."""

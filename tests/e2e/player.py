@@ -180,7 +180,7 @@ class Player:
         if action is None and self.reveal_covered_offer():
             return False
         if action is None:
-            if time.monotonic() - self.idle_since > 240:
+            if time.monotonic() - self.idle_since > desktop.scaled(240):
                 raise desktop.DriveError("nothing to tap for four minutes: " +
                                          ", ".join(sorted({c.path for c in controls})))
             self.client.changed_since(self.client.report_text(), idle)
@@ -204,7 +204,7 @@ class Player:
 
     def awaited(self, answered, timeout=3):
         """Waits a few seconds for the screen's answer to a tap."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + desktop.scaled(timeout)
         while time.monotonic() < deadline:
             controls, texts = self.client.report_now()
             if answered([c for c in controls if c.on_top], texts):

@@ -73,7 +73,9 @@ def pixel(shot_rows, x, y):
 def switch_colour(client, name):
     """The colour in the middle of a switch of the settings popup, as the window shows it."""
     control = client.wait_for_name(name, 30, under="UIMainSettingsPopupView")
-    time.sleep(0.6)  # the switch's change and the popup's show animation settle
+    # The popup's show animation, then the switch's colour change, which the report does not show.
+    client.still()
+    time.sleep(desktop.scaled(0.6))
     dump = subprocess.run(["xwd", "-silent", "-id", client.window_id()], capture_output=True, check=True)
     _, _, rows = desktop.xwd_to_rgb(dump.stdout)
     return pixel(rows, control.x + control.w // 2, control.y + control.h // 2)
@@ -125,7 +127,7 @@ def main():
         if any(c.name == "Guest" for c in client.controls()):
             found.append("the second start asked for a sign-in")
         client.screenshot("second_start")
-        time.sleep(1)
+        client.still()
         language = menu_language(client, english)
         if language != TEST_LOCALE["code"]:
             found.append(f"the main menu after the restart is not in the chosen language: {language}")

@@ -9,7 +9,6 @@ Run it in an X server at least 2340x1080 large."""
 
 import random
 import sys
-import time
 from pathlib import Path
 
 # No bytecode beside the sources.
@@ -64,10 +63,10 @@ def check_sizes(client, screen, wait_for, uncovered=None):
         client.resize(width, height)
         # The client lays the screen out again at the next frame; the report follows.
         wait_for()
-        time.sleep(1.5)
+        client.still()
         found += check_screen(client, screen, width, height, uncovered)
     client.resize(*SIZES[1])
-    time.sleep(1)
+    client.still()
     return found
 
 
@@ -76,18 +75,18 @@ def check_settings(client, hands):
     found = []
     for width, height in SIZES:
         client.resize(width, height)
-        time.sleep(1.5)
+        client.still()
         hands.open_main_settings()
-        time.sleep(0.5)
+        client.still()
         found += check_screen(client, "settings", width, height)
         item = hands.open_list("Language", "Item 0", "UIMainSettingsPopupView")
-        time.sleep(0.5)
+        client.still()
         found += check_screen(client, "settings_languages", width, height)
         hands.tap(item)
         hands.tap(client.wait_for_name("Close", 30, under="UIMainSettingsPopupView"))
         client.wait_for_name("MyGames", 30, under="UIMainMenuView")
     client.resize(*SIZES[1])
-    time.sleep(1)
+    client.still()
     return found
 
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,6 +14,7 @@
 #include "main/stand_ins.hpp"
 #include "main/startup/startup_monitor.hpp"
 #include "main/tasks/application_tasks_provider.hpp"
+#include "main/tasks/load_application_task.hpp"
 #include "testers/tweak_controller_interface.hpp"
 #include "tests/main/client_fixture.hpp"
 #include "tests/session/game/command_recorder.hpp"
@@ -133,6 +131,15 @@ enum class ConfigAnswer {
 
 class LoadProgressTest : public ClientFixture, public ::testing::WithParamInterface<ConfigAnswer>
 {
+  protected:
+    static int LoadTasks(const app::TaskManager<app::JobTask>& tasks)
+    {
+        int count = 0;
+        for (std::int32_t i = 0; i < tasks.RegisteredTasks().size; ++i) {
+            count += dynamic_cast<const LoadApplicationTask*>(tasks.RegisteredTasks().buffer[i].get()) != nullptr;
+        }
+        return count;
+    }
 };
 
 // The request succeeds or fails alike for the task: either way the service calls back once.
@@ -153,20 +160,16 @@ TEST_P(LoadProgressTest, StepsAQuarterEveryHalfSecondAndCompletesWhenTheConfigur
                                                                {"50%", 11},    {"75%", 16},      {"100%", 21},
                                                                {"login", 26},  {"completed", 26}};
     EXPECT_EQ(recorder.marks, expected);
-    EXPECT_EQ(tasks->RegisteredTasks().size, 1) << "running until the configuration answers";
+    EXPECT_EQ(LoadTasks(*tasks), 1) << "running until the configuration answers";
 
     if (GetParam() == ConfigAnswer::AfterASecond) {
         Frames(10, 0.1);
-        EXPECT_EQ(tasks->RegisteredTasks().size, 1);
+        EXPECT_EQ(LoadTasks(*tasks), 1);
     }
     config->Answer();
     Frames(3, 0.1);
-    // The sign-in's profile request (no back end here) fails on its own time; give it that time.
-    for (int i = 0; i < 500 && tasks->RegisteredTasks().size != 0; ++i) {
-        Frames(1, 0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_EQ(tasks->RegisteredTasks().size, 0) << "completed and retired";
+    // The sign-in's own requests (no back end here) answer on their own time, which is not this task's.
+    EXPECT_EQ(LoadTasks(*tasks), 0) << "completed and retired";
     EXPECT_EQ(recorder.marks.size(), expected.size());
 }
 

@@ -32,6 +32,16 @@ TEST(ClientArguments, HeadlessOrASmokeScreenshot)
     EXPECT_EQ(driven.SmokeScreenshot, std::filesystem::path("menu.png"));
 }
 
+TEST(ClientArguments, HelpAsksForTheUsageWhateverElseTheLineHolds)
+{
+    for (const auto& arguments : {std::vector<std::string>{"--help"}, std::vector<std::string>{"-h"},
+                                  std::vector<std::string>{"--headless", "--help", "--unknown"}}) {
+        EXPECT_TRUE(ParseClientArguments(arguments).Help) << arguments.front();
+    }
+    EXPECT_FALSE(ParseClientArguments({"--headless"}).Help);
+    EXPECT_NE(ClientUsage().find("--help"), std::string_view::npos);
+}
+
 TEST(ClientArguments, MalformedCommandLinesAreRefused)
 {
     const std::vector<std::vector<std::string>> cases = {

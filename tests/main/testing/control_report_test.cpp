@@ -2,6 +2,14 @@
 // reach it, and its tap point lies where it does, inside the window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "gui/board/game_screen/heatmap_view.hpp"
 #include "gui/board/node_view.hpp"
 #include "gui/board/road_place_view.hpp"
@@ -269,6 +277,43 @@ TEST(ControlReport, AMissingKeyIsFoundInTheTextThatShowsIt)
           Case{"colour #ff8800.", false}}) {
         EXPECT_EQ(ShowsMissingKey(text), missing) << text;
     }
+}
+
+// A driver outside tells a screen at rest from a client too busy to draw by the frame count at the report's head.
+TEST_F(ControlReportTest, TheFileCountsFramesAndIsWrittenAgainEveryFewFramesWhenNothingChanged)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("bh_report_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "controls.txt";
+    const auto read = [&path] {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Button(canvas_.Root(), "Play", 100, 100, 200, 100);
+    ControlReportFile file(path);
+
+    canvas_.Layout();
+    file.Update(canvas_);
+    const auto first = read();
+    EXPECT_EQ(first.rfind("frame 1\n", 0), 0u) << first;
+    EXPECT_NE(first.find("/Play 100 100 200 100 top "), std::string::npos) << first;
+
+    for (std::uint64_t frame = 2; frame < ControlReportFile::HeartbeatFrames + 1; ++frame) {
+        file.Update(canvas_);
+        EXPECT_EQ(read(), first) << "unchanged at frame " << frame;
+    }
+    file.Update(canvas_);
+    const auto beat = "frame " + std::to_string(ControlReportFile::HeartbeatFrames + 1) + "\n";
+    EXPECT_EQ(read().rfind(beat, 0), 0u) << "the heartbeat";
+
+    Button(canvas_.Root(), "Quit", 100, 300, 200, 100);
+    canvas_.Layout();
+    file.Update(canvas_);
+    const auto changed = read();
+    EXPECT_EQ(changed.rfind("frame " + std::to_string(ControlReportFile::HeartbeatFrames + 2) + "\n", 0), 0u);
+    EXPECT_NE(changed.find("/Quit 100 300 200 100 top "), std::string::npos) << "a change is written at once";
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".partial"));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
