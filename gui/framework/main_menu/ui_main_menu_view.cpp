@@ -75,7 +75,7 @@ W Lock()
 {
     return W{.name = "Lock",
              .id = MainMenuWidget::MapsLock,
-             .place = {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {52, 0}, {40, 48}},
+             .place = {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-56, 0}, {40, 48}},
              .setup =
                  [](Node& node) {
                      Node& shackle = node.CreateChild("Shackle");
