@@ -120,6 +120,8 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
         }
     };
     platform.ScreenDpi = [&canvas] { return canvas.Dpi(); };
+    platform.Sprites = &stack.sprites;
+    platform.PictureCache = storage::UserCacheFolder("brimholt") / "pictures";
     platform.Audio = OpenAudio();
     platform.Sounds = BH_SOUNDS_DIR;
     auto& loop = *platform.Loop;

@@ -50,9 +50,11 @@ Installers(const ClientPlatform& platform, std::shared_ptr<platform::identity::F
 {
     std::vector<std::unique_ptr<platform::di::IInstaller>> installers;
     installers.push_back(std::make_unique<SceneInstaller>(platform, std::move(firebase), std::move(monitor)));
-    installers.push_back(std::make_unique<ScreensInstaller>(guiRoot, animations, *platform.Tweens, platform.Input,
-                                                            platform.Clipboard, platform.PictureOf, platform.Assets,
-                                                            platform.ScreenDpi));
+    auto screens =
+        std::make_unique<ScreensInstaller>(guiRoot, animations, *platform.Tweens, platform.Input, platform.Clipboard,
+                                           platform.PictureOf, platform.Assets, platform.ScreenDpi);
+    screens->SetPictureDownloads(platform.Sprites, platform.PictureCache);
+    installers.push_back(std::move(screens));
     installers.push_back(std::make_unique<ApplicationInstaller>(platform.Assets, &controller));
     return installers;
 }

@@ -10,6 +10,8 @@ using platform::ui::Color;
 inline constexpr Color SeaDark = Color::FromRgb(0x1f4e79);
 inline constexpr Color SeaLight = Color::FromRgb(0x2e75b6);
 inline constexpr Color Panel = Color::FromRgb(0x1b1f2a, 0.92f);
+// A popup's panel hides whatever screen it opens over; only its backdrop lets that screen show, dimmed.
+inline constexpr Color PopupPanel = Color::FromRgb(0x1b1f2a);
 inline constexpr Color Text = Color::FromRgb(0xf2f2f2);
 inline constexpr Color Accent = Color::FromRgb(0xf2b705);
 inline constexpr Color Refuse = Color::FromRgb(0xc0392b);

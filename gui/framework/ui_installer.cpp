@@ -3,8 +3,11 @@
 #include "app/actors/instantiate_actor_command.hpp"
 #include "app/utilities/blur_utility.hpp"
 #include "app/utilities/camera_utility.hpp"
+#include "gui/framework/asset_service_component.hpp"
 #include "gui/framework/popup/popup_mediator.hpp"
 #include "gui/framework/ui_view_service.hpp"
+
+#include <stdexcept>
 
 namespace gui {
 
@@ -20,6 +23,14 @@ void UIInstaller::InstallBindings(Container& container)
     container.BindFactory<app::IInstantiateActorCommand>([](Container& c) {
         return std::make_shared<app::InstantiateActorCommand>(c.Resolve<app::ActorTemplates>(),
                                                               c.Resolve<platform::ui::TemplateRegistry>());
+    });
+    // Every user gets the one service on the GUI object; a client without it fails to resolve the interface.
+    container.BindFactory<app::assets::IAssetService>([root = &guiRoot_](Container&) {
+        auto* host = root->GetComponent<AssetServiceComponent>();
+        if (host == nullptr) {
+            throw std::runtime_error("the GUI object has no picture download service");
+        }
+        return std::shared_ptr<app::assets::IAssetService>(std::shared_ptr<void>(), &host->Service());
     });
     container.BindSingle<app::CameraUtility>([](Container&) { return std::make_shared<app::CameraUtility>(); });
     container.BindSingle<app::BlurUtility>(
@@ -50,6 +61,8 @@ void UIInstaller::InstallBindings(Container& container)
 
     registry_.emplace(container, *container.Resolve<platform::ui::TemplateRegistry>(),
                       *container.Resolve<app::ActorTemplates>(), *container.Resolve<ViewMediatorFactory>());
+    // The installer lives as long as the container; the container only refers to the table of registered views.
+    container.BindInstance<ViewRegistry>(std::shared_ptr<ViewRegistry>(std::shared_ptr<void>(), &*registry_));
     RegisterMessagePopup(*registry_, animations_, tweens_);
 }
 

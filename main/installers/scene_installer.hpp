@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/environment/build_environment.hpp"
 #include "main/startup/startup_monitor.hpp"
+#include "platform/assets/sprite_catalog.hpp"
 #include "platform/async/scheduler.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/di/container.hpp"
@@ -48,6 +50,10 @@ struct ClientPlatform
     std::function<platform::ui::SpriteId(const std::string& address)> PictureOf;
     // The display's dots per inch, read when the board sizes its touch spots; 160 without a display.
     std::function<float()> ScreenDpi;
+    // The catalogue the renderer draws from, where pictures fetched by web address go, and the folder their
+    // downloads are kept in; without them the pictures are kept apart, and in memory only.
+    platform::assets::SpriteCatalog* Sprites = nullptr;
+    std::optional<std::filesystem::path> PictureCache;
 };
 
 class SceneInstaller final : public platform::di::IInstaller

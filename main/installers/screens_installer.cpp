@@ -8,6 +8,7 @@
 #include "gui/board/game_screen/ui_game_screen_view.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
 #include "gui/framework/animation/ui_transition_animation_service.hpp"
+#include "gui/framework/asset_service_component.hpp"
 #include "gui/framework/force_update_popup/force_update_popup_mediator.hpp"
 #include "gui/framework/how_to_play_popup/ui_how_to_play_popup_mediator.hpp"
 #include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
@@ -23,7 +24,9 @@
 #include "gui/meta/map_editor_screens.hpp"
 #include "gui/meta/profile_screens.hpp"
 #include "gui/meta/sign_in_screens.hpp"
+#include "platform/assets/sdl/sdl_image_decoder.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/http/http_client.hpp"
 #include "platform/ui/template_registry.hpp"
 
 #include <chrono>
@@ -36,6 +39,7 @@ void ScreensInstaller::InstallBindings(platform::di::Container& container)
         gui::InstallTransitionAnimations(animations_, std::make_shared<gui::UITransitionAnimationService>(tweens_),
                                          gui::UITransitionAnimationMeta::Default());
     }
+    AddPictureDownloads(container);
     ui_.emplace(gui_, animations_, tweens_, input_, pictures_);
     container.Install(*ui_);
     auto& registry = ui_->Registry();
@@ -53,6 +57,38 @@ void ScreensInstaller::InstallBindings(platform::di::Container& container)
     profile.pictures = pictures_;
     gui::RegisterProfileScreens(registry, animations_, std::move(profile));
     RegisterGameAndEditorScreens(container, registry);
+}
+
+// The service is made when first asked for, once the HTTP client is bound.
+void ScreensInstaller::AddPictureDownloads(platform::di::Container& container)
+{
+    if (gui_.GetComponent<gui::AssetServiceComponent>() != nullptr) {
+        return;
+    }
+    gui_.AddComponent<gui::AssetServiceComponent>([&container, sprites = downloadSprites_, cache = downloadCache_,
+                                                   assets = assets_] {
+        // What the service refers to lives as long as the service.
+        struct Held
+        {
+            std::shared_ptr<platform::http::IHttpClient> http;
+            std::shared_ptr<platform::async::Scheduler> scheduler;
+            platform::assets::SdlImageDecoder decoder;
+            std::optional<platform::assets::SpriteCatalog> ownSprites;
+            std::unique_ptr<app::assets::AssetService> service;
+        };
+        auto held = std::make_shared<Held>();
+        held->http = container.Resolve<platform::http::IHttpClient>();
+        held->scheduler = container.Resolve<platform::async::Scheduler>();
+        if (sprites == nullptr) {
+            held->ownSprites.emplace(assets);
+        }
+        held->service = std::make_unique<app::assets::AssetService>(
+            app::assets::AssetService::Dependencies{*held->http, held->decoder, sprites ? *sprites : *held->ownSprites,
+                                                    held->scheduler->Dispatcher(), cache},
+            app::assets::AssetServiceSettings::FromJson(
+                platform::assets::TextAssetStore(assets).Read("settings/remote_sprites.json")));
+        return std::shared_ptr<app::assets::AssetService>(held, held->service.get());
+    });
 }
 
 // The board's pictures and templates, shared by the game screen, the HUD's dice and the map editor; the look lives

@@ -9,6 +9,7 @@
 #include "gui/framework/animation/ui_animation_provider.hpp"
 #include "gui/framework/ui_installer.hpp"
 #include "gui/framework/ui_view_manager_provider.hpp"
+#include "platform/assets/sprite_catalog.hpp"
 #include "platform/di/container.hpp"
 #include "platform/input/clipboard.hpp"
 #include "platform/input/input_state.hpp"
@@ -31,9 +32,16 @@ class ScreensInstaller final : public platform::di::IInstaller
     {
     }
 
+    // Where the pictures fetched by web address go and are kept; before InstallBindings.
+    void SetPictureDownloads(platform::assets::SpriteCatalog* sprites, std::optional<std::filesystem::path> cache)
+    {
+        downloadSprites_ = sprites;
+        downloadCache_ = std::move(cache);
+    }
     void InstallBindings(platform::di::Container& container) override;
 
   private:
+    void AddPictureDownloads(platform::di::Container& container);
     void RegisterGameAndEditorScreens(platform::di::Container& container, gui::ViewRegistry& registry);
 
     platform::ui::Node& gui_;
@@ -45,6 +53,8 @@ class ScreensInstaller final : public platform::di::IInstaller
     std::filesystem::path assets_;
     std::function<float()> screenDpi_;
     std::optional<gui::UIInstaller> ui_;
+    platform::assets::SpriteCatalog* downloadSprites_ = nullptr;
+    std::optional<std::filesystem::path> downloadCache_;
 };
 
 } // namespace client

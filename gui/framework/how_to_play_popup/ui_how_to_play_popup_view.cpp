@@ -15,8 +15,8 @@ using W = Widget<HowToPlayPopupWidget>;
 
 namespace {
 
-constexpr Vec2 PanelSize{1480, 840};
-constexpr Vec2 ButtonSize{320, 96};
+constexpr Vec2 PanelSize{1600, 840};
+constexpr Vec2 ButtonSize{352, 96};
 constexpr float ButtonGap = 24;
 constexpr int Columns = 4;
 

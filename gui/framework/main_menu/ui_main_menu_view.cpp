@@ -21,7 +21,8 @@ using W = Widget<MainMenuWidget>;
 namespace {
 
 constexpr Vec2 MenuButtonSize{560, 96};
-constexpr Vec2 CornerButtonSize{280, 96};
+constexpr Vec2 CornerButtonSize{300, 96};
+constexpr float CornerSpacing = 16;
 constexpr float Margin = 40;
 constexpr float BadgeSize = 48;
 constexpr float ChipHeight = 120;
@@ -74,7 +75,7 @@ W Lock()
 {
     return W{.name = "Lock",
              .id = MainMenuWidget::MapsLock,
-             .place = {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {52, 0}, {40, 48}},
+             .place = {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-56, 0}, {40, 48}},
              .setup =
                  [](Node& node) {
                      Node& shackle = node.CreateChild("Shackle");
@@ -136,7 +137,7 @@ W DeletionBanner()
 {
     return W{.name = "DeletionBanner",
              .id = MainMenuWidget::DeletionBanner,
-             .place = {{0, 0}, {0, 0}, {0, 0}, {Margin, Margin}, {900, 96}},
+             .place = {{0, 0}, {0, 0}, {0, 0}, {Margin, Margin}, {860, 96}},
              .setup = widgets::Panel(look::Refuse, look::PanelRadius),
              .children = {W{.name = "Text",
                             .id = MainMenuWidget::DeletionText,
@@ -175,7 +176,7 @@ void AddPictures(const WidgetIds<MainMenuWidget>& ids, const PictureSource& pict
             // A narrow button's label moves right of its glyph.
             for (const auto& child : button.Children()) {
                 if (child->Name() == "Label") {
-                    child->Stretch(72, 8, 12, 8);
+                    child->Stretch(76, 8, 14, 8);
                 }
             }
         }
@@ -228,32 +229,33 @@ std::unique_ptr<Node> UIMainMenuView::BuildTemplate(UIAnimationProvider& animati
         .id = MainMenuWidget::Screen,
         .place = Place::Stretch(),
         .setup = widgets::Panel(look::SeaDark, 0),
-        .children = {W{.name = "Title",
-                       .id = MainMenuWidget::Title,
-                       .place = Place::Top(120, Margin, 560),
-                       .setup = widgets::Label("Brimholt", 72, true)},
-                     Chip(),
-                     W{.name = "Menu",
-                       .place = Place::Centered({MenuButtonSize.x, columnHeight}, {0, -20}),
-                       .setup = [](Node& node) { node.AddComponent<platform::ui::VerticalLayoutGroup>().spacing = 20; },
-                       .children = std::move(column)},
-                     W{.name = "Corner",
-                       .place = {{1, 0}, {1, 0}, {1, 0}, {-Margin, Margin}, {3 * CornerButtonSize.x + 2 * 24, 96}},
-                       .setup = widgets::Row(24),
-                       .children = {W{.name = "Chat",
-                                      .id = MainMenuWidget::Chat,
-                                      .place = Place::Sized(CornerButtonSize),
-                                      .setup = widgets::StateButton(look::Control, look::Text),
-                                      .children = {Badge(MainMenuWidget::ChatCounter, "ChatCount")}},
-                                    W{.name = "HowToPlay",
-                                      .id = MainMenuWidget::HowToPlay,
-                                      .place = Place::Sized(CornerButtonSize),
-                                      .setup = widgets::StateButton(look::Control, look::Text)},
-                                    W{.name = "Settings",
-                                      .id = MainMenuWidget::Settings,
-                                      .place = Place::Sized(CornerButtonSize),
-                                      .setup = widgets::StateButton(look::Control, look::Text)}}},
-                     DeletionBanner()},
+        .children =
+            {W{.name = "Title",
+               .id = MainMenuWidget::Title,
+               .place = Place::Top(120, Margin, 560),
+               .setup = widgets::Label("Brimholt", 72, true)},
+             Chip(),
+             W{.name = "Menu",
+               .place = Place::Centered({MenuButtonSize.x, columnHeight}, {0, -20}),
+               .setup = [](Node& node) { node.AddComponent<platform::ui::VerticalLayoutGroup>().spacing = 20; },
+               .children = std::move(column)},
+             W{.name = "Corner",
+               .place = {{1, 0}, {1, 0}, {1, 0}, {-Margin, Margin}, {3 * CornerButtonSize.x + 2 * CornerSpacing, 96}},
+               .setup = widgets::Row(CornerSpacing),
+               .children = {W{.name = "Chat",
+                              .id = MainMenuWidget::Chat,
+                              .place = Place::Sized(CornerButtonSize),
+                              .setup = widgets::StateButton(look::Control, look::Text),
+                              .children = {Badge(MainMenuWidget::ChatCounter, "ChatCount")}},
+                            W{.name = "HowToPlay",
+                              .id = MainMenuWidget::HowToPlay,
+                              .place = Place::Sized(CornerButtonSize),
+                              .setup = widgets::StateButton(look::Control, look::Text)},
+                            W{.name = "Settings",
+                              .id = MainMenuWidget::Settings,
+                              .place = Place::Sized(CornerButtonSize),
+                              .setup = widgets::StateButton(look::Control, look::Text)}}},
+             DeletionBanner()},
         .active = false};
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIMainMenuView>(animations, clock);

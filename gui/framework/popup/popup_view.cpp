@@ -82,7 +82,7 @@ std::unique_ptr<Node> UIPopupView::BuildTemplate(UIAnimationProvider& animations
                  .children = {W{.name = "Panel",
                                 .id = PopupWidget::Panel,
                                 .place = Place::Centered(PanelSize),
-                                .setup = widgets::Panel(),
+                                .setup = widgets::PopupPanel(),
                                 .children = PanelParts()}},
                  .active = false};
     const auto& ids = Build(*root, spec);

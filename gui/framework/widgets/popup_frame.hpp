@@ -48,7 +48,7 @@ Widget<Id> PopupFrame(std::string name, PopupFrameIds<Id> ids, Vec2 panelSize, s
                       .children = {Widget<Id>{.name = "Panel",
                                               .id = ids.panel,
                                               .place = Place::Centered(panelSize),
-                                              .setup = Panel(),
+                                              .setup = PopupPanel(),
                                               .children = std::move(panel)}},
                       .active = false};
 }

@@ -12,6 +12,11 @@ namespace gui::widgets {
 
 WidgetSetup Panel(platform::ui::Color color = look::Panel, float radius = look::PanelRadius);
 WidgetSetup Backdrop();
+// The panel of a popup, drawn opaque over its backdrop.
+inline WidgetSetup PopupPanel(float radius = look::PanelRadius)
+{
+    return Panel(look::PopupPanel, radius);
+}
 WidgetSetup Label(std::string text, float size = look::BodySize, bool bold = false,
                   platform::ui::Alignment alignment = platform::ui::Alignment::MiddleCenter,
                   platform::ui::Color color = look::Text);

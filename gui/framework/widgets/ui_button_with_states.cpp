@@ -1,5 +1,7 @@
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 
+#include "gui/framework/look.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -61,6 +63,28 @@ void UIButtonWithStates::MakeCurrent(platform::ui::Node* object)
     }
     currentState_ = platform::ui::NodeRef(object);
     object->SetActive(true);
+    FadeLabelsAndIcons(object == statesBlock.disabledState.Get());
+}
+
+// The labels and icons are siblings of the faces, not parts of them: they fade with the disabled face, so that a
+// disabled button reads as unavailable.
+void UIButtonWithStates::FadeLabelsAndIcons(bool faded)
+{
+    for (const auto* list : {&labels, &stateIcons}) {
+        for (const auto& ref : *list) {
+            platform::ui::Node* node = ref.Get();
+            if (node == nullptr) {
+                continue;
+            }
+            auto* group = node->GetComponent<platform::ui::CanvasGroup>();
+            if (group == nullptr && faded) {
+                group = &node->AddComponent<platform::ui::CanvasGroup>();
+            }
+            if (group != nullptr) {
+                group->alpha = faded ? look::DisabledAlpha : 1.0f;
+            }
+        }
+    }
 }
 
 void UIButtonWithStates::ShowStateObject(const platform::ui::NodeRef& object, SelectionState& state)

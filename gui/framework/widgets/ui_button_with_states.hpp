@@ -50,6 +50,7 @@ class UIButtonWithStates : public platform::ui::Button
     void ShowStateObject(const platform::ui::NodeRef& object, platform::ui::SelectionState& state);
     void NormalStateStep(platform::ui::SelectionState& state);
     void MakeCurrent(platform::ui::Node* object);
+    void FadeLabelsAndIcons(bool faded);
 
     platform::ui::NodeRef currentState_;
     bool isSelectedState_ = false;

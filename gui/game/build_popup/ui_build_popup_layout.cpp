@@ -137,7 +137,7 @@ std::unique_ptr<Node> UIBuildPopupView::BuildTemplate(UIAnimationProvider& anima
             .name = "Panel",
             .id = BuildPopupWidget::Panel,
             .place = {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24 - 104 - 24, 20}, PanelSize},
-            .setup = widgets::Panel(),
+            .setup = widgets::PopupPanel(),
             .children = {W{.name = "Title",
                            .id = BuildPopupWidget::Title,
                            .place = Place::Top(56, 20, 120),

@@ -134,8 +134,6 @@ std::unique_ptr<Node> UIGameCompletedDetailsPopupView::BuildTemplate(UIAnimation
     auto& view =
         root->AddComponent<UIGameCompletedDetailsPopupView>(animations, PodiumCrownConfigData::FromAssets(pictureOf));
     widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    // Opaque: the summary stays open behind it.
-    ids.Node(Id::Panel).GetComponent<platform::ui::Image>()->color = look::Panel.WithAlpha(1);
     Node& header = ids.Node(Id::Header);
     for (int column = 0; column < L::StatCount; ++column) {
         const float width = column == L::RaidsColumn ? L::RaidsWidth : L::StatWidth;

@@ -47,7 +47,7 @@ std::unique_ptr<Node> UIGameCompletedPopupView::BuildTemplate(UIAnimationProvide
             .name = "Panel",
             .id = Id::Panel,
             .place = Place::Centered(PanelSize),
-            .setup = widgets::Panel(),
+            .setup = widgets::PopupPanel(),
             .children =
                 {W{.name = "Title",
                    .id = Id::Title,

@@ -26,7 +26,7 @@ std::unique_ptr<Node> UIDevCardInventorPopupView::BuildTemplate(UIAnimationProvi
             .name = "Panel",
             .id = Id::Panel,
             .place = {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-24, 0}, {PanelWidth, 640}},
-            .setup = widgets::Panel(),
+            .setup = widgets::PopupPanel(),
             .children = {W{.name = "Title",
                            .id = Id::Title,
                            .place = Place::Top(64, inset, inset + look::MinTouchTarget),

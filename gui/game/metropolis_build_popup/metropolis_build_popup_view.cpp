@@ -23,7 +23,7 @@ std::unique_ptr<Node> UIMetropolisBuildPopupView::BuildTemplate(UIAnimationProvi
                  .children = {W{.name = "Banner",
                                 .id = Id::Banner,
                                 .place = Place::Top(112, 24, 360),
-                                .setup = widgets::Panel(),
+                                .setup = widgets::PopupPanel(),
                                 .children = {W{.name = "Glyph",
                                                .id = Id::Glyph,
                                                .place = {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {32, 0}, {80, 80}},

@@ -105,7 +105,7 @@ std::unique_ptr<Node> UIEmailAuthenticatorView::BuildTemplate(UIAnimationProvide
         .children = {W{.name = "Panel",
                        .id = EmailAuthenticatorWidget::Panel,
                        .place = Place::Centered(PanelSize),
-                       .setup = widgets::Panel(),
+                       .setup = widgets::PopupPanel(),
                        .children = {W{.name = "Title",
                                       .id = EmailAuthenticatorWidget::Title,
                                       .place = Place::Top(64, 40, 136),

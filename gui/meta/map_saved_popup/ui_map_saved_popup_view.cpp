@@ -38,7 +38,7 @@ std::unique_ptr<Node> UIMapSavedPopupView::BuildTemplate(UIAnimationProvider& an
         .children = {W{.name = "Panel",
                        .id = Id::Panel,
                        .place = Place::Centered(PanelSize),
-                       .setup = widgets::Panel(),
+                       .setup = widgets::PopupPanel(),
                        .children = {W{.name = "Title",
                                       .id = Id::Title,
                                       .place = Place::Top(64, 40, 40),
@@ -62,8 +62,11 @@ std::unique_ptr<Node> UIMapSavedPopupView::BuildTemplate(UIAnimationProvider& an
                                                    Button("GoHome", Id::GoHome, false, "Main menu")}}}}},
         .active = false};
     auto root = std::make_unique<Node>();
-    Build(*root, spec);
-    root->AddComponent<UIMapSavedPopupView>(animations);
+    const auto& ids = Build(*root, spec);
+    auto& view = root->AddComponent<UIMapSavedPopupView>(animations);
+    // It shows and hides with its panel, as the other popups do.
+    view.Look().animationRoot = ids.Node(Id::Panel).Ref();
+    view.Look().animationType = UIViewAnimationType::Popup;
     return root;
 }
 

@@ -100,17 +100,20 @@ bool Near(platform::ui::Color a, platform::ui::Color b, float tolerance)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-ScreenshotHarness::ScreenshotHarness(platform::ui::Vec2 screen)
-    : GuiHarness(screen), target_(static_cast<int>(screen.x), static_cast<int>(screen.y)),
+CanvasCamera::CanvasCamera(platform::ui::Vec2 screen)
+    : target_(static_cast<int>(screen.x), static_cast<int>(screen.y)),
       fonts_(platform::render::DefaultFontPath(false), platform::render::DefaultFontPath(true)),
       sprites_(std::filesystem::path(BH_SOURCE_DIR) / "assets"), textures_(target_.Renderer(), sprites_),
       renderer_(target_.Renderer(), fonts_, &textures_)
 {
-    canvas.SetMeasurer(&measurer_);
-    LoadStringTables();
 }
 
-void ScreenshotHarness::Draw()
+void CanvasCamera::Attach(platform::ui::Canvas& canvas)
+{
+    canvas.SetMeasurer(&measurer_);
+}
+
+void CanvasCamera::Draw(platform::ui::Canvas& canvas)
 {
     canvas.Layout();
     canvas.Draw(list_);
@@ -119,7 +122,7 @@ void ScreenshotHarness::Draw()
     renderer_.Render(list_);
 }
 
-std::filesystem::path ScreenshotHarness::Save()
+std::filesystem::path CanvasCamera::Save(const std::string& suffix)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string suite = info ? info->test_suite_name() : "unknown";
@@ -128,14 +131,20 @@ std::filesystem::path ScreenshotHarness::Save()
     std::replace(test.begin(), test.end(), '/', '_');
     const auto dir = std::filesystem::path(BH_BINARY_DIR) / "screenshots" / suite;
     std::filesystem::create_directories(dir);
-    const auto path = dir / (test + ".png");
+    const auto path = dir / (test + suffix + ".png");
     target_.SavePng(path);
     return path;
 }
 
-platform::ui::Color ScreenshotHarness::AtScreen(platform::ui::Vec2 pixel) const
+platform::ui::Color CanvasCamera::AtScreen(platform::ui::Vec2 pixel) const
 {
     return target_.PixelAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+ScreenshotHarness::ScreenshotHarness(platform::ui::Vec2 screen) : GuiHarness(screen), camera_(screen)
+{
+    camera_.Attach(canvas);
+    LoadStringTables();
 }
 
 platform::ui::Color ScreenshotHarness::AtLogical(platform::ui::Vec2 logical) const

@@ -30,19 +30,22 @@ std::string SizeName(platform::ui::Vec2 size);
 // missing string key ("#Table.key#"). One line per problem; none when the layout is sound.
 std::vector<std::string> LayoutProblems(const platform::ui::Canvas& canvas, const platform::ui::Node& root);
 
-class ScreenshotHarness : public GuiHarness
+// Draws any canvas as the window would, with SDL's software renderer into a frame of the canvas's size: the tests
+// of the whole client use it on the canvas the client runs on.
+class CanvasCamera
 {
   public:
-    explicit ScreenshotHarness(platform::ui::Vec2 screen);
+    explicit CanvasCamera(platform::ui::Vec2 screen);
+    CanvasCamera(const CanvasCamera&) = delete;
+    CanvasCamera& operator=(const CanvasCamera&) = delete;
 
-    // Lays out and draws the current frame.
-    void Draw();
-    // Saves the last frame as screenshots/<suite>/<test>.png of the running test; returns the path.
-    std::filesystem::path Save();
-    // The colour under a point given in logical canvas units.
-    platform::ui::Color AtLogical(platform::ui::Vec2 logical) const;
+    // The canvas measures its texts with the renderer's fonts from then on.
+    void Attach(platform::ui::Canvas& canvas);
+    // Lays out and draws the canvas's current frame.
+    void Draw(platform::ui::Canvas& canvas);
+    // Saves the last frame as screenshots/<suite>/<test><suffix>.png of the running test; returns the path.
+    std::filesystem::path Save(const std::string& suffix = {});
     platform::ui::Color AtScreen(platform::ui::Vec2 pixel) const;
-    // Sprites of assets drawn on this frame, by address.
     platform::assets::SpriteCatalog& Sprites() { return sprites_; }
 
   private:
@@ -54,6 +57,25 @@ class ScreenshotHarness : public GuiHarness
     platform::assets::TextureCache textures_;
     platform::render::SdlRenderer renderer_;
     platform::render::DrawList list_;
+};
+
+class ScreenshotHarness : public GuiHarness
+{
+  public:
+    explicit ScreenshotHarness(platform::ui::Vec2 screen);
+
+    // Lays out and draws the current frame.
+    void Draw() { camera_.Draw(canvas); }
+    // Saves the last frame as screenshots/<suite>/<test>.png of the running test; returns the path.
+    std::filesystem::path Save() { return camera_.Save(); }
+    // The colour under a point given in logical canvas units.
+    platform::ui::Color AtLogical(platform::ui::Vec2 logical) const;
+    platform::ui::Color AtScreen(platform::ui::Vec2 pixel) const { return camera_.AtScreen(pixel); }
+    // Sprites of assets drawn on this frame, by address.
+    platform::assets::SpriteCatalog& Sprites() { return camera_.Sprites(); }
+
+  private:
+    CanvasCamera camera_;
 };
 
 // Whether two colours are within tolerance in every channel (alpha ignored).

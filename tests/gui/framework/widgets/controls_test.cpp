@@ -2,16 +2,22 @@
 // colours, the trade action, the badge threshold, the notification look, the image fade and the mirrored text.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "gui/framework/look.hpp"
 #include "gui/framework/widgets/info_counter_view.hpp"
 #include "gui/framework/widgets/notification_button.hpp"
+#include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_button_with_label.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/framework/widgets/ui_image_fader.hpp"
 #include "gui/framework/widgets/ui_text_with_duplicate.hpp"
 #include "gui/framework/widgets/ui_trading_button.hpp"
+#include "platform/render/draw_list.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
+#include "tests/platform/ui/fake_measurer.hpp"
 
 namespace bh_test {
 namespace {
@@ -124,6 +130,50 @@ TEST(ButtonWithStatesControl, AnEmptyStatesBlockKeepsWhateverIsShowing)
     button.SetSelected(true);
     EXPECT_TRUE(face.ActiveSelf());
     EXPECT_EQ(button.CurrentStateObject(), nullptr);
+}
+
+// What the player sees of a standard button: its face, label and icon drawn at full strength while it can be
+// pressed and all faded alike while it cannot.
+TEST(ButtonWithStatesControl, ADisabledButtonsLabelAndIconFadeWithItsFace)
+{
+    platform::ui::Canvas canvas;
+    platform::ui::testing::FakeMeasurer measurer;
+    canvas.SetMeasurer(&measurer);
+    canvas.SetScreenSize({1920, 1080});
+    Node& root = canvas.Root().CreateChild("Button");
+    root.Transform().sizeDelta = {400, 96};
+    gui::widgets::StateButton(gui::look::Control, gui::look::Text, "Campaign")(root);
+    Node& icon = root.CreateChild("Icon");
+    icon.Transform().sizeDelta = {56, 56};
+    icon.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1}).sprite = 1;
+    auto& button = *root.GetComponent<gui::UIButtonWithStates>();
+    button.stateIcons.push_back(icon.Ref());
+
+    const auto drawnAlphas = [&canvas] {
+        canvas.Layout();
+        platform::render::DrawList list;
+        canvas.Draw(list);
+        std::map<platform::render::DrawKind, float> alphas;
+        for (const auto& command : list.Commands()) {
+            if (command.color.a > 0) {
+                alphas[command.kind] = command.color.a;
+            }
+        }
+        return alphas;
+    };
+    using Kind = platform::render::DrawKind;
+    for (const bool interactable : {false, true, false}) {
+        SCOPED_TRACE(interactable ? "enabled" : "disabled");
+        button.SetInteractable(interactable);
+        const float expected = interactable ? 1.0f : gui::look::DisabledAlpha;
+        const auto alphas = drawnAlphas();
+        ASSERT_EQ(alphas.size(), 3u) << "drawn: " << (alphas.contains(Kind::Fill) ? "face " : "")
+                                     << (alphas.contains(Kind::Text) ? "label " : "")
+                                     << (alphas.contains(Kind::Sprite) ? "icon" : "");
+        EXPECT_FLOAT_EQ(alphas.at(Kind::Fill), expected);
+        EXPECT_FLOAT_EQ(alphas.at(Kind::Text), expected);
+        EXPECT_FLOAT_EQ(alphas.at(Kind::Sprite), expected);
+    }
 }
 
 TEST(ButtonWithLabel, TheLabelTakesTheColourOfEachState)
