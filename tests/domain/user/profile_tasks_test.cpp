@@ -164,6 +164,7 @@ TEST_F(ProfileOnline, RefusedEditsChangeNothingAndAnnounceNothing)
         // The player is told, in the words of the errors table.
         ASSERT_EQ(views->Popups().size(), popups + 1);
         EXPECT_EQ(views->Popups().back()->Message, app::LocalizationProvider::GetErrorsString(c.metaError));
+        views->ClosePopup(true);
     }
     EXPECT_EQ(names.count + emails.count + cities.count + countries.count + colors.count, 0);
 }
