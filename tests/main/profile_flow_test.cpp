@@ -238,8 +238,11 @@ TEST_F(ProfileFlowTest, TheCityAndTheRandomColourStayAfterARestartAndTheFieldsTa
 TEST_F(ProfileFlowTest, SignOutAnswersTheTapAtOnceWhileTheBackEndIsAway)
 {
     ASSERT_NO_FATAL_FAILURE(SignInAndOpenProfile());
+    // The popup at rest and every request of the sign-in answered while the back end was there.
+    flow_.Frames(60);
+    ASSERT_EQ(client_.FindNode("UIPopupView"), nullptr);
     backend_.reset();
-    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/LogOut"));
+    ASSERT_TRUE(client_.Tap(Popup + "/Panel/LogOut")) << client_.LastFailure();
     // Before any frame: the tap itself changed the button.
     const auto* logOut = client_.FindNode("LogOut");
     ASSERT_NE(logOut, nullptr);
