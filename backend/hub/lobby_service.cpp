@@ -276,19 +276,20 @@ LobbyService::Result LobbyService::Create(const PlayerCard& sender, const C::Lob
 LobbyService::Result LobbyService::Join(const PlayerCard& sender, const C::LobbyJoinOperation& operation)
 {
     std::lock_guard lock(mutex_);
+    // An empty code is no code: some clients send "" where they mean none.
+    const auto code = operation.InviteCode ? Normalised(*operation.InviteCode) : std::string();
     if (auto* current = LobbyOf(sender.GlobalId)) {
-        const bool same = (operation.LobbyId && *operation.LobbyId == current->Id) ||
-                          (operation.InviteCode && Normalised(*operation.InviteCode) == current->InviteCode);
+        const bool same =
+            (operation.LobbyId && *operation.LobbyId == current->Id) || (!code.empty() && code == current->InviteCode);
         return same ? Refused(T::LobbyJoin, E::PlayerAlreadyInTheLobby, "The player is already in this lobby")
                     : Refused(T::LobbyJoin, E::PlayerActiveLobbyConflict, "The player is already in a lobby");
     }
     if (auto refusal = CheckFree(sender, T::LobbyJoin)) {
         return *refusal;
     }
-    if (operation.InviteCode) {
-        const auto code = Normalised(*operation.InviteCode);
+    if (!code.empty()) {
         for (auto& [id, lobby] : lobbies_) {
-            if (!code.empty() && lobby.InviteCode == code) {
+            if (lobby.InviteCode == code) {
                 return JoinLocked(sender, lobby, T::LobbyJoin);
             }
         }
@@ -327,10 +328,12 @@ LobbyService::Result LobbyService::JoinLocked(const PlayerCard& sender, Lobby& l
 LobbyService::Result LobbyService::LiveJoinLocked(const PlayerCard& sender)
 {
     for (auto& [id, lobby] : lobbies_) {
-        if (lobby.Type == C::GameType::Live && lobby.Members.size() < lobby.Options.MaximumPlayers) {
+        if (lobby.Type == C::GameType::Live && lobby.Options.Visibility == C::GameVisibility::Public &&
+            lobby.Members.size() < lobby.Options.MaximumPlayers) {
             return JoinLocked(sender, lobby, T::LobbyJoin);
         }
     }
+    // None has a free seat: the player opens one and owns it.
     Lobby lobby;
     lobby.Map = context_.Store.DefaultMap();
     auto& options = lobby.Options;
@@ -345,6 +348,7 @@ LobbyService::Result LobbyService::LiveJoinLocked(const PlayerCard& sender)
     options.EnableCulture = true;
     lobby.Id = NewGuid();
     lobby.Type = C::GameType::Live;
+    lobby.Owner = sender.GlobalId;
     lobby.InviteCode = UniqueInviteCode();
     lobby.Timestamp = NowMillis();
     lobby.Timer = std::make_unique<boost::asio::steady_timer>(context_.Work);

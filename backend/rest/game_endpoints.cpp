@@ -154,8 +154,9 @@ HttpReply SaveMap(ServiceState& state, const Call& call)
     if (created.VictoryPoints < 3 || created.VictoryPoints > 30) {
         throw ApiError(E::VictoryPointsNotValid, "VictoryPoints must lie in 3..30");
     }
-    if (created.MaxPlayers < 2 || created.MaxPlayers > 6) {
-        throw ApiError(E::MaxPlayersNotValid, "MaxPlayers must lie in 2..6");
+    // The editor offers 2 to 9 players.
+    if (created.MaxPlayers < 2 || created.MaxPlayers > 9) {
+        throw ApiError(E::MaxPlayersNotValid, "MaxPlayers must lie in 2..9");
     }
     if (created.SizeX < 1 || created.SizeX > kMaxMapSide) {
         throw ApiError(E::SizeXNotValid, "SizeX must lie in 1..64");

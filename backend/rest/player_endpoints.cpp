@@ -185,10 +185,12 @@ HttpReply UpdatePlayerCity(ServiceState& state, const Call& call)
 
 HttpReply UpdatePlayerColor(ServiceState& state, const Call& call)
 {
-    return UpdateOwnField(state, call, &C::UpdatePlayerColorRequest::ColorCodeConfigId,
-                          &C::UpdatePlayerColorResponse::ColorCodeConfigId, "color_id",
-                          Known([&](const C::Guid& id) { return state.catalogue.FindColor(id) != nullptr; },
-                                E::ColorNotFound, "No such colour"));
+    return UpdateOwnField(
+        state, call, &C::UpdatePlayerColorRequest::ColorCodeConfigId, &C::UpdatePlayerColorResponse::ColorCodeConfigId,
+        "color_id",
+        // The empty id is the random colour, drawn anew for each game.
+        Known([&](const C::Guid& id) { return id.IsEmpty() || state.catalogue.FindColor(id) != nullptr; },
+              E::ColorNotFound, "No such colour"));
 }
 
 HttpReply UpdatePlayerCountry(ServiceState& state, const Call& call)

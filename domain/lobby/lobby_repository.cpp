@@ -72,7 +72,7 @@ void LobbyRepository::JoinToLobby(const C::Guid& lobbyId)
     tasks_->JoinToLobby(lobbyId);
 }
 
-void LobbyRepository::JoinToLobbyWithType(C::GameType gameType, const std::string& inviteCode)
+void LobbyRepository::JoinToLobbyWithType(C::GameType gameType, const std::optional<std::string>& inviteCode)
 {
     tasks_->JoinToLobbyWithType(gameType, inviteCode);
 }

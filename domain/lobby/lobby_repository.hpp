@@ -47,7 +47,7 @@ class LobbyRepository final : public ILobbyRepository
     void CancelStartGame() override;
     void ReadyGame() override;
     void JoinToLobby(const contract::Guid& lobbyId) override;
-    void JoinToLobbyWithType(contract::GameType gameType, const std::string& inviteCode) override;
+    void JoinToLobbyWithType(contract::GameType gameType, const std::optional<std::string>& inviteCode) override;
     void SetMap(const BrimholtGameplay::Models::MapModel& mapModel) override;
     void LeaveLobby() override;
     void ResetLobby() override;

@@ -33,7 +33,8 @@ class ILobbyRepository : public app::repositories::ILobbyRepository
     virtual void CancelStartGame() = 0;
     virtual void ReadyGame() = 0;
     virtual void JoinToLobby(const contract::Guid& lobbyId) = 0;
-    virtual void JoinToLobbyWithType(contract::GameType gameType, const std::string& inviteCode) = 0;
+    // No code (nothing, or an empty text) asks the back end for an open lobby of the type.
+    virtual void JoinToLobbyWithType(contract::GameType gameType, const std::optional<std::string>& inviteCode) = 0;
     virtual void SetMap(const BrimholtGameplay::Models::MapModel& mapModel) = 0;
     // Nothing when no lobby is held.
     virtual void LeaveLobby() = 0;

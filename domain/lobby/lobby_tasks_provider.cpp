@@ -80,9 +80,11 @@ void LobbyTasksProvider::JoinToLobby(const contract::Guid& lobbyId)
     Run([=](Hub& hub) { return hub.JoinLobbyAsync(lobbyId, std::nullopt, std::nullopt); });
 }
 
-void LobbyTasksProvider::JoinToLobbyWithType(contract::GameType gameType, const std::string& inviteCode)
+void LobbyTasksProvider::JoinToLobbyWithType(contract::GameType gameType, const std::optional<std::string>& inviteCode)
 {
-    Run([=](Hub& hub) { return hub.JoinLobbyAsync(std::nullopt, inviteCode, gameType); });
+    // An empty text is no code: the member stays off the wire rather than naming a lobby whose code is "".
+    const auto code = inviteCode && !inviteCode->empty() ? inviteCode : std::nullopt;
+    Run([=](Hub& hub) { return hub.JoinLobbyAsync(std::nullopt, code, gameType); });
 }
 
 void LobbyTasksProvider::AddBot(contract::BotDifficulty botDifficulty)

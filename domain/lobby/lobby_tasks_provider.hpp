@@ -2,6 +2,7 @@
 // The lobby's requests to the hub: each operation runs one hub task that awaits the hub front's call and completes
 // whatever its outcome; the hub's answers come back as lobby events.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "contract/game/player_records.hpp"
@@ -23,7 +24,7 @@ class LobbyTasksProvider final : public BaseTasksProvider
     void CancelStartGame();
     void KickPlayer(const contract::Guid& playerId);
     void JoinToLobby(const contract::Guid& lobbyId);
-    void JoinToLobbyWithType(contract::GameType gameType, const std::string& inviteCode);
+    void JoinToLobbyWithType(contract::GameType gameType, const std::optional<std::string>& inviteCode);
     void AddBot(contract::BotDifficulty botDifficulty);
     void LeaveLobby();
     void GetLobbies(contract::GameType gameType);

@@ -175,9 +175,17 @@ std::shared_ptr<app::UserProfileModel> Authenticator::NewPlayer(const contract::
     player->Settings = app::UserSettingsModel{profile.PreferredColorCodeConfigId, contract::Guid{}, std::string()};
     player->SessionLoginNumber = samePlayer ? previous->SessionLoginNumber + 1 : 1;
     if (samePlayer) {
-        // The login reply carries neither; the profile refresh after the sign-in brings the back end's.
+        // The login reply carries neither country nor city; the profile refresh after the sign-in brings the back
+        // end's, and the profile screens read the city of the settings, which the refresh leaves alone.
         player->CountryCode = previous->CountryCode;
         player->City = previous->City;
+        if (previous->Settings) {
+            player->Settings->CountryId = previous->Settings->CountryId;
+            player->Settings->City = previous->Settings->City;
+        }
+        if (player->Settings->City.empty()) {
+            player->Settings->City = previous->City;
+        }
     }
     player->GlobalUserId = profile.GlobalPlayerId;
     player->PlayerId = profile.PlayerId;

@@ -1,5 +1,9 @@
 #include "domain/user/profile_tasks_provider.hpp"
 
+#include "app/localization/localization_keys.hpp"
+#include "app/localization/localization_provider.hpp"
+#include "app/views/ui_popup_mediator.hpp"
+#include "app/views/view_service.hpp"
 #include "domain/tasks/server_task.hpp"
 #include "domain/user/profile_repository_interface.hpp"
 #include "net/rest/profile_server_commands_provider.hpp"
@@ -28,10 +32,36 @@ template <typename TResponse> class ProfileTask : public ServerTask<TResponse, n
     std::shared_ptr<IProfileRepository> profile_;
 };
 
-class ChangeUserNameTask final : public ProfileTask<C::UpdatePlayerNameResponse>
+// An edit the player made: the back end's refusal is told to the player, who would otherwise see the edit stand
+// until the next start brings the back end's value back.
+template <typename TResponse> class ProfileChangeTask : public ProfileTask<TResponse>
 {
   public:
-    using ProfileTask::ProfileTask;
+    explicit ProfileChangeTask(Container& c) : ProfileTask<TResponse>(c), views_(c.Resolve<app::views::IViewService>())
+    {
+    }
+
+  protected:
+    void OnServerError(const net::rest::ServiceOperationError& error, const net::rest::ICommand&) override
+    {
+        using app::LocalizationProvider;
+        app::views::UIPopupModel model;
+        model.Title = LocalizationProvider::GetErrorsString(app::LocalizationKeys::ErrorTitle);
+        const auto name = error.MetaErrorName.value_or("");
+        model.Message = LocalizationProvider::GetErrorsString(name.empty() ? "Undefined" : name);
+        model.CancelButtonLabel = LocalizationProvider::GetErrorsString(app::LocalizationKeys::Ok);
+        model.CompletionType = app::views::UIPopupCompletionType::Close | app::views::UIPopupCompletionType::Confirm;
+        views_->ShowView<app::views::IUIPopupMediator>(nullptr, std::move(model));
+    }
+
+  private:
+    std::shared_ptr<app::views::IViewService> views_;
+};
+
+class ChangeUserNameTask final : public ProfileChangeTask<C::UpdatePlayerNameResponse>
+{
+  public:
+    using ProfileChangeTask::ProfileChangeTask;
     ChangeUserNameTask& Setup(std::string name)
     {
         name_ = std::move(name);
@@ -49,10 +79,10 @@ class ChangeUserNameTask final : public ProfileTask<C::UpdatePlayerNameResponse>
     std::string name_;
 };
 
-class UpdatePlayerEmailTask final : public ProfileTask<C::UpdatePlayerEmailResponse>
+class UpdatePlayerEmailTask final : public ProfileChangeTask<C::UpdatePlayerEmailResponse>
 {
   public:
-    using ProfileTask::ProfileTask;
+    using ProfileChangeTask::ProfileChangeTask;
     UpdatePlayerEmailTask& Setup(std::string email, std::string verificationCode)
     {
         email_ = std::move(email);
@@ -75,10 +105,10 @@ class UpdatePlayerEmailTask final : public ProfileTask<C::UpdatePlayerEmailRespo
     std::string code_;
 };
 
-class UpdatePlayerCityTask final : public ProfileTask<C::UpdatePlayerCityResponse>
+class UpdatePlayerCityTask final : public ProfileChangeTask<C::UpdatePlayerCityResponse>
 {
   public:
-    using ProfileTask::ProfileTask;
+    using ProfileChangeTask::ProfileChangeTask;
     UpdatePlayerCityTask& Setup(std::string city)
     {
         city_ = std::move(city);
@@ -96,10 +126,10 @@ class UpdatePlayerCityTask final : public ProfileTask<C::UpdatePlayerCityRespons
     std::string city_;
 };
 
-class UpdatePlayerCountryTask final : public ProfileTask<C::UpdatePlayerCountryResponse>
+class UpdatePlayerCountryTask final : public ProfileChangeTask<C::UpdatePlayerCountryResponse>
 {
   public:
-    using ProfileTask::ProfileTask;
+    using ProfileChangeTask::ProfileChangeTask;
     UpdatePlayerCountryTask& Setup(C::Guid countryId)
     {
         countryId_ = countryId;
@@ -120,10 +150,10 @@ class UpdatePlayerCountryTask final : public ProfileTask<C::UpdatePlayerCountryR
     C::Guid countryId_;
 };
 
-class UpdatePlayerColorTask final : public ProfileTask<C::UpdatePlayerColorResponse>
+class UpdatePlayerColorTask final : public ProfileChangeTask<C::UpdatePlayerColorResponse>
 {
   public:
-    using ProfileTask::ProfileTask;
+    using ProfileChangeTask::ProfileChangeTask;
     UpdatePlayerColorTask& Setup(C::Guid colorId)
     {
         colorId_ = colorId;

@@ -1,7 +1,7 @@
 #pragma once
 // The back end's profile onto the stored player: only the profile's own fields. The login fields (provider id,
-// token, login type, sign-in count, logged-in flag), the player's settings and the application record stay, so a
-// refresh after a sign-in keeps what the next silent sign-in needs.
+// token, login type, sign-in count, logged-in flag), the player's settings (but for a city they lack) and the
+// application record stay, so a refresh after a sign-in keeps what the next silent sign-in needs.
 #include "app/storage/user_models.hpp"
 #include "contract/profile/profile_records.hpp"
 
@@ -21,6 +21,10 @@ struct UserProfileDtoMapper
         player.AvatarFrameId = profile.PlayerAvatarFrameConfigId;
         player.CountryCode = profile.CountryCode;
         player.City = profile.City;
+        // The profile screens show the city of the settings; a device that has none yet takes the back end's.
+        if (player.Settings && player.Settings->City.empty()) {
+            player.Settings->City = profile.City;
+        }
         player.WillBeDeletedAt = profile.WillBeDeletedAt;
     }
 };

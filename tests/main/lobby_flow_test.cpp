@@ -1,6 +1,8 @@
 // Two players meet online, each on a whole client of their own, driven only by taps and typing: a public custom
 // lobby found in the list and joined again by its code, the chat both ways, the owner's options and map seen by the
-// other, the start and the ready, and both on the game board; and a guest whose hub connection drops in the lobby.
+// other, the start and the ready, and both on the game board; a guest whose hub connection drops in the lobby; and
+// the Live game button of two players, who meet in one lobby; and quick taps on the map page, which select the map
+// shown selected.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -9,9 +11,11 @@
 
 #include "app/bus/commands_provider.hpp"
 #include "app/logging/log_utility.hpp"
+#include "app/repositories/user_repository_interface.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/view_service.hpp"
 #include "backend/backend.hpp"
+#include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/board/game_screen/ui_game_screen_view.hpp"
 #include "net/realtime/base_hub_interface.hpp"
 #include "session/game/game_model_commands.hpp"
@@ -189,6 +193,60 @@ TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
         EXPECT_EQ(client->UntranslatedTexts(), std::vector<std::string>{}) << client->Name();
     }
     EXPECT_TRUE((offersToA.places > 0) != (offersToB.places > 0)) << "only the player on turn is offered its places";
+}
+
+TEST_F(LobbyFlowTest, LiveGameFromTwoClientsSeatsBothInOneLobbyOwnedByTheFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Live"));
+    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(b_, "Live"));
+    ASSERT_TRUE(
+        Await("each on the other's page", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+    const auto lobbyOf = [](UiClient& client) { return client.Get<domain::ILobbyRepository>()->Lobby(); };
+    ASSERT_TRUE(lobbyOf(a_).has_value());
+    ASSERT_TRUE(lobbyOf(b_).has_value());
+    EXPECT_EQ(lobbyOf(a_)->Id, lobbyOf(b_)->Id);
+    EXPECT_EQ(lobbyOf(b_)->OwnerId, a_.Get<app::repositories::IUserRepository>()->GetUser()->GlobalUserId)
+        << "the one who opened it owns it";
+    for (UiClient* client : {&a_, &b_}) {
+        EXPECT_EQ(client->FindNode("UIPopupView"), nullptr) << client->Name() << " was told of an error";
+    }
+}
+
+TEST_F(LobbyFlowTest, QuickTapsOnTheMapPageSelectTheMapShownSelected)
+{
+    a_.Start();
+    ASSERT_TRUE(TapWhenUp(a_, "Guest"));
+    ASSERT_TRUE(Await("the main menu", [&] { return a_.Root().ReachedMainMenu(); }));
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
+    ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
+    const std::string entry = "UIGameLobbySelectMapPopupView/Panel/List/Content/Entry";
+    const std::string select = "UIGameLobbySelectMapPopupView/Panel/Select";
+    const auto chosen = [&]() -> std::string {
+        const auto& map = a_.Get<domain::ILobbyRepository>()->MapModel();
+        return map ? map->Name : std::string("(none)");
+    };
+
+    // Two taps in one frame: the first map's answer, whenever it comes, is not the selection's.
+    ASSERT_TRUE(TapWhenUp(a_, entry, "Grand"));
+    ASSERT_TRUE(a_.TapLabelled(entry, "Classic")) << a_.LastFailure();
+    ASSERT_TRUE(Await("Classic's preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
+    flow_.Frames(60);
+    EXPECT_EQ(a_.TextsUnder("PreviewName"), "Classic\n") << "a late answer for Grand shows nothing";
+
+    // Select before the tapped map's preview has come takes nothing, not the map previewed before.
+    ASSERT_TRUE(TapWhenUp(a_, entry, "Grand"));
+    ASSERT_TRUE(a_.Tap(select)) << a_.LastFailure();
+    EXPECT_EQ(chosen(), "(none)");
+    ASSERT_TRUE(Await("Grand's preview", [&] { return a_.TextsUnder("PreviewName") == "Grand\n"; }));
+    EXPECT_TRUE(a_.Shows(select)) << "the page stays until a map is taken";
+    ASSERT_TRUE(TapWhenUp(a_, select));
+    ASSERT_TRUE(Await("the settings page", [&] { return a_.Shows("UIGameLobbySettingsPopupView/Panel/Create"); }));
+    EXPECT_EQ(chosen(), "Grand");
 }
 
 TEST_F(LobbyFlowTest, AGuestWhoseHubDropsInTheLobbyLeavesItsPageAndTheOwnerSeesItGo)

@@ -1,7 +1,9 @@
-// A map drawn in the editor by taps, saved, played online against the computer player and again as a local game.
+// A map drawn in the editor by taps, saved, played online against the computer player and again as a local game;
+// maps for nine players saved under a blank name and under a name that looks like markup, listed and started.
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <regex>
 #include <set>
 
 #include "app/bus/commands_provider.hpp"
@@ -22,7 +24,9 @@
 #include "gui/meta/player_profile_history_popup/ui_player_profile_history_view.hpp"
 #include "gui/meta/player_profile_maps_popup/ui_player_profile_map_view.hpp"
 #include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_view.hpp"
+#include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
+#include "session/client/client_game_service.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "session/local/scripted_local_player.hpp"
@@ -408,6 +412,108 @@ TEST_F(MapEditorFlowTest, AnIslandDrawnByTapsIsPlayedAsALocalGameLong)
         EXPECT_EQ(Board()->HexViews().size(), details->Hexes.size()) << "seed " << seed;
         ASSERT_TRUE(PlayToTheEnd(*player, "the end of the local game")) << "seed " << seed;
     }
+}
+
+// The bundled Grand map, given another name and nine players in the editor, saved; the saved popup is up. The name
+// that shows there comes back.
+std::string SaveGrandForNine(UiClient& client, UiFlow& flow, const std::string& name)
+{
+    const auto step = [&](::testing::AssertionResult done) {
+        EXPECT_TRUE(done);
+        return static_cast<bool>(done);
+    };
+    if (!step(flow.Tap(client, "Menu/Maps")) || !step(flow.Tap(client, "MapsTab")) ||
+        !step(flow.Tap(client, "MapsContent/MapButton", "Grand")) ||
+        !step(flow.Await("Grand in the editor",
+                         [&] {
+                             const auto* field = client.FindNode("NameField");
+                             const auto* input = field ? field->GetComponent<platform::ui::InputField>() : nullptr;
+                             return input != nullptr && input->GetText() == "Grand";
+                         })) ||
+        !step(flow.Retype(client, "NameField", name)) || !step(flow.Choose(client, "TopBar/Players", "9")) ||
+        !step(flow.Tap(client, "TopBar/Save")) || !step(flow.Await("the saved popup", [&] {
+            return client.Shows("UIMapSavedPopupView/Panel/Buttons/GoHome");
+        }))) {
+        return {};
+    }
+    const auto shown = client.TextsUnder("UIMapSavedPopupView");
+    // The title, then the name.
+    const auto first = shown.find('\n');
+    const auto second = shown.find('\n', first + 1);
+    return first == std::string::npos || second == std::string::npos ? std::string()
+                                                                     : shown.substr(first + 1, second - first - 1);
+}
+
+TEST_F(MapEditorFlowTest, NinePlayerMapsSavedUnderABlankAndAMarkupNameAreListedAndOneIsStartedWithNineSeats)
+{
+    client_.EnableDrawing();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    // Bold and an invisible colour, were it read as markup; the editor takes 40 characters.
+    const std::string markup = "<b>Bay</b> <color=#00000000>of</color>";
+
+    // A name of spaces counts as none: the map is saved under the default name.
+    const auto defaultName = SaveGrandForNine(client_, flow_, "   ");
+    EXPECT_TRUE(std::regex_match(defaultName, std::regex(R"(Test_\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)"))) << defaultName;
+    ASSERT_TRUE(flow_.Tap(client_, "UIMapSavedPopupView/Panel/Buttons/GoHome"));
+    EXPECT_EQ(SaveGrandForNine(client_, flow_, markup), markup);
+    EXPECT_EQ(client_.TextsDrawnAsMarkup("<b>"), std::vector<std::string>{});
+    ASSERT_TRUE(flow_.Tap(client_, "UIMapSavedPopupView/Panel/Buttons/GoHome"));
+
+    // Both are listed for nine players, under the names they were saved with.
+    ASSERT_NO_FATAL_FAILURE(OpenProfile());
+    ASSERT_TRUE(flow_.Tap(client_, "Tabs/Maps"));
+    const gui::UIPlayerProfileMapsPopupView* maps = nullptr;
+    ASSERT_TRUE(flow_.Await("both maps in the Maps tab", [&] {
+        maps = Component<gui::UIPlayerProfileMapsPopupView>("UIPlayerProfileMapsPopupView");
+        return maps != nullptr && maps->Rows().size() == 2;
+    }));
+    std::set<std::string> names;
+    const gui::UIPlayerProfileMapView* bay = nullptr;
+    for (const auto* row : maps->Rows()) {
+        names.insert(TextOf(row->nameText));
+        EXPECT_EQ(TextOf(row->playersText), "9");
+        if (TextOf(row->nameText) == markup) {
+            bay = row;
+        }
+    }
+    EXPECT_EQ(names, (std::set<std::string>{defaultName, markup}));
+    EXPECT_EQ(client_.TextsDrawnAsMarkup("<b>"), std::vector<std::string>{});
+    ASSERT_NE(bay, nullptr);
+
+    // Played from the tab: the lobby page shows the name as typed and seats nine.
+    ASSERT_TRUE(flow_.Await("the Play button at rest",
+                            [&] { return client_.Shows("UIPlayerProfileMapsPopupView/Panel/Close"); }));
+    flow_.Frames(30);
+    ASSERT_TRUE(client_.TapNode(*bay->playButton.Get())) << client_.LastFailure();
+    const std::string page = "UIGameLobbyPlayersPopupView";
+    ASSERT_TRUE(flow_.Await("the lobby page", [&] { return client_.Shows(page + "/Panel/Chat"); }));
+    EXPECT_TRUE(flow_.Await("the map's name as typed", [&] { return client_.TextsUnder("MapName") == markup + "\n"; }))
+        << client_.TextsUnder("MapName");
+    EXPECT_EQ(client_.TextsDrawnAsMarkup("<b>"), std::vector<std::string>{});
+    for (int slot = 1; slot < 9; ++slot) {
+        ASSERT_TRUE(flow_.Tap(client_, page + "/Panel/Slots/Slot" + std::to_string(slot) + "/Add")) << slot;
+        ASSERT_TRUE(flow_.Tap(client_, "AddTooltip/AddBot")) << slot;
+        ASSERT_TRUE(flow_.Await("the computer player in slot " + std::to_string(slot), [&] {
+            return !client_.Shows(page + "/Panel/Slots/Slot" + std::to_string(slot) + "/Add");
+        }));
+    }
+    flow_.Frames(30);
+    const auto shot = client_.Shoot("lobby_with_a_markup_map_name");
+    std::cout << "screenshot " << shot.string() << '\n';
+    ASSERT_TRUE(flow_.Tap(client_, page + "/Panel/Start")) << client_.TextsUnder(page);
+    ASSERT_TRUE(flow_.Await(
+        "the board", [&] { return Board() != nullptr && Board()->MapModel() != nullptr; }, 2400));
+    EXPECT_EQ(Board()->MapModel()->Name, markup);
+    const auto& service = *client_.Get<session::IClientGameService>();
+    ASSERT_TRUE(flow_.Await(
+        "nine players in the game", [&] { return service.Players().size() == 9; }, 2400));
+    std::set<C::Guid> colours;
+    for (const auto& player : service.Players()) {
+        colours.insert(player->ColorId);
+    }
+    EXPECT_EQ(colours.size(), 9u) << "each player has a colour of its own";
+    flow_.Frames(60);
+    std::cout << "screenshot " << client_.Shoot("board_of_nine").string() << '\n';
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // An e-mail account's profile worked by taps against the in-process back end: the edits it commits are what the back
-// end then answers, and a scheduled deletion shows on the main menu until it is cancelled.
+// end then answers, the city and the random colour are still there after a restart, the fields take no more than
+// the back end keeps, sign-out answers at once, and a scheduled deletion shows on the main menu until it is
+// cancelled.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -8,6 +10,8 @@
 #include "app/logging/log_utility.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "contract/rest/player_responses.hpp"
+#include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/meta/my_player_profile_popup/ui_my_player_profile_popup_view.hpp"
 #include "gui/meta/profile/ui_color_selection_item.hpp"
 #include "gui/meta/profile_item_avatar_popup/ui_avatar_selection_view.hpp"
 #include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_view.hpp"
@@ -79,6 +83,31 @@ class ProfileFlowTest : public ::testing::Test
             flow_.Frames(10);
         }
         return answer;
+    }
+    // Opens the colour list and taps the entry `pick` chooses; the list is closed again.
+    void ChooseColour(const std::function<bool(const contract::Guid&)>& pick)
+    {
+        ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/Color"));
+        ASSERT_TRUE(flow_.Await("the colour list", [&] { return client_.FindNode("Colors") != nullptr; }));
+        flow_.Frames(30);
+        const gui::UIColorSelectionItem* colour = nullptr;
+        for (const auto& child : client_.FindNode("Colors")->Children()) {
+            const auto* item = child->GetComponent<gui::UIColorSelectionItem>();
+            if (child->ActiveSelf() && item != nullptr && pick(item->Model().Id)) {
+                colour = item;
+            }
+        }
+        ASSERT_NE(colour, nullptr);
+        ASSERT_TRUE(client_.TapNode(colour->Owner())) << client_.LastFailure();
+        flow_.Frames(4);
+        const auto* background = client_.FindNode("ColorBackground");
+        ASSERT_NE(background, nullptr);
+        ASSERT_TRUE(client_.TapNodeAt(*background, {20, 700})) << client_.LastFailure();
+        ASSERT_TRUE(flow_.Await("the colour list closed", [&] { return client_.FindNode("Colors") == nullptr; }));
+    }
+    const gui::UIMyPlayerProfilePopupView& ProfileView() const
+    {
+        return *client_.FindNode(Popup)->GetComponent<gui::UIMyPlayerProfilePopupView>();
     }
     bool BannerShown() const
     {
@@ -164,6 +193,63 @@ TEST_F(ProfileFlowTest, TheEditsAnAccountCommitsAreWhatTheBackEndAnswers)
     EXPECT_TRUE(flow_.Await("the new name on the menu", [&] {
         return client_.TextsUnder("UIMainMenuView").find("Ada Painter") != std::string::npos;
     }));
+}
+
+TEST_F(ProfileFlowTest, TheCityAndTheRandomColourStayAfterARestartAndTheFieldsTakeWhatTheBackEndKeeps)
+{
+    client_.EnableDrawing();
+    ASSERT_NO_FATAL_FAILURE(SignInAndOpenProfile());
+    const std::string name = "Wilhelmina Wolfgang-Wexley-Whitmore III"; // 39 characters
+    const std::string city = "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch by the Menai Strait";
+    ASSERT_TRUE(flow_.Retype(client_, Popup + "/Panel/Name", name));
+    ASSERT_TRUE(flow_.Retype(client_, Popup + "/Panel/City", city));
+    EXPECT_EQ(ProfileView().PlayerName(), name.substr(0, 32));
+    EXPECT_EQ(ProfileView().City(), city.substr(0, 64));
+    // The account starts with a colour of the list; the player takes the random one (the empty id).
+    ASSERT_TRUE(User()->Settings && !User()->Settings->ColorId.IsEmpty());
+    ASSERT_NO_FATAL_FAILURE(ChooseColour([](const contract::Guid& id) { return id == contract::Guid{}; }));
+    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/Close"));
+
+    const auto holds = [&](const C::PlayerProfileDto& p) {
+        return p.Name == name.substr(0, 32) && p.City == city.substr(0, 64) && p.PreferredColorCodeConfigId.IsEmpty();
+    };
+    const auto answer = BackEndProfileOnce(holds);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Name, name.substr(0, 32));
+    EXPECT_EQ(answer->City, city.substr(0, 64));
+    EXPECT_TRUE(answer->PreferredColorCodeConfigId.IsEmpty()) << answer->PreferredColorCodeConfigId.ToString();
+    EXPECT_EQ(client_.FindNode("UIPopupView"), nullptr) << "no change was refused";
+
+    // After a restart, which signs the account in silently, the profile shows what was chosen.
+    client_.Restart();
+    ASSERT_TRUE(flow_.Await("the main menu again", [&] { return client_.Root().ReachedMainMenu(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenProfile());
+    flow_.Frames(30);
+    EXPECT_EQ(ProfileView().PlayerName(), name.substr(0, 32));
+    EXPECT_EQ(ProfileView().City(), city.substr(0, 64));
+    EXPECT_TRUE(ProfileView().ColorId().IsEmpty()) << ProfileView().ColorId().ToString();
+    std::cout << "screenshot " << client_.Shoot("long_name_and_city").string() << '\n';
+    const auto again = BackEndProfile();
+    ASSERT_TRUE(again.has_value());
+    EXPECT_TRUE(again->PreferredColorCodeConfigId.IsEmpty());
+    EXPECT_EQ(again->City, city.substr(0, 64));
+}
+
+TEST_F(ProfileFlowTest, SignOutAnswersTheTapAtOnceWhileTheBackEndIsAway)
+{
+    ASSERT_NO_FATAL_FAILURE(SignInAndOpenProfile());
+    // The popup at rest and every request of the sign-in answered while the back end was there.
+    flow_.Frames(60);
+    ASSERT_EQ(client_.FindNode("UIPopupView"), nullptr);
+    backend_.reset();
+    ASSERT_TRUE(client_.Tap(Popup + "/Panel/LogOut")) << client_.LastFailure();
+    // Before any frame: the tap itself changed the button.
+    const auto* logOut = client_.FindNode("LogOut");
+    ASSERT_NE(logOut, nullptr);
+    const auto* button = logOut->GetComponent<gui::UIButtonWithStates>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->IsInteractable()) << "a second tap signs out no second time";
+    EXPECT_NE(client_.TextsUnder("LogOut").find("Signing out"), std::string::npos) << client_.TextsUnder("LogOut");
 }
 
 TEST_F(ProfileFlowTest, AScheduledDeletionShowsTheMenusBannerUntilItIsCancelled)

@@ -31,7 +31,11 @@ class UiClient
     UiClient& operator=(const UiClient&) = delete;
 
     const std::string& Name() const { return name_; }
+    // Before Start: lays texts out with the real fonts and keeps what Shoot needs to draw.
+    void EnableDrawing();
     void Start();
+    // The application ends and starts again on the same data folder, as after closing the window.
+    void Restart();
     // One frame: the loop's passes, then the layout the next tap reads.
     void Step(double seconds = 1.0 / 60.0);
 
@@ -71,8 +75,15 @@ class UiClient
 
     // The shown texts that name a string table's key instead of its text ("#MainMenu.lobby_start#").
     std::vector<std::string> UntranslatedTexts() const;
+    // The shown texts holding `part` that are drawn as anything but the text itself (markup taking effect).
+    std::vector<std::string> TextsDrawnAsMarkup(std::string_view part) const;
+
+    // Draws the canvas as it stands with the software renderer and saves it as
+    // screenshots/<suite>/<test>_<name>.png under the build folder; the path. Needs EnableDrawing.
+    std::filesystem::path Shoot(const std::string& name);
 
   private:
+    struct Drawing;
     bool TapAt(const ReportedControl& spot, int taps = 1);
 
     std::string name_;
@@ -80,6 +91,7 @@ class UiClient
     std::ostringstream console_;
     ClientPlatform platform_;
     std::shared_ptr<platform::input::MemoryClipboard> clipboard_ = std::make_shared<platform::input::MemoryClipboard>();
+    std::unique_ptr<Drawing> drawing_;
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
     std::unique_ptr<ClientRoot> root_;

@@ -51,6 +51,7 @@ AvatarChipParts AddAvatarChip(Node& parent, UIAvatarView& chip, Vec2 center, flo
         name.Transform().sizeDelta = {nameWidth, nameHeight};
         auto& text = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
         text.SetWrap(false);
+        text.SetRichText(false); // a player's name is never markup
         chip.playerNameText = name.Ref();
         parts.name = &name;
     }

@@ -419,7 +419,10 @@ void UIGameLobbyPlayersPopupView::UpdatePlayers(const std::vector<contract::Lobb
 
 void UIGameLobbyPlayersPopupView::UpdateMap(const M::MapModel& map)
 {
-    Parts().Get<platform::ui::Text>(Id::MapName).SetText(map.Name);
+    // A map's name is its maker's text, never markup.
+    auto& name = Parts().Get<platform::ui::Text>(Id::MapName);
+    name.SetRichText(false);
+    name.SetText(map.Name);
 }
 
 void UIGameLobbyPlayersPopupView::SetupMap(const M::MapModel& map)

@@ -78,10 +78,13 @@ void UIGameLobbySelectMapPopupMediator::OnActivationCompleted()
                 maps_->GetPresetMaps();
             }
         }));
-    handlers_.Add(view.MapPreviewed().Subscribe(
-        [this](std::int64_t mapId) { maps_->GetGameMapDetails(mapId, contract::MapGettingType::Preview); }));
+    handlers_.Add(view.MapPreviewed().Subscribe([this](std::int64_t mapId) {
+        previewedMapId_ = mapId;
+        maps_->GetGameMapDetails(mapId, contract::MapGettingType::Preview);
+    }));
     handlers_.Add(view.MapSelected().Subscribe([this] {
-        if (!selectedMapModel_) {
+        // Until the shown entry's preview has come, the map held is another's.
+        if (!selectedMapModel_ || (previewedMapId_ && selectedMapModel_->MapId != *previewedMapId_)) {
             return;
         }
         PlayConfirmSound();
@@ -145,7 +148,8 @@ void UIGameLobbySelectMapPopupMediator::OnCommandReceived(const app::OnGetPlayer
 
 void UIGameLobbySelectMapPopupMediator::OnCommandReceived(const app::OnGetGameMapDetailsSuccessCmd& command)
 {
-    if (command.MapGettingType != contract::MapGettingType::Preview) {
+    if (command.MapGettingType != contract::MapGettingType::Preview ||
+        (previewedMapId_ && command.GameMapDetails.MapId != *previewedMapId_)) {
         return;
     }
     if (auto map = TryMapFromDetails(command.GameMapDetails)) {

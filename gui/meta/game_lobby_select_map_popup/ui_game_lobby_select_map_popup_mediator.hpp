@@ -59,6 +59,8 @@ class UIGameLobbySelectMapPopupMediator final
 
     std::shared_ptr<domain::IGameMapTasks> maps_;
     std::optional<BrimholtGameplay::Models::MapModel> selectedMapModel_;
+    // The map of the entry shown selected, whose preview was asked for last; an answer for another is stale.
+    std::optional<std::int64_t> previewedMapId_;
     bool canGoToOtherPage_ = true;
     int sorting_ = 1;
     std::string search_;

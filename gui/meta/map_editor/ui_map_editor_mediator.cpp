@@ -1,7 +1,13 @@
 #include "gui/meta/map_editor/ui_map_editor_mediator.hpp"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <ctime>
 #include <exception>
 #include <random>
+
+#include <fmt/chrono.h>
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
@@ -10,6 +16,14 @@
 #include "gui/board/ui_hex_model_extension.hpp"
 
 namespace gui {
+
+std::string UIMapEditorMediator::DefaultMapName(std::chrono::system_clock::time_point now)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return fmt::format("Test_{:%Y-%m-%dT%H:%M:%S}", utc);
+}
 
 void UIMapEditorMediator::Initialize()
 {
@@ -56,6 +70,10 @@ void UIMapEditorMediator::OnViewSaveClicked(BrimholtGameplay::Models::MapModel& 
     if (map.MapGuidId == contract::Guid{}) {
         static std::mt19937_64 generator{std::random_device{}()};
         map.MapGuidId = contract::Guid::Random(generator);
+    }
+    // A name of spaces names nothing: it is as good as none and takes the default.
+    if (std::all_of(map.Name.begin(), map.Name.end(), [](unsigned char c) { return std::isspace(c) != 0; })) {
+        map.Name = DefaultMapName(std::chrono::system_clock::now());
     }
     services_.saveMap(map);
 }

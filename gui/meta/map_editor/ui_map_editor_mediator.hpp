@@ -3,8 +3,10 @@
 // map; a save gives a new map its id and sends it to the back end (the saved popup follows the answer); a map
 // named from the list is read and shown; home goes back to the main menu behind the loading overlay. The back key
 // does nothing here.
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/states/app_state_machine_interface.hpp"
 #include "domain/maps/maps_interface.hpp"
@@ -33,6 +35,8 @@ class UIMapEditorMediator final : public UIScreenMediator<IUIMapEditorView>, pub
     }
 
     bool BackTriggerAllowed() const override { return false; }
+    // The name of a map saved without one: "Test_" and the UTC time, as in Test_2024-05-01T13:45:30.
+    static std::string DefaultMapName(std::chrono::system_clock::time_point now);
 
     void OnViewSaveClicked(BrimholtGameplay::Models::MapModel& map);
     void OnViewMapClicked(const std::string& mapName);

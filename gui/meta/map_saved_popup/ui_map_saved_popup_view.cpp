@@ -82,7 +82,9 @@ void UIMapSavedPopupView::Initialize()
 
 void UIMapSavedPopupView::SetupView(const std::string& mapName)
 {
-    Parts().Get<platform::ui::Text>(Id::MapName).SetText(mapName);
+    auto& name = Parts().Get<platform::ui::Text>(Id::MapName);
+    name.SetRichText(false); // typed by the player, never markup
+    name.SetText(mapName);
 }
 
 void UIMapSavedPopupView::Update(double deltaSeconds)

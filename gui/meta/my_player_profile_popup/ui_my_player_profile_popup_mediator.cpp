@@ -82,7 +82,12 @@ void UIMyPlayerProfilePopupMediator::OnActivationCompleted()
     };
     events_[0] = view.MapsSelected().Subscribe([tab] { tab(ProfileTab::Maps); });
     events_[1] = view.HistorySelected().Subscribe([tab] { tab(ProfileTab::History); });
-    events_[2] = view.LogOut().Subscribe([this] { services_.logout(); });
+    events_[2] = view.LogOut().Subscribe([this] {
+        // The sign-out may wait on the back end: the button answers at once.
+        PlayConfirmSound();
+        View()->ShowSigningOut(true);
+        services_.logout();
+    });
     events_[3] = view.DeleteAccount().Subscribe([manager] { manager->ShowView<IUIAccountDeletionPopupMediator>(); });
     events_[4] = view.CancelDeleteAccount().Subscribe([this] { services_.cancelAccountDeletion(); });
     events_[5] = view.EditProfile().Subscribe([this, manager] {

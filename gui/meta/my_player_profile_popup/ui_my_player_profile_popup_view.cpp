@@ -2,9 +2,11 @@
 
 #include "gui/framework/widgets/avatar_chip.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
+#include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/meta/lobby/lobby_widgets.hpp"
 #include "gui/meta/profile/color_selection_layout.hpp"
 #include "gui/meta/profile/profile_widgets.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 
@@ -116,7 +118,11 @@ std::unique_ptr<Node> UIMyPlayerProfilePopupView::BuildTemplate(UIAnimationProvi
     widgets::AddAvatarChip(avatar, chip, {0, 0}, AvatarSize, pictureOf, false);
     for (Id field : {Id::NameInput, Id::EmailInput, Id::CityInput}) {
         Input(ids, field).textComponent.Get()->GetComponent<platform::ui::Text>()->SetRichText(false);
+        // A long name or city stays inside its box.
+        ids.Node(field).AddComponent<platform::ui::Mask>();
     }
+    Input(ids, Id::NameInput).characterLimit = PlayerNameMaxLength;
+    Input(ids, Id::CityInput).characterLimit = CityMaxLength;
     BindColorSelection(ids.Node(Id::ColorField), ids.Node(Id::ColorList), ids.Node(Id::ColorBackground));
     auto& view = root->AddComponent<UIMyPlayerProfilePopupView>(animations);
     widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
@@ -180,6 +186,14 @@ void UIMyPlayerProfilePopupView::Setup(std::shared_ptr<const UIPlayerAvatarModel
     Input(parts, Id::CityInput).SetText(model->City());
     ColorInput().SetColor(model->ColorId());
     UpdateAccountDeletionOptions(player.WillBeDeletedAt.has_value());
+    ShowSigningOut(false);
+}
+
+void UIMyPlayerProfilePopupView::ShowSigningOut(bool signingOut)
+{
+    auto& button = Parts().Get<UIButtonWithStates>(Id::LogOut);
+    button.SetLabel(ProfileString(signingOut ? "profile_signing_out" : "profile_log_out"));
+    button.SetInteractable(!signingOut);
 }
 
 void UIMyPlayerProfilePopupView::Focused()

@@ -38,6 +38,8 @@ class IUIMyPlayerProfilePopupView : public virtual IUIPlayerProfilePopupView
     virtual void Focused() = 0;
     virtual void UnFocused() = 0;
     virtual void UpdateAccountDeletionOptions(bool isAccountDeletionScheduled) = 0;
+    // The sign-out button once pressed: it says so and takes no second press until the popup is shown again.
+    virtual void ShowSigningOut(bool signingOut) = 0;
 };
 
 class UIMyPlayerProfilePopupView final : public UIPlayerProfilePopupView, public virtual IUIMyPlayerProfilePopupView
@@ -61,6 +63,7 @@ class UIMyPlayerProfilePopupView final : public UIPlayerProfilePopupView, public
     void Focused() override;
     void UnFocused() override;
     void UpdateAccountDeletionOptions(bool isAccountDeletionScheduled) override;
+    void ShowSigningOut(bool signingOut) override;
     UIColorSelectionInput& ColorInput() const;
     const std::vector<UIColorModel>& Colors() const { return colors_; }
 

@@ -13,11 +13,11 @@ void UINewGamePopupMediator::OnActivationCompleted()
     IUINewGamePopupView& view = *View();
     handlers_.Add(view.LiveGamePressed().Subscribe([this] {
         PlayConfirmSound();
-        lobby_->JoinToLobbyWithType(contract::GameType::Live, {});
+        lobby_->JoinToLobbyWithType(contract::GameType::Live, std::nullopt);
     }));
     handlers_.Add(view.DailyGamePressed().Subscribe([this] {
         PlayConfirmSound();
-        lobby_->JoinToLobbyWithType(contract::GameType::Daily, {});
+        lobby_->JoinToLobbyWithType(contract::GameType::Daily, std::nullopt);
     }));
     handlers_.Add(view.LobbiesGamePressed().Subscribe([this] {
         PlayConfirmSound();

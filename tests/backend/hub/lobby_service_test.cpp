@@ -305,11 +305,12 @@ TEST_F(TimedLobbyTest, ALiveJoinSharesAnOpenLiveLobbyAndComputerPlayersFillItAft
 {
     const auto first = Connect("first");
     const auto second = Connect("second");
-    ASSERT_TRUE(Invoke(first, C::LobbyJoinOperation{std::nullopt, std::nullopt, C::GameType::Live}).IsSuccess);
+    // An empty code counts as none; the first to ask opens the lobby and owns it.
+    ASSERT_TRUE(Invoke(first, C::LobbyJoinOperation{std::nullopt, std::string(), C::GameType::Live}).IsSuccess);
     ASSERT_TRUE(Invoke(second, C::LobbyJoinOperation{std::nullopt, std::nullopt, C::GameType::Live}).IsSuccess);
     const auto state = second.Connection->WaitFor<C::LobbyLoadedEvent>();
     ASSERT_TRUE(state);
-    EXPECT_FALSE(state->State.OwnerId);
+    EXPECT_EQ(state->State.OwnerId, first.Id());
     EXPECT_EQ(state->State.Players.size(), 2u);
     EXPECT_TRUE(first.Connection->WaitFor<C::GameInitializeEvent>());
     const auto joins = [&] { return first.Connection->Count<C::PlayerJoinedEvent>(); };

@@ -172,6 +172,19 @@ TEST_F(LobbyRepositoryTest, JoiningByIdForgetsTheLobbyFirstAndByTypeKeepsIt)
     EXPECT_NE(sent[1].find("ABC"), std::string::npos);
 }
 
+TEST_F(LobbyRepositoryTest, AJoinByTypeWithoutACodeSendsNoCode)
+{
+    lobby->JoinToLobbyWithType(C::GameType::Live, std::nullopt);
+    lobby->JoinToLobbyWithType(C::GameType::Live, std::string());
+    Frame();
+    const auto sent = SentSince(0);
+    ASSERT_EQ(sent.size(), 2u);
+    for (const auto& call : sent) {
+        EXPECT_EQ(call.find("nviteCode\":\""), std::string::npos) << call;
+        EXPECT_NE(call.find("ameType\":1"), std::string::npos) << call;
+    }
+}
+
 TEST_F(LobbyRepositoryTest, LobbyEventsChangeTheStateAndPublish)
 {
     using Types = std::vector<std::type_index>;

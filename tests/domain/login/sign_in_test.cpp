@@ -136,12 +136,18 @@ TEST_F(SignInOnline, AGuestSignsInAndComesBackSilentlyAfterARestart)
     EXPECT_FALSE(Tokens().AccessToken().empty());
     EXPECT_TRUE(Logged("Login for Guest was successful."));
     const auto playerId = Player().PlayerId;
+    // The city the profile shows, as the profile popup sets it.
+    ASSERT_TRUE(Player().Settings);
+    Player().Settings->City = "Lund";
+    rig.Get<app::ILocalStorageController>()->SavePlayer(rig.Get<IUserRepository>()->GetUser(), true);
 
     rig.domain.Restart();
     EXPECT_TRUE(StartUpAttempt());
     EXPECT_EQ(Player().PlayerId, playerId);
     EXPECT_EQ(Player().SessionLoginNumber, 2);
     EXPECT_TRUE(Views().Showings().empty());
+    ASSERT_TRUE(Player().Settings);
+    EXPECT_EQ(Player().Settings->City, "Lund") << "the silent sign-in keeps the same player's city";
 }
 
 TEST_F(SignInOnline, AnExpiredAccessTokenIsRefreshedBeforeTheSilentSignIn)

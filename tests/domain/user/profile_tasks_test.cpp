@@ -8,6 +8,7 @@
 #include <random>
 
 #include "app/commands/ui_commands.hpp"
+#include "app/localization/localization_provider.hpp"
 #include "contract/codec/json.hpp"
 #include "domain/user/profile_repository_interface.hpp"
 #include "domain/user/profile_tasks_provider.hpp"
@@ -15,6 +16,7 @@
 #include "net/rest/game_meta_config_server_commands_provider.hpp"
 #include "net/rest/server_operation_failed_msg.hpp"
 #include "session/client/client_game_service_types.hpp"
+#include "tests/app/views/fake_view_service.hpp"
 #include "tests/domain/online_rig.hpp"
 
 namespace domain {
@@ -148,16 +150,37 @@ TEST_F(ProfileOnline, RefusedEditsChangeNothingAndAnnounceNothing)
          net::rest::HttpStatusCode::NotFound, "VerificationCodeNotFound"},
     };
     const auto before = Snapshot(Player());
+    const auto views = std::dynamic_pointer_cast<bh_test::FakeViewService>(rig.Get<app::views::IViewService>());
+    ASSERT_TRUE(views);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int failed = failures.count;
+        const auto popups = views->Popups().size();
         rig.Await(c.edit);
         ASSERT_EQ(failures.count, failed + 1);
         EXPECT_EQ(failures.last->Error.StatusCode, c.status);
         EXPECT_EQ(failures.last->Error.MetaErrorName.value_or(""), c.metaError);
         EXPECT_EQ(Snapshot(Player()), before);
+        // The player is told, in the words of the errors table.
+        ASSERT_EQ(views->Popups().size(), popups + 1);
+        EXPECT_EQ(views->Popups().back()->Message, app::LocalizationProvider::GetErrorsString(c.metaError));
+        views->ClosePopup(true);
     }
     EXPECT_EQ(names.count + emails.count + cities.count + countries.count + colors.count, 0);
+}
+
+TEST_F(ProfileOnline, TheRandomColourIsTakenAsTheEmptyIdAndKept)
+{
+    const auto color = MetaConfig(rig).ColorsConfig.Colors.at(1).Id;
+    rig.Await([&](Action done) { Profile().UpdateColor(color, done); });
+    ASSERT_EQ(Player().ColorId, color);
+    Published<app::PlayerColorChangedMsg> colors(Bus());
+    rig.Await([&](Action done) { Profile().UpdateColor(C::Guid{}, done); });
+    EXPECT_EQ(colors.count, 1);
+    EXPECT_TRUE(Player().ColorId.IsEmpty());
+    // The back end answers it so at the next refresh.
+    rig.Await([&](Action done) { Profile().GetUserProfile(done); });
+    EXPECT_TRUE(Player().ColorId.IsEmpty());
 }
 
 TEST_F(ProfileOnline, DeletionAndItsCancellationEachAnnounceOnceAndLeaveNoDateBehind)

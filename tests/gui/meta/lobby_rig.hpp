@@ -71,10 +71,10 @@ class FakeLobby final : public domain::ILobbyRepository
         calls.push_back("JoinToLobby");
         joined.push_back(lobbyId);
     }
-    void JoinToLobbyWithType(contract::GameType type, const std::string& code) override
+    void JoinToLobbyWithType(contract::GameType type, const std::optional<std::string>& code) override
     {
         calls.push_back("JoinToLobbyWithType " + std::string(contract::enum_name(type)));
-        inviteCodes.push_back(code);
+        inviteCodes.push_back(code.value_or("(none)"));
     }
     void SetMap(const BrimholtGameplay::Models::MapModel& chosen) override
     {

@@ -53,7 +53,7 @@ TEST_F(LobbyScreens, NewGameButtonsJoinOpenOrMarkACustomLobby)
     EXPECT_FALSE(popup.Parts().Node(NewGamePopupWidget::LiveLock).ActiveSelf());
     Press(popup, NewGamePopupWidget::Live);
     EXPECT_EQ(fakes.lobby->calls, std::vector<std::string>{"JoinToLobbyWithType Live"});
-    EXPECT_EQ(fakes.lobby->inviteCodes.back(), "");
+    EXPECT_EQ(fakes.lobby->inviteCodes.back(), "(none)") << "no code at all, not an empty one";
     Press(popup, NewGamePopupWidget::Lobbies);
     ASSERT_TRUE(Shown<gui::IUIJoinGamesPopupMediator>());
     EXPECT_EQ(fakes.lobby->calls.back(), "GetLobbies Live") << "the list of live lobbies";

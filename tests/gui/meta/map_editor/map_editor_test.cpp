@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "gui/board/ui_hex_model_extension.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/meta/map_editor/ui_map_editor_mediator.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
@@ -230,10 +233,18 @@ TEST_F(MapEditor, SavingTakesTheFieldsAndGivesANewMapItsId)
     EXPECT_EQ(saved.SizeX, 11);
     EXPECT_EQ(saved.SizeY, 9);
     EXPECT_FALSE(saved.MapGuidId.IsEmpty());
-    parts.Get<platform::ui::InputField>(MapEditorWidget::NameField).SetText("");
-    view.OnSaveClicked();
-    EXPECT_EQ(rig.saved.back().Name, "");
-    EXPECT_EQ(rig.saved.back().MapGuidId, saved.MapGuidId) << "the map keeps the id it was given";
+    // An empty or blank name names nothing: the map takes the default name.
+    for (const std::string blank : {"", "   ", " \t "}) {
+        parts.Get<platform::ui::InputField>(MapEditorWidget::NameField).SetText(blank);
+        view.OnSaveClicked();
+        EXPECT_TRUE(std::regex_match(rig.saved.back().Name, std::regex(R"(Test_\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)")))
+            << "[" << blank << "] saved as " << rig.saved.back().Name;
+        EXPECT_EQ(rig.saved.back().MapGuidId, saved.MapGuidId) << "the map keeps the id it was given";
+    }
+    // 2024-05-01 13:45:30 UTC.
+    EXPECT_EQ(gui::UIMapEditorMediator::DefaultMapName(
+                  std::chrono::system_clock::time_point{std::chrono::seconds{1714571130}}),
+              "Test_2024-05-01T13:45:30");
 }
 
 TEST_F(MapEditor, ABundledMapIsShownToBeChangedAndAnUnknownOneChangesNothing)
