@@ -31,6 +31,7 @@
 namespace {
 
 namespace C = contract;
+using testers::ITweakController;
 using testers::TweakController;
 using testers::TweakOptions;
 using CheatType = C::CheatType;

@@ -304,7 +304,7 @@ TYPED_TEST(RecordLayout, EachMemberStandsAtItsContractPosition)
     const auto packed = write_msgpack(record);
     const auto handle = msgpack::unpack(reinterpret_cast<const char*>(packed.data()), packed.size());
     const msgpack::object& array = handle.get();
-    const auto json = nlohmann::ordered_json::parse(write_json(record, JsonStyle::CamelCase));
+    const nlohmann::ordered_json json = nlohmann::ordered_json::parse(write_json(record, JsonStyle::CamelCase));
     ASSERT_EQ(array.type, msgpack::type::ARRAY) << name;
     ASSERT_EQ(array.via.array.size, layout->size) << name;
     ASSERT_EQ(layout->positions.size(), layout->size) << name;
@@ -325,7 +325,7 @@ TYPED_TEST(RecordLayout, EachMemberStandsAtItsContractPosition)
         const std::string member = CamelCase(position.member);
         named.push_back(member);
         ASSERT_TRUE(json.contains(member)) << name << " has no member " << member;
-        const auto& value = json[member];
+        const nlohmann::ordered_json& value = json[member];
         SCOPED_TRACE(member);
         switch (packedValue.type) {
         case msgpack::type::BOOLEAN:

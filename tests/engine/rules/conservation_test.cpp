@@ -41,14 +41,6 @@ class RuleConservation : public PlayerRulesFixture
                 << name << ", " << was.PlayerName;
         }
     }
-
-    static Hand Negated(Hand hand)
-    {
-        for (auto& [id, amount] : hand) {
-            amount = -amount;
-        }
-        return hand;
-    }
 };
 
 TEST_F(RuleConservation, AThrowYieldsExactlyWhatThePiecesOnTheThrownTilesEarn)
@@ -118,7 +110,7 @@ TEST_F(RuleConservation, APurchasePaysExactlyTheConfiguredPriceAndNothingElse)
         ExpectFlows(purchase.name, purchase.step, [&](const M::BrimholtStateModel&, const M::GamePlayerModel& was) {
             ExpectedFlow flow;
             if (was.PlayerId == A().PlayerId) {
-                flow.exact = Negated(purchase.price);
+                flow.exact = purchase.price; // a price is written as the change it makes
             }
             return flow;
         });

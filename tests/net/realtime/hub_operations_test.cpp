@@ -258,7 +258,8 @@ const ContractRow* ContractRowOf(const std::string& member)
 std::vector<std::string> MemberNames(const std::string& argument)
 {
     std::vector<std::string> names;
-    for (const auto& [name, value] : nlohmann::ordered_json::parse(argument).items()) {
+    const auto parsed = nlohmann::ordered_json::parse(argument);
+    for (const auto& [name, value] : parsed.items()) {
         names.push_back(name);
     }
     return names;
