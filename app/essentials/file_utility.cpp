@@ -1,10 +1,56 @@
 #include "app/essentials/file_utility.hpp"
 
-#include <fstream>
+#include <cerrno>
 #include <sstream>
 #include <system_error>
 
 namespace app {
+
+namespace {
+
+[[noreturn]] void ThrowOpenError(const std::string& path)
+{
+    // The stream keeps no error of its own: errno holds the one its open failed with.
+    const int error = errno != 0 ? errno : static_cast<int>(std::errc::io_error);
+    throw std::system_error(error, std::generic_category(), "Cannot open " + path);
+}
+
+} // namespace
+
+std::ifstream FileUtility::OpenTextFile(const std::string& path)
+{
+    auto in = OpenFile(path);
+    char mark[3] = {};
+    if (!in.read(mark, 3) || std::string_view(mark, 3) != "\xEF\xBB\xBF") {
+        in.clear();
+        in.seekg(0);
+    }
+    return in;
+}
+
+std::ifstream FileUtility::OpenFile(const std::string& path)
+{
+    if (std::filesystem::is_directory(path)) {
+        // A directory opens as a stream that fails on its first read: refused here, as the file system would.
+        throw std::system_error(std::make_error_code(std::errc::is_a_directory), "Cannot open " + path);
+    }
+    errno = 0;
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        ThrowOpenError(path);
+    }
+    return in;
+}
+
+std::ofstream FileUtility::CreateOrRewriteFile(const std::string& path)
+{
+    errno = 0;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        ThrowOpenError(path);
+    }
+    return out;
+}
 
 DateTime FileUtility::GetLastFileWriteTimeUtc(const std::string& path)
 {

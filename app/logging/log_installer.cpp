@@ -1,5 +1,7 @@
 #include "app/logging/log_installer.hpp"
 
+#include "platform/graphics/html_color.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -11,40 +13,16 @@
 
 namespace app {
 
-namespace {
-
-bool ParseHexByte(const std::string& text, std::size_t at, float& out)
-{
-    unsigned value = 0;
-    for (std::size_t i = at; i < at + 2; ++i) {
-        const char c = text[i];
-        value <<= 4;
-        if (c >= '0' && c <= '9') {
-            value |= static_cast<unsigned>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            value |= static_cast<unsigned>(c - 'a' + 10);
-        } else if (c >= 'A' && c <= 'F') {
-            value |= static_cast<unsigned>(c - 'A' + 10);
-        } else {
-            return false;
-        }
-    }
-    out = static_cast<float>(value) / 255.0f;
-    return true;
-}
-
-} // namespace
-
 LogGroupsSettingsConfigurationItem::LogGroupsSettingsConfigurationItem(LogGroupType group, bool enabled,
                                                                        const std::string& colorHex)
     : GroupType(group), IsEnabled(enabled)
 {
-    std::array<float, 4> color{0, 0, 0, 1};
-    bool ok = colorHex.size() == 6 || colorHex.size() == 8;
-    for (std::size_t i = 0; ok && i < colorHex.size(); i += 2) {
-        ok = ParseHexByte(colorHex, i, color[i / 2]);
+    // Read as an HTML colour once the "#" is put before it: three, four, six or eight digits.
+    if (const auto parsed = platform::graphics::TryParseHtmlColor("#" + colorHex)) {
+        Color = {parsed->r, parsed->g, parsed->b, parsed->a};
+    } else {
+        Color = {0, 0, 0, 0};
     }
-    Color = ok ? color : std::array<float, 4>{0, 0, 0, 0};
 }
 
 std::string ColorToHex(const std::array<float, 4>& color)

@@ -20,16 +20,18 @@ class TaskFactory
   public:
     explicit TaskFactory(platform::di::Container& container) : container_(container) {}
 
+    // A task bound as a single instance is still made anew: two callers never share one task's state machine.
     template <typename T> std::shared_ptr<T> Create()
     {
-        if (container_.HasBinding<T>()) {
+        if (container_.MakesAnew<T>()) {
             return container_.Resolve<T>();
         }
         if constexpr (std::is_constructible_v<T, platform::di::Container&>) {
             return std::make_shared<T>(container_);
-        } else {
-            static_assert(std::is_default_constructible_v<T>, "bind the task type or give it a constructor");
+        } else if constexpr (std::is_default_constructible_v<T>) {
             return std::make_shared<T>();
+        } else {
+            throw platform::di::ResolutionError("A task is made anew for each call: bind it with BindFactory");
         }
     }
 

@@ -37,6 +37,9 @@ void RegisterRuleLogics(Core::LogicCatalogue& catalogue)
     catalogue.Register<ICardDiscardLogic, CardDiscardLogic>();
     catalogue.Register<IRaidLogic, RaidLogic>();
     catalogue.Register<IDevCardLogic, DevCardLogic>();
+    // Experience is made with the configuration service and is no logic service: its row names it, and a request
+    // for it fails as an invalid cast. Nothing in the engine asks for it.
+    catalogue.Register(typeid(IExperienceLogic), [] { return std::shared_ptr<Core::ILogic>(); });
 }
 
 } // namespace BrimholtGameplay

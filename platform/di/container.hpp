@@ -80,6 +80,12 @@ class Container
     template <typename T> std::shared_ptr<T> Resolve() { return std::static_pointer_cast<T>(ResolveRaw(typeid(T))); }
 
     template <typename T> bool HasBinding() const { return bindings_.count(typeid(T)) != 0; }
+    // Bound with BindFactory: every resolution makes a new object.
+    template <typename T> bool MakesAnew() const
+    {
+        const auto found = bindings_.find(typeid(T));
+        return found != bindings_.end() && !found->second.single;
+    }
 
     void Install(IInstaller& installer) { installer.InstallBindings(*this); }
 

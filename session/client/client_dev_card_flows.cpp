@@ -160,6 +160,7 @@ void ClientDevCardService::UseMerchant(const Flow& flow)
         }
     }
     screen->ShowHexForMerchant(std::move(tiles), While(flow, [this, flow](const Guid& tile) { Send(flow, tile); }));
+    boardChoice_ = screen;
 }
 
 void ClientDevCardService::MerchantUsed(const app::DevCardUsedCmd& command)
@@ -407,6 +408,7 @@ void ClientDevCardService::UseSiege(const Flow& flow)
         return;
     }
     screen->ShowHexForSiege(SiegeTargets(*me), While(flow, [this, flow](const Guid& tile) { Send(flow, tile); }));
+    boardChoice_ = screen;
 }
 
 void ClientDevCardService::SiegeUsed(const app::DevCardUsedCmd& command)
@@ -443,6 +445,7 @@ void ClientDevCardService::UseBishop(const Flow& flow)
     }
     screen->SelectRaidForBishopDevCard(std::move(tiles),
                                        While(flow, [this, flow](const Guid& tile) { Send(flow, tile); }));
+    boardChoice_ = screen;
 }
 
 void ClientDevCardService::BishopUsed(const app::DevCardUsedCmd& command)
@@ -498,6 +501,7 @@ void ClientDevCardService::UseVandal(const Flow& flow)
 {
     if (auto screen = GameScreen()) {
         screen->SelectRoadForVandalDevCard(While(flow, [this, flow](const M::RoadModel& road) { Send(flow, road); }));
+        boardChoice_ = screen;
     }
 }
 
@@ -508,6 +512,7 @@ void ClientDevCardService::UseDiplomat(const Flow& flow)
     }
     if (auto screen = GameScreen()) {
         screen->SelectRoadForDiplomatDevCard(While(flow, [this, flow](const M::RoadModel& road) { Send(flow, road); }));
+        boardChoice_ = screen;
     }
 }
 

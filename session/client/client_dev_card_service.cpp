@@ -90,6 +90,9 @@ void ClientDevCardService::EndRunningFlow()
     if (auto close = std::exchange(closeOpenPicker_, nullptr)) {
         close();
     }
+    if (const auto screen = std::exchange(boardChoice_, {}).lock()) {
+        screen->CloseDevCardChoice();
+    }
     // A city choice still open belongs to the earlier card.
     if (razeFlow_) {
         razeFlow_.reset();

@@ -154,6 +154,8 @@ class ClientDevCardService final : public IClientDevCardService,
     std::uint64_t flowId_ = 0;
     std::function<void()> closeOpenPicker_; // the running flow's open picker
     std::optional<Flow> razeFlow_;          // the flow whose city pick PlaceBuilding waits for
+    // The screen given the running flow's choice on the board; a later pick closes that choice.
+    std::weak_ptr<IUIGameScreenMediator> boardChoice_;
     contract::Guid alchemistConfigId_;
     platform::events::Subscription receiving_;
 };

@@ -36,6 +36,9 @@ class IUIGameScreenMediator : public app::views::IUIGameScreenMediator
     virtual void ShowDevCardInfo(contract::DevCardActionType type, std::function<void()> onCancel) = 0;
     virtual void HideDevCardInfo(contract::DevCardActionType type) = 0;
     virtual void ShowDevCardInfoDiplomatFlow() = 0;
+    // Closes the card choice still open on the board, if any, without reporting a cancel: the card service that
+    // asks has ended that card's flow itself.
+    virtual void CloseDevCardChoice() = 0;
     virtual void PreviewBuildings(const std::vector<BrimholtGameplay::Models::NodeCoordinateModel>& availableHouses,
                                   const contract::Guid& buildingConfigId, const contract::Guid& colorId,
                                   const std::string& confirmLocalization, bool isHideExist, bool isClearingNeeded,

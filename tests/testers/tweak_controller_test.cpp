@@ -3,12 +3,15 @@
 // hand-ticked scheduler.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/commands/ui_commands.hpp"
+#include "app/logging/log_utility.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
@@ -19,6 +22,7 @@
 #include "session/game/game_model_commands.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "testers/tweak_controller.hpp"
+#include "testers/tweak_installer.hpp"
 #include "tests/gui/support/gui_fakes.hpp"
 #include "tests/session/game/command_recorder.hpp"
 #include "tests/testers/tweak_fakes.hpp"
@@ -27,6 +31,7 @@
 namespace {
 
 namespace C = contract;
+using testers::ITweakController;
 using testers::TweakController;
 using testers::TweakOptions;
 using CheatType = C::CheatType;
@@ -247,14 +252,91 @@ TEST(TweakController, InitializingTwiceSubscribesOnceAndDisposingTwiceUnsubscrib
     EXPECT_FALSE(rig.options->IsDevCardListLoaded()) << "the disposed options no longer listen to the panel";
 }
 
+// The installer's bindings over the rig's services: where cheats are allowed, the options are made and put on the
+// console before the one controller that uses them is built; elsewhere only a controller that does nothing.
+TEST(TweakInstaller, BindsTheOptionsThenTheOneControllerOnlyWhereCheatsAreAllowed)
+{
+    for (const bool cheats : {true, false}) {
+        Rig rig(cheats);
+        platform::di::Container container;
+        auto environment = std::make_shared<app::BuildEnvironment>();
+        environment->Type = app::BuildEnvironmentType::Development;
+        environment->TestingConfiguration.IsCheatsEnabled = cheats;
+        environment->ClientConfiguration.TargetFrameRate = 30;
+        environment->ClientConfiguration.PlatformConfigurations.push_back(
+            {"Android", app::RuntimePlatform::Android, "1.2.3"});
+        container.BindInstance(environment);
+        container.BindInstance<app::views::IViewService>(rig.views);
+        container.BindInstance<net::rest::IServerController>(std::make_shared<StatsServer>());
+        container.BindInstance<session::IGameMetaDataService>(bh_test::BundledMetaData());
+        container.BindInstance<app::ICommandsProvider>(rig.bus);
+        container.BindInstance<session::IGameController>(rig.game);
+        container.BindInstance<session::IClientGameService>(rig.clientGame);
+        container.BindInstance<app::states::IAppStateMachine>(rig.states);
+        container.BindInstance(rig.console);
+        container.BindInstance(rig.scheduler);
+        rig.console->SetOptions({});
+        testers::TweakInstaller installer;
+        container.Install(installer);
+
+        const auto controller = container.Resolve<ITweakController>();
+        EXPECT_EQ(container.Resolve<ITweakController>(), controller) << cheats << ": one controller for the run";
+        EXPECT_EQ(container.HasBinding<TweakOptions>(), cheats);
+        if (!cheats) {
+            EXPECT_EQ(dynamic_cast<TweakController*>(controller.get()), nullptr);
+            controller->Initialize();
+            EXPECT_FALSE(controller->IsInitialized());
+            EXPECT_TRUE(rig.console->OptionsPage().empty()) << "the console offers nothing";
+            continue;
+        }
+        EXPECT_NE(dynamic_cast<TweakController*>(controller.get()), nullptr);
+        // Building the controller built its options first, and they are already on the console.
+        const auto options = container.Resolve<TweakOptions>();
+        EXPECT_EQ(container.Resolve<TweakOptions>(), options);
+        EXPECT_EQ(rig.console->OptionsPage().size(), options->Entries().size());
+        EXPECT_FALSE(rig.console->OptionsPage().empty());
+        controller->Initialize();
+        EXPECT_TRUE(controller->IsInitialized());
+        // The controller listens to the bound options: a press on the console's page reaches the game.
+        bh_test::Press(*options, TweakOptions::GameOutcomeCategory, "Instant Win");
+        rig.Tick(0.1f);
+        EXPECT_EQ(rig.game->cheats.size(), 1u);
+    }
+}
+
 TEST(TweakController, AFailedCheatIsLoggedAndEndsNothing)
 {
+    app::LogUtility::Reset();
+    std::vector<std::pair<app::LogLevel, std::string>> lines;
+    app::LogUtility::SetConsoleSink(
+        [&lines](app::LogLevel level, const std::string& line) { lines.emplace_back(level, line); });
+    app::LogConfiguration logging;
+    logging.LogEnabled = true;
+    app::LogUtility::Configure(logging);
+
     Rig rig(true);
     rig.controller->Initialize();
     rig.game->fail = true;
     EXPECT_NO_THROW(rig.options->InstantWin());
     EXPECT_NO_THROW(rig.Tick(0.1f));
     EXPECT_EQ(rig.game->cheats.size(), 1u);
+    const auto failed = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+        return line.first == app::LogLevel::Error &&
+               line.second.ends_with("Cheat ChangeGameOutcome failed: the engine refused it");
+    });
+    EXPECT_EQ(failed, 1) << "the failure is logged once, as an error, with the cheat and the engine's reason";
+
+    // The controller goes on: the next cheat is sent and, succeeding, logs no error.
+    rig.game->fail = false;
+    const auto errors =
+        std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.first == app::LogLevel::Error; });
+    rig.options->InstantWin();
+    rig.Tick(0.1f);
+    EXPECT_EQ(rig.game->cheats.size(), 2u);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.first == app::LogLevel::Error; }),
+        errors);
+    app::LogUtility::Reset();
 }
 
 TEST(TweakController, TheInformationTabHoldsTheBuildAndServerFacts)

@@ -94,7 +94,8 @@ StatePtr Bot1Logic::ProcessSetup(StatePtr state, const Guid& playerId, bool isVi
             CompleteSetup(playerId, isVillage);
             return state;
         }
-        state = buildingChoice_->PlayBuildAction(state, playerId, *placement);
+        state = KeptOnFailure(
+            state, [&](StatePtr s) { return buildingChoice_->PlayBuildAction(std::move(s), playerId, *placement); });
         Schedule(std::make_shared<Bot1InitialRoadSetupTrigger>(playerId, placement->Position, isVillage));
     } catch (const std::exception& error) {
         LogFailure(error, "Error while processing bot setup");

@@ -61,7 +61,8 @@ void InitialSetupState::HandlePlayer(const StatePtr& state)
     auto* player = _kind.backward ? &_services.playersLogic->GetCurrentMoveBackwardPlayer(state)
                                   : _services.playersLogic->GetCurrentMovePlayer(state);
     if (player == nullptr) {
-        throw std::invalid_argument("No player is left to move");
+        // As the backward lookup: an argument error with no message of its own.
+        throw std::invalid_argument("");
     }
     const auto dto = ToPlayerGameDto(*player);
     const auto deadline = NextDeadline(*state);

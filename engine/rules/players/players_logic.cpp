@@ -135,7 +135,8 @@ GamePlayerModel& PlayersLogic::GetCurrentMoveBackwardPlayer(StatePtr state)
 {
     auto* player = CurrentInOrder(*state, true);
     if (player == nullptr) {
-        throw std::invalid_argument("No player is left to move");
+        // An argument error with no message of its own, as for any lookup that finds nobody.
+        throw std::invalid_argument("");
     }
     return *player;
 }

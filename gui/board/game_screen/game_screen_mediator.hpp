@@ -88,6 +88,7 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView>,
     void ShowDevCardInfo(contract::DevCardActionType type, std::function<void()> onCancel) override;
     void HideDevCardInfo(contract::DevCardActionType type) override;
     void ShowDevCardInfoDiplomatFlow() override;
+    void CloseDevCardChoice() override;
     void PreviewBuildings(const std::vector<BrimholtGameplay::Models::NodeCoordinateModel>& availableHouses,
                           const contract::Guid& buildingConfigId, const contract::Guid& colorId,
                           const std::string& confirmLocalization, bool isHideExist, bool isClearingNeeded,

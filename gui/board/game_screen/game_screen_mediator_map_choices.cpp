@@ -159,7 +159,14 @@ void UIGameScreenMediator::ShowHexForMerchant(std::vector<contract::Guid> player
         Context().commands->PublishCommand(app::DevCardCanceledUICmd(DevCardActionType::Merchant));
         return;
     }
-    View()->ShowPlacesForMerchant(playerHexes, std::move(onMerchantHexSelected));
+    openCardChoice_ = DevCardActionType::Merchant;
+    View()->ShowPlacesForMerchant(
+        playerHexes, [this, onMerchantHexSelected = std::move(onMerchantHexSelected)](const contract::Guid& hexId) {
+            openCardChoice_.reset();
+            if (onMerchantHexSelected) {
+                onMerchantHexSelected(hexId);
+            }
+        });
 }
 
 void UIGameScreenMediator::ShowHexForSiege(std::vector<contract::Guid> hexesToRaid, TileChosen onSiegeSelected)
@@ -262,6 +269,17 @@ void UIGameScreenMediator::SelectRoadsForCard(DevCardActionType type, bool oppon
         }
         first = false;
     }
+}
+
+void UIGameScreenMediator::CloseDevCardChoice()
+{
+    if (!openCardChoice_) {
+        return;
+    }
+    const auto type = *openCardChoice_;
+    openCardChoice_.reset();
+    View()->CloseDevCardChoice(type);
+    ShowAll();
 }
 
 void UIGameScreenMediator::OnDevCardCanceled(DevCardActionType type)

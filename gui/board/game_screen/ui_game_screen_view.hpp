@@ -119,6 +119,7 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     void SelectRaidByBishopDevCard(const std::vector<contract::Guid>& hexes, TileCallback onConfirm,
                                    std::function<void()> onCancel) override;
     void ShowPlacesForMerchant(const std::vector<contract::Guid>& hexes, TileCallback onSelected) override;
+    void CloseDevCardChoice(contract::DevCardActionType type) override;
     void SelectSiegeDevCard(const std::vector<contract::Guid>& hexes, TileCallback onSelected,
                             std::function<void()> onCancel) override;
     void ShowDevCardInfo(contract::DevCardActionType type) override;
@@ -133,6 +134,7 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
 
     // For tests and the screen's own parts.
     UIMapDisplayGame& Board() const { return scene_->Board(); }
+    MerchantPlacer& Merchant() const { return scene_->Merchant(); }
     HeatmapView& Heatmap() const { return *heatmap_; }
     UIConfirmBuildingPopupView& ConfirmBubble() const;
     UIChooseRoadOrBridgePopup& RoadOrBridgeBubble() const;

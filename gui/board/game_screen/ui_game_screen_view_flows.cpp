@@ -141,7 +141,10 @@ void UIGameScreenView::Initialize()
     clicks_.Clear();
     SubscribeClick(clicks_, Part(T::CancelPreviewRaid).Ref(), [this] { HidePreviewRaid(false); });
     SubscribeClick(clicks_, Part(T::CancelPreviewUnraid).Ref(), [this] { HidePreviewUnraid(false); });
-    SubscribeClick(clicks_, Part(T::CancelPreviewMerchant).Ref(), [this] { scene_->Merchant().CancelPreview(); });
+    SubscribeClick(clicks_, Part(T::CancelPreviewMerchant).Ref(), [this] {
+        scene_->Merchant().CancelPreview();
+        devCardCanceled_.Raise(DevCardActionType::Merchant);
+    });
     SubscribeClick(clicks_, Part(T::BannerCancel).Ref(), [this] {
         if (!bannerOrder_.empty()) {
             OnCardCanceled(bannerOrder_.back());
@@ -592,6 +595,26 @@ void UIGameScreenView::OnCancelSelectRaidByBishopDevCard()
 void UIGameScreenView::ShowPlacesForMerchant(const std::vector<contract::Guid>& hexes, TileCallback onSelected)
 {
     scene_->Merchant().Preview(hexes, std::move(onSelected));
+}
+
+void UIGameScreenView::CloseDevCardChoice(DevCardActionType type)
+{
+    switch (type) {
+    case DevCardActionType::Bishop:
+        OnCancelSelectRaidByBishopDevCard();
+        break;
+    case DevCardActionType::Siege:
+        HideDevCardInfo(DevCardActionType::Siege);
+        Board().HidePreviewRaids();
+        RaidBubble(T::ConfirmSiege).Hide();
+        break;
+    case DevCardActionType::Merchant:
+        scene_->Merchant().Release();
+        break;
+    default:
+        HideDevCardInfo(type);
+        break;
+    }
 }
 
 void UIGameScreenView::SelectSiegeDevCard(const std::vector<contract::Guid>& hexes, TileCallback onSelected,

@@ -100,6 +100,7 @@ class IUIGameScreenView : public virtual IUIView
     // onCancel runs when the choice's bubble is cancelled.
     virtual void SelectRaidByBishopDevCard(const std::vector<contract::Guid>& hexes, TileCallback onConfirm,
                                            std::function<void()> onCancel) = 0;
+    // The cancel control of the choice ends it and raises DevCardCanceled(Merchant).
     virtual void ShowPlacesForMerchant(const std::vector<contract::Guid>& hexes, TileCallback onSelected) = 0;
     virtual void SelectSiegeDevCard(const std::vector<contract::Guid>& hexes, TileCallback onSelected,
                                     std::function<void()> onCancel) = 0;
@@ -107,6 +108,8 @@ class IUIGameScreenView : public virtual IUIView
     virtual void HideDevCardInfo(contract::DevCardActionType type) = 0;
     virtual void HideAllDevCardInfos(bool forced) = 0;
     virtual void ShowDevCardInfoDiplomatFlow() = 0;
+    // Closes what the card's choice shows on the board (banner, previews, bubble) without reporting a cancel.
+    virtual void CloseDevCardChoice(contract::DevCardActionType type) = 0;
 };
 
 } // namespace gui::board

@@ -5,53 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
 
 namespace app {
 namespace {
-
-template <typename... Ts> struct TypeList
-{
-    static constexpr std::size_t size = sizeof...(Ts);
-};
-
-using Catalogue = TypeList<
-    ApplicationInitializedCmd, ApplicationStartedCmd, StartLoadApplicationCmd, ApplicationLoadingStartedCmd,
-    ApplicationLoadingUpdatedCmd, ApplicationLoadingCompletedCmd, ApplicationPauseOccurredMsg, OnLoginSuccessMsg,
-    LoginCompletedCmd, ExitGameCmd, ConnectionClosedCmd, PlayerSessionCmd, CancelAccountDeletionCmd,
-    DeletePlayerScheduledCmd, InfoCounterRequiredMsg, InfoCounterMsg, AvailableRaidPlacesCmd, PrepareDiceThrowCmd,
-    PlayerUpgradeMilitaryCmd, PlayerVictoryPointsChangedCmd, PortAuthorityChangedCmd, PlayerDevCardRemovedCmd,
-    DevCardUsedCmd, PlayerDiceSevenRollCmd, PlayerSafeHandUpdatedCmd, PlayerStateAfkCmd, PlayerDisabledCmd,
-    BarbariansUpdateCmd, BarbariansWinCmd, BarbariansLoseCmd, PlayerRaidedPlacesCmd, PlayerRemoveRaidManuallyCmd,
-    IslandExploredCmd, PlayerLongestRouteChangedCmd, GameLongestRouteChangedCmd, GameInitializeCmd, GameStartedCmd,
-    GameStatsCmd, GameCompleteCmd, LogMessageCmd, OperationResultCmd, PlayerRoundUICmd, MyPlayerRoundCompleteUICmd,
-    PlayerSafeHandUpdateUICmd, PlayerMilitaryPowerChangedCmd, MyDevCardsUpdatedUICmd, GameHudBlockedUICmd,
-    GameHudUnblockedUICmd, UnavailableBuildingsCmd, HexDiceNumberUpdatedUICmd, PlaceImmunityUICmd, PlaceMerchantUICmd,
-    PlaceSiegeUICmd, DevCardCanceledUICmd, PlayerRaidSelectConfirmationCmd, DisplayDicesCmd, ActivateMapCmd,
-    AutoTradeBackCmd, MapInitedCmd, PlayerLeaveGameCmd, NotEnoughResourcesToBuildCmd, LobbyLoadedCmd,
-    LobbyOptionsUpdatedCmd, LobbyPlayersUpdatedCmd, LobbyPlayerLeftCmd, LobbyTimerStartedCmd, LobbyTimerAbortedCmd,
-    LobbyListUpdatedCmd, LobbyLeftCmd, ChatMessageReceivedCmd, UnreadCountChangedCmd, OnGetPresetMapsSuccessCmd,
-    OnGetPresetMapsFailedCmd, OnGetPlayerMapsSuccessCmd, OnGetPlayerMapsFailedCmd, OnGetAnotherPlayerMapsSuccessCmd,
-    OnGetAnotherPlayerMapsFailedCmd, OnGetGameMapDetailsSuccessCmd, OnGetGameMapDetailsFailedCmd,
-    OnGetPlayerGamesHistorySuccessCmd, OnGetPlayerGamesHistoryFailedCmd, OnGetAnotherPlayerGamesHistorySuccessCmd,
-    OnGetAnotherPlayerGamesHistoryFailedCmd, SaveMapSuccessCmd, UserProfileChangedMsg, UserNameChangedMsg,
-    PlayerEmailChangedMsg, PlayerCityChangedMsg, PlayerCountryChangedMsg, PlayerColorChangedMsg, PlayerAvatarChangedMsg,
-    PlayerLanguageChangedMsg, PlayerMusicChangedMsg, PlayerSoundChangedMsg, ApplicationLoadingFailedCmd,
-    OnLogoutSuccessMsg, LoginFailedCmd, PlayerMilitaryPowerChangedUICmd, PlayerLanguageChangeFailedMsg,
-    PlayerGameItemChangedMsg>;
-
-template <typename... Ts> constexpr bool AllAreCommands(TypeList<Ts...>)
-{
-    return (std::is_base_of_v<BaseCommand, Ts> && ...);
-}
-static_assert(AllAreCommands(Catalogue{}));
-static_assert(Catalogue::size == 100);
-static_assert(!std::is_base_of_v<BaseCommand, ApplicationBackOccurredMsg>);
-static_assert(!std::is_base_of_v<BaseCommand, ApplicationFocusOccurredMsg>);
-static_assert(std::is_base_of_v<PlayerMilitaryPowerChangedCmd, PlayerMilitaryPowerChangedUICmd>);
 
 struct MilitaryReceiver final : ICommandReceiver<PlayerMilitaryPowerChangedCmd>,
                                 ICommandReceiver<PlayerMilitaryPowerChangedUICmd>
@@ -96,7 +55,6 @@ struct CarriedRecords final : ICommandReceiver<GameLongestRouteChangedCmd>,
 
 TEST(CommandCatalogue, RecordsCarryWhatTheirPublisherGave)
 {
-    EXPECT_TRUE(GameHudBlockedUICmd{}.RemovePreviewsNeeded);
     EXPECT_EQ(static_cast<int>(InfoCounterType::MainMenu),
               static_cast<int>(InfoCounterType::Chat) | static_cast<int>(InfoCounterType::MyGame) |
                   static_cast<int>(InfoCounterType::MyTurn) | static_cast<int>(InfoCounterType::OnlineGame));

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 #include <vector>
 
 #include "app/essentials/asset_collection.hpp"
@@ -10,6 +14,7 @@
 #include "app/essentials/data_cache.hpp"
 #include "app/essentials/date_time_utility.hpp"
 #include "app/essentials/disposable_tracker.hpp"
+#include "app/essentials/file_utility.hpp"
 
 namespace app {
 namespace {
@@ -207,6 +212,51 @@ TEST(DateTimeUtility, TimestampsTruncateTowardZero)
     EXPECT_EQ(DateTimeUtility::GetUtcSecondsLeft(now - seconds(5), now), 0.0f);
     EXPECT_FLOAT_EQ(DateTimeUtility::GetUtcSecondsLeft(now + seconds(5), now), 5.0f);
     EXPECT_FLOAT_EQ(DateTimeUtility::GetUtcSecondsPassed(now + seconds(2), now), -2.0f);
+}
+
+// The streams of the file helpers: a rewrite cuts an existing file, the readers pass the file system's errors on.
+TEST(FileUtility, StreamsRewriteAndReadFilesAndPassTheFileSystemsErrorsOn)
+{
+    namespace fs = std::filesystem;
+    const auto dir = fs::temp_directory_path() / ("bh_file_utility_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const auto path = (dir / "a.txt").string();
+    auto whole = [](std::istream& in) { return std::string(std::istreambuf_iterator<char>(in), {}); };
+    {
+        auto out = FileUtility::CreateOrRewriteFile(path);
+        out << "\xEF\xBB\xBFlong first text";
+    }
+    {
+        auto out = FileUtility::CreateOrRewriteFile(path);
+        out << "\xEF\xBB\xBF"
+            << "short";
+    }
+    {
+        auto bytes = FileUtility::OpenFile(path);
+        EXPECT_EQ(whole(bytes), "\xEF\xBB\xBFshort") << "the rewrite cut the longer file; the bytes are as written";
+        auto text = FileUtility::OpenTextFile(path);
+        EXPECT_EQ(whole(text), "short");
+    }
+    {
+        auto out = FileUtility::CreateOrRewriteFile(path);
+        out << "ab";
+    }
+    auto shortText = FileUtility::OpenTextFile(path);
+    EXPECT_EQ(whole(shortText), "ab") << "a file shorter than a byte-order mark reads whole";
+
+    const auto missing = (dir / "missing.txt").string();
+    for (const auto& open : {+[](const std::string& p) { FileUtility::OpenFile(p); },
+                             +[](const std::string& p) { FileUtility::OpenTextFile(p); }}) {
+        try {
+            open(missing);
+            ADD_FAILURE() << "a missing file opened";
+        } catch (const std::system_error& error) {
+            EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
+        }
+        EXPECT_THROW(open(dir.string()), std::system_error) << "a directory is no file";
+    }
+    EXPECT_THROW(FileUtility::CreateOrRewriteFile((dir / "no" / "such.txt").string()), std::system_error);
+    fs::remove_all(dir);
 }
 
 TEST(AssetCollection, TheLastItemWithAKeyWins)

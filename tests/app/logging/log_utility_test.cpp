@@ -7,6 +7,8 @@
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/environment/build_installer.hpp"
 #include "app/logging/log_installer.hpp"
@@ -140,6 +142,20 @@ TEST(LogInstaller, GroupSettingsCarryHexColoursAndRejectDuplicates)
     EXPECT_FALSE(settings.at("Save").IsEnabled);
     groups.Items.emplace_back(LogGroupType::Server, false, std::string("000000"));
     EXPECT_THROW(groups.GetGroupSettings(), std::invalid_argument);
+}
+
+// Every form of an HTML colour's digits; anything else is the colour of four zeros.
+TEST(LogInstaller, AGroupColourReadsEveryHtmlDigitForm)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"f80", "FF8800FF"},     {"F80C", "FF8800CC"},    {"ff8000", "FF8000FF"},     {"Ff800040", "FF800040"},
+        {"", "00000000"},        {"#ff8000", "00000000"}, {"ff80", "FFFF8800"},       {"ff800", "00000000"},
+        {"ff80000", "00000000"}, {"gg8000", "00000000"},  {"ff8000ff00", "00000000"},
+    };
+    for (const auto& [text, hex] : cases) {
+        const LogGroupsSettingsConfigurationItem item(LogGroupType::Server, true, text);
+        EXPECT_EQ(ColorToHex(item.Color), hex) << '"' << text << '"';
+    }
 }
 
 TEST_F(LogUtilityTest, InstalledLogGoesToTheBoundEnvironmentsDataFolder)

@@ -255,6 +255,32 @@ TEST_F(TaskServiceTest, CreateTaskWrapsOnlyTheStartAndCompleteCallbacks)
     EXPECT_EQ(other->State(), TaskState::Completed);
 }
 
+struct Injected : Counter
+{
+    int made = 0;
+};
+
+// Every call makes its own task: a single binding of the task type is not handed out, a factory binding is used.
+TEST_F(TaskServiceTest, TheFactoryMakesANewTaskForEveryCallWhateverTheBinding)
+{
+    auto bound = std::make_shared<Counter>();
+    container.BindInstance(bound);
+    const auto first = service->CreateTask<Counter>();
+    const auto second = service->CreateTask<Counter>();
+    EXPECT_NE(first, bound);
+    EXPECT_NE(second, bound);
+    EXPECT_NE(first, second);
+
+    int made = 0;
+    container.BindFactory<Injected>([&made](platform::di::Container&) {
+        auto task = std::make_shared<Injected>();
+        task->made = ++made;
+        return task;
+    });
+    EXPECT_EQ(service->CreateTask<Injected>()->made, 1);
+    EXPECT_EQ(service->CreateTask<Injected>()->made, 2);
+}
+
 } // namespace
 } // namespace app
 

@@ -191,6 +191,31 @@ TEST(Bot1Driver, AStepThatFailsHalfWayLeavesTheRecordAsItWas)
     }
 }
 
+// The set-up phases store what the set-up step hands back: a building that breaks half-way stores nothing of it,
+// and the set-up goes on without it.
+TEST(Bot1Driver, ASetUpBuildingThatFailsHalfWayLeavesTheRecordAsItWas)
+{
+    for (const bool village : {true, false}) {
+        BotWorld w;
+        w.building->placesByConfig[BuildingConfig(village ? BuildingType::Village : BuildingType::City)] = {
+            w.AddCorner(6)};
+        w.building->failsHalfWay = true;
+        auto bot = MakeBot(w);
+        const auto round = w.state->CurrentRound;
+        const auto points = w.Bot().VictoryPoints;
+        const auto returned =
+            village ? bot->ProcessVillageSetup(w.state, w.bot) : bot->ProcessCitySetup(w.state, w.bot);
+        ASSERT_EQ(w.building->placed.size(), 1u) << village;
+        EXPECT_EQ(returned->CurrentRound, round) << village;
+        EXPECT_EQ(returned->GetPlayerById(w.bot).VictoryPoints, points) << village;
+        EXPECT_EQ(w.logger->Count("ERROR", "Error while processing bot setup"), 1) << village;
+        EXPECT_EQ(w.ScheduledTypes(),
+                  std::vector<std::type_index>{village ? typeid(Bot1CompleteVillageSetupTrigger)
+                                                       : typeid(Bot1CompletePlayerCitySetupTrigger)})
+            << village;
+    }
+}
+
 // ---- set-up -------------------------------------------------------------------------------------------------
 
 TEST(Bot1Driver, SetUpPlacesFreeOnTheHeaviestCornerThenItsRoad)

@@ -303,12 +303,19 @@ TEST_F(CheatLogicTest, ACardFromTheDeckGoesToTheNamedPlayerAndAPrinterIsPlayedAt
     EXPECT_GT(B().VictoryPoints, 0);
 }
 
+std::string Snapshot(const M::BrimholtStateModel& state);
+
 TEST_F(CheatLogicTest, KindsTheEngineDoesNotCarryOutReturnTheStateUnchanged)
 {
+    const auto before = Snapshot(*state);
     for (const auto type : {CheatType::ModifyDevCard, CheatType::ModifyTileNumber, CheatType::LockActivePlayer,
                             CheatType::ChangeGameSettings, CheatType::ToggleFpsCounter, static_cast<CheatType>(18),
                             static_cast<CheatType>(99)}) {
-        EXPECT_EQ(Run(type, "{}"), state);
+        // A payload that would change something, were the kind carried out.
+        const auto after = Run(type, R"({"Amount":5,"Count":3,"PlayerId":null})");
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(Snapshot(*after), before) << static_cast<int>(type);
+        EXPECT_EQ(Snapshot(*state), before) << static_cast<int>(type);
     }
     EXPECT_EQ(rules.stores, 0);
     EXPECT_TRUE(Events().empty());
@@ -320,7 +327,9 @@ std::string Snapshot(const M::BrimholtStateModel& state)
     std::string out = std::to_string(state.BarbarianStep) + "/" + std::to_string(state.ThrownDices.size());
     for (const auto& p : state.Players) {
         out += "|" + std::to_string(p.MilitaryPower) + "," + std::to_string(p.VictoryPoints) + "," +
-               std::to_string(p.DevCards.size());
+               std::to_string(p.DevCards.size()) + "," + std::to_string(p.Buildings.size()) + "," +
+               std::to_string(p.Roads.size()) + "," + std::to_string(p.CultureScience) + "," +
+               std::to_string(p.CultureCommerce) + "," + std::to_string(p.CulturePolitics);
         for (const auto& r : p.Resources) {
             out += "," + r.ResourceId.ToString() + "=" + std::to_string(r.Amount);
         }

@@ -1,6 +1,7 @@
 #include "contract/events/board_events.hpp"
 #include "contract/events/game_events.hpp"
 #include "engine/core/services/barbarians_logic_interface.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
 #include "engine/core/services/culture_logic_interface.hpp"
 #include "engine/core/services/dev_card_logic_interface.hpp"
 #include "engine/rules/dev_cards/dev_card_logic.hpp"
@@ -133,6 +134,80 @@ TEST_F(CultureTest, WinningAMetropolisWaitsForThePlacementWhichPaysAndClearsTheW
     EXPECT_FALSE(culture->MetropolisPlaced(state, A(), node).Success()); // the wait is answered
     EXPECT_EQ(culture->GetMetroAchievementLevel(state, A().PlayerId, Culture::Science), -1);
     EXPECT_EQ(culture->GetMetroAchievementLevel(state, B().PlayerId, Culture::Science), 5);
+}
+
+// The placement as the player-round phase makes it: the building rules place the metropolis, the culture rules
+// accept it, and the city becomes the track's metropolis.
+TEST_F(CultureTest, AnAcceptedMetropolisThroughPlaceBuildingTurnsTheCityIntoIt)
+{
+    auto building = rules.Get<IBuildingLogic>();
+    const auto city = Put(A(), forest, Top, contract::BuildingType::City);
+    const auto other = Put(A(), mountain, Bottom, contract::BuildingType::City);
+    A().CultureScience = 3;
+    Give(A(), Paper, 4);
+    ASSERT_TRUE(culture->UpgradeCulture(state, A(), Culture::Science).Success());
+    const auto points = A().VictoryPoints;
+    const auto from = rules.events->sent.size();
+
+    building->PlaceBuilding(state, A().PlayerId, BuildingConfig(BuildingType::Metropolis), *city->NodeCoordinate,
+                            false);
+
+    EXPECT_EQ(city->BuildingType, contract::BuildingType::Metropolis);
+    EXPECT_EQ(city->ConfigId, BuildingConfig(BuildingType::Metropolis));
+    EXPECT_EQ(other->BuildingType, contract::BuildingType::City) << "only the chosen city changes";
+    EXPECT_EQ(A().VictoryPoints, points + 2);
+    EXPECT_EQ(A().CultureScience, 4);
+    EXPECT_EQ(Amount(A(), Paper), 0);
+    ASSERT_TRUE(state->Metropolises.contains(Culture::Science));
+    EXPECT_EQ(state->Metropolises.at(Culture::Science).PlayerId, A().PlayerId);
+    EXPECT_EQ(state->Metropolises.at(Culture::Science).BuildingId, city->Id);
+    std::vector<RoomEvent> order;
+    for (auto i = from; i < rules.events->sent.size(); ++i) {
+        order.push_back(rules.events->sent[i].type);
+    }
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(std::vector<RoomEvent>(order.begin(), order.begin() + 4),
+              (std::vector<RoomEvent>{RoomEvent::BuildingPlaced, RoomEvent::MetropolisAdded,
+                                      RoomEvent::PlayerCultureUpdated, RoomEvent::BuildingPlaced}))
+        << "the city, the metropolis, the level, then the city as a metropolis";
+}
+
+// A player who climbs above the holder takes the track's metropolis: the holder's piece is a city again.
+TEST_F(CultureTest, AMetropolisTakenOverByAnotherPlayerIsACityAgainForTheHolder)
+{
+    auto building = rules.Get<IBuildingLogic>();
+    const auto held = Put(A(), forest, Top, contract::BuildingType::City);
+    const auto bCity = Put(B(), mountain, Bottom, contract::BuildingType::City);
+    A().CultureScience = 3;
+    Give(A(), Paper, 4);
+    ASSERT_TRUE(culture->UpgradeCulture(state, A(), Culture::Science).Success());
+    building->PlaceBuilding(state, A().PlayerId, BuildingConfig(BuildingType::Metropolis), *held->NodeCoordinate,
+                            false);
+    ASSERT_EQ(held->BuildingType, contract::BuildingType::Metropolis);
+    const auto aPoints = A().VictoryPoints;
+
+    // Level with the holder keeps it where it is; above him wins it.
+    B().CultureScience = 3;
+    Give(B(), Paper, 9);
+    ASSERT_TRUE(culture->UpgradeCulture(state, B(), Culture::Science).Success());
+    EXPECT_EQ(B().CultureScience, 4);
+    EXPECT_EQ(state->Metropolises.at(Culture::Science).PlayerId, A().PlayerId);
+    ASSERT_TRUE(culture->UpgradeCulture(state, B(), Culture::Science).Success());
+    ASSERT_TRUE(state->PlayerWaitMetropolis.has_value());
+    const auto bPoints = B().VictoryPoints;
+    building->PlaceBuilding(state, B().PlayerId, BuildingConfig(BuildingType::Metropolis), *bCity->NodeCoordinate,
+                            false);
+
+    EXPECT_EQ(bCity->BuildingType, contract::BuildingType::Metropolis);
+    EXPECT_EQ(B().CultureScience, 5);
+    EXPECT_EQ(B().VictoryPoints, bPoints + 2);
+    EXPECT_EQ(held->BuildingType, contract::BuildingType::City);
+    EXPECT_EQ(held->ConfigId, BuildingConfig(BuildingType::City));
+    EXPECT_EQ(A().VictoryPoints, aPoints - 2);
+    EXPECT_EQ(A().CultureScience, 4) << "levels only rise";
+    EXPECT_EQ(state->Metropolises.at(Culture::Science).PlayerId, B().PlayerId);
+    EXPECT_EQ(state->Metropolises.at(Culture::Science).BuildingId, bCity->Id);
+    EXPECT_EQ(state->Metropolises.size(), 1u);
 }
 
 TEST_F(CultureTest, ACultureFaceDealsToEveryPlayerAtOrAboveTheSecondDie)

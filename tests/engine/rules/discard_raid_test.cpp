@@ -68,6 +68,9 @@ TEST_F(DiscardTest, APersonWhoRolledChoosesHalfOfWhatHeHolds)
         EXPECT_EQ(Hand(A()), 12);
     }
     EXPECT_EQ(rules.logger->Count("WARNING", "Discard refused"), static_cast<int>(refused.size()));
+    for (const auto& line : rules.logger->lines) {
+        EXPECT_TRUE(line.message != "Discard refused" || line.args.empty()) << "the warning names nothing";
+    }
     discards->DiscardResourcesFromPlayer(state, A().PlayerId, {{Ore, 4}, {Wood, 2}});
     EXPECT_FALSE(A().HasState(GamePlayerState::DiscardCardsAwaited));
     EXPECT_EQ(Hand(A()), 6);

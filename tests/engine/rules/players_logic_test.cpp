@@ -4,6 +4,8 @@
 #include "contract/events/game_events.hpp"
 #include "tests/engine/rules/support/player_rules_fixture.hpp"
 
+#include <functional>
+
 namespace BrimholtGameplay::Testing {
 namespace {
 
@@ -26,7 +28,16 @@ TEST_F(PlayersLogicTest, ForwardThenBackwardOrderSkipsDisabledPlayers)
         players->PlayerMoved(state);
     }
     EXPECT_EQ(forward, (std::vector<Guid>{A().PlayerId, B().PlayerId, C().PlayerId}));
-    EXPECT_THROW(players->GetCurrentMoveBackwardPlayer(state), std::invalid_argument);
+    // Nobody left: the argument error carries no message of its own, from the lookup and from the move.
+    for (const auto& lookup : std::vector<std::function<void()>>{[&] { players->GetCurrentMoveBackwardPlayer(state); },
+                                                                 [&] { players->PlayerBackwardMoved(state); }}) {
+        try {
+            lookup();
+            ADD_FAILURE() << "nobody is left to move";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "");
+        }
+    }
 
     players->NewRound(state);
     B().Disabled = true;

@@ -3,6 +3,7 @@
 #include "contract/events/board_events.hpp"
 #include "contract/events/game_events.hpp"
 #include "engine/core/manager/brimholt_logic_manager.hpp"
+#include "engine/core/services/experience_logic.hpp"
 #include "tests/engine/rules/support/player_rules_fixture.hpp"
 
 namespace BrimholtGameplay::Testing {
@@ -41,6 +42,15 @@ class ScriptedGameTest : public PlayerRulesFixture
 
     std::unique_ptr<BrimholtLogicManager> engine;
 };
+
+TEST_F(ScriptedGameTest, ExperienceHasARowThatNothingMayRequest)
+{
+    Core::LogicCatalogue catalogue;
+    RegisterRuleLogics(catalogue);
+    EXPECT_TRUE(catalogue.Contains(typeid(IExperienceLogic)));
+    // It is no logic service: asked for, it is an invalid cast.
+    EXPECT_THROW(engine->GetLogicByKey(typeid(IExperienceLogic)), std::bad_cast);
+}
 
 TEST_F(ScriptedGameTest, TheGameEndsOnceAtTheTargetWithTheRankingAndStatistics)
 {

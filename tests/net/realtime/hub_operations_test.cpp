@@ -1,8 +1,11 @@
 // The 34 operations as a table: the record in, the hub method and JSON argument the server receives, and the log
-// lines out, connected and not; then the failures of one invocation.
+// lines out, connected and not, each against the hub's contract as written out below; then the failures of one
+// invocation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,198 @@ std::vector<Operation> Operations()
     return operations;
 }
 
+// The operations as the hub's contract gives them, written out here rather than taken from the code's tables: the
+// hub method, the record's members, the first sentence of the warning and the text logged once the
+// back end completed it.
+struct ContractRow
+{
+    std::string Member;
+    std::string Method;
+    std::vector<std::string> Members;
+    std::string Warning;
+    std::string Sent;
+};
+
+const std::vector<ContractRow>& ContractRows()
+{
+    static const std::vector<ContractRow> rows{
+        {"ConnectAsync", "Game_Connect", {"gameId"}, "Cannot connect to game.", "Connect request sent successfully."},
+        {"DisconnectAsync",
+         "Game_Disconnect",
+         {"gameId"},
+         "Cannot disconnect from game.",
+         "Disconnect request sent successfully."},
+        {"LeaveGameAsync", "Game_Leave", {}, "Cannot leave game.", "Leave game request sent successfully."},
+        {"PlaceBuildingAsync",
+         "Game_PlaceBuilding",
+         {"buildingConfigId", "coordinate"},
+         "Cannot place building.",
+         "Place building request sent successfully."},
+        {"PlaceRoadAsync",
+         "Game_PlaceRoad",
+         {"coordinate"},
+         "Cannot place road.",
+         "Place road request sent successfully."},
+        {"PlaceBridgeAsync",
+         "Game_PlaceBridge",
+         {"coordinate"},
+         "Cannot place bridge.",
+         "Place bridge request sent successfully."},
+        {"ResourceTradeAsync",
+         "Game_ResourceTrade",
+         {"trading"},
+         "Cannot trade resources.",
+         "Resource trade request sent successfully."},
+        {"ResourceMultiTradeAsync",
+         "Game_ResourceMultiTrade",
+         {"trading"},
+         "Cannot trade multi resources.",
+         "Resource multi trade request sent successfully."},
+        {"ThrowDiceAsync", "Game_ThrowDice", {}, "Cannot throw dice.", "Throw dice request sent successfully."},
+        {"UpgradeMilitaryAsync",
+         "Game_UpgradeMilitary",
+         {},
+         "Cannot upgrade military.",
+         "Upgrade military request sent successfully."},
+        {"UpgradeCultureAsync",
+         "Game_UpgradeCulture",
+         {"cultureType"},
+         "Cannot upgrade culture.",
+         "Upgrade culture request sent successfully."},
+        {"RoundCompleteAsync",
+         "Game_RoundComplete",
+         {},
+         "Cannot complete round.",
+         "Round complete request sent successfully."},
+        {"GetAvailableBuildingPlacesAsync",
+         "Game_GetAvailableBuildingPlaces",
+         {"buildingConfigId"},
+         "Cannot get available building places.",
+         "Get available building places request sent successfully."},
+        {"GetAvailableRaidPlacesAsync",
+         "Game_GetAvailableRaidPlaces",
+         {},
+         "Cannot get available raid places.",
+         "Get available raid places request sent successfully."},
+        {"PlaceRaidAsync", "Game_PlaceRaid", {"raid"}, "Cannot place raid.", "Place raid request sent successfully."},
+        {"ResourcesDiscardAsync",
+         "Game_ResourcesDiscard",
+         {"resources"},
+         "Cannot send resources discard.",
+         "Resources discarded sent successfully."},
+        {"GetPlayerRaidedPlacesAsync",
+         "Game_GetPlayerRaidedPlaces",
+         {},
+         "Cannot send player raided places.",
+         "Player raided places sent successfully."},
+        {"RemoveRaidManuallyAsync",
+         "Game_RemoveRaidManually",
+         {"hexId"},
+         "Cannot send removed raid manually.",
+         "Player removed raid manually sent successfully."},
+        {"PublishCheatAsync",
+         "Game_PublishCheat",
+         {"type", "payload"},
+         "Cannot publish cheat.",
+         "Publish cheat request sent successfully."},
+        {"GetAutoTradeDataAsync",
+         "Game_AutoTradeData",
+         {"requiredResources"},
+         "Cannot send auto trade data.",
+         "Player auto trade data sent successfully."},
+        {"UseDevCardAsync",
+         "Game_UseDevCard",
+         {"devCardId", "payloadJson"},
+         "Cannot use dev card.",
+         "Use dev card request sent successfully."},
+        {"GetGameStatsAsync",
+         "Game_GetGameStatsData",
+         {},
+         "Cannot request game statistics.",
+         "Game statistics requested successfully."},
+        {"LobbyJoinAsync",
+         "Lobby_Join",
+         {"lobbyId", "inviteCode", "gameType"},
+         "Cannot join lobby.",
+         "Lobby join request sent successfully."},
+        {"LobbyCreateAsync",
+         "Lobby_Create",
+         {"options"},
+         "Cannot create lobby.",
+         "Lobby create request sent successfully."},
+        {"LobbyKickAsync",
+         "Lobby_Kick",
+         {"playerId"},
+         "Cannot kick player from lobby.",
+         "Lobby kick request sent successfully."},
+        {"LobbyUpdateOptionsAsync",
+         "Lobby_UpdateOptions",
+         {"mapId", "maximumPlayers", "visibility", "timePerTurn", "victoryPoints", "enableMapHints",
+          "enableCharitySevenRolls", "enableStartingResources", "enableRaids", "enableCulture", "enableLuckySevenRaid",
+          "immunity", "barbariansDelay"},
+         "Cannot update lobby options.",
+         "Lobby update options request sent successfully."},
+        {"LobbyLeaveAsync", "Lobby_Leave", {}, "Cannot leave lobby.", "Lobby leave request sent successfully."},
+        {"LobbyChangeReadyStateAsync",
+         "Lobby_ChangeReadyState",
+         {"isReady"},
+         "Cannot change ready state.",
+         "Lobby change ready state request sent successfully."},
+        {"LobbyAddBotAsync",
+         "Lobby_AddBot",
+         {"difficulty"},
+         "Cannot add bot to lobby.",
+         "Lobby add bot request sent successfully."},
+        {"LobbyStartGameAsync",
+         "Lobby_StartGame",
+         {},
+         "Cannot start game.",
+         "Lobby start game request sent successfully."},
+        {"LobbyCancelStartGameAsync",
+         "Lobby_CancelStartGame",
+         {},
+         "Cannot canceling game.",
+         "Lobby cancel game request sent successfully."},
+        // Its warning is ours to write.
+        {"GetLobbiesListAsync",
+         "Lobby_GetLobbiesList",
+         {"gameType", "lastTimestamp", "limit"},
+         "",
+         "Lobby getting request sent successfully."},
+        {"SendChatMessageAsync",
+         "Game_SendChatMessage",
+         {"text"},
+         "Cannot send chat message.",
+         "Chat message sent successfully."},
+        {"SendLobbyMessageAsync",
+         "Lobby_SendChatMessage",
+         {"text"},
+         "Cannot send lobby message.",
+         "Lobby message sent successfully."},
+    };
+    return rows;
+}
+
+const ContractRow* ContractRowOf(const std::string& member)
+{
+    for (const auto& row : ContractRows()) {
+        if (row.Member == member) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> MemberNames(const std::string& argument)
+{
+    std::vector<std::string> names;
+    const auto parsed = nlohmann::ordered_json::parse(argument);
+    for (const auto& [name, value] : parsed.items()) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 std::string FailureText(const session::GameTask& task)
 {
     try {
@@ -87,23 +282,31 @@ TEST(HubOperations, EachSendsItsRecordUnderItsMethodAndLogsWhenCompleted)
     HubRig rig;
     auto peer = rig.SignIn();
     ASSERT_TRUE(peer);
+    std::set<std::string> covered;
     for (const auto& operation : Operations()) {
-        const auto texts = FindHubOperation(operation.Method);
-        ASSERT_TRUE(texts) << operation.Method;
-        EXPECT_EQ(texts->Member, operation.Member);
+        const auto* row = ContractRowOf(operation.Member);
+        ASSERT_NE(row, nullptr) << operation.Member << " is no operation of the hub's contract";
+        covered.insert(row->Member);
         auto task = operation.Send(rig.Hub());
         const auto frame = peer->Read();
         ASSERT_TRUE(frame) << operation.Member;
         const auto message = nlohmann::json::parse(frame->substr(0, frame->size() - 1));
-        EXPECT_EQ(message["target"], operation.Method);
+        EXPECT_EQ(message["target"], row->Method) << operation.Member;
         ASSERT_EQ(message["arguments"].size(), 1u);
         EXPECT_EQ(message["arguments"][0], nlohmann::json::parse(operation.Argument)) << operation.Member;
+        // The members the contract names, each once and no other (a JSON object's members have no order).
+        auto names = MemberNames(message["arguments"][0].dump());
+        auto expected = row->Members;
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected) << operation.Member;
         EXPECT_FALSE(task.IsCompleted());
         peer->Send(R"({"type":3,"invocationId":)" + message["invocationId"].dump() + R"(,"result":7})" + RS);
         ASSERT_TRUE(rig.Until([&] { return task.IsCompleted(); }));
         EXPECT_FALSE(session::FailureOf(task)) << operation.Member;
-        EXPECT_EQ(rig.log.lines.back(), "MultiplayerHub, " + std::string(texts->Sent));
+        EXPECT_EQ(rig.log.lines.back(), "MultiplayerHub, " + row->Sent);
     }
+    EXPECT_EQ(covered.size(), ContractRows().size()) << "every operation of the contract is sent";
 }
 
 TEST(HubOperations, WhileNotConnectedEachWarnsAndFailsWithNotConnected)
@@ -111,8 +314,13 @@ TEST(HubOperations, WhileNotConnectedEachWarnsAndFailsWithNotConnected)
     HubRig rig;
     rig.Hub();
     for (const auto& operation : Operations()) {
+        const auto* row = ContractRowOf(operation.Member);
+        ASSERT_NE(row, nullptr) << operation.Member;
         const auto texts = FindHubOperation(operation.Method);
         ASSERT_TRUE(texts);
+        if (!row->Warning.empty()) {
+            EXPECT_EQ(texts->Warning, row->Warning) << operation.Member;
+        }
         const std::string warning = std::string(texts->Warning) + " Connection is not in a connected state.";
         auto task = operation.Send(rig.Hub());
         EXPECT_EQ(FailureText(task), "NotConnected: " + warning);

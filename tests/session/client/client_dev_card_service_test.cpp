@@ -658,6 +658,23 @@ TEST(ClientDevCardServiceTest, ALaterPickEndsTheEarlierFlowAndSendsItsOwnId)
     EXPECT_TRUE(v.Sent().empty());
 }
 
+// The board's choice of an earlier card does not outlive it: a new pick closes it on the screen.
+TEST(ClientDevCardServiceTest, ALaterPickClosesTheEarlierCardsChoiceOnTheBoard)
+{
+    for (const auto kind : {T::Merchant, T::Siege, T::Bishop, T::Vandal, T::Diplomat}) {
+        DevCardWorld w;
+        w.me->Raid = M::RaidModel{kTileA, kMe, kBot1, {}};
+        w.Play(kind);
+        ASSERT_EQ(w.screen->choices.size(), 1u) << contract::enum_name(kind);
+        auto closes = [&w] { return std::count(w.screen->banners.begin(), w.screen->banners.end(), "close choice"); };
+        EXPECT_EQ(closes(), 0) << contract::enum_name(kind);
+        w.Play(T::CommodityMonopoly);
+        EXPECT_EQ(closes(), 1) << contract::enum_name(kind);
+        w.Play(T::MerchantFleet); // the picker's flow had no board choice
+        EXPECT_EQ(closes(), 1) << contract::enum_name(kind);
+    }
+}
+
 TEST(ClientDevCardServiceTest, ALaterPickClosesTheEarlierPicker)
 {
     DevCardWorld w;

@@ -124,6 +124,7 @@ class FakeGameScreen final : public IUIGameScreenMediator
         banners.push_back("hide " + std::to_string(static_cast<int>(type)));
     }
     void ShowDevCardInfoDiplomatFlow() override { banners.push_back("diplomat flow"); }
+    void CloseDevCardChoice() override { banners.push_back("close choice"); }
     void PreviewBuildings(const std::vector<BrimholtGameplay::Models::NodeCoordinateModel>& corners,
                           const contract::Guid&, const contract::Guid& colorId, const std::string&, bool,
                           bool isClearingNeeded, bool) override

@@ -101,6 +101,7 @@ class FakeBuilding final : public BrimholtTest::StubBuildingLogic
         bool free;
     };
     std::vector<Placed> placed;
+    bool failsHalfWay = false;
     std::vector<std::pair<const RoadCoordinateModel*, bool>> roads;
 
     bool AvailableForBuildNode(StatePtr, const NodeCoordinateModel& corner, bool) override
@@ -122,10 +123,16 @@ class FakeBuilding final : public BrimholtTest::StubBuildingLogic
     bool IsRoadAvailableToBuild(StatePtr, const Guid&) override { return roadAffordable; }
     bool IsVillageAvailableToBuild(StatePtr, const Guid&) override { return villageAffordable; }
     bool IsCityAvailableToBuild(StatePtr, const Guid&) override { return cityAffordable; }
-    StatePtr PlaceBuilding(StatePtr state, const Guid&, const Guid& config, const NodeCoordinateModel& corner,
+    StatePtr PlaceBuilding(StatePtr state, const Guid& playerId, const Guid& config, const NodeCoordinateModel& corner,
                            bool free) override
     {
         placed.push_back({config, &corner, free});
+        if (failsHalfWay) {
+            // The piece's points are counted, then the placement breaks.
+            ++state->GetPlayerById(playerId).VictoryPoints;
+            ++state->CurrentRound;
+            throw std::runtime_error("placement broke");
+        }
         return state;
     }
     StatePtr PlaceRoad(StatePtr state, const Guid&, const RoadCoordinateModel& edge, bool free) override

@@ -344,10 +344,11 @@ TEST(GameplayFocusControllerTest, TheSameBoardHandedOverAgainGivesAFreshMachineA
 {
     CameraRig rig;
     rig.controller->Shake(GameShakeType::BarbariansAttak);
-    const auto* first = rig.controller->StateMachine();
+    ASSERT_EQ(rig.State(), T::GameShake);
     rig.controller->SetControlElement(rig.content);
-    EXPECT_NE(rig.controller->StateMachine(), first);
-    EXPECT_EQ(rig.State(), T::Idle);
+    // The machine is told apart by what it does, not by its address: a freed one's memory may be reused.
+    ASSERT_NE(rig.controller->StateMachine(), nullptr);
+    EXPECT_EQ(rig.State(), T::Idle) << "the new machine starts at rest, not in the old one's shake";
     EXPECT_TRUE(rig.pan.enabled);
     rig.Frames(1.0); // the replaced machine's shake is stopped, not reported to a state that is gone
     EXPECT_EQ(rig.State(), T::Idle);

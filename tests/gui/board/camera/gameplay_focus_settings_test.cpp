@@ -39,16 +39,6 @@ TEST(GameplayFocusSettingsTest, TheFirstSetRowOfAKeyWinsAndTheDefaultAnswersTheR
         << "no rows and no default give no record";
 }
 
-TEST(GameplayFocusSettingsTest, ANewShakeProfileHasTheConstructorsDefaults)
-{
-    const ShakeProfileSettings profile;
-    EXPECT_EQ(profile.Strength, 100.0f);
-    EXPECT_EQ(profile.Vibrato, 10);
-    EXPECT_EQ(profile.Randomness, 90.0f);
-    EXPECT_EQ(profile.Duration, 0.0f);
-    EXPECT_EQ(profile.Delay, 0.0f);
-}
-
 TEST(GameplayFocusSettingsTest, TheTransitionTableCheckRefusesRepeatedAndCombinedKeys)
 {
     struct Case
@@ -85,6 +75,28 @@ TEST(GameplayFocusSettingsTest, TheTransitionTableCheckRefusesRepeatedAndCombine
 nlohmann::json ShippedJson()
 {
     return nlohmann::json::parse(Assets().Read("config/gameplay_focus.json"));
+}
+
+// A shake row gives only what it changes: the values it leaves out are the profile's own.
+TEST(GameplayFocusSettingsTest, AShakeRowTakesTheProfilesValuesForWhatItLeavesOut)
+{
+    auto j = ShippedJson();
+    bool found = false;
+    for (auto& row : j["ShakeProfileSettingsConfig"]["Rows"]) {
+        if (row["Key"] == "BarbariansAttak") {
+            row["Data"] = {{"Duration", 0.75}};
+            found = true;
+        }
+    }
+    ASSERT_TRUE(found);
+    const auto settings = ParseGameplayFocusSettings(j.dump());
+    const auto* shake = settings->ShakeSettings().GetShakeProfile(GameShakeType::BarbariansAttak);
+    ASSERT_NE(shake, nullptr);
+    EXPECT_EQ(shake->Duration, 0.75f);
+    EXPECT_EQ(shake->Strength, 100.0f);
+    EXPECT_EQ(shake->Vibrato, 10);
+    EXPECT_EQ(shake->Randomness, 90.0f);
+    EXPECT_EQ(shake->Delay, 0.0f);
 }
 
 TEST(GameplayFocusSettingsTest, ABadTableFailsTheLoadWithItsMessage)

@@ -165,6 +165,10 @@ class FakeView final : public UIScreenView, public virtual IUIGameScreenView
         tileConfirm = std::move(ok);
         Write("ShowPlacesForMerchant");
     }
+    void CloseDevCardChoice(contract::DevCardActionType t) override
+    {
+        Write("CloseDevCardChoice " + std::string(contract::enum_name(t)));
+    }
     void SelectSiegeDevCard(const std::vector<contract::Guid>&, TileCallback ok, std::function<void()> no) override
     {
         tileConfirm = std::move(ok);

@@ -434,6 +434,53 @@ TEST(GameScreenMediatorTest, CardChoicesOutsideMyMoveActionsAreReportedAsNotMade
     EXPECT_THAT(rig.Take(), ElementsAre("SelectRaidByBishopDevCard", "bus DevCardCanceled Bishop"));
 }
 
+// Every way out of the Merchant's tile choice tells the card service, as for the other cards' choices.
+TEST(GameScreenMediatorTest, EveryWayOutOfTheMerchantsChoiceTellsTheCardService)
+{
+    ScreenRig rig;
+    std::vector<contract::Guid> chosen;
+    rig.mediator->ShowHexForMerchant({Land}, [&](const contract::Guid& id) { chosen.push_back(id); });
+    EXPECT_THAT(rig.Take(), ElementsAre("ShowPlacesForMerchant"));
+    rig.View().tileConfirm(Land);
+    EXPECT_EQ(chosen, std::vector<contract::Guid>{Land});
+    rig.Publish(app::MyPlayerRoundCompleteUICmd{});
+    auto log = rig.Take();
+    EXPECT_EQ(std::find(log.begin(), log.end(), "bus DevCardCanceled Merchant"), log.end())
+        << "a confirmed choice is not open any more";
+
+    rig.mediator->ShowHexForMerchant({Land}, [](const contract::Guid&) { ADD_FAILURE() << "cancelled"; });
+    rig.Take();
+    rig.View().devCardCanceled.Raise(contract::DevCardActionType::Merchant); // its cancel control
+    EXPECT_THAT(rig.Take(), ElementsAre("bus DevCardCanceled Merchant"));
+
+    rig.mediator->ShowHexForMerchant({Land}, [](const contract::Guid&) {});
+    rig.Publish(app::MyPlayerRoundCompleteUICmd{});
+    log = rig.Take();
+    EXPECT_NE(std::find(log.begin(), log.end(), "bus DevCardCanceled Merchant"), log.end())
+        << "a choice left open by the end of my round is reported";
+}
+
+// A new card's pick closes the earlier card's choice on the board; the card service, which asks, is not told.
+TEST(GameScreenMediatorTest, ClosingTheOpenCardChoiceClosesItOnTheBoardOnly)
+{
+    ScreenRig rig;
+    rig.mediator->CloseDevCardChoice();
+    EXPECT_THAT(rig.Take(), IsEmpty()) << "nothing open, nothing to close";
+    rig.mediator->ShowHexForMerchant({Land}, [](const contract::Guid&) { ADD_FAILURE(); });
+    rig.Take();
+    rig.mediator->CloseDevCardChoice();
+    EXPECT_THAT(rig.Take(), ElementsAre("CloseDevCardChoice Merchant"));
+    rig.mediator->SelectRoadForVandalDevCard([](const M::RoadModel&) { ADD_FAILURE(); });
+    rig.Take();
+    rig.mediator->CloseDevCardChoice();
+    EXPECT_THAT(rig.Take(), ElementsAre("CloseDevCardChoice Vandal"));
+    rig.Publish(app::MyPlayerRoundCompleteUICmd{});
+    const auto log = rig.Take();
+    EXPECT_EQ(std::find_if(log.begin(), log.end(), [](const std::string& line) { return line.starts_with("bus Dev"); }),
+              log.end())
+        << "a closed choice is not reported at the end of the round";
+}
+
 TEST(GameScreenMediatorTest, InputBlockedByABubbleSwitchesTheCameraOff)
 {
     ScreenRig rig;

@@ -395,6 +395,62 @@ TEST(GameScreenView, ACardBannerWithItsCancel)
     EXPECT_FALSE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
 }
 
+TEST(GameScreenView, TheMerchantsCancelEndsTheChoiceAndReportsIt)
+{
+    ScreenView s;
+    std::vector<contract::DevCardActionType> canceled;
+    auto sub = s.view->DevCardCanceled().Subscribe([&](contract::DevCardActionType t) { canceled.push_back(t); });
+    std::vector<contract::Guid> land;
+    for (const auto& hex : s.view->Data().Map->Hexes) {
+        if (!hex.IsWater && !hex.HasPort()) {
+            land.push_back(hex.Id);
+        }
+    }
+    s.view->ShowPlacesForMerchant(land, [](const contract::Guid&) { ADD_FAILURE() << "no tile was chosen"; });
+    auto& cancel = s.view->Part(GameScreenWidget::CancelPreviewMerchant);
+    ASSERT_TRUE(cancel.ActiveSelf());
+    EXPECT_FALSE(s.view->Merchant().Previews().empty());
+    cancel.GetComponent<platform::ui::Button>()->OnClick().Raise();
+    EXPECT_EQ(canceled, std::vector<contract::DevCardActionType>{contract::DevCardActionType::Merchant});
+    EXPECT_FALSE(cancel.ActiveSelf());
+    EXPECT_TRUE(s.view->Merchant().Previews().empty());
+
+    // Closed for a later card: nothing is left on the board, and nothing is reported.
+    s.view->ShowPlacesForMerchant(land, {});
+    s.view->CloseDevCardChoice(contract::DevCardActionType::Merchant);
+    EXPECT_FALSE(cancel.ActiveSelf());
+    EXPECT_TRUE(s.view->Merchant().Previews().empty());
+    EXPECT_EQ(canceled.size(), 1u);
+}
+
+// A later card closes the earlier card's tile choice: its banner and its previews go, and no cancel is reported.
+TEST(GameScreenView, ClosingACardsTileChoiceLeavesNothingOfItOnTheBoard)
+{
+    ScreenView s;
+    std::vector<contract::DevCardActionType> canceled;
+    auto sub = s.view->DevCardCanceled().Subscribe([&](contract::DevCardActionType t) { canceled.push_back(t); });
+    std::vector<contract::Guid> land;
+    for (const auto& hex : s.view->Data().Map->Hexes) {
+        if (!hex.IsWater && !hex.HasPort()) {
+            land.push_back(hex.Id);
+        }
+    }
+    const auto never = [](const contract::Guid&) { ADD_FAILURE() << "no tile was chosen"; };
+    s.view->SelectRaidByBishopDevCard(land, never, [] { ADD_FAILURE() << "not cancelled"; });
+    ASSERT_FALSE(s.view->Board().UnraidPreviews().empty());
+    ASSERT_TRUE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
+    s.view->CloseDevCardChoice(contract::DevCardActionType::Bishop);
+    EXPECT_TRUE(s.view->Board().UnraidPreviews().empty());
+    EXPECT_FALSE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
+
+    s.view->SelectSiegeDevCard(land, never, [] { ADD_FAILURE() << "not cancelled"; });
+    ASSERT_FALSE(s.view->Board().RaidPreviews().empty());
+    s.view->CloseDevCardChoice(contract::DevCardActionType::Siege);
+    EXPECT_TRUE(s.view->Board().RaidPreviews().empty());
+    EXPECT_FALSE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
+    EXPECT_TRUE(canceled.empty());
+}
+
 TEST(GameScreenView, TheBubbleLayerIsKnownBeforeTheViewIsInitialised)
 {
     // The screen's mediator moves the layer to the popups as soon as it has made the view.

@@ -239,8 +239,14 @@ TEST(HudViewLog, AnAchievementNamesThePlayerInHisColourAndShowsMarkupInHisNameLi
 TEST(HudViewLog, ColoursAreWrittenAsEightHexDigitsRoundedHalfToEven)
 {
     EXPECT_EQ(UIGameHudView::ColorToHex({1, 0, 0, 1}), "#FF0000FF");
-    // 0.5 * 255 = 127.5 goes to the even 128; 0.502 * 255 = 128.01 to 128.
+    // 0.502 * 255 = 128.01 goes to 128. Halves go to the even neighbour: 126.5 to 126 (7E) and 2.5 to 2, where
+    // rounding halves up would give 127 and 3; 127.5 goes up to the even 128 under either rule.
     EXPECT_EQ(UIGameHudView::ColorToHex({0.5f, 0.502f, 0, 0}), "#80800000");
+    const float half126 = 126.5f / 255.0f; // exactly 126.5 once multiplied back by 255 in float
+    const float half2 = 2.5f / 255.0f;
+    ASSERT_EQ(half126 * 255.0f, 126.5f);
+    ASSERT_EQ(half2 * 255.0f, 2.5f);
+    EXPECT_EQ(UIGameHudView::ColorToHex({half126, half2, 1, half126}), "#7E02FF7E");
 }
 
 TEST(HudViewButtons, GatedButtonsRaiseNothingWhileBlockedOrInAnotherPlayersRound)

@@ -3,6 +3,9 @@
 
 #include "gui/game/stats/player_game_complete_stats_model.hpp"
 #include "gui/game/stats/player_game_current_stats_model.hpp"
+#include "gui/game/stats/stats_look.hpp"
+
+#include <vector>
 
 namespace gui::stats {
 namespace {
@@ -93,15 +96,29 @@ TEST_P(StatsModels, InGameRowCopiesEveryNumber)
 // 0: an all-zero record stays all zero; 7: distinct numbers catch a field copied from its neighbour.
 INSTANTIATE_TEST_SUITE_P(Records, StatsModels, ::testing::Values(0, 7));
 
-TEST(StatsModels, BlankInGameDetailsReadZero)
+// The best of each column is taken over the rows, field by field; without rows nothing is best (every column 0).
+TEST(StatsModels, TheBestOfEachColumnIsTheLargestOfItsRows)
 {
-    const GameCurrentPlayerStatsDetailsModel blank;
-    EXPECT_EQ(blank.PlayerId, contract::Guid{});
-    for (std::int32_t value : {blank.VictoryPoints, blank.Ports, blank.LongestRoute, blank.MilitaryPower,
-                               blank.CultureScience, blank.CultureCommerce, blank.CulturePolitics, blank.DevCards,
-                               blank.TotalResources, blank.SafeHand, blank.Placement}) {
-        EXPECT_EQ(value, 0);
-    }
+    using D = GameCurrentPlayerStatsDetailsModel;
+    auto record = [](std::int32_t points, std::int32_t ports, std::int32_t military) {
+        auto r = CurrentRecord(0);
+        r.VictoryPoints = points;
+        r.Ports = ports;
+        r.MilitaryPower = military;
+        return PlayerGameCurrentStatsModel(r, nullptr);
+    };
+    const std::vector<PlayerGameCurrentStatsModel> rows{record(5, 1, 0), record(3, 2, 0), record(4, 0, 6)};
+    const auto detailsOf = [](const PlayerGameCurrentStatsModel& m) -> const D& { return m.Details; };
+    const D best = LargestOf<D>(rows, detailsOf, {&D::VictoryPoints, &D::Ports});
+    EXPECT_EQ(best.VictoryPoints, 5);
+    EXPECT_EQ(best.Ports, 2);
+    EXPECT_EQ(best.MilitaryPower, 0) << "a column not asked for is not compared";
+
+    const D none = LargestOf<D>(std::vector<PlayerGameCurrentStatsModel>{}, detailsOf,
+                                {&D::VictoryPoints, &D::Ports, &D::MilitaryPower});
+    EXPECT_EQ(none.VictoryPoints, 0);
+    EXPECT_EQ(none.Ports, 0);
+    EXPECT_EQ(none.MilitaryPower, 0);
 }
 
 } // namespace
