@@ -149,9 +149,9 @@ TEST_F(SignInOnline, AnExpiredAccessTokenIsRefreshedBeforeTheSilentSignIn)
 {
     ASSERT_TRUE(Register(AccountType::Guest));
     const auto refresh = Tokens().RefreshToken();
-    const auto hours = std::chrono::hours(2);
-    rig.backend.Advance(hours);
-    time->offset = std::chrono::duration_cast<std::chrono::seconds>(hours).count();
+    const auto later = rig.backend.settings.AccessTokenLifetime + std::chrono::hours(1);
+    rig.backend.Advance(later);
+    time->offset = later.count();
 
     rig.domain.Restart();
     EXPECT_TRUE(StartUpAttempt());
