@@ -22,7 +22,8 @@ struct BackendSettings
     std::uint16_t Port = 0;           // 0: any free port
     std::filesystem::path DataFolder; // empty: database and signing key in memory only
     std::filesystem::path AssetsRoot; // the client's assets folder
-    std::chrono::seconds AccessTokenLifetime{15 * 60};
+    // The access token outlasts a play session: the client renews it only when it is refused or found expired.
+    std::chrono::seconds AccessTokenLifetime{24 * 3600};
     std::chrono::seconds RefreshTokenLifetime{30 * 24 * 3600};
     std::chrono::seconds CodeLifetime{10 * 60};
     int CodeHashIterations = 210'000; // PBKDF2-HMAC-SHA256

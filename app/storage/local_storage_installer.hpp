@@ -1,9 +1,11 @@
 #pragma once
 // The save file, the session cache and the local storage controller, single instances for the application's
 // lifetime. Needs BuildEnvironment and ICommandsProvider bound before; binds the protected storage of secrets
-// (a file readable only by its owner in the data folder) unless the composition root bound one.
+// (the desktop keyring when a Secret Service runs, else a file readable only by its owner in the data folder)
+// unless the composition root bound one.
 #include "app/storage/local_storage_controller.hpp"
 #include "platform/di/container.hpp"
+#include "platform/storage/keyring/keyring_storage.hpp"
 #include "platform/storage/protected_storage.hpp"
 
 namespace app {
@@ -17,7 +19,7 @@ class SaveInstaller final : public platform::di::IInstaller
         if (!container.HasBinding<platform::storage::IProtectedStorage>()) {
             container.BindSingle<platform::storage::IProtectedStorage>([](Container& c) {
                 const auto folder = c.Resolve<BuildEnvironment>()->GetDataPath();
-                return std::make_shared<platform::storage::FileProtectedStorage>(folder / "credentials.json");
+                return platform::storage::OpenProtectedStorage(folder / "credentials.json");
             });
         }
         container.BindSingle<IGameDataSaveService>([](Container& c) {

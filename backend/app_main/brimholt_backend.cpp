@@ -2,8 +2,10 @@
 //
 //     brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] [--assets DIR] [--cheats]
 //                      [--bot-step-scale F] [--turn-time-scale F] [--start-delay-ms N]
+//                      [--access-token-seconds N] [--refresh-token-days N]
 //
-// The scales shorten the computer players' steps and the time per turn for load runs.
+// The scales shorten the computer players' steps and the time per turn for load runs; the token lifetimes (24 hours
+// and 30 days by default) let tests see renewals within seconds.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -41,7 +43,7 @@ int Usage()
 {
     std::fprintf(stderr, "usage: brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] "
                          "[--assets DIR] [--cheats] [--bot-step-scale F] [--turn-time-scale F] "
-                         "[--start-delay-ms N]\n");
+                         "[--start-delay-ms N] [--access-token-seconds N] [--refresh-token-days N]\n");
     return 2;
 }
 
@@ -85,6 +87,18 @@ int main(int argc, char** argv)
                 return Usage();
             }
             settings.GameStartDelay = std::chrono::milliseconds(delay);
+        } else if (arg == "--access-token-seconds" && hasValue) {
+            const long seconds = std::strtol(argv[++i], nullptr, 10);
+            if (seconds < 1 || seconds > 365L * 24 * 3600) {
+                return Usage();
+            }
+            settings.AccessTokenLifetime = std::chrono::seconds(seconds);
+        } else if (arg == "--refresh-token-days" && hasValue) {
+            const long days = std::strtol(argv[++i], nullptr, 10);
+            if (days < 1 || days > 3650) {
+                return Usage();
+            }
+            settings.RefreshTokenLifetime = std::chrono::seconds(days * 24 * 3600);
         } else {
             return Usage();
         }

@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
 
 #include "backend/rest/service_state.hpp"
 #include "platform/hub/hub_message_reader.hpp"
@@ -75,6 +76,9 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     void OnRead(beast::error_code error)
     {
         if (error) {
+            if (error == websocket::error::closed && endedBy_.empty()) {
+                endedBy_ = "closed by the client";
+            }
             Ended();
             return;
         }
@@ -143,6 +147,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             return;
         }
         if (std::holds_alternative<ph::CloseMessage>(message)) {
+            endedBy_ = "closed by the client";
             CloseWebSocket();
         }
         // Pings only keep the connection alive; cancels, stream items, completions and unknown kinds are ignored.
@@ -193,6 +198,9 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     // The hub's close message with the error, then the WebSocket close.
     void CloseWith(const std::string& error)
     {
+        if (endedBy_.empty()) {
+            endedBy_ = "closed by the hub: " + error;
+        }
         if (closing_) {
             return;
         }
@@ -232,6 +240,11 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         pingTimer_.cancel();
         idleTimer_.cancel();
         if (handshaken_ && !ended_) {
+            // A sign-out says goodbye; anything else is a connection the hub lost.
+            if (settings_.Log) {
+                settings_.Log(fmt::format("HUB {} player={}", endedBy_.empty() ? "connection lost" : endedBy_,
+                                          caller_.Player.AccountId));
+            }
             hub_.Disconnected(caller_);
         }
         ended_ = true;
@@ -272,6 +285,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     bool closing_ = false;
     bool closeAfterWrites_ = false;
     bool webSocketClosed_ = false;
+    std::string endedBy_; // empty: lost
     bool ended_ = false;
 };
 

@@ -92,26 +92,25 @@ void UserLogoutTask::Execute()
 {
     BaseApplicationTask::Execute();
     auto self = std::static_pointer_cast<UserLogoutTask>(shared_from_this());
+    // The request takes the bearer with it as it is queued, so the device signs out at once and never waits for a
+    // back end that is slow or gone; the answer, whenever it comes, is only logged.
     container_.Resolve<LoginCommandProvider>()->Logout(
         contract::LogoutRequest{}, [self](const contract::BaseResponse&) { self->OnServerResponse(); },
         [self](const net::rest::ServiceOperationError& error, const net::rest::ICommand&) {
             self->OnServerError(error);
         });
+    container_.Resolve<app::IRoutineManager>()->StartCoroutine(PerformLogout(container_));
+    MarkAsComplete();
 }
 
 void UserLogoutTask::OnServerResponse()
 {
     Log("OnServerResponse");
-    container_.Resolve<app::IRoutineManager>()->StartCoroutine(PerformLogout(container_));
-    MarkAsComplete();
 }
 
 void UserLogoutTask::OnServerError(const net::rest::ServiceOperationError& error)
 {
     Log("OnServerError, error = " + error.Message.value_or(""));
-    // The device signs out all the same: a player who cannot reach the back end must still be able to leave.
-    container_.Resolve<app::IRoutineManager>()->StartCoroutine(PerformLogout(container_));
-    MarkAsComplete();
 }
 
 platform::async::Routine UserLogoutTask::PerformLogout(Container& c)

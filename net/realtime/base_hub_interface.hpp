@@ -23,6 +23,8 @@ class IBaseHub : public session::IMultiplayerHub, public app::IInitializable
     virtual platform::events::Subscription AddOperationEventHandler(OperationEventHandler handler) = 0;
     // How many listen to the realtime events: the front, and during an online game also the game service.
     virtual std::size_t RealtimeSubscriberCount() const = 0;
+    // A game session holds its event subscription.
+    virtual bool IsGameSessionRunning() const = 0;
 
 #define BH_DECLARE_HUB_OPERATION(Member, Record, ...)                                                                  \
     virtual session::GameTask Member(const contract::Record& operation) = 0;

@@ -8,6 +8,7 @@
 #include "app/views/view_service.hpp"
 #include "net/realtime/multiplayer_hub.hpp"
 #include "net/realtime/multiplayer_hub_controller.hpp"
+#include "net/rest/token_renewal.hpp"
 #include "platform/async/scheduler.hpp"
 #include "platform/hub/beast/beast_hub_connection_factory.hpp"
 #include "platform/storage/protected_storage.hpp"
@@ -31,8 +32,11 @@ void HubsInstaller::InstallBindings(Container& container)
         auto tokens = c.Resolve<platform::storage::IProtectedStorage>();
         auto scheduler = c.Resolve<platform::async::Scheduler>();
         auto connections = c.Resolve<platform::hub::IHubConnectionFactory>();
+        // The REST client binds the renewal; resolved here, it is made before the hub and outlives it.
+        net::rest::ITokenRenewal* renewal =
+            c.HasBinding<net::rest::ITokenRenewal>() ? c.Resolve<net::rest::ITokenRenewal>().get() : nullptr;
         return std::make_shared<MultiplayerHub>(
-            BaseHubServices{*commands, *environment, *tokens, *connections, *scheduler, settings});
+            BaseHubServices{*commands, *environment, *tokens, *connections, *scheduler, settings, renewal});
     });
     container.BindAlias<IMultiplayerHub, MultiplayerHub>();
     container.BindAlias<IBaseHub, MultiplayerHub>();

@@ -131,8 +131,7 @@ void MultiplayerHubController::BuildHandlers()
     });
     on([this](const C::GameCompleteEvent& e) {
         // A running game session publishes its own from the same event.
-        const std::size_t own = realtimeSubscription_.Active() ? 1 : 0;
-        if (multiplayerHub_.RealtimeSubscriberCount() <= own) {
+        if (!multiplayerHub_.IsGameSessionRunning()) {
             commandsProvider_.PublishCommand(app::GameCompleteCmd(e.Stats));
         }
     });

@@ -43,7 +43,8 @@ std::string OperationResultLine(const contract::OperationResultEvent& result)
 
 BaseHub::BaseHub(BaseHubServices services)
     : commands_(services.Commands), environment_(services.Environment), tokens_(services.Tokens),
-      connections_(services.Connections), scheduler_(services.Scheduler), settings_(std::move(services.Settings))
+      connections_(services.Connections), scheduler_(services.Scheduler), settings_(std::move(services.Settings)),
+      renewal_(services.Renewal)
 {
 }
 
@@ -166,40 +167,22 @@ Routine BaseHub::Connect(bool force)
         type != app::BuildEnvironmentType::Development) {
         error = "A plain ws:// hub address is refused outside the Local and Development environments.";
     } else {
-        // Read once: a token refreshed later reaches the hub at the next connect.
-        const std::string token = tokens_.Get(kAccessTokenKey).value_or(std::string());
-        auto options = settings_.Connection;
-        options.Url = address;
-        options.Headers = {{"Authorization", "Bearer " + token}};
-        connection_ = connections_.Create(std::move(options));
-        const auto generation = ++generation_;
-        std::weak_ptr<int> alive = alive_;
-        connection_->On("OperationResult", [this, alive](const nlohmann::json& argument) {
-            if (!alive.expired()) {
-                Run(OnOperationResult(argument));
+        auto outcome = net::rest::RenewalOutcome::Fresh;
+        co_await CheckToken(false, std::string(), outcome);
+        std::string sentWith;
+        if (outcome == net::rest::RenewalOutcome::Fresh) {
+            co_await StartConnection(address, error, sentWith);
+        } else {
+            error = "The session tokens could not be renewed.";
+        }
+        if (error == platform::hub::kUpgradeRefusedTokenExpired) {
+            LogWarning(error);
+            co_await CheckToken(true, sentWith, outcome);
+            error = outcome == net::rest::RenewalOutcome::Fresh ? std::string()
+                                                                : "The session tokens could not be renewed.";
+            if (error.empty()) {
+                co_await StartConnection(address, error, sentWith);
             }
-        });
-        connection_->On("Event", [this, alive](const nlohmann::json& argument) {
-            if (!alive.expired()) {
-                Run(OnEvent(argument));
-            }
-        });
-        connection_->OnWarning([this, alive](const std::string& text) {
-            if (!alive.expired()) {
-                LogWarning(text);
-            }
-        });
-        connection_->OnClosed([this, alive, generation](const Error& closeError) {
-            if (!alive.expired()) {
-                OnConnectionClosed(generation, closeError);
-            }
-        });
-        Log("Starting HubConnection.");
-        CompletionSource<Error> started;
-        connection_->Start([started](const Error& startError) mutable { started.TrySetResult(startError); });
-        const Error startError = co_await started;
-        if (startError) {
-            error = *startError;
         }
     }
     if (!error.empty()) {
@@ -208,6 +191,67 @@ Routine BaseHub::Connect(bool force)
     }
     Log("Connected successfully.");
     forceConnect_ = false;
+}
+
+Routine BaseHub::CheckToken(bool afterRefusal, std::string rejected, net::rest::RenewalOutcome& outcome)
+{
+    outcome = net::rest::RenewalOutcome::Fresh;
+    if (renewal_ == nullptr) {
+        co_return;
+    }
+    CompletionSource<net::rest::RenewalOutcome> checked;
+    auto done = [checked](net::rest::RenewalOutcome result, const net::rest::ServiceOperationError*,
+                          const net::rest::ICommand*) mutable { checked.TrySetResult(result); };
+    if (afterRefusal) {
+        renewal_->RenewAfterRefusal(rejected, std::move(done));
+    } else {
+        renewal_->EnsureFresh(std::move(done));
+    }
+    outcome = co_await checked;
+}
+
+Routine BaseHub::StartConnection(const std::string& address, std::string& error, std::string& sentWith)
+{
+    if (signedOut_) {
+        error = "Signed out before the connection started.";
+        co_return;
+    }
+    if (connection_) {
+        DropConnection(); // the one an expired token kept from starting
+    }
+    // Read at each connect: a token renewed later reaches the hub at the next one.
+    sentWith = tokens_.Get(kAccessTokenKey).value_or(std::string());
+    auto options = settings_.Connection;
+    options.Url = address;
+    options.Headers = {{"Authorization", "Bearer " + sentWith}};
+    connection_ = connections_.Create(std::move(options));
+    const auto generation = ++generation_;
+    std::weak_ptr<int> alive = alive_;
+    connection_->On("OperationResult", [this, alive](const nlohmann::json& argument) {
+        if (!alive.expired()) {
+            Run(OnOperationResult(argument));
+        }
+    });
+    connection_->On("Event", [this, alive](const nlohmann::json& argument) {
+        if (!alive.expired()) {
+            Run(OnEvent(argument));
+        }
+    });
+    connection_->OnWarning([this, alive](const std::string& text) {
+        if (!alive.expired()) {
+            LogWarning(text);
+        }
+    });
+    connection_->OnClosed([this, alive, generation](const Error& closeError) {
+        if (!alive.expired()) {
+            OnConnectionClosed(generation, closeError);
+        }
+    });
+    Log("Starting HubConnection.");
+    CompletionSource<Error> started;
+    connection_->Start([started](const Error& startError) mutable { started.TrySetResult(startError); });
+    const Error startError = co_await started;
+    error = startError.value_or(std::string());
 }
 
 void BaseHub::OnConnectionClosed(std::uint64_t generation, const Error& error)
@@ -320,7 +364,9 @@ Routine BaseHub::OnEvent(nlohmann::json argument)
         } else {
             Log("Event with null data received:  " + json);
         }
+        // The front, then a game session: the order in which they subscribe.
         realtime_.Raise(*response);
+        gameSessions_.Raise(*response);
     } catch (const std::exception& e) {
         LogError(std::string("Error handling event: ") + e.what());
     }

@@ -3,7 +3,9 @@
 // token, hands every server message to the main thread at the next fixed update ("OperationResult" to the
 // operation subscribers, decoded "Event"s to the realtime subscribers), and after a loss publishes
 // ConnectionClosedCmd and connects again: after 1 s, then after 2, 4, 8, 16 and every 30 s until connected or
-// signed out (OnLogoutSuccessMsg disposes the connection and stops trying). Log lines go to the "MultiplayerHub"
+// signed out (OnLogoutSuccessMsg disposes the connection, failing the invocations still waiting, and stops
+// trying). Each connect runs the token check first, and an upgrade refused because the token has expired renews
+// it and tries once more at once. Log lines go to the "MultiplayerHub"
 // group one fixed update after they are asked for, in order. Main thread only; the connection's own thread never
 // touches this object.
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include "app/essentials/routine_manager.hpp"
 #include "app/logging/log_utility.hpp"
 #include "net/realtime/base_hub_interface.hpp"
+#include "net/rest/token_renewal.hpp"
 #include "platform/async/routine.hpp"
 #include "platform/async/scheduler.hpp"
 #include "platform/events/event.hpp"
@@ -46,6 +49,8 @@ struct BaseHubServices
     platform::hub::IHubConnectionFactory& Connections;
     platform::async::Scheduler& Scheduler;
     HubSettings Settings;
+    // The REST client's token check, run before each connect; none: the stored token is sent as it is.
+    net::rest::ITokenRenewal* Renewal = nullptr;
 };
 
 class BaseHub : public IMultiplayerHub,
@@ -72,7 +77,12 @@ class BaseHub : public IMultiplayerHub,
     {
         return operations_.Subscribe(std::move(handler));
     }
-    std::size_t RealtimeSubscriberCount() const override { return realtime_.Count(); }
+    platform::events::Subscription AddGameSessionEventHandler(RealtimeEventHandler handler) override
+    {
+        return gameSessions_.Subscribe(std::move(handler));
+    }
+    std::size_t RealtimeSubscriberCount() const override { return realtime_.Count() + gameSessions_.Count(); }
+    bool IsGameSessionRunning() const override { return !gameSessions_.Empty(); }
 
 #define BH_OVERRIDE_HUB_OPERATION(Member, Record, ...)                                                                 \
     session::GameTask Member(const contract::Record& operation) override                                               \
@@ -103,6 +113,10 @@ class BaseHub : public IMultiplayerHub,
     using Error = platform::hub::IHubConnection::Error;
     platform::async::Routine LoginSuccess();
     platform::async::Routine Connect(bool force);
+    // Builds and starts a connection with the stored token; the start error, or empty once connected.
+    platform::async::Routine StartConnection(const std::string& address, std::string& error, std::string& sentWith);
+    // Fresh, or the outcome that stops the connect.
+    platform::async::Routine CheckToken(bool afterRefusal, std::string rejected, net::rest::RenewalOutcome& outcome);
     platform::async::Routine CloseHandling();
     platform::async::Routine Retry();
     platform::async::Routine OnOperationResult(nlohmann::json argument);
@@ -137,6 +151,7 @@ class BaseHub : public IMultiplayerHub,
     platform::hub::IHubConnectionFactory& connections_;
     platform::async::Scheduler& scheduler_;
     HubSettings settings_;
+    net::rest::ITokenRenewal* renewal_;
 
     std::shared_ptr<platform::hub::IHubConnection> connection_;
     std::uint64_t generation_ = 0;
@@ -145,6 +160,7 @@ class BaseHub : public IMultiplayerHub,
     bool forceConnect_ = false;
     bool signedOut_ = false;
     platform::events::Event<const contract::RealtimeEventResponse&> realtime_;
+    platform::events::Event<const contract::RealtimeEventResponse&> gameSessions_;
     platform::events::Event<const contract::OperationResultEvent&> operations_;
     platform::events::Subscription bus_;
     app::RoutineManager routines_{scheduler_};

@@ -56,13 +56,14 @@ Routine MultiplayerHubController::AcceptOffer()
     viewManager_.HideView<app::views::IUIGameScreenMediator>({}, true);
     viewManager_.HideView<app::views::IUIMainMenuMediator>({}, true);
     co_await scheduler_.NextFrame();
-    appStateMachine_.Enter<app::states::IGameState>(
-        std::make_shared<session::GameStatePayload>(session::GameConnectionType::Server));
     if (!gameId_) {
-        // An earlier answer has used the id meanwhile: there is no game to connect to.
+        // An earlier answer has used the id meanwhile: there is no game to connect to, so back to the menu.
         app::LogUtility::LogWarning("Reconnect accepted without a live game id.", "");
+        appStateMachine_.Enter<app::states::IMainMenuState>();
         co_return;
     }
+    appStateMachine_.Enter<app::states::IGameState>(
+        std::make_shared<session::GameStatePayload>(session::GameConnectionType::Server));
     bool connected = false;
     try {
         co_await ConnectToGameAsync(*gameId_);

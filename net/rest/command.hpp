@@ -6,6 +6,8 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "net/rest/service_operation_error.hpp"
+
 namespace net::rest {
 
 enum class HttpMethodType : std::int32_t {
@@ -34,6 +36,9 @@ class ICommand
     virtual void Execute() = 0;
     // Builds the address and queues the request in the web client.
     virtual void ExecuteNetworkCommand() = 0;
+    // A failure that never reached the back end: the error listeners run, the success listeners are dropped, and
+    // the web client's own error callback for the request then does nothing.
+    virtual void ExecuteError(const ServiceOperationError&) {}
     virtual const Endpoint& GetEndpoint() const = 0;
     virtual std::chrono::milliseconds RequestTimeout() const { return std::chrono::seconds(15); }
     virtual std::chrono::milliseconds ResponseTimeout() const { return std::chrono::seconds(15); }

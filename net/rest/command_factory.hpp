@@ -7,10 +7,16 @@
 
 namespace net::rest {
 
+class ITokenRenewal;
+
 class CommandFactory
 {
   public:
-    explicit CommandFactory(CommandServices services) : services_(services) {}
+    // With a renewal, the providers' calls refused because their token expired are renewed and sent once more.
+    explicit CommandFactory(CommandServices services, ITokenRenewal* renewal = nullptr)
+        : services_(services), renewal_(renewal)
+    {
+    }
 
     template <class T> std::shared_ptr<T> Create() { return std::make_shared<T>(services_); }
     template <class T, class TRequest> std::shared_ptr<T> Create(TRequest request)
@@ -18,8 +24,11 @@ class CommandFactory
         return std::make_shared<T>(services_, std::move(request));
     }
 
+    ITokenRenewal* Renewal() const { return renewal_; }
+
   private:
     CommandServices services_;
+    ITokenRenewal* renewal_;
 };
 
 } // namespace net::rest

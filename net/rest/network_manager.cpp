@@ -5,15 +5,16 @@ namespace net::rest {
 ServerNetworkManager::ServerNetworkManager(WebClient& webClient, const WebDebug& debug)
     : debug_(debug),
       connectionFailed_(webClient.ConnectionFailed.Subscribe(
-          [this](ConnectionErrorType kind, const ICommand& command) { WebClientOnConnectionFailed(kind, command); }))
+          [this](ConnectionErrorType kind, ICommand& command) { WebClientOnConnectionFailed(kind, command); }))
 {
 }
 
-void ServerNetworkManager::WebClientOnConnectionFailed(ConnectionErrorType kind, const ICommand& command) const
+void ServerNetworkManager::WebClientOnConnectionFailed(ConnectionErrorType kind, ICommand& command) const
 {
     if (command.IsLogged()) {
         debug_.Info("Can't connect to server. " + ConnectionErrorName(kind) + ". Command: " + command.TypeName());
     }
+    command.ExecuteError(MakeConnectionError(kind));
 }
 
 } // namespace net::rest

@@ -1,6 +1,6 @@
 #pragma once
-// Sends commands through the web client, and writes the line of each connection failure (the web client itself
-// hands the failure to the command's error listeners, once).
+// Sends commands through the web client, and turns each connection failure into the command's error: its line
+// (unless the command is not logged), then the command's error listeners with status 11, 408 or 503.
 #include "net/rest/command.hpp"
 #include "net/rest/web_client.hpp"
 #include "net/rest/web_debug.hpp"
@@ -22,7 +22,7 @@ class ServerNetworkManager final : public INetworkManager
     void ExecuteCommand(ICommand& command) override { command.ExecuteNetworkCommand(); }
 
   private:
-    void WebClientOnConnectionFailed(ConnectionErrorType kind, const ICommand& command) const;
+    void WebClientOnConnectionFailed(ConnectionErrorType kind, ICommand& command) const;
 
     const WebDebug& debug_;
     platform::events::Subscription connectionFailed_;

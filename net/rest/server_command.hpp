@@ -89,6 +89,13 @@ class ServerCommand : public ICommand, public std::enable_shared_from_this<Serve
         }
     }
 
+    void ExecuteError(const ServiceOperationError& error) override
+    {
+        errorExecuted_ = true;
+        OnError.Dispatch(error, *this);
+        OnResponse.RemoveAllListeners();
+    }
+
   protected:
     const std::optional<StoredRequest>& RequestModel() const { return requestModel_; }
     // Text after "?" in the address; empty for none.
@@ -106,6 +113,9 @@ class ServerCommand : public ICommand, public std::enable_shared_from_this<Serve
 
     void OnCommandError(const ServiceOperationError& error, std::int32_t)
     {
+        if (errorExecuted_) {
+            return; // a connection failure, handed over by the network manager already
+        }
         services_.Debug.Info("ServerCommand, OnCommandError: Url: " + error.Url.value_or(std::string()) + ", " +
                              "Status Code: " + StatusText(error.StatusCode) + ", " +
                              "Result Code: " + std::to_string(error.ResultCode) + ", " +
@@ -116,6 +126,7 @@ class ServerCommand : public ICommand, public std::enable_shared_from_this<Serve
 
     CommandServices services_;
     std::optional<StoredRequest> requestModel_;
+    bool errorExecuted_ = false;
 };
 
 // How a command's traffic is treated: authorising commands carry the session tokens in their replies and are

@@ -10,6 +10,7 @@
 #include "net/rest/ping_controller.hpp"
 #include "net/rest/server_controller.hpp"
 #include "net/rest/thread_dispatcher.hpp"
+#include "net/rest/token_renewal.hpp"
 #include "net/rest/url.hpp"
 #include "net/rest/web_client.hpp"
 #include "platform/async/scheduler.hpp"
@@ -70,9 +71,16 @@ void ServerInstaller::InstallBindings(Container& container)
     container.BindSingle<INetworkManager>([](Container& c) {
         return std::make_shared<ServerNetworkManager>(*c.Resolve<WebClient>(), *c.Resolve<WebDebug>());
     });
+    container.BindSingle<TokenRenewal>([](Container& c) {
+        return std::make_shared<TokenRenewal>(CommandServices{*c.Resolve<WebClient>(), *c.Resolve<INetworkManager>(),
+                                                              *c.Resolve<Url>(), *c.Resolve<WebDebug>()},
+                                              *c.Resolve<SessionTokenStore>(), *c.Resolve<ITimeGetter>());
+    });
+    container.BindAlias<ITokenRenewal, TokenRenewal>();
     container.BindSingle<CommandFactory>([](Container& c) {
         return std::make_shared<CommandFactory>(CommandServices{*c.Resolve<WebClient>(), *c.Resolve<INetworkManager>(),
-                                                                *c.Resolve<Url>(), *c.Resolve<WebDebug>()});
+                                                                *c.Resolve<Url>(), *c.Resolve<WebDebug>()},
+                                                c.Resolve<TokenRenewal>().get());
     });
     container.BindSingle<PingController>([](Container& c) {
         return std::make_shared<PingController>(*c.Resolve<IPersistentRoot>(), *c.Resolve<CommandFactory>());
@@ -92,8 +100,7 @@ void ApiCommandsInstaller::InstallBindings(Container& container)
 {
     container.BindSingle<AuthorizationServerCommandsProvider>([](Container& c) {
         return std::make_shared<AuthorizationServerCommandsProvider>(
-            *c.Resolve<CommandFactory>(), *c.Resolve<SessionTokenStore>(), *c.Resolve<ITimeGetter>(),
-            *c.Resolve<ThreadDispatcher>());
+            *c.Resolve<CommandFactory>(), *c.Resolve<ITokenRenewal>(), *c.Resolve<ThreadDispatcher>());
     });
     container.BindSingle<GameServerCommandsProvider>(
         [](Container& c) { return std::make_shared<GameServerCommandsProvider>(*c.Resolve<CommandFactory>()); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <mutex>
 
 #include "net/rest/reply_processing.hpp"
 
@@ -68,14 +69,36 @@ struct WebClient::ParseJob
     std::optional<ServiceOperationError> error;
 };
 
+// Shared by the client and its parse jobs. A job logs only while the client lives; the client's destructor waits
+// for a line being written and cuts the link, so no job reaches the log writer once it may be gone.
+struct WebClient::DebugLink
+{
+    std::mutex mutex;
+    const WebDebug* debug = nullptr;
+
+    void Info(const std::string& line)
+    {
+        std::lock_guard lock(mutex);
+        if (debug != nullptr) {
+            debug->Info(line);
+        }
+    }
+};
+
 WebClient::WebClient(platform::http::IHttpClient& http, platform::async::WorkerPool& workers, SessionTokenStore& tokens,
                      const IWallClock& clock, const WebDebug& debug, WebClientOptions options)
-    : http_(http), workers_(workers), tokens_(tokens), clock_(clock), debug_(debug), options_(options)
+    : http_(http), workers_(workers), tokens_(tokens), clock_(clock), debug_(debug),
+      debugLink_(std::make_shared<DebugLink>()), options_(options)
 {
+    debugLink_->debug = &debug_;
 }
 
 WebClient::~WebClient()
 {
+    {
+        std::lock_guard lock(debugLink_->mutex);
+        debugLink_->debug = nullptr;
+    }
     for (auto& request : inFlight_) {
         if (request->http) {
             request->http->Dispose();
@@ -144,8 +167,9 @@ void WebClient::Start(std::unique_ptr<Request> owned)
     spec.Url = request.url;
     spec.Method = HttpMethodText(command.GetEndpoint().Method);
     spec.Headers.emplace_back("Content-Type", "application/json; charset=utf-8");
-    if (const auto token = tokens_.AccessToken(); !token.empty()) {
-        spec.Headers.emplace_back("Authorization", "Bearer " + token);
+    // The token of the moment the call was made: a sign-out right after its logout still sends the logout signed.
+    if (!request.bearer.empty()) {
+        spec.Headers.emplace_back("Authorization", "Bearer " + request.bearer);
     }
     bool hasBody = false;
     if (request.writeBody) {
@@ -258,7 +282,7 @@ void WebClient::StartParse(Request& request, std::string body)
     // The worker gets copies of what it reads: the request may be gone when it runs (client destroyed).
     auto work = [job, body = std::move(body), isPing, secret, logged, url = request.url,
                  typeName = request.responseTypeName, parse = request.parse, makeDefault = request.makeDefault,
-                 fromHealthy = request.fromHealthy, debug = &debug_] {
+                 fromHealthy = request.fromHealthy, debug = debugLink_] {
         try {
             if (IsEmptyReplyBody(body)) {
                 job->result = makeDefault();

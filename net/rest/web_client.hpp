@@ -68,7 +68,7 @@ class WebClient
     // Throws std::invalid_argument for an empty URL or a missing callback; nothing is queued then.
     template <class T>
     void GetData(const std::string& url, ResponseCallback<T> onResponse, ErrorCallback onError,
-                 std::shared_ptr<const ICommand> command)
+                 std::shared_ptr<ICommand> command)
     {
         Queue(MakeRequest<T>(url, std::move(onResponse), std::move(onError), std::move(command)));
     }
@@ -76,14 +76,14 @@ class WebClient
     // A body method without a request record: nothing is sent as the body.
     template <class T>
     void PostData(const std::string& url, ResponseCallback<T> onResponse, ErrorCallback onError,
-                  std::shared_ptr<const ICommand> command)
+                  std::shared_ptr<ICommand> command)
     {
         Queue(MakeRequest<T>(url, std::move(onResponse), std::move(onError), std::move(command)));
     }
 
     template <class T, class TData>
     void PostData(const std::string& url, TData data, ResponseCallback<T> onResponse, ErrorCallback onError,
-                  std::shared_ptr<const ICommand> command)
+                  std::shared_ptr<ICommand> command)
     {
         auto request = MakeRequest<T>(url, std::move(onResponse), std::move(onError), std::move(command));
         request->dataTypeName = app::LogUtility::SenderName(typeid(TData));
@@ -102,8 +102,8 @@ class WebClient
     // On application quit: the request at the head of the queue is started whatever the limits.
     void OnApplicationQuit();
 
-    // Heard before the caller's own error callback.
-    platform::events::Event<ConnectionErrorType, const ICommand&> ConnectionFailed;
+    // Heard before the caller's own error callback; the network manager hands the failure to the command here.
+    platform::events::Event<ConnectionErrorType, ICommand&> ConnectionFailed;
     platform::events::Event<const ServiceOperationError&> OperationFailed;
 
     // Per endpoint "{controller}/{action}", in the order first seen.
@@ -113,11 +113,13 @@ class WebClient
 
   private:
     struct ParseJob;
+    struct DebugLink;
     struct Request
     {
         std::string url;
         std::string responseTypeName;
         std::string dataTypeName;
+        std::string bearer;                     // the access token stored when the request was made; empty: none
         std::function<std::string()> writeBody; // empty: no body
         // Reads the "Response" member into the result type; throws on a wrong shape.
         std::function<std::any(const contract::Json&)> parse;
@@ -125,7 +127,7 @@ class WebClient
         std::function<std::optional<std::any>(const std::string&)> fromHealthy;
         std::function<void(std::any, std::int32_t)> onResponse;
         ErrorCallback onError;
-        std::shared_ptr<const ICommand> command;
+        std::shared_ptr<ICommand> command;
 
         std::shared_ptr<platform::http::IHttpRequest> http;
         std::chrono::steady_clock::time_point start;
@@ -137,11 +139,12 @@ class WebClient
 
     template <class T>
     std::unique_ptr<Request> MakeRequest(const std::string& url, ResponseCallback<T> onResponse, ErrorCallback onError,
-                                         std::shared_ptr<const ICommand> command)
+                                         std::shared_ptr<ICommand> command)
     {
         CheckArguments(url, static_cast<bool>(onResponse), static_cast<bool>(onError), command != nullptr);
         auto request = std::make_unique<Request>();
         request->url = url;
+        request->bearer = tokens_.AccessToken();
         request->responseTypeName = app::LogUtility::SenderName(typeid(T));
         request->parse = [](const contract::Json& json) { return std::any(contract::read_json_value<T>(json)); };
         request->makeDefault = [] { return std::any(T{}); };
@@ -177,6 +180,8 @@ class WebClient
     SessionTokenStore& tokens_;
     const IWallClock& clock_;
     const WebDebug& debug_;
+    // The parse jobs' way to the log; cut when the client goes, as a job may still run on the pool after that.
+    std::shared_ptr<DebugLink> debugLink_;
     WebClientOptions options_;
 
     std::deque<std::unique_ptr<Request>> queue_;

@@ -17,6 +17,13 @@
 
 namespace platform::hub {
 
+// The error of an invocation that the connection's end (a close, Stop or Dispose) left without its completion.
+inline constexpr const char* kClosedBeforeCompletion =
+    "Invocation canceled due to the underlying connection being closed.";
+// The start error when the server refused the WebSocket upgrade because the bearer token has expired.
+inline constexpr const char* kUpgradeRefusedTokenExpired =
+    "The hub refused the connection: the access token has expired.";
+
 enum class HubConnectionState {
     Disconnected,
     Connecting,
@@ -55,9 +62,11 @@ class IHubConnection
     // Invokes the method with one argument; done when the server completes that invocation (none, or its error),
     // or with an error when it cannot be sent or the connection closes first.
     virtual void Invoke(std::string method, nlohmann::json argument, DoneHandler done) = 0;
-    // Ends the connection; the closed notification comes first, then done (may be empty).
+    // Ends the connection, with the hub's close message and a WebSocket close frame once it is past the handshake;
+    // the closed notification comes first, then done (may be empty).
     virtual void Stop(std::function<void()> done) = 0;
-    // Stop, after which no handler is called again but the closed notification and done.
+    // Stop, after which no handler is called again but the closed notification, done and the invocations still
+    // waiting, which fail with kClosedBeforeCompletion even when the connection is released at once.
     virtual void Dispose(std::function<void()> done) = 0;
 
     virtual HubConnectionState State() const = 0;

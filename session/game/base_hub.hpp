@@ -50,6 +50,12 @@ class IMultiplayerHub : public IBaseHub
 
     // The handler is called until the subscription is dropped.
     virtual platform::events::Subscription AddRealtimeEventHandler(RealtimeEventHandler handler) = 0;
+    // The same events for a running game session, which the hub then knows to be running until the subscription
+    // is dropped.
+    virtual platform::events::Subscription AddGameSessionEventHandler(RealtimeEventHandler handler)
+    {
+        return AddRealtimeEventHandler(std::move(handler));
+    }
 };
 
 } // namespace session

@@ -6,7 +6,7 @@ namespace C = contract;
 
 ServerGameService::ServerGameService(IMultiplayerHub& hub, IEngineConsole& console) : hub_(hub), console_(console)
 {
-    subscription_ = hub_.AddRealtimeEventHandler([this](const C::RealtimeEventResponse& r) { OnRealtimeEvent(r); });
+    subscription_ = hub_.AddGameSessionEventHandler([this](const C::RealtimeEventResponse& r) { OnRealtimeEvent(r); });
 }
 
 ServerGameService::~ServerGameService()

@@ -51,8 +51,6 @@ struct BeastHubConnectionFactory::IoThread
 
 namespace {
 
-constexpr const char* kClosedBeforeCompletion = "Invocation canceled due to the underlying connection being closed.";
-
 // The main-thread half of a connection: handlers, waiting invocations and the state as the main thread sees it.
 // The I/O half posts into it through the dispatcher.
 struct MainSide
@@ -185,14 +183,21 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
         }
     }
 
-    // Ends the connection from this side; the main side hears a close without error.
+    // Ends the connection from this side; the main side hears a close without error. A connection past the
+    // handshake says goodbye first: the hub's close message, then the WebSocket close frame, so that the server
+    // sees a close rather than a lost connection. A server that does not answer the close frame within the bound
+    // loses the socket all the same.
     void Stop()
     {
         if (finished_) {
             Post([](MainSide& main) { main.RunStopDone(); });
             return;
         }
-        Finish(std::nullopt);
+        if (!handshakeDone_) {
+            Finish(std::nullopt);
+            return;
+        }
+        Finish(std::nullopt, true);
     }
 
   protected:
@@ -200,6 +205,8 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
     virtual void CloseTransport() = 0;
     virtual void AsyncWrite(std::string_view text, std::function<void(beast::error_code)> done) = 0;
     virtual void AsyncRead(std::function<void(beast::error_code, bool binary)> done) = 0;
+    // Writes the hub's close message and the WebSocket close frame; done once both are sent (or failed).
+    virtual void AsyncGoodbye(std::string closeMessage, std::function<void()> done) = 0;
 
     template <class Ws> void ConfigureWebSocket(Ws& ws)
     {
@@ -237,6 +244,8 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
         return true;
     }
 
+    void Refuse(std::string error) { Finish(std::move(error)); }
+
     beast::flat_buffer buffer_;
     asio::io_context& io_;
     std::shared_ptr<MainSide> main_;
@@ -253,6 +262,10 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
     void WriteNext()
     {
         AsyncWrite(writes_.front(), [self = shared_from_this()](beast::error_code ec) {
+            if (std::exchange(self->goodbyeAfterWrite_, false)) {
+                self->StartGoodbye();
+                return;
+            }
             if (self->Failed(ec, "Sending to the hub")) {
                 return;
             }
@@ -378,7 +391,7 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
         });
     }
 
-    void Finish(Error error)
+    void Finish(Error error, bool goodbye = false)
     {
         if (finished_) {
             return;
@@ -389,8 +402,16 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
         pingTimer_.cancel(ignored);
         silenceTimer_.cancel(ignored);
         resolver_.cancel();
-        writes_.clear();
-        CloseTransport();
+        // A write under way keeps its buffer until it ends; the goodbye waits for it.
+        const bool writing = !writes_.empty();
+        if (writing) {
+            writes_.erase(std::next(writes_.begin()), writes_.end());
+        }
+        if (goodbye) {
+            SayGoodbye(writing);
+        } else {
+            CloseTransport();
+        }
         if (!handshakeDone_) {
             Post([error = error.value_or("The connection was stopped before the hub answered.")](MainSide& main) {
                 main.Started(error);
@@ -399,6 +420,33 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
             Post([error](MainSide& main) { main.Closed(error); });
         }
     }
+
+    void SayGoodbye(bool afterWrite)
+    {
+        if (afterWrite) {
+            // The write in flight ends first (Beast allows one at a time); its handler sees finished_ and stops.
+            goodbyeAfterWrite_ = true;
+        } else {
+            StartGoodbye();
+        }
+        startTimer_.expires_after(kGoodbyeBound);
+        startTimer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (!ec) {
+                self->CloseTransport();
+            }
+        });
+    }
+
+    void StartGoodbye()
+    {
+        AsyncGoodbye(HubMessageWriter::Write(CloseMessage{}), [self = shared_from_this()] {
+            beast::error_code ignored;
+            self->startTimer_.cancel(ignored);
+            self->CloseTransport();
+        });
+    }
+
+    static constexpr std::chrono::seconds kGoodbyeBound{2};
 
     asio::steady_timer startTimer_;
     asio::steady_timer pingTimer_;
@@ -409,6 +457,7 @@ class SessionBase : public std::enable_shared_from_this<SessionBase>
     Clock::time_point lastReceived_ = Clock::now();
     bool handshakeDone_ = false;
     bool finished_ = false;
+    bool goodbyeAfterWrite_ = false;
 };
 
 // The transport calls, the same over a plain and a TLS stream.
@@ -439,19 +488,50 @@ template <class Stream> class StreamSession : public SessionBase
             done(ec, !ec && self->ws_.got_binary());
         });
     }
-    // The WebSocket upgrade, then the hub's handshake.
+    void AsyncGoodbye(std::string closeMessage, std::function<void()> done) override
+    {
+        goodbye_ = std::move(closeMessage);
+        ws_.async_write(asio::buffer(goodbye_),
+                        [self = Self(), done = std::move(done)](beast::error_code ec, std::size_t) mutable {
+                            if (ec) {
+                                done();
+                                return;
+                            }
+                            self->ws_.async_close(websocket::close_code::normal,
+                                                  [self, done = std::move(done)](beast::error_code) { done(); });
+                        });
+    }
+    // The WebSocket upgrade, then the hub's handshake. A refusal names its HTTP status; one for an expired access
+    // token is told apart, as the caller renews and tries again.
     void Upgrade()
     {
-        ws_.async_handshake(HostHeader(), url_.Target, [self = Self()](beast::error_code error) {
+        ws_.async_handshake(upgradeReply_, HostHeader(), url_.Target, [self = Self()](beast::error_code error) {
+            if (error == websocket::error::upgrade_declined) {
+                self->Refuse(self->UpgradeRefusal());
+                return;
+            }
             if (!self->Failed(error, "The WebSocket upgrade")) {
                 self->Upgraded();
             }
         });
     }
+    std::string UpgradeRefusal() const
+    {
+        const auto status = upgradeReply_.result_int();
+        if (status == 401) {
+            const auto body = nlohmann::json::parse(upgradeReply_.body(), nullptr, false);
+            if (body.is_object() && body.value("MetaErrorName", nlohmann::json()) == "TokenExpired") {
+                return kUpgradeRefusedTokenExpired;
+            }
+        }
+        return fmt::format("The hub refused the WebSocket upgrade with HTTP status {}.", status);
+    }
     std::shared_ptr<StreamSession> Self() { return std::static_pointer_cast<StreamSession>(shared_from_this()); }
 
     std::shared_ptr<asio::ssl::context> tls_; // outlives the stream that refers to it
     websocket::stream<Stream> ws_;
+    websocket::response_type upgradeReply_;
+    std::string goodbye_;
 };
 
 class PlainSession final : public StreamSession<beast::tcp_stream>
@@ -524,7 +604,7 @@ class BeastHubConnection final : public IHubConnection
         main_->disposing = true;
         main_->RunStopDone();
         main_->startDone = nullptr;
-        main_->pending.clear();
+        FailPendingLater();
         StopSession();
     }
 
@@ -593,9 +673,11 @@ class BeastHubConnection final : public IHubConnection
         StopSession();
     }
 
+    // The invocations still waiting fail now: the connection may be released before its close arrives.
     void Dispose(std::function<void()> done) override
     {
         main_->disposing = true;
+        FailPendingLater();
         Stop(std::move(done));
     }
 
@@ -603,6 +685,19 @@ class BeastHubConnection final : public IHubConnection
 
   private:
     void Later(std::function<void()> f) { main_->dispatcher.Post(std::move(f)); }
+
+    // Each waiting invocation hears the close error on the main thread, whatever becomes of this object.
+    void FailPendingLater()
+    {
+        if (main_->pending.empty()) {
+            return;
+        }
+        Later([failing = std::exchange(main_->pending, {})]() mutable {
+            for (auto& [id, done] : failing) {
+                done(std::string(kClosedBeforeCompletion));
+            }
+        });
+    }
 
     void StopSession()
     {

@@ -113,11 +113,12 @@ TEST_F(HubWireTest, TheUpgradeIsRefusedWithoutAValidBearer)
     // A plain request to the hub's path is no upgrade.
     EXPECT_EQ(bh_test::Send(backend.Port(), "GET", std::string(contract::HubContracts::HubPath), "", token).Status,
               400);
-    backend.Advance(std::chrono::minutes(16));
+    const auto pastExpiry = backend.settings.AccessTokenLifetime + std::chrono::seconds(60);
+    backend.Advance(pastExpiry);
     bh_test::UpgradeRefusal expired;
     EXPECT_FALSE(Open(token, &expired));
     EXPECT_EQ(expired.Status, 401);
-    backend.Advance(-std::chrono::minutes(16));
+    backend.Advance(-pastExpiry);
     ExpectServing("device-b");
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "app/commands/ui_commands.hpp"
 #include "app/localization/localization_provider.hpp"
@@ -154,9 +155,9 @@ TEST_F(SignInOnline, AnExpiredAccessTokenIsRefreshedBeforeTheSilentSignIn)
 {
     ASSERT_TRUE(Register(AccountType::Guest));
     const auto refresh = Tokens().RefreshToken();
-    const auto hours = std::chrono::hours(2);
-    rig.backend.Advance(hours);
-    time->offset = std::chrono::duration_cast<std::chrono::seconds>(hours).count();
+    const auto later = rig.backend.settings.AccessTokenLifetime + std::chrono::hours(1);
+    rig.backend.Advance(later);
+    time->offset = later.count();
 
     rig.domain.Restart();
     EXPECT_TRUE(StartUpAttempt());
@@ -294,6 +295,35 @@ TEST_F(SignInOnline, ACancelAfterSendingKeepsTheEarlierSignInAndItsTokens)
     EXPECT_EQ(Tokens().RefreshToken(), refresh);
     EXPECT_EQ(Player().SessionLoginNumber, count);
     EXPECT_TRUE(Logged("Cancellation requested for Guest."));
+}
+
+// A back end that takes the logout and never answers: the device has signed out while the request still waits for
+// its time-out, and the request carried the bearer it was made with.
+TEST_F(SignInOnline, ALogoutDoesNotWaitForABackEndThatNeverAnswers)
+{
+    ASSERT_TRUE(Register(AccountType::Guest));
+    const auto access = Tokens().AccessToken();
+    bh_test::LoopbackHttpServer silent([](const bh_test::RecordedRequest&) {
+        return bh_test::CannedReply{200, "", {}, bh_test::CannedReply::Kind::Hang};
+    });
+    rig.domain.ConnectTo(silent.BaseUrl());
+    auto states = std::dynamic_pointer_cast<bh_test::RecordingStateMachine>(rig.Get<app::states::IAppStateMachine>());
+    const auto entered = states->entered.size();
+
+    rig.Get<LoginTasksProvider>()->Logout();
+    const auto logoutRequest = [&]() -> std::optional<bh_test::RecordedRequest> {
+        for (const auto& request : silent.Requests()) {
+            if (request.Target.find("/Logout") != std::string::npos) {
+                return request;
+            }
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(rig.domain.RunUntil([&] { return states->entered.size() > entered && logoutRequest(); }));
+    EXPECT_EQ(states->entered.back().State, typeid(app::states::IInitializeState));
+    EXPECT_TRUE(Tokens().AccessToken().empty());
+    EXPECT_GE(rig.Get<net::rest::WebClient>()->ExecutingRequestsCount(), 1u); // the logout waits still
+    EXPECT_EQ(logoutRequest()->Headers.at("authorization"), "Bearer " + access);
 }
 
 TEST_F(SignInOnline, AClientVersionTheBackEndRefusesShowsTheForceUpdatePopupAlone)

@@ -47,15 +47,24 @@ class FakeHub final : public net::realtime::IMultiplayerHub
     {
         return operations.Subscribe(std::move(handler));
     }
+    platform::events::Subscription AddGameSessionEventHandler(RealtimeEventHandler handler) override
+    {
+        return gameSessions.Subscribe(std::move(handler));
+    }
     std::size_t RealtimeSubscriberCount() const override
     {
-        return realtime.Count();
+        return realtime.Count() + gameSessions.Count();
+    }
+    bool IsGameSessionRunning() const override
+    {
+        return !gameSessions.Empty();
     }
     void ForceDisconnect() override {}
 
     void Raise(const contract::RealtimeEventResponse& response)
     {
         realtime.Raise(response);
+        gameSessions.Raise(response);
     }
     void Raise(const contract::OperationResultEvent& result)
     {
@@ -65,6 +74,7 @@ class FakeHub final : public net::realtime::IMultiplayerHub
     bool initialized = false;
     std::vector<Sent> sent;
     platform::events::Event<const contract::RealtimeEventResponse&> realtime;
+    platform::events::Event<const contract::RealtimeEventResponse&> gameSessions;
     platform::events::Event<const contract::OperationResultEvent&> operations;
 };
 

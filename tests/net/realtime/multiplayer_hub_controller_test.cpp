@@ -131,7 +131,12 @@ INSTANTIATE_TEST_SUITE_P(Table, MultiplayerHubControllerEvents, ::testing::Value
 TEST(MultiplayerHubController, AGameSessionOwnsTheGameCompleteCommandWhileItRuns)
 {
     FrontRig rig;
-    auto session = rig.hub.AddRealtimeEventHandler([](const C::RealtimeEventResponse&) {});
+    // Another listener is no game session.
+    auto listener = rig.hub.AddRealtimeEventHandler([](const C::RealtimeEventResponse&) {});
+    rig.Raise(C::GameCompleteEvent{});
+    EXPECT_EQ(rig.commands.published, std::vector<std::string>{"GameCompleteCmd"});
+    rig.commands.published.clear();
+    auto session = rig.hub.AddGameSessionEventHandler([](const C::RealtimeEventResponse&) {});
     rig.Raise(C::GameCompleteEvent{});
     EXPECT_TRUE(rig.commands.published.empty());
     session.Reset();

@@ -302,6 +302,7 @@ TEST(RealtimeBaseHub, AForcedConnectReplacesTheLiveConnectionWithoutACloseComman
     rig.bus.PublishCommand(app::OnLoginSuccessMsg{});
     auto second = rig.Serve();
     ASSERT_TRUE(second);
+    EXPECT_EQ(first->Read(200ms), R"({"type":7})" + RS); // the replaced one says goodbye
     EXPECT_EQ(first->Read(200ms), std::nullopt);
     EXPECT_TRUE(rig.log.Has("error: MultiplayerHub, Connection closed: "));
     rig.Frame(2.0);
@@ -331,6 +332,7 @@ TEST(RealtimeBaseHub, SignOutDropsTheConnectionAndStopsReconnecting)
     ASSERT_TRUE(peer);
     rig.bus.PublishCommand(app::OnLogoutSuccessMsg{});
     EXPECT_FALSE(rig.Hub().IsReady());
+    EXPECT_EQ(peer->Read(), R"({"type":7})" + RS);
     EXPECT_EQ(peer->Read(), std::nullopt);
     for (int i = 0; i < 8; ++i) {
         rig.Frame(5.0);

@@ -91,6 +91,28 @@ TEST_F(ReconnectOffer, AFailedConnectReturnsToTheMenuAndKeepsTheId)
                             "not in a connected state."));
 }
 
+TEST_F(ReconnectOffer, AnOfferAcceptedAfterTheIdWasUsedReturnsToTheMenu)
+{
+    rig.views.ClosePopup(true);
+    rig.Frame();
+    rig.Frame();
+    ASSERT_EQ(rig.hub.sent.size(), 1u);
+    rig.hub.sent[0].Task.TrySetResult();
+    rig.Frame();
+    ASSERT_FALSE(rig.front.HasGameId());
+
+    // The second of two stacked offers: no game to connect to, so no empty game screen.
+    rig.views.ShowView<V::IUIMainMenuMediator>();
+    rig.front.ShowGameReconnect();
+    rig.views.ClosePopup(true);
+    rig.Frame();
+    rig.Frame();
+    EXPECT_EQ(rig.hub.sent.size(), 1u);
+    ASSERT_EQ(rig.states.entered.size(), 2u);
+    EXPECT_EQ(rig.states.entered[1].State, std::type_index(typeid(app::states::IMainMenuState)));
+    EXPECT_TRUE(rig.log.Has("warning: Reconnect accepted without a live game id."));
+}
+
 TEST_F(ReconnectOffer, DecliningLeavesTheGameAndForgetsItOnceLeft)
 {
     rig.views.ClosePopup(false); // cancel, close and back all answer false

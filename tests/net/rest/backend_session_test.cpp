@@ -1,15 +1,22 @@
 // The REST client against the local back end (in-process, port 0, its database in a fresh folder): sign-up and
 // sign-in as a guest and by e-mail code, across a restart of the back end; an expired access token renewed
-// first, rotation, reuse refused, logout; every profile, item, map, history and configuration call through the
-// providers; refusals as the client gets them. No log line of either side holds a token, a code or "Bearer ".
+// first, rotation, reuse refused, logout; a session of 3-second tokens that lasts, over REST and the realtime hub,
+// across a cut of the hub connection; a sign-out that fails the hub request in flight and closes the hub cleanly;
+// every profile, item, map, history and configuration call through the providers; refusals as the client gets
+// them. No log line of either side holds a token, a code or "Bearer ".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "app/commands/ui_commands.hpp"
 #include "app/logging/log_utility.hpp"
 #include "contract/rest/game_requests.hpp"
+#include "net/realtime/multiplayer_hub.hpp"
+#include "net/rest/token_renewal.hpp"
+#include "platform/hub/beast/beast_hub_connection_factory.hpp"
 #include "tests/backend/test_client.hpp"
 #include "tests/net/rest/rest_stack.hpp"
 
@@ -45,6 +52,32 @@ std::filesystem::path FreshFolder(const std::string& name)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// A hub request's end, as a routine on the scheduler sees it.
+struct HubReply
+{
+    bool done = false;
+    std::string failure; // empty: completed
+};
+
+platform::async::Routine Watch(session::GameTask task, std::shared_ptr<HubReply> reply)
+{
+    try {
+        co_await task;
+    } catch (const std::exception& e) {
+        reply->failure = e.what();
+        if (reply->failure.empty()) {
+            reply->failure = "failed";
+        }
+    }
+    reply->done = true;
+}
+
+std::size_t CountLines(const std::vector<std::string>& log, const std::string& part)
+{
+    return static_cast<std::size_t>(std::count_if(
+        log.begin(), log.end(), [&](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
 class BackendSession : public ::testing::Test
@@ -142,6 +175,61 @@ class BackendSession : public ::testing::Test
         stack.time->now += span.count();
     }
 
+    // The back end again on its data folder and port, as after a crash: every hub connection is cut.
+    void RestartBackend()
+    {
+        const auto port = backend.Port();
+        backend.server.reset();
+        backend.settings.Port = port;
+        backend.Start();
+        stack.SetServer(backend.server->Url());
+    }
+
+    // The realtime hub as the application wires it, on the REST client's tokens and renewal; it connects at the
+    // sign-in notice.
+    void StartHub()
+    {
+        hubEnvironment.Type = app::BuildEnvironmentType::Local;
+        hubEnvironment.ServerConfiguration.MultiplayerServerURL = backend.server->Url();
+        connections = std::make_unique<platform::hub::BeastHubConnectionFactory>(stack.scheduler.Dispatcher());
+        net::realtime::HubSettings settings;
+        settings.BackOffSeconds = {0.25F};
+        hub = std::make_unique<net::realtime::MultiplayerHub>(
+            net::realtime::BaseHubServices{stack.Get<app::ICommandsProvider>(), hubEnvironment, *stack.storage,
+                                           *connections, stack.scheduler, settings, &stack.Get<ITokenRenewal>()});
+        hub->Initialize();
+        stack.Get<app::ICommandsProvider>().PublishCommand(app::OnLoginSuccessMsg{});
+    }
+
+    // One frame of the REST client's loop and of the scheduler the hub runs on.
+    void Frame()
+    {
+        stack.Frame();
+        frameTime_.deltaTime = frameTime_.unscaledDeltaTime = 1.0 / 60;
+        frameTime_.time += frameTime_.deltaTime;
+        frameTime_.unscaledTime += frameTime_.deltaTime;
+        stack.scheduler.Tick(frameTime_);
+        stack.scheduler.FixedTick(1.0F / 60);
+        stack.scheduler.LateTick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    template <class Done> bool Pump(Done done)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            Frame();
+        }
+        return done();
+    }
+
+    std::shared_ptr<HubReply> SendHub(session::GameTask task)
+    {
+        auto reply = std::make_shared<HubReply>();
+        stack.scheduler.Start(Watch(std::move(task), reply));
+        return reply;
+    }
+
   public:
     AuthorizationServerCommandsProvider& Auth() { return stack.Get<AuthorizationServerCommandsProvider>(); }
     ItemServerCommandsProvider& Items() { return stack.Get<ItemServerCommandsProvider>(); }
@@ -156,6 +244,11 @@ class BackendSession : public ::testing::Test
     std::filesystem::path logFolder_;
     std::vector<std::string> console_;
     std::set<std::string> secrets_;
+    platform::frame::FrameTime frameTime_;
+    app::BuildEnvironment hubEnvironment;
+    // Last: the hub refers to the stack's storage, bus and scheduler, and goes first.
+    std::unique_ptr<platform::hub::BeastHubConnectionFactory> connections;
+    std::unique_ptr<net::realtime::MultiplayerHub> hub;
 };
 
 TEST_F(BackendSession, GuestSignUpThenSignInFromTheSameDevice)
@@ -207,22 +300,20 @@ TEST_F(BackendSession, AnExpiredAccessTokenIsRenewedFirstAndAReusedRefreshTokenI
     const auto oldRefresh = Tokens().RefreshToken();
     Advance(backend.settings.AccessTokenLifetime + std::chrono::seconds(1));
 
+    // A call refused as "TokenExpired" renews the tokens and is sent once more: the caller hears the answer.
     const auto expired =
         Await<C::GetPlayerProfileResponse>([&](auto& o) { Profile().GetPlayerProfile(o.OnResponse(), o.OnError()); });
-    EXPECT_EQ(expired.error.StatusCode, HttpStatusCode::Unauthorized);
-    EXPECT_EQ(expired.error.MetaErrorName, "TokenExpired");
+    EXPECT_EQ(expired.responses, 1) << expired.error.ToString();
+    EXPECT_NE(Tokens().AccessToken(), oldAccess);
+    EXPECT_NE(Tokens().RefreshToken(), oldRefresh);
+    const auto afterCall = Tokens().RefreshToken();
+    Advance(backend.settings.AccessTokenLifetime + std::chrono::seconds(1));
 
     // The sign-in renews first: both tokens rotate, and the back end accepts the new access token.
     const auto renewed = Login(C::AccountType::Guest, Guest("device-r"));
     ASSERT_EQ(renewed.responses, 1) << renewed.error.ToString();
-    EXPECT_NE(Tokens().AccessToken(), oldAccess);
-    EXPECT_NE(Tokens().RefreshToken(), oldRefresh);
-    const auto log = backend.Log();
-    EXPECT_NE(std::find_if(log.begin(), log.end(),
-                           [](const std::string& line) {
-                               return line.find("PUT /metagame/api/Auth/RefreshToken 200") != std::string::npos;
-                           }),
-              log.end());
+    EXPECT_NE(Tokens().RefreshToken(), afterCall);
+    EXPECT_EQ(CountLines(backend.Log(), "PUT /metagame/api/Auth/RefreshToken 200"), 2u);
     EXPECT_EQ(Await<C::GetPlayerProfileResponse>([&](auto& o) {
                   Profile().GetPlayerProfile(o.OnResponse(), o.OnError());
               }).responses,
@@ -249,6 +340,74 @@ TEST_F(BackendSession, AnExpiredAccessTokenIsRenewedFirstAndAReusedRefreshTokenI
     const auto signedOut =
         Await<C::GetPlayerProfileResponse>([&](auto& o) { Profile().GetPlayerProfile(o.OnResponse(), o.OnError()); });
     EXPECT_EQ(signedOut.error.StatusCode, HttpStatusCode::Unauthorized);
+}
+
+// Fifteen seconds of play on 3-second access tokens: each second two REST calls at once and a hub request. The
+// device's clock falls behind the back end's now and then, so the back end refuses tokens the device still holds
+// valid; mid-way the back end restarts, cutting the hub connection, with the token expired on its side only, so the
+// reconnect's upgrade is refused and renews. No refusal reaches a caller, and concurrent calls share one renewal
+// (a second refresh with the same token would be refused as reused).
+TEST_F(BackendSession, ThreeSecondTokensCarryAFifteenSecondSessionOverRestAndAHubThatIsCut)
+{
+    backend.server.reset();
+    backend.settings.AccessTokenLifetime = std::chrono::seconds(3);
+    backend.Start();
+    stack.SetServer(backend.server->Url());
+    ASSERT_EQ(Login(C::AccountType::Guest, Guest("device-long")).responses, 1);
+    StartHub();
+    ASSERT_TRUE(Pump([&] { return hub->IsReady(); }));
+
+    int calls = 0;
+    int hubRequests = 0;
+    for (int second = 1; second <= 15; ++second) {
+        if (second % 4 == 0) {
+            backend.Advance(std::chrono::seconds(1)); // the device's clock lags
+        } else {
+            Advance(std::chrono::seconds(1));
+        }
+        if (second == 8) {
+            backend.Advance(std::chrono::seconds(3)); // expired for the back end, not yet for the device
+            RestartBackend();
+            ASSERT_TRUE(Pump([&] { return !hub->IsReady(); }));
+            ASSERT_TRUE(Pump([&] { return hub->IsReady(); })) << "the hub did not come back";
+        }
+        Outcome<C::GetPlayerProfileResponse> profile;
+        Outcome<C::GetPlayerItemsResponse> items;
+        Profile().GetPlayerProfile(profile.OnResponse(), profile.OnError());
+        Items().GetPlayerItems({C::ItemType::PlayerAvatar}, items.OnResponse(), items.OnError());
+        const auto lobbies = SendHub(hub->GetLobbiesListAsync(C::LobbyGetListOperation{}));
+        ASSERT_TRUE(Pump([&] { return profile.Total() > 0 && items.Total() > 0 && lobbies->done; }));
+        Remember();
+        EXPECT_EQ(profile.responses, 1) << second << ": " << profile.error.ToString();
+        EXPECT_EQ(items.responses, 1) << second << ": " << items.error.ToString();
+        EXPECT_EQ(lobbies->failure, "") << second;
+        calls += profile.responses + items.responses;
+        hubRequests += lobbies->failure.empty() ? 1 : 0;
+    }
+    EXPECT_EQ(calls, 30);
+    EXPECT_EQ(hubRequests, 15);
+    const auto log = backend.Log();
+    EXPECT_GE(CountLines(log, "PUT /metagame/api/Auth/RefreshToken 200"), 4u);
+    EXPECT_EQ(CountLines(log, "PUT /metagame/api/Auth/RefreshToken 4"), 0u);
+    EXPECT_GE(CountLines(log, "GetPlayerProfile 401"), 1u);  // the renewals were the back end's refusals' doing
+    EXPECT_GE(CountLines(log, "/hubs/multiplayer 401"), 1u); // the reconnect's upgrade was refused once
+    EXPECT_EQ(CountLines(log, "/hubs/multiplayer 101"), 2u); // then accepted: one connection before, one after
+}
+
+// A sign-out with a hub request still waiting for its completion: the request fails with the connection's close
+// error at once, and the hub hears a goodbye rather than losing the connection.
+TEST_F(BackendSession, SignOutFailsTheHubRequestInFlightAndClosesTheHubCleanly)
+{
+    ASSERT_EQ(Login(C::AccountType::Guest, Guest("device-out")).responses, 1);
+    StartHub();
+    ASSERT_TRUE(Pump([&] { return hub->IsReady(); }));
+    const auto waiting = SendHub(hub->GetLobbiesListAsync(C::LobbyGetListOperation{}));
+    stack.Get<app::ICommandsProvider>().PublishCommand(app::OnLogoutSuccessMsg{});
+    ASSERT_TRUE(Pump([&] { return waiting->done; }));
+    EXPECT_EQ(waiting->failure, platform::hub::kClosedBeforeCompletion);
+    EXPECT_FALSE(hub->IsReady());
+    EXPECT_TRUE(Pump([&] { return CountLines(backend.Log(), "HUB closed by the client") == 1; }));
+    EXPECT_EQ(CountLines(backend.Log(), "HUB connection lost"), 0u);
 }
 
 TEST_F(BackendSession, ProfileItemsMapsHistoryAndConfigurationThroughTheProviders)

@@ -315,14 +315,10 @@ TEST_F(ServerCommands, ConnectionFailuresEndInTheErrorCallbackWithTheirLines)
     EXPECT_EQ(profile.failedCommand, "net::rest::GetPlayerProfileCommand");
     EXPECT_EQ(ping.errors, 1);
     EXPECT_TRUE(Logged("Can't connect to server. ServerUnavailable. Command: net::rest::GetPlayerProfileCommand"));
-    EXPECT_FALSE(Logged("Command: net::rest::PingCommand")); // the ping is not logged ...
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) {
-                                return line.find(
-                                           "ServerCommand, OnCommandError: Url: , Status Code: ConectionRefused, ") !=
-                                       std::string::npos;
-                            }),
-              2); // ... but its error line is
+    // The ping is not logged at all: a client that pings every second while offline writes no line for it. A
+    // connection failure goes to the error listeners by the network manager, not through the error line of a reply.
+    EXPECT_FALSE(Logged("Command: net::rest::PingCommand"));
+    EXPECT_FALSE(Logged("ServerCommand, OnCommandError"));
 }
 
 TEST_F(ServerCommands, WithoutAServerAddressTheCallFailsInsideTheClient)

@@ -1,6 +1,6 @@
 // The token check in front of sign-in: when a refresh goes first, what the server gets in which order and with
 // which bearer, what the caller hears and which tokens stay; one refresh shared by calls made while it runs;
-// the account types' actions.
+// an authorised call refused as "TokenExpired", renewed and repeated once; the account types' actions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -198,6 +198,144 @@ TEST_P(RefreshTable, SendsRenewsAndReportsOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(TokenCheck, RefreshTable, ::testing::ValuesIn(Rows()),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// An authorised call the back end refuses: what it sends, in order, and what the caller hears.
+struct RepeatRow
+{
+    const char* name;
+    std::string refusal;      // the back end's refusal of a call with a bearer it does not take
+    bool takesRenewed = true; // the back end takes the renewed token
+    bh_test::CannedReply refreshReply;
+    int calls = 1;
+    std::vector<std::string> sent; // "call old", "call new", "refresh"
+    HttpStatusCode failure = HttpStatusCode::OK;
+    std::string failedCommand = "";
+    std::string metaErrorName = "";
+    std::string accessAfter;
+};
+
+std::vector<RepeatRow> RepeatRows()
+{
+    const auto refused = [] { return Reply(401, R"({"metaErrorType":7,"metaErrorName":"TokenNotValid"})"); };
+    return {
+        {"RenewedAndRepeatedOnce",
+         "TokenExpired",
+         true,
+         Renewal(),
+         1,
+         {"call old", "refresh", "call new"},
+         HttpStatusCode::OK,
+         "",
+         "",
+         kRenewed},
+        {"ConcurrentCallsShareOneRenewal",
+         "TokenExpired",
+         true,
+         Renewal(),
+         3,
+         {"call old", "call old", "call old", "refresh", "call new", "call new", "call new"},
+         HttpStatusCode::OK,
+         "",
+         "",
+         kRenewed},
+        {"RefusedAgainAfterTheRenewalReachesTheCaller",
+         "TokenExpired",
+         false,
+         Renewal(),
+         1,
+         {"call old", "refresh", "call new"},
+         HttpStatusCode::Unauthorized,
+         "net::rest::GetPlayerProfileCommand",
+         "TokenExpired",
+         kRenewed},
+        {"RefusedRefreshEndsTheSessionWithTheFirstRefusal",
+         "TokenExpired",
+         true,
+         refused(),
+         2,
+         {"call old", "call old", "refresh"},
+         HttpStatusCode::Unauthorized,
+         "net::rest::GetPlayerProfileCommand",
+         "TokenExpired",
+         ""},
+        {"UnansweredRefreshEndsInItsError",
+         "TokenExpired",
+         true,
+         Reply(500, "{}"),
+         1,
+         {"call old", "refresh"},
+         HttpStatusCode::InternalServerError,
+         "net::rest::RefreshTokenCommand",
+         "",
+         kValid},
+        {"AnotherRefusalIsNotRepeated",
+         "TokenNotValid",
+         true,
+         Renewal(),
+         1,
+         {"call old"},
+         HttpStatusCode::Unauthorized,
+         "net::rest::GetPlayerProfileCommand",
+         "TokenNotValid",
+         kValid},
+    };
+}
+
+class RepeatTable : public ::testing::TestWithParam<RepeatRow>
+{
+};
+
+TEST_P(RepeatTable, RenewsOnceAndRepeatsOnce)
+{
+    const auto& row = GetParam();
+    bh_test::LoopbackHttpServer server([&](const bh_test::RecordedRequest& request) {
+        if (request.Target == kRefresh) {
+            return row.refreshReply;
+        }
+        const auto bearer = request.Headers.find("authorization");
+        if (row.takesRenewed && bearer != request.Headers.end() && bearer->second == "Bearer " + kRenewed) {
+            return Reply(200, R"({"Response":{"PlayerProfile":{"Name":"Ada"}}})");
+        }
+        return Reply(401, R"({"metaErrorType":40,"metaErrorName":")" + row.refusal + R"("})");
+    });
+    RestStack stack(std::string("repeat_") + row.name);
+    stack.SetServer(server.BaseUrl());
+    SessionTokenStore tokens(*stack.storage);
+    // Valid by the device's clock: only the back end's refusal starts the renewal.
+    tokens.SetAccessToken(kValid);
+    tokens.SetRefreshToken("r-1");
+
+    std::vector<Outcome<C::GetPlayerProfileResponse>> outcomes(static_cast<std::size_t>(row.calls));
+    for (auto& outcome : outcomes) {
+        stack.Get<ProfileServerCommandsProvider>().GetPlayerProfile(outcome.OnResponse(), outcome.OnError());
+    }
+    stack.RunUntil(
+        [&] { return std::all_of(outcomes.begin(), outcomes.end(), [](const auto& o) { return o.Total() > 0; }); });
+    stack.Settle();
+
+    std::vector<std::string> sent;
+    for (const auto& request : server.Requests()) {
+        const auto bearer = request.Headers.find("authorization");
+        const bool renewed = bearer != request.Headers.end() && bearer->second == "Bearer " + kRenewed;
+        sent.push_back(request.Target == kRefresh ? "refresh" : renewed ? "call new" : "call old");
+    }
+    EXPECT_EQ(sent, row.sent);
+    for (const auto& outcome : outcomes) {
+        EXPECT_EQ(outcome.Total(), 1);
+        if (row.failure == HttpStatusCode::OK) {
+            EXPECT_EQ(outcome.responses, 1) << outcome.error.ToString();
+            EXPECT_EQ(outcome.result.PlayerProfile.Name, "Ada");
+        } else {
+            EXPECT_EQ(outcome.error.StatusCode, row.failure);
+            EXPECT_EQ(outcome.failedCommand, row.failedCommand);
+            EXPECT_EQ(outcome.error.MetaErrorName, row.metaErrorName);
+        }
+    }
+    EXPECT_EQ(tokens.AccessToken(), row.accessAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(TokenExpired, RepeatTable, ::testing::ValuesIn(RepeatRows()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(AccountTypes, EachTypeGoesToItsActionAndUnknownOnesFailInsideTheClient)

@@ -4,12 +4,18 @@
 
 #include <chrono>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "contract/codec/json.hpp"
 #include "contract/codec/record.hpp"
+#include "net/rest/session_token_store.hpp"
+#include "net/rest/web_debug.hpp"
+#include "platform/async/worker_pool.hpp"
+#include "platform/storage/protected_storage.hpp"
 #include "rest_rig.hpp"
 
 namespace {
@@ -302,5 +308,55 @@ INSTANTIATE_TEST_SUITE_P(
                  row.nothingSent = true;
              })),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+} // namespace
+
+namespace {
+
+// At exit the client and its log writer go while a reply still waits on the worker pool to be read: the reading
+// writes no line through the log writer that has gone (under the sanitizer, a line written would be a fault).
+TEST(WebClientAtExit, AReplyReadAfterTheClientHasGoneWritesNoLine)
+{
+    LoopbackHttpServer server([](const auto&) { return Reply(200, R"({"Response":{"Name":"late","Count":1}})"); });
+    platform::frame::FrameLoop loop;
+    platform::async::Scheduler scheduler;
+    net::rest::PersistentRoot root{loop, scheduler};
+    net::rest::ThreadDispatcher dispatcher{scheduler.Dispatcher(), root};
+    rest_test::ManualClock clock;
+    platform::http::CurlHttpClient http(rest_test::TransportOptions(true));
+    platform::storage::FileProtectedStorage tokens(rest_test::FreshTokenFile("web_client_at_exit"));
+    net::rest::SessionTokenStore session{tokens};
+    // The pool outlives the client and the log writer; its one worker is held until both have gone.
+    platform::async::WorkerPool workers{1};
+    std::promise<void> release;
+    auto held = release.get_future().share();
+    ASSERT_TRUE(workers.Submit([held] { held.wait(); }));
+    {
+        auto debug = std::make_unique<net::rest::WebDebug>(dispatcher);
+        auto client = std::make_unique<net::rest::WebClient>(http, workers, session, clock, *debug,
+                                                             net::rest::WebClientOptions{true});
+        client->Attach(root);
+        int answers = 0;
+        client->GetData<Probe>(
+            server.BaseUrl() + "/metagame/api/Probe/Get", [&](Probe, std::int32_t) { ++answers; },
+            [&](const ServiceOperationError&, std::int32_t) { ++answers; },
+            std::make_shared<TestCommand>("metagame/api/Probe", "Get", net::rest::HttpMethodType::GET, false));
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (server.Requests().empty() && std::chrono::steady_clock::now() < until) {
+            loop.Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(server.Requests().size(), 1u);
+        // Frames for the reply to come in and its reading to queue behind the held worker.
+        for (int i = 0; i < 100; ++i) {
+            loop.Step(1.0 / 60.0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(answers, 0);
+        client.reset();
+        debug.reset();
+    }
+    release.set_value();
+}
 
 } // namespace

@@ -232,6 +232,8 @@ TEST_F(BeastHubConnectionTest, StopReportsTheCloseThenCompletes)
     auto peer = Connected(server, connection);
     connection->Stop([this] { events_.push_back("stopped"); });
     EXPECT_EQ(Await(2), (std::vector<std::string>{"closed: none", "stopped"}));
+    // A goodbye: the hub's close message, then the WebSocket close.
+    EXPECT_EQ(peer->Read(), R"({"type":7})" + RS);
     EXPECT_EQ(peer->Read(), std::nullopt);
     connection->Invoke("Game_Leave", nlohmann::json::object(),
                        [this](const IHubConnection::Error& error) { events_.push_back("Game_Leave: " + Text(error)); });
