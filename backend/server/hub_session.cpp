@@ -178,6 +178,10 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             closing_ = true;
             queue_.erase(queue_.begin() + 1, queue_.end());
             ArmDrop();
+            if (settings_.Log) {
+                settings_.Log("A hub client that does not read its messages was dropped (player " +
+                              std::to_string(caller_.Player.AccountId) + ")");
+            }
             return;
         }
         queue_.push_back(std::move(frame));
