@@ -3,7 +3,7 @@
 #include "backend/hub/hub_service.hpp"
 #include "backend/rest/rest_service.hpp"
 #include "backend/server/http_server.hpp"
-#include "backend/storage/data_folder.hpp"
+#include "backend/storage/folder_lock.hpp"
 
 namespace backend {
 

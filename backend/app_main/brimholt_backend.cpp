@@ -17,7 +17,7 @@
 #include <sys/resource.h>
 
 #include "backend/backend.hpp"
-#include "backend/storage/data_folder.hpp"
+#include "backend/storage/folder_lock.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/storage/data_folder.hpp"
 

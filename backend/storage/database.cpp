@@ -2,7 +2,7 @@
 
 #include <sqlite3.h>
 
-#include "backend/storage/data_folder.hpp"
+#include "backend/storage/folder_lock.hpp"
 
 namespace backend::storage {
 

@@ -1,4 +1,4 @@
-#include "backend/storage/data_folder.hpp"
+#include "backend/storage/folder_lock.hpp"
 
 #include <cerrno>
 #include <cstring>
