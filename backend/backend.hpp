@@ -18,11 +18,15 @@ class HttpServer;
 namespace hub {
 class HubService;
 }
+namespace storage {
+class DataFolderLock;
+}
 
 class Backend
 {
   public:
-    // Opens the storage, reads the assets, binds and starts serving; throws with a clear message on refusal.
+    // Takes the data folder (refused while another back end holds it), opens the storage, reads the assets, binds
+    // and starts serving; throws with a clear message on refusal.
     explicit Backend(BackendSettings settings);
     ~Backend();
     Backend(const Backend&) = delete;
@@ -36,6 +40,7 @@ class Backend
 
   private:
     BackendSettings settings_;
+    std::unique_ptr<storage::DataFolderLock> folderLock_;
     std::unique_ptr<rest::RestService> service_;
     std::unique_ptr<hub::HubService> hub_;
     std::unique_ptr<server::HttpServer> server_;

@@ -29,8 +29,16 @@ struct BackendSettings
     int CodeHashIterations = 210'000; // PBKDF2-HMAC-SHA256
     int MaxWrongCodeTries = 5;
     std::size_t MaxBodyBytes = 4u * 1024u * 1024u;
-    std::chrono::seconds ReadTimeout{30};
-    std::size_t MaxConnections = 64;
+    // A request's header must be whole within HeaderTimeout of its first byte (of the connection, for a new one);
+    // its body then has ReadTimeout, as has the write of each reply.
+    std::chrono::milliseconds HeaderTimeout{5'000};
+    std::chrono::milliseconds ReadTimeout{30'000};
+    // A kept-alive connection with no next request is closed after this.
+    std::chrono::milliseconds KeepAliveIdle{10'000};
+    // Loopback only, where every client shares one address: the bounds are far above any local use, and sockets
+    // that stall are let go by the time-outs above rather than by a per-address limit.
+    std::size_t MaxConnections = 512;    // HTTP connections, hub upgrades not counted
+    std::size_t MaxHubConnections = 512; // WebSocket connections of the hub
     int Threads = 2;
     // The clock of token and code lifetimes; the system clock unless a test moves time.
     std::function<std::chrono::system_clock::time_point()> Clock;

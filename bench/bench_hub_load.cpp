@@ -1,20 +1,14 @@
-// The back end under load: brimholt-backend in its own process, 50 games on loopback at once, each of three computer
-// players and one scripted hub client, computer players' steps scaled down, at most 5 minutes. Reported: games/s,
-// the latency of events from their EventSendingTime to the client's decode (p50, p99), and the back end's peak
-// memory, total and per game.
+// The back end under load: brimholt-backend in its own process, 50 and 200 games on loopback at once, each of three
+// computer players and one scripted hub client, computer players' steps scaled down, at most 5 minutes a run.
+// Reported: games/s, the latency of events from their EventSendingTime to the client's decode (p50, p99), and the
+// back end's peak memory, total and per game.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <csignal>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <random>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -24,83 +18,17 @@
 #include "contract/rest/byte_array.hpp"
 #include "platform/hub/hub_message_reader.hpp"
 #include "platform/hub/hub_message_writer.hpp"
+#include "tests/backend/backend_process.hpp"
 #include "tests/backend/test_client.hpp"
 #include "tests/support/raw_websocket_client.hpp"
-
-extern char** environ;
 
 namespace {
 
 namespace C = contract;
 namespace ph = platform::hub;
-namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kGames = 50;
 constexpr auto kLimit = std::chrono::minutes(5);
-
-// The back end as a child process, stopped with SIGTERM.
-class BackendProcess
-{
-  public:
-    BackendProcess()
-    {
-        portFile_ = fs::temp_directory_path() / ("bh_hub_load_" + std::to_string(::getpid()));
-        fs::remove(portFile_);
-        const std::string assets = std::string(BH_SOURCE_DIR) + "/assets";
-        std::vector<std::string> args = {BH_BACKEND_EXE,      "--memory", "--port-file",      portFile_.string(),
-                                         "--assets",          assets,     "--bot-step-scale", "0.01",
-                                         "--turn-time-scale", "0.05",     "--start-delay-ms", "200"};
-        std::vector<char*> argv;
-        for (auto& arg : args) {
-            argv.push_back(arg.data());
-        }
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-            throw std::runtime_error("cannot start the back end");
-        }
-        posix_spawn_file_actions_destroy(&actions);
-        for (int i = 0; i < 600 && !fs::exists(portFile_); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        std::ifstream in(portFile_);
-        std::string url;
-        std::getline(in, url);
-        if (url.empty()) {
-            throw std::runtime_error("the back end did not start");
-        }
-        port_ = static_cast<std::uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
-    }
-    ~BackendProcess()
-    {
-        ::kill(pid_, SIGTERM);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        fs::remove(portFile_);
-    }
-
-    std::uint16_t Port() const { return port_; }
-    // Kilobytes of /proc/<pid>/status: "VmRSS" now, "VmHWM" the peak.
-    long Memory(const std::string& field) const
-    {
-        std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-        for (std::string line; std::getline(status, line);) {
-            if (line.rfind(field + ":", 0) == 0) {
-                return std::stol(line.substr(field.size() + 1));
-            }
-        }
-        return 0;
-    }
-
-  private:
-    fs::path portFile_;
-    pid_t pid_ = 0;
-    std::uint16_t port_ = 0;
-};
 
 // One human seat: places where the set-up offers, throws the dice and ends each of its turns.
 class ScriptedHubClient
@@ -246,7 +174,11 @@ void BM_HubLoad(benchmark::State& state)
 {
     const int games = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        BackendProcess backend;
+        bh_test::BackendProcess backend(BH_BACKEND_EXE,
+                                        {"--memory", "--assets", std::string(BH_SOURCE_DIR) + "/assets",
+                                         "--bot-step-scale", "0.01", "--turn-time-scale", "0.05", "--start-delay-ms",
+                                         "200"},
+                                        "/dev/null");
         const auto baseline = backend.Memory("VmRSS");
         const auto maps = bh_test::Send(backend.Port(), "GET", "/metagame/api/Game/GetPresetMaps", "", [&] {
             const auto login = bh_test::Send(
@@ -289,7 +221,7 @@ void BM_HubLoad(benchmark::State& state)
         state.counters["peak_rss_per_game_mb"] = static_cast<double>(peak - baseline) / 1024.0 / games;
     }
 }
-BENCHMARK(BM_HubLoad)->Arg(kGames)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_HubLoad)->Arg(50)->Arg(200)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 BENCHMARK_MAIN();

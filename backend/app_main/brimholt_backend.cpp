@@ -16,8 +16,10 @@
 #include <string>
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include "backend/backend.hpp"
+#include "backend/storage/folder_lock.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/storage/data_folder.hpp"
 
@@ -111,6 +113,12 @@ int main(int argc, char** argv)
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
+    // The connection bounds are above the usual soft limit of descriptors; the hard limit is the one that counts.
+    if (rlimit files{}; ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &files);
+    }
+
     try {
         if (!memory) {
             settings.DataFolder = data ? *data : platform::storage::UserDataFolder("brimholt-backend");
@@ -123,7 +131,9 @@ int main(int argc, char** argv)
         settings.AssetsRoot = platform::assets::FindAssetsRoot(assets, exeDir);
         std::shared_ptr<std::ofstream> logFile;
         if (!settings.DataFolder.empty()) {
-            std::filesystem::create_directories(settings.DataFolder);
+            // Guest device ids and player ids are in the log: it is the owner's only, as the folder is.
+            backend::storage::MakeOwnerOnlyFolder(settings.DataFolder);
+            backend::storage::MakeOwnerOnlyFile(settings.DataFolder / "backend.log");
             logFile = std::make_shared<std::ofstream>(settings.DataFolder / "backend.log", std::ios::app);
         }
         auto logMutex = std::make_shared<std::mutex>();

@@ -41,19 +41,26 @@ TokenService::TokenService(crypto::Bytes key) : key_(std::move(key))
 
 crypto::Bytes TokenService::LoadOrCreateKey(const std::filesystem::path& file)
 {
-    const int created = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (created >= 0) {
-        const auto key = crypto::RandomBytes(kKeyBytes);
-        const bool written = ::write(created, key.data(), key.size()) == static_cast<ssize_t>(key.size());
-        const bool closed = ::close(created) == 0;
-        if (!written || !closed) {
-            std::filesystem::remove(file);
-            throw std::runtime_error("The token key file " + file.string() + " could not be written");
-        }
-        return key;
-    }
-    if (errno != EEXIST) {
+    // The key is written whole under a private name first and then linked in place, which fails when another start
+    // was first: no process ever reads a key file that is still being written.
+    auto temporary = file;
+    temporary += "." + crypto::Base64UrlEncode(crypto::RandomBytes(9)) + ".tmp";
+    const int created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (created < 0) {
         throw std::runtime_error("The token key file " + file.string() + " could not be made: " + std::strerror(errno));
+    }
+    const auto fresh = crypto::RandomBytes(kKeyBytes);
+    const bool written =
+        ::write(created, fresh.data(), fresh.size()) == static_cast<ssize_t>(fresh.size()) && ::fsync(created) == 0;
+    const bool closed = ::close(created) == 0;
+    const int linked = written && closed ? ::link(temporary.c_str(), file.c_str()) : -1;
+    const int linkError = errno;
+    ::unlink(temporary.c_str());
+    if (linked == 0) {
+        return fresh;
+    }
+    if (!written || !closed || linkError != EEXIST) {
+        throw std::runtime_error("The token key file " + file.string() + " could not be written");
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {

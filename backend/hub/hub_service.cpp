@@ -10,7 +10,19 @@ HubService::HubService(const BackendSettings& settings, rest::ServiceState& stat
       guard_(boost::asio::make_work_guard(work_))
 {
     for (int i = 0; i < std::max(1, settings.GameThreads); ++i) {
-        threads_.emplace_back([this] { work_.run(); });
+        threads_.emplace_back([this, log = settings.Log] {
+            // A game's or timer's exception must not end the process: it is logged and the thread works on.
+            for (;;) {
+                try {
+                    work_.run();
+                    return;
+                } catch (const std::exception& error) {
+                    if (log) {
+                        log(std::string("A hub task failed: ") + error.what());
+                    }
+                }
+            }
+        });
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +19,7 @@
 
 #include "backend/hub/hub_service.hpp"
 #include "backend/rest/rest_service.hpp"
+#include "backend/server/connection_slot.hpp"
 #include "backend/server/hub_session.hpp"
 #include "contract/hub/hub_contracts.hpp"
 
@@ -40,11 +42,11 @@ class Session : public std::enable_shared_from_this<Session>
 {
   public:
     Session(tcp::socket socket, const BackendSettings& settings, rest::RestService& service, hub::HubService& hub,
-            std::atomic<std::size_t>& open)
-        : stream_(std::move(socket)), settings_(settings), service_(service), hub_(hub), open_(open)
+            ConnectionSlot slot, std::shared_ptr<std::atomic<std::size_t>> hubOpen)
+        : stream_(std::move(socket)), settings_(settings), service_(service), hub_(hub), slot_(std::move(slot)),
+          hubOpen_(std::move(hubOpen))
     {
     }
-    ~Session() { open_.fetch_sub(1); }
 
     void Run(bool overLimit)
     {
@@ -55,24 +57,51 @@ class Session : public std::enable_shared_from_this<Session>
             reply->body() = ErrorBody(0, "Too many connections");
             reply->keep_alive(false);
             reply->prepare_payload();
-            http::async_write(stream_, *reply, [self = shared_from_this(), reply](beast::error_code, std::size_t) {
-                beast::error_code ignored;
-                self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-            });
+            stream_.expires_after(settings_.HeaderTimeout);
+            http::async_write(stream_, *reply,
+                              [self = shared_from_this(), reply](beast::error_code, std::size_t) { self->Close(); });
             return;
         }
-        Read();
+        Read(true);
     }
 
   private:
-    void Read()
+    void Read(bool first)
     {
         parser_.emplace();
         parser_->body_limit(settings_.MaxBodyBytes);
         parser_->header_limit(64 * 1024);
-        stream_.expires_after(settings_.ReadTimeout);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnRead(error); });
+        if (first || buffer_.size() > 0) {
+            ReadHeader();
+            return;
+        }
+        // A kept-alive connection waits for its next request's first byte for the idle time only.
+        stream_.expires_after(settings_.KeepAliveIdle);
+        stream_.async_read_some(buffer_.prepare(4096),
+                                [self = shared_from_this()](beast::error_code error, std::size_t bytes) {
+                                    if (error) {
+                                        self->Close();
+                                        return;
+                                    }
+                                    self->buffer_.commit(bytes);
+                                    self->ReadHeader();
+                                });
+    }
+
+    // The header has its own short time, so that a client that trickles it cannot hold the connection.
+    void ReadHeader()
+    {
+        stream_.expires_after(settings_.HeaderTimeout);
+        http::async_read_header(
+            stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+                if (error || self->parser_->is_done()) {
+                    self->OnRead(error);
+                    return;
+                }
+                self->stream_.expires_after(self->settings_.ReadTimeout);
+                http::async_read(self->stream_, self->buffer_, *self->parser_,
+                                 [self](beast::error_code bodyError, std::size_t) { self->OnRead(bodyError); });
+            });
     }
 
     void OnRead(beast::error_code error)
@@ -84,59 +113,103 @@ class Session : public std::enable_shared_from_this<Session>
         }
         const auto started = std::chrono::steady_clock::now();
         auto reply = std::make_shared<http::response<http::string_body>>();
-        std::string method = "-";
-        std::string path = "-";
-        std::int64_t playerId = 0;
-        bool keepAlive = false;
-        if (error == http::error::body_limit) {
-            reply->result(http::status::payload_too_large);
-            reply->set(http::field::content_type, "application/json; charset=utf-8");
-            reply->body() = ErrorBody(0, "The request body is too large");
-        } else if (error) {
-            reply->result(http::status::bad_request);
-            reply->set(http::field::content_type, "application/json; charset=utf-8");
-            reply->body() = ErrorBody(0, "Malformed HTTP request");
-        } else {
-            auto& request = parser_->get();
-            const auto verb = request.method_string();
-            const auto target = request.target();
-            const auto authorization = request[http::field::authorization];
-            method.assign(verb.data(), verb.size());
-            const std::string fullTarget(target.data(), target.size());
-            path = fullTarget.substr(0, fullTarget.find('?'));
-            keepAlive = request.keep_alive();
-            if (path == contract::HubContracts::HubPath) {
-                if (auto player = HubCaller(request, *reply)) {
-                    LogLine(method, path, 101, started, player->AccountId);
-                    StartHubSession(std::move(stream_), std::move(request), settings_, hub_, std::move(*player));
-                    return;
-                }
-                keepAlive = false;
-            } else {
-                rest::HttpRequest in{method, fullTarget, std::string(authorization.data(), authorization.size()),
-                                     std::move(request.body())};
-                const auto out = service_.Handle(in);
-                reply->result(static_cast<unsigned>(out.Status));
-                reply->set(http::field::content_type, out.ContentType);
-                for (const auto& [name, value] : out.Headers) {
-                    reply->set(name, value);
-                }
-                reply->body() = out.Body;
-                playerId = out.PlayerId;
+        RequestLine line;
+        try {
+            if (Answer(error, *reply, line, started)) {
+                return;
             }
+        } catch (const std::exception& failure) {
+            // One request's failure ends that request only; the detail goes to the log, never to the client.
+            if (settings_.Log) {
+                settings_.Log(fmt::format("{} {} failed: {}", line.Method, line.Path, failure.what()));
+            }
+            if (handedOver_) {
+                return; // the stream went to the hub session, which owns it whatever became of it
+            }
+            *reply = {};
+            reply->result(http::status::internal_server_error);
+            reply->set(http::field::content_type, "application/json; charset=utf-8");
+            reply->body() = ErrorBody(14, "The operation failed");
+            line.KeepAlive = false;
         }
         reply->version(11);
-        reply->keep_alive(keepAlive);
+        reply->keep_alive(line.KeepAlive);
         reply->prepare_payload();
-        LogLine(method, path, reply->result_int(), started, playerId);
+        LogLine(line.Method, line.Path, reply->result_int(), started, line.PlayerId);
+        stream_.expires_after(settings_.ReadTimeout);
         http::async_write(stream_, *reply,
                           [self = shared_from_this(), reply](beast::error_code writeError, std::size_t) {
                               if (writeError || !reply->keep_alive()) {
                                   self->Close();
                                   return;
                               }
-                              self->Read();
+                              self->Read(false);
                           });
+    }
+
+    struct RequestLine
+    {
+        std::string Method = "-";
+        std::string Path = "-";
+        std::int64_t PlayerId = 0;
+        bool KeepAlive = false;
+    };
+
+    // Fills the reply of one read; true when the connection went to the hub instead.
+    bool Answer(beast::error_code error, http::response<http::string_body>& reply, RequestLine& line,
+                std::chrono::steady_clock::time_point started)
+    {
+        if (error == http::error::body_limit) {
+            reply.result(http::status::payload_too_large);
+            reply.set(http::field::content_type, "application/json; charset=utf-8");
+            reply.body() = ErrorBody(0, "The request body is too large");
+            return false;
+        }
+        if (error) {
+            reply.result(http::status::bad_request);
+            reply.set(http::field::content_type, "application/json; charset=utf-8");
+            reply.body() = ErrorBody(0, "Malformed HTTP request");
+            return false;
+        }
+        auto& request = parser_->get();
+        const auto verb = request.method_string();
+        const auto target = request.target();
+        const auto authorization = request[http::field::authorization];
+        line.Method.assign(verb.data(), verb.size());
+        const std::string fullTarget(target.data(), target.size());
+        line.Path = fullTarget.substr(0, fullTarget.find('?'));
+        line.KeepAlive = request.keep_alive();
+        if (line.Path == contract::HubContracts::HubPath) {
+            if (auto player = HubCaller(request, reply)) {
+                if (hubOpen_->fetch_add(1) >= settings_.MaxHubConnections) {
+                    hubOpen_->fetch_sub(1);
+                    reply.result(http::status::service_unavailable);
+                    reply.body() = ErrorBody(0, "Too many hub connections");
+                } else {
+                    LogLine(line.Method, line.Path, 101, started, player->AccountId);
+                    handedOver_ = true;
+                    StartHubSession(std::move(stream_), std::move(request), settings_, hub_, std::move(*player),
+                                    ConnectionSlot::Adopt(hubOpen_));
+                    return true;
+                }
+            }
+            line.KeepAlive = false;
+            return false;
+        }
+        rest::HttpRequest in{line.Method, fullTarget, std::string(authorization.data(), authorization.size()),
+                             std::move(request.body())};
+        const auto out = service_.Handle(in);
+        line.PlayerId = out.PlayerId;
+        reply.result(static_cast<unsigned>(out.Status));
+        reply.set(http::field::content_type, out.ContentType);
+        for (const auto& [name, value] : out.Headers) {
+            if (value.size() > kMaxReplyHeaderValue) {
+                throw std::length_error(fmt::format("the reply header {} would hold {} bytes", name, value.size()));
+            }
+            reply.set(name, value);
+        }
+        reply.body() = out.Body;
+        return false;
     }
 
     void LogLine(const std::string& method, const std::string& path, unsigned status,
@@ -182,13 +255,18 @@ class Session : public std::enable_shared_from_this<Session>
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
     }
 
+    // Beast stores a field's size in 16 bits; a longer value would throw while the reply is made.
+    static constexpr std::size_t kMaxReplyHeaderValue = 32 * 1024;
+
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     const BackendSettings& settings_;
     rest::RestService& service_;
     hub::HubService& hub_;
-    std::atomic<std::size_t>& open_;
+    ConnectionSlot slot_;
+    std::shared_ptr<std::atomic<std::size_t>> hubOpen_;
+    bool handedOver_ = false;
 };
 
 } // namespace
@@ -221,14 +299,39 @@ struct HttpServer::Impl
         acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
             if (error) {
                 if (acceptor.is_open()) {
-                    Accept();
+                    // Out of descriptors, most likely: try again shortly rather than spin.
+                    acceptPause.expires_after(std::chrono::milliseconds(50));
+                    acceptPause.async_wait([this](beast::error_code) {
+                        if (acceptor.is_open()) {
+                            Accept();
+                        }
+                    });
                 }
                 return;
             }
-            const bool overLimit = open.fetch_add(1) >= settings.MaxConnections;
-            std::make_shared<Session>(std::move(socket), settings, service, hub, open)->Run(overLimit);
+            beast::error_code ignored;
+            // Hub events are small frames that must not wait for the client's delayed acknowledgement.
+            socket.set_option(tcp::no_delay(true), ignored);
+            const bool overLimit = open->fetch_add(1) >= settings.MaxConnections;
+            std::make_shared<Session>(std::move(socket), settings, service, hub, ConnectionSlot::Adopt(open), hubOpen)
+                ->Run(overLimit);
             Accept();
         });
+    }
+
+    // A handler's exception must not end the process: it is logged and the thread serves on.
+    void Serve()
+    {
+        for (;;) {
+            try {
+                context.run();
+                return;
+            } catch (const std::exception& error) {
+                if (settings.Log) {
+                    settings.Log(fmt::format("A server handler failed: {}", error.what()));
+                }
+            }
+        }
     }
 
     const BackendSettings& settings;
@@ -236,7 +339,10 @@ struct HttpServer::Impl
     hub::HubService& hub;
     asio::io_context context;
     tcp::acceptor acceptor;
-    std::atomic<std::size_t> open{0};
+    asio::steady_timer acceptPause{context};
+    // Shared with the sessions, which may outlive the server by a handler.
+    std::shared_ptr<std::atomic<std::size_t>> open = std::make_shared<std::atomic<std::size_t>>(0);
+    std::shared_ptr<std::atomic<std::size_t>> hubOpen = std::make_shared<std::atomic<std::size_t>>(0);
     std::vector<std::thread> threads;
 };
 
@@ -259,7 +365,7 @@ void HttpServer::Start()
 {
     impl_->Accept();
     for (int i = 0; i < std::max(1, impl_->settings.Threads); ++i) {
-        impl_->threads.emplace_back([this] { impl_->context.run(); });
+        impl_->threads.emplace_back([this] { impl_->Serve(); });
     }
 }
 

@@ -25,8 +25,9 @@ namespace ph = platform::hub;
 class HubSession final : public std::enable_shared_from_this<HubSession>, public hub::IHubConnection
 {
   public:
-    HubSession(beast::tcp_stream stream, const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player)
-        : ws_(std::move(stream)), settings_(settings), hub_(hub),
+    HubSession(beast::tcp_stream stream, const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player,
+               ConnectionSlot slot)
+        : ws_(std::move(stream)), settings_(settings), hub_(hub), slot_(std::move(slot)),
           reader_(ph::HubMessageReader::Side::Server, settings.MaxHubMessageBytes), pingTimer_(ws_.get_executor()),
           idleTimer_(ws_.get_executor())
     {
@@ -38,7 +39,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     {
         beast::get_lowest_layer(ws_).expires_never();
         websocket::stream_base::timeout timeouts{};
-        timeouts.handshake_timeout = settings_.ReadTimeout;
+        timeouts.handshake_timeout = settings_.HeaderTimeout;
         timeouts.idle_timeout = websocket::stream_base::none();
         timeouts.keep_alive_pings = false;
         ws_.set_option(timeouts);
@@ -49,7 +50,8 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             if (error) {
                 return;
             }
-            self->ArmIdle(self->settings_.ReadTimeout);
+            // Until the hub's own handshake the connection holds a place for the header time only.
+            self->ArmIdle(self->settings_.HeaderTimeout);
             self->Read();
         });
     }
@@ -85,19 +87,29 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         if (closing_) {
             return;
         }
-        ArmIdle(handshaken_ ? settings_.HubIdleTimeout : settings_.ReadTimeout);
+        ArmIdle(handshaken_ ? settings_.HubIdleTimeout : settings_.HeaderTimeout);
         if (!ws_.got_text()) {
             CloseWith("Binary frames are not part of the JSON hub protocol.");
             return;
         }
         const auto frame = beast::buffers_to_string(buffer_.data());
         buffer_.consume(buffer_.size());
-        auto result = reader_.Read(frame);
-        for (auto& message : result.Messages) {
-            Handle(message);
-            if (closing_) {
-                return;
+        ph::HubReadResult result;
+        try {
+            result = reader_.Read(frame);
+            for (auto& message : result.Messages) {
+                Handle(message);
+                if (closing_) {
+                    return;
+                }
             }
+        } catch (const std::exception& failure) {
+            // One message's failure ends this connection only; the detail stays in the log.
+            if (settings_.Log) {
+                settings_.Log(std::string("A hub message failed: ") + failure.what());
+            }
+            CloseWith("The server could not handle the message.");
+            return;
         }
         if (result.Error) {
             if (handshaken_) {
@@ -161,13 +173,20 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     // `last` is the close message, which still goes out once the connection is closing.
     void Queue(hub::ServerMessagePtr frame, bool last = false)
     {
-        if (closing_ && !last) {
+        if (overflowed_ || (closing_ && !last)) {
             return;
         }
         if (queue_.size() >= settings_.MaxHubQueuedMessages) {
-            // A client that does not read is dropped rather than held in memory.
-            queue_.clear();
-            Abort();
+            // A client that does not read is dropped rather than held in memory. The front frame is being written
+            // and stays until its write completes; the connection is closed then.
+            overflowed_ = true;
+            closing_ = true;
+            queue_.erase(queue_.begin() + 1, queue_.end());
+            ArmDrop();
+            if (settings_.Log) {
+                settings_.Log("A hub client that does not read its messages was dropped (player " +
+                              std::to_string(caller_.Player.AccountId) + ")");
+            }
             return;
         }
         queue_.push_back(std::move(frame));
@@ -181,7 +200,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         ws_.text(true);
         ws_.async_write(asio::buffer(queue_.front()->Frame),
                         [self = shared_from_this()](beast::error_code error, std::size_t) {
-                            if (error) {
+                            if (error || self->overflowed_) {
                                 self->queue_.clear();
                                 self->Abort();
                                 return;
@@ -209,6 +228,18 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         Queue(Frame(close), true);
         closing_ = true;
         closeAfterWrites_ = true;
+        ArmDrop();
+    }
+
+    // A closing connection whose client does not take the last frames is cut off rather than held.
+    void ArmDrop()
+    {
+        idleTimer_.expires_after(settings_.ReadTimeout);
+        idleTimer_.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error && !self->ended_) {
+                self->Abort();
+            }
+        });
     }
 
     void CloseWebSocket()
@@ -239,15 +270,22 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         closing_ = true;
         pingTimer_.cancel();
         idleTimer_.cancel();
-        if (handshaken_ && !ended_) {
-            // A sign-out says goodbye; anything else is a connection the hub lost.
-            if (settings_.Log) {
-                settings_.Log(fmt::format("HUB {} player={}", endedBy_.empty() ? "connection lost" : endedBy_,
-                                          caller_.Player.AccountId));
-            }
-            hub_.Disconnected(caller_);
+        const bool wasOpen = handshaken_ && !ended_;
+        // A sign-out says goodbye; anything else is a connection the hub lost.
+        if (wasOpen && settings_.Log) {
+            settings_.Log(fmt::format("HUB {} player={}", endedBy_.empty() ? "connection lost" : endedBy_,
+                                      caller_.Player.AccountId));
         }
         ended_ = true;
+        if (wasOpen) {
+            try {
+                hub_.Disconnected(caller_);
+            } catch (const std::exception& failure) {
+                if (settings_.Log) {
+                    settings_.Log(std::string("A hub disconnect failed: ") + failure.what());
+                }
+            }
+        }
     }
 
     void ArmPing()
@@ -275,6 +313,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     websocket::stream<beast::tcp_stream> ws_;
     const BackendSettings& settings_;
     hub::HubService& hub_;
+    ConnectionSlot slot_;
     hub::HubCaller caller_;
     ph::HubMessageReader reader_;
     beast::flat_buffer buffer_;
@@ -284,6 +323,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     bool handshaken_ = false;
     bool closing_ = false;
     bool closeAfterWrites_ = false;
+    bool overflowed_ = false;
     bool webSocketClosed_ = false;
     std::string endedBy_; // empty: lost
     bool ended_ = false;
@@ -292,9 +332,10 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
 } // namespace
 
 void StartHubSession(beast::tcp_stream stream, http::request<http::string_body> request,
-                     const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player)
+                     const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player, ConnectionSlot slot)
 {
-    std::make_shared<HubSession>(std::move(stream), settings, hub, std::move(player))->Run(std::move(request));
+    std::make_shared<HubSession>(std::move(stream), settings, hub, std::move(player), std::move(slot))
+        ->Run(std::move(request));
 }
 
 } // namespace backend::server

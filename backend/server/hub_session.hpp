@@ -2,7 +2,8 @@
 // One WebSocket connection of the hub: the upgrade of an already signed-in request, the hub protocol's handshake,
 // then every message through the hub protocol reader. Malformed or oversized input ends the connection with a close
 // message carrying the error; pings keep it alive both ways and a connection silent past the idle time-out is
-// closed. Frames to the client are queued on the connection's strand; a client whose queue overflows is dropped.
+// closed. Frames to the client are queued on the connection's strand; a client whose queue overflows is dropped
+// once the frame being written is out. A message whose handling throws closes that connection only.
 #include <memory>
 
 #include <boost/beast/core/tcp_stream.hpp>
@@ -11,12 +12,15 @@
 
 #include "backend/backend_settings.hpp"
 #include "backend/hub/hub_service.hpp"
+#include "backend/server/connection_slot.hpp"
 
 namespace backend::server {
 
-// Takes over the stream and answers the upgrade; the session keeps itself alive until the connection ends.
+// Takes over the stream and answers the upgrade; the session keeps itself and its place in the hub's connection
+// bound until the connection ends.
 void StartHubSession(boost::beast::tcp_stream stream,
                      boost::beast::http::request<boost::beast::http::string_body> request,
-                     const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player);
+                     const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player,
+                     ConnectionSlot slot);
 
 } // namespace backend::server

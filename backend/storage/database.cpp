@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "backend/storage/folder_lock.hpp"
+
 namespace backend::storage {
 
 std::int64_t Row::Int(int column) const
@@ -45,6 +47,8 @@ Database::Database(const std::filesystem::path& file, bool create) : file_(file)
         name = ":memory:";
         flags |= SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY;
     } else if (create) {
+        // Made owner-only before SQLite opens it; its journal files take the database file's rights.
+        MakeOwnerOnlyFile(file);
         flags |= SQLITE_OPEN_CREATE;
     }
     if (sqlite3_open_v2(name.c_str(), &db_, flags, nullptr) != SQLITE_OK) {

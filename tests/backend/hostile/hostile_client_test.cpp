@@ -1,0 +1,409 @@
+// The back end process (brimholt-backend, on its own data folder and a free loopback port) under hostile clients.
+// Each row of the table sends its hostile input; then the process must still run, a well-behaved client must still
+// sign in, open the hub and make a lobby, and what a player stored before the attack must be there unchanged.
+//
+// A row is a name and an attack. The attack may return what it holds (sockets, processes): the checks then run
+// while it is still held, as they must for clients that try to shut others out. Expectations about the attack's own
+// answers go in the attack (EXPECT_*).
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include <nlohmann/json.hpp>
+
+#include "contract/codec/json.hpp"
+#include "contract/hub/hub_contracts.hpp"
+#include "contract/rest/game_requests.hpp"
+#include "contract/rest/response_wrapper.hpp"
+#include "platform/hub/hub_message_reader.hpp"
+#include "platform/hub/hub_message_writer.hpp"
+#include "tests/backend/backend_process.hpp"
+#include "tests/backend/test_client.hpp"
+#include "tests/support/raw_websocket_client.hpp"
+
+namespace {
+
+namespace C = contract;
+namespace fs = std::filesystem;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace ph = platform::hub;
+using tcp = asio::ip::tcp;
+using nlohmann::json;
+
+const std::string kAuth = "/metagame/api/Auth/";
+const std::string kPlayer = "/metagame/api/Player/";
+const std::string kGame = "/metagame/api/Game/";
+const std::string kHub(C::HubContracts::HubPath);
+
+std::string LoginBody(const std::string& device)
+{
+    return json{{"DeviceId", device}, {"LanguageCode", "en"}, {"ClientPlatformType", 1}, {"ClientVersion", "0.1.0"}}
+        .dump();
+}
+
+// The status of one request, or 0 when the connection broke before an answer.
+int StatusOf(std::uint16_t port, const std::string& method, const std::string& target, const std::string& body,
+             const std::string& bearer = "", std::string* reply = nullptr)
+{
+    try {
+        const auto result = bh_test::Send(port, method, target, body, bearer);
+        if (reply != nullptr) {
+            *reply = result.Body;
+        }
+        return result.Status;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+tcp::endpoint Loopback(std::uint16_t port)
+{
+    return {asio::ip::make_address_v4("127.0.0.1"), port};
+}
+
+struct Attacked
+{
+    std::uint16_t Port = 0;
+    fs::path DataFolder;
+    fs::path Scratch; // beside the data folder, for the attack's own files
+    std::string WitnessAccess;
+};
+
+// What an attack keeps open while the checks run.
+using Held = std::shared_ptr<void>;
+
+struct HostileCase
+{
+    std::string Name;
+    std::function<Held(Attacked&)> Attack;
+};
+
+void PrintTo(const HostileCase& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+// A signed-in WebSocket client of the hub that writes and never reads.
+struct DeafHubClient
+{
+    asio::io_context context;
+    websocket::stream<tcp::socket> ws{context};
+
+    DeafHubClient(std::uint16_t port, const std::string& access)
+    {
+        // A small receive window, so that the server's answers back up into its queue soon.
+        ws.next_layer().open(tcp::v4());
+        ws.next_layer().set_option(asio::socket_base::receive_buffer_size(4096));
+        ws.next_layer().connect(Loopback(port));
+        ws.set_option(websocket::stream_base::decorator([access](websocket::request_type& request) {
+            request.set(http::field::authorization, "Bearer " + access);
+        }));
+        ws.handshake("127.0.0.1", kHub);
+        ws.text(true);
+        ws.write(asio::buffer(std::string("{\"protocol\":\"json\",\"version\":1}\x1e")));
+    }
+};
+
+std::string Invocation(const std::string& target, const json& argument, int id)
+{
+    ph::InvocationMessage message;
+    message.InvocationId = std::to_string(id);
+    message.Target = target;
+    message.Arguments = json::array({argument});
+    return ph::HubMessageWriter::Write(message);
+}
+
+std::string GuestAccess(std::uint16_t port, const std::string& device)
+{
+    const auto login = bh_test::Send(port, "POST", kAuth + "GuestLogin", LoginBody(device));
+    return login.Status == 200 ? login.Headers.at("Authorization") : std::string();
+}
+
+const std::vector<HostileCase>& Cases()
+{
+    static const std::vector<HostileCase> cases = {
+        {"LongDeviceIdGuestLogin",
+         [](Attacked& target) -> Held {
+             // Signed into the token, the device id would make a reply header past what the HTTP layer can hold.
+             // Refused either way: as too long a device id, or as a reply that cannot be made.
+             for (const std::size_t length : {49'000, 70'000}) {
+                 const auto status =
+                     StatusOf(target.Port, "POST", kAuth + "GuestLogin", LoginBody(std::string(length, 'd')));
+                 EXPECT_GE(status, 400) << length;
+             }
+             return nullptr;
+         }},
+        {"HubFloodWithoutReading",
+         [](Attacked& target) -> Held {
+             auto deaf = std::make_shared<DeafHubClient>(target.Port, GuestAccess(target.Port, "deaf-device"));
+             beast::error_code error;
+             for (int i = 0; i < 3'000 && !error; ++i) {
+                 deaf->ws.write(asio::buffer(Invocation("Lobby_GetLobbiesList", json{{"limit", 10}}, i)), error);
+             }
+             // Held unread through the checks: the server's answers pile up until it lets this client go.
+             return deaf;
+         }},
+        {"HalfSentRequestsAndIdleKeepAlives",
+         [](Attacked& target) -> Held {
+             // Held through the checks: 100 half-sent headers, 100 kept-alive connections left idle after one
+             // answer, 100 connections that never send.
+             auto context = std::make_shared<asio::io_context>();
+             auto sockets = std::make_shared<std::vector<tcp::socket>>();
+             int answered = 0;
+             for (int i = 0; i < 300; ++i) {
+                 auto& socket = sockets->emplace_back(*context);
+                 socket.connect(Loopback(target.Port));
+                 if (i % 3 == 0) {
+                     asio::write(socket, asio::buffer(std::string("POST /metagame/api/Auth/GuestLogin HTTP/1.1\r\n"
+                                                                  "Host: 127.0.0.1\r\nContent-Le")));
+                 } else if (i % 3 == 1) {
+                     asio::write(socket, asio::buffer(std::string("GET /health HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")));
+                     beast::flat_buffer buffer;
+                     http::response<http::string_body> response;
+                     http::read(socket, buffer, response);
+                     answered += response.result_int() == 200 ? 1 : 0;
+                 }
+             }
+             EXPECT_EQ(answered, 100);
+             return std::make_shared<std::pair<decltype(context), decltype(sockets)>>(context, sockets);
+         }},
+        {"HubConnectionsPastTheirBound",
+         [](Attacked& target) -> Held {
+             // Upgraded and then silent, each holds a hub connection for the handshake's time; the bound refuses the
+             // rest, while the HTTP side, counted apart, still signs players in.
+             const std::map<std::string, std::string> bearer = {
+                 {"Authorization", "Bearer " + GuestAccess(target.Port, "hoarding-device")}};
+             std::vector<std::unique_ptr<bh_test::RawWebSocketClient>> upgraded;
+             int refused = 0;
+             for (int i = 0; i < 560; ++i) {
+                 bh_test::UpgradeRefusal refusal;
+                 if (auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, bearer, &refusal)) {
+                     upgraded.push_back(std::move(ws));
+                 } else {
+                     refused += refusal.Status == 503 ? 1 : 0;
+                 }
+             }
+             EXPECT_LE(upgraded.size(), 512u);
+             EXPECT_GE(refused, 48);
+             EXPECT_FALSE(GuestAccess(target.Port, "signing-in-meanwhile").empty());
+             return nullptr; // let go before the checks, which need the hub
+         }},
+        {"SecondBackendOnTheSameFolder",
+         [](Attacked& target) -> Held {
+             bh_test::BackendProcess second(
+                 BH_BACKEND_EXE,
+                 {"--data", target.DataFolder.string(), "--assets", std::string(BH_SOURCE_DIR) + "/assets"},
+                 target.Scratch / "second.out", false);
+             const auto status = second.WaitForExit(std::chrono::seconds(20));
+             EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << second.Output();
+             EXPECT_NE(second.Output().find("in use by another brimholt-backend"), std::string::npos)
+                 << second.Output();
+             return nullptr;
+         }},
+    };
+    return cases;
+}
+
+class HostileClientTest : public ::testing::TestWithParam<HostileCase>
+{
+  protected:
+    void SetUp() override
+    {
+        const auto name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::string stem = std::string("bh_hostile_") + std::to_string(::getpid()) + "_" + name;
+        std::replace(stem.begin(), stem.end(), '/', '_');
+        scratch_ = fs::temp_directory_path() / stem;
+        fs::remove_all(scratch_);
+        fs::create_directories(scratch_);
+        target_.Scratch = scratch_;
+        target_.DataFolder = scratch_ / "data";
+        process_ = std::make_unique<bh_test::BackendProcess>(
+            BH_BACKEND_EXE,
+            std::vector<std::string>{"--data", target_.DataFolder.string(), "--assets",
+                                     std::string(BH_SOURCE_DIR) + "/assets", "--start-delay-ms", "0"},
+            scratch_ / "backend.out");
+        target_.Port = process_->Port();
+        StoreWitness();
+    }
+
+    void TearDown() override
+    {
+        const bool failed = HasFailure();
+        if (failed && process_) {
+            std::cerr << "---- back end output (tail)\n" << Tail(process_->Output()) << "----\n";
+        }
+        process_.reset();
+        if (!failed) {
+            fs::remove_all(scratch_);
+        }
+    }
+
+    static std::string Tail(const std::string& text)
+    {
+        // An ASan report's first lines say what and where; its last ones which threads.
+        return text.size() > 12'000 ? text.substr(0, 6'000) + "\n[...]\n" + text.substr(text.size() - 6'000) : text;
+    }
+
+    // A player with a name, a city and a saved map, signed in before the attack.
+    void StoreWitness()
+    {
+        const auto login = bh_test::Send(target_.Port, "POST", kAuth + "GuestLogin", LoginBody("witness-device"));
+        ASSERT_EQ(login.Status, 200) << login.Body;
+        target_.WitnessAccess = login.Headers.at("Authorization");
+        witnessId_ = json::parse(login.Body).at("Response").at("PlayerLoginProfile").at("PlayerId").get<std::int64_t>();
+        const auto& access = target_.WitnessAccess;
+        ASSERT_EQ(
+            bh_test::Send(target_.Port, "PUT", kPlayer + "UpdatePlayerName", R"({"Name":"Witness"})", access).Status,
+            200);
+        ASSERT_EQ(
+            bh_test::Send(target_.Port, "PUT", kPlayer + "UpdatePlayerCity", R"({"City":"Ghent"})", access).Status,
+            200);
+        const auto presets = C::read_json<C::ResponseWrapper<C::GetPresetMapsResponse>>(
+                                 bh_test::Send(target_.Port, "GET", kGame + "GetPresetMaps", "", access).Body)
+                                 .Response;
+        ASSERT_FALSE(presets.Maps.empty());
+        const auto details = C::read_json<C::ResponseWrapper<C::GetGameMapDetailsResponse>>(
+                                 bh_test::Send(target_.Port, "POST", kGame + "GetGameMapDetails",
+                                               json{{"MapId", presets.Maps[0].MapId}}.dump(), access)
+                                     .Body)
+                                 .Response.GameMapDetails;
+        ASSERT_TRUE(details);
+        C::SaveMapRequest save;
+        save.PlayerCreatedGameMap.Name = "Witness map";
+        save.PlayerCreatedGameMap.VictoryPoints = 10;
+        save.PlayerCreatedGameMap.MaxPlayers = 4;
+        save.PlayerCreatedGameMap.Hexes = details->Hexes;
+        save.PlayerCreatedGameMap.SizeX = details->SizeX;
+        save.PlayerCreatedGameMap.SizeY = details->SizeY;
+        const auto saved = bh_test::Send(target_.Port, "POST", kGame + "SaveMap", C::write_json(save), access);
+        ASSERT_EQ(saved.Status, 200) << saved.Body;
+    }
+
+    std::string PresetMap(const std::string& access)
+    {
+        const auto maps = bh_test::Send(target_.Port, "GET", kGame + "GetPresetMaps", "", access);
+        return json::parse(maps.Body).at("Response").at("Maps").at(0).at("MapGuidId").get<std::string>();
+    }
+
+    // A new guest signs in, opens the hub and makes a lobby.
+    void ExpectAWellBehavedClientPlays()
+    {
+        const auto login = bh_test::Send(target_.Port, "POST", kAuth + "GuestLogin", LoginBody("honest-device"));
+        ASSERT_EQ(login.Status, 200) << login.Body;
+        const auto access = login.Headers.at("Authorization");
+        bh_test::UpgradeRefusal refusal;
+        auto hub =
+            bh_test::RawWebSocketClient::Connect(target_.Port, kHub, {{"Authorization", "Bearer " + access}}, &refusal);
+        ASSERT_TRUE(hub) << refusal.Status << " " << refusal.Body;
+        hub->SendText("{\"protocol\":\"json\",\"version\":1}\x1e");
+        C::GameOptionsDto options;
+        options.MapId = C::Guid::Parse(PresetMap(access));
+        options.MaximumPlayers = 4;
+        options.Visibility = C::GameVisibility::Private;
+        options.TimePerTurn = C::TimePerTurn::OneMinute;
+        options.VictoryPoints = 10;
+        hub->SendText(Invocation(std::string(C::HubOperationTraits<C::LobbyCreateOperation>::kMethod),
+                                 C::write_json_value(C::LobbyCreateOperation{options}, C::JsonStyle::CamelCase), 1));
+        ph::HubMessageReader reader(ph::HubMessageReader::Side::Client);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto frame = hub->Read(std::chrono::milliseconds(500));
+            if (!frame) {
+                ASSERT_FALSE(hub->Ended()) << "the hub closed the well-behaved client";
+                continue;
+            }
+            for (const auto& message : reader.Read(*frame).Messages) {
+                const auto* invocation = std::get_if<ph::InvocationMessage>(&message);
+                if (invocation != nullptr && invocation->Target == "OperationResult") {
+                    const auto& result = invocation->Arguments.at(0);
+                    ASSERT_TRUE(result.at("isSuccess").get<bool>()) << result.dump();
+                    return;
+                }
+            }
+        }
+        FAIL() << "no answer to the lobby's creation";
+    }
+
+    // The witness signs in again as the same player, with its name, city and map.
+    void ExpectTheWitnessIsWhole()
+    {
+        const auto login = bh_test::Send(target_.Port, "POST", kAuth + "GuestLogin", LoginBody("witness-device"));
+        ASSERT_EQ(login.Status, 200) << login.Body;
+        const auto profile = json::parse(login.Body).at("Response").at("PlayerLoginProfile");
+        EXPECT_EQ(profile.at("PlayerId").get<std::int64_t>(), witnessId_);
+        const auto access = login.Headers.at("Authorization");
+        const auto shown =
+            json::parse(bh_test::Send(target_.Port, "GET", kPlayer + "GetPlayerProfile", "", access).Body)
+                .at("Response")
+                .at("PlayerProfile");
+        EXPECT_EQ(shown.at("Name"), "Witness");
+        EXPECT_EQ(shown.at("City"), "Ghent");
+        const auto maps = json::parse(bh_test::Send(target_.Port, "GET", kGame + "GetPlayerMaps", "", access).Body)
+                              .at("Response")
+                              .at("Maps");
+        ASSERT_EQ(maps.size(), 1u);
+        EXPECT_EQ(maps.at(0).at("Name"), "Witness map");
+    }
+
+    fs::path scratch_;
+    Attacked target_;
+    std::unique_ptr<bh_test::BackendProcess> process_;
+    std::int64_t witnessId_ = 0;
+};
+
+TEST_P(HostileClientTest, TheBackEndServesOnAndKeepsWhatWasStored)
+{
+    Held held;
+    try {
+        held = GetParam().Attack(target_);
+    } catch (const std::exception& error) {
+        // The attack's own sockets may break; what counts is what follows.
+        std::cerr << "the attack ended with: " << error.what() << "\n";
+    }
+    ASSERT_TRUE(process_->Alive()) << "the back end ended";
+    ExpectAWellBehavedClientPlays();
+    ExpectTheWitnessIsWhole();
+    held.reset();
+    EXPECT_TRUE(process_->Alive()) << "the back end ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileClientTest, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<HostileCase>& row) { return row.param.Name; });
+
+// Guest device ids in the database and the log work as credentials: the folder and its files are the owner's only.
+TEST_F(HostileClientTest, TheDataFolderAndItsFilesAreTheOwnersOnly)
+{
+    const auto mode = [](const fs::path& path) {
+        struct stat info
+        {
+        };
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(target_.DataFolder), 0700u);
+    for (const auto& entry : fs::directory_iterator(target_.DataFolder)) {
+        EXPECT_EQ(mode(entry.path()), 0600u) << entry.path();
+    }
+    EXPECT_TRUE(fs::exists(target_.DataFolder / "backend.sqlite3"));
+    EXPECT_TRUE(fs::exists(target_.DataFolder / "backend.log"));
+}
+
+} // namespace
