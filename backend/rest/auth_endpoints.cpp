@@ -210,6 +210,7 @@ EmailCodeCheck::EmailCodeCheck(ServiceState& state, std::string email, std::stri
     const auto throttles = ThrottlesOf(state, email_, client_);
     auth::HashedCode active;
     auth::HashedCode pending;
+    bool expired = false;
     {
         std::lock_guard lock(state.dbMutex);
         const auto now = state.NowSeconds();
@@ -225,11 +226,16 @@ EmailCodeCheck::EmailCodeCheck(ServiceState& state, std::string email, std::stri
                            }
                            if (!row.IsNull(5) && now < row.Int(5)) {
                                pending = {row.Bytes(3), row.Bytes(4)};
+                           } else if (!row.IsNull(5)) {
+                               expired = true;
                            }
                        });
     }
     // The same answer whether or not the address has an account: only a code this client may use is looked at.
     if (pending.Hash.empty() && active.Hash.empty()) {
+        if (expired) {
+            throw ApiError(E::VerificationCodeIsIncorrect, "The code has expired; ask for a new code");
+        }
         throw ApiError(E::VerificationCodeNotFound, "No code was sent to this address");
     }
     // The key derivation is the costly part; the database stays free for everyone else meanwhile.

@@ -246,18 +246,15 @@ TEST_F(LimitsTest, ShownTextsAreBoundedAndFreeOfControlCharacters)
 TEST_F(LimitsTest, ABodyNestedPastTheBoundIsRefusedWhereAShallowOneIsRead)
 {
     Start();
-    const auto nested = [](int depth) {
-        auto body = LoginJson("device-n");
-        json inner = json::array();
-        for (int i = 1; i < depth; ++i) {
-            inner = json::array({inner});
-        }
+    // Built as text: a tree this deep would overflow the test's own stack.
+    const auto nested = [](std::size_t depth) {
+        auto body = LoginJson("device-n").dump();
+        body.pop_back();
         // A member the request does not know: only its nesting matters.
-        body["Extra"] = inner;
-        return body.dump();
+        return body + R"(,"Extra":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
     };
     EXPECT_EQ(Call("POST", kAuth + "GuestLogin", nested(4)).Status, 200);
-    for (const int depth : {16, 5000, 200'000}) {
+    for (const std::size_t depth : {16u, 5000u, 200'000u}) {
         const auto refused = Call("POST", kAuth + "GuestLogin", nested(depth));
         EXPECT_EQ(refused.Status, 400) << depth;
         EXPECT_TRUE(json::parse(refused.Body, nullptr, false).is_object()) << depth;
@@ -507,21 +504,25 @@ TEST_F(LimitsTest, ADeletedAccountIsRemovedWhenItsCountdownEnds)
     ASSERT_EQ(Call("POST", kGame + "SaveMap", C::write_json(SaveOf(PresetMap(leaving))), leaving.Access).Status, 200);
     ASSERT_EQ(Call("DELETE", kPlayer + "DeletePlayer", "", leaving.Access).Status, 200);
     const auto profile = json{{"PlayerId", leaving.PlayerId}}.dump();
-    // Until the countdown ends the account is whole and signs in.
+    // Until the countdown ends the account is whole and its session goes on (access tokens last minutes, so each
+    // look signs in anew).
     backend.Advance(std::chrono::hours(24));
-    EXPECT_EQ(Call("GET", kPlayer + "GetPlayerProfile", "", leaving.Access).Status, 200);
-    EXPECT_EQ(Call("POST", kPlayer + "GetAnotherPlayerProfile", profile, other.Access).Status, 200);
+    const auto refreshed = Call("PUT", kAuth + "RefreshToken", json{{"RefreshToken", leaving.Refresh}}.dump());
+    ASSERT_EQ(refreshed.Status, 200) << refreshed.Body;
+    const auto tokens = Payload<C::RefreshTokenResponse>(refreshed);
+    EXPECT_EQ(Call("GET", kPlayer + "GetPlayerProfile", "", tokens.AccessToken).Status, 200);
+    EXPECT_EQ(Call("POST", kPlayer + "GetAnotherPlayerProfile", profile, Guest("device-o").Access).Status, 200);
 
     backend.Advance(std::chrono::hours(14 * 24));
-    const auto refused = Call("POST", kPlayer + "GetAnotherPlayerProfile", profile, other.Access);
+    const auto viewer = Guest("device-o");
+    EXPECT_EQ(viewer.PlayerId, other.PlayerId);
+    const auto refused = Call("POST", kPlayer + "GetAnotherPlayerProfile", profile, viewer.Access);
     EXPECT_EQ(refused.Status, 404) << refused.Body;
     EXPECT_EQ(ErrorName(refused), "PlayerNotFound");
-    EXPECT_EQ(Call("GET", kPlayer + "GetPlayerProfile", "", leaving.Access).Status, 401);
-    EXPECT_EQ(Call("PUT", kAuth + "RefreshToken", json{{"RefreshToken", leaving.Refresh}}.dump()).Status, 401);
-    EXPECT_EQ(Call("POST", kGame + "GetAnotherPlayerMaps", profile, other.Access).Status, 404);
-    // The device starts over as a new guest; the other player is untouched.
+    EXPECT_EQ(Call("PUT", kAuth + "RefreshToken", json{{"RefreshToken", tokens.RefreshToken}}.dump()).Status, 401);
+    EXPECT_EQ(Call("POST", kGame + "GetAnotherPlayerMaps", profile, viewer.Access).Status, 404);
+    // The device starts over as a new guest.
     EXPECT_NE(Guest("device-d").PlayerId, leaving.PlayerId);
-    EXPECT_EQ(Call("GET", kPlayer + "GetPlayerProfile", "", other.Access).Status, 200);
 }
 
 TEST_F(LimitsTest, TheDataFolderHoldsNoPlainDeviceId)

@@ -50,9 +50,10 @@ TEST_F(SetUpTimeOut, AHumanWhoNeverPlacesIsDisabledAndTheGameGoesOn)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->RoundType, C::RoundType::VillagePlacing);
     // The engine's answer to a seat that does not place is to disable it; with one human left the game ends.
-    EXPECT_TRUE(owner.Connection->WaitFor<C::PlayerDisabledEvent>(
+    const auto& stays = first->Player.PlayerId == owner.Id() ? guest : owner;
+    EXPECT_TRUE(stays.Connection->WaitFor<C::PlayerDisabledEvent>(
         [&](const C::PlayerDisabledEvent& e) { return e.PlayerId == first->Player.PlayerId; }));
-    EXPECT_TRUE(owner.Connection->WaitFor<C::GameCompleteEvent>());
+    EXPECT_TRUE(stays.Connection->WaitFor<C::GameCompleteEvent>());
     EXPECT_TRUE(GamesEnd());
 }
 
