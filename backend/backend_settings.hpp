@@ -61,6 +61,19 @@ struct BackendSettings
     double BotStepScale = 1.0;
     double TurnTimeScale = 1.0;
     int GameThreads = 2;
+
+    // What one account may hold and how guessing is slowed. Wrong e-mail codes: a client (device) is locked out
+    // of an address after MaxWrongCodeTries, an address after MaxWrongCodesPerAddress from all clients together,
+    // a client after MaxWrongCodesPerClient on all addresses; each lock-out ends after CodeLockout.
+    std::size_t MaxMapsPerAccount = 100;
+    std::size_t MaxMapBytesPerAccount = 16u * 1024u * 1024u;
+    int MaxWrongCodesPerAddress = 20;
+    int MaxWrongCodesPerClient = 20;
+    std::chrono::seconds CodeLockout{15 * 60};
+    // Live games an account may be seated in, counting those it has left that still run; and how long a game
+    // whose human players have all left or been disabled goes on before it is ended.
+    std::size_t MaxLiveGamesPerAccount = 5;
+    std::chrono::milliseconds AbandonedGameTimeout{120'000};
 };
 
 } // namespace backend

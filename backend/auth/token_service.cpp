@@ -19,6 +19,8 @@ namespace {
 constexpr std::size_t kKeyBytes = 32;
 // The only header this service writes, and so the only one it accepts.
 constexpr std::string_view kHeader = R"({"alg":"HS256","typ":"JWT"})";
+// The back end's own claim; the client reads only the contract's claims.
+constexpr std::string_view kSessionClaim = "sid";
 
 std::string AsText(const crypto::Bytes& bytes)
 {
@@ -37,6 +39,8 @@ TokenService::TokenService(crypto::Bytes key) : key_(std::move(key))
     if (key_.size() < kKeyBytes) {
         throw std::invalid_argument("The token signing key must hold at least 32 bytes");
     }
+    // A key of its own, so that no stored hash is ever a signature a token could carry.
+    hashKey_ = crypto::HmacSha256(key_, "stored value hash");
 }
 
 crypto::Bytes TokenService::LoadOrCreateKey(const std::filesystem::path& file)
@@ -88,7 +92,8 @@ std::string TokenService::Issue(const AccessClaims& claims) const
     nlohmann::json payload = {{std::string(contract::Claims::PlayerId), claims.PlayerId},
                               {std::string(contract::Claims::DeviceId), claims.DeviceId},
                               {std::string(contract::Claims::UserId), claims.UserId},
-                              {"exp", claims.Expires}};
+                              {"exp", claims.Expires},
+                              {std::string(kSessionClaim), claims.SessionId}};
     std::string signingInput =
         crypto::Base64UrlEncode(AsBytes(kHeader)) + "." + crypto::Base64UrlEncode(AsBytes(payload.dump()));
     const auto signature = crypto::HmacSha256(key_, signingInput);
@@ -123,13 +128,14 @@ std::variant<AccessClaims, TokenRefusal> TokenService::Verify(std::string_view t
     const auto deviceId = payload.find(std::string(contract::Claims::DeviceId));
     const auto userId = payload.find(std::string(contract::Claims::UserId));
     const auto exp = payload.find("exp");
+    const auto session = payload.find(std::string(kSessionClaim));
     if (playerId == payload.end() || !playerId->is_number_integer() || deviceId == payload.end() ||
         !deviceId->is_string() || userId == payload.end() || !userId->is_string() || exp == payload.end() ||
-        !exp->is_number_integer()) {
+        !exp->is_number_integer() || session == payload.end() || !session->is_number_integer()) {
         return TokenRefusal::NotValid;
     }
     AccessClaims claims{playerId->get<std::int64_t>(), deviceId->get<std::string>(), userId->get<std::string>(),
-                        exp->get<std::int64_t>()};
+                        exp->get<std::int64_t>(), session->get<std::int64_t>()};
     if (nowSeconds >= claims.Expires) {
         return TokenRefusal::Expired;
     }
@@ -144,6 +150,11 @@ std::string TokenService::NewRefreshToken()
 std::string TokenService::HashRefreshToken(std::string_view token)
 {
     return crypto::ToHex(crypto::Sha256(token));
+}
+
+std::string TokenService::KeyedHash(std::string_view value) const
+{
+    return crypto::ToHex(crypto::HmacSha256(hashKey_, value));
 }
 
 } // namespace backend::auth

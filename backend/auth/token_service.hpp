@@ -19,6 +19,8 @@ struct AccessClaims
     std::string DeviceId;
     std::string UserId;
     std::int64_t Expires = 0; // Unix seconds
+    // The sign-in session the token belongs to; a logout ends that session only, whatever device signs in later.
+    std::int64_t SessionId = 0;
 };
 
 enum class TokenRefusal { NotValid, Expired };
@@ -40,8 +42,13 @@ class TokenService
     static std::string NewRefreshToken();
     static std::string HashRefreshToken(std::string_view token);
 
+    // A keyed hash (HMAC-SHA256 under a key derived from the signing key) of a value the back end only ever
+    // compares, such as a guest's device id: the stored form is worthless without the key file.
+    std::string KeyedHash(std::string_view value) const;
+
   private:
     crypto::Bytes key_;
+    crypto::Bytes hashKey_;
 };
 
 } // namespace backend::auth

@@ -56,7 +56,7 @@ class GameHost::EngineServices final : public Core::IEventBrimholtService, publi
 
 GameHost::GameHost(GameStart start, HubContext& context, OnFinished onFinished)
     : start_(std::move(start)), context_(context), onFinished_(std::move(onFinished)),
-      strand_(asio::make_strand(context.Work)), turnTimer_(strand_)
+      strand_(asio::make_strand(context.Work)), turnTimer_(strand_), abandonTimer_(strand_)
 {
     for (const auto& player : start_.Seats) {
         seats_.push_back(Seat{player, {}, false});
@@ -224,6 +224,7 @@ void GameHost::Leave(const C::Guid& sender, Done done)
         seat->Left = true;
         Call([&] { engine_->DisablePlayer(sender); }, "DisablePlayer");
         done(Succeeded(C::OperationType::LeaveGame));
+        WatchAbandoned();
     });
 }
 
@@ -257,10 +258,28 @@ void GameHost::Chat(const C::Guid& sender, std::string text, Done done)
     });
 }
 
+std::vector<C::Guid> GameHost::Humans() const
+{
+    std::vector<C::Guid> humans;
+    for (const auto& seat : start_.Seats) {
+        if (!seat.IsBot) {
+            humans.push_back(seat.Card.GlobalId);
+        }
+    }
+    return humans;
+}
+
 void GameHost::SendToRoom(const C::BaseEvent& event, const std::vector<std::string>& excluded)
 {
     if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
         currentPlayer_ = round->Player.PlayerId;
+    }
+    if (const auto* disabled = event.get_if<C::PlayerDisabledEvent>()) {
+        if (auto* seat = FindSeat(disabled->PlayerId)) {
+            seat->Disabled = true;
+            // Posted: the engine call that disabled the seat is still running.
+            OnStrand([this] { WatchAbandoned(); });
+        }
     }
     const auto message = EventMessage(event);
     for (const auto& seat : seats_) {
@@ -299,20 +318,63 @@ void GameHost::TurnStarted(const C::Guid& player, bool playing)
     const auto serial = ++turnSerial_;
     turnTimer_.cancel();
     const auto* seat = FindSeat(player);
-    // Only a player's round can be ended for them; a computer player never runs out of time.
-    if (!playing || seat == nullptr) {
+    // A computer player never runs out of time; a human's set-up turn does, as a round does.
+    if (seat == nullptr || seat->Left || seat->Disabled) {
         return;
     }
     const auto perTurn = std::chrono::duration<double>(static_cast<double>(start_.Options.TimePerTurn) *
                                                        context_.Settings.TurnTimeScale);
     turnTimer_.expires_after(std::chrono::duration_cast<std::chrono::milliseconds>(perTurn));
-    turnTimer_.async_wait([self = shared_from_this(), player, serial](const boost::system::error_code& error) {
+    turnTimer_.async_wait([self = shared_from_this(), player, serial, playing](const boost::system::error_code& error) {
         if (error || self->finished_ || self->turnSerial_ != serial) {
             return;
         }
-        self->Log("turn of " + player.ToString() + " timed out");
-        self->Call([&] { self->engine_->ForceMovePlayer(player, true); }, "ForceMovePlayer");
+        if (playing) {
+            self->Log("turn of " + player.ToString() + " timed out");
+            self->Call([&] { self->engine_->ForceMovePlayer(player, true); }, "ForceMovePlayer");
+            return;
+        }
+        // The set-up has no forced move: the seat that does not place is disabled, and the set-up goes on
+        // with the others.
+        self->Log("set-up turn of " + player.ToString() + " timed out");
+        self->Call([&] { self->engine_->DisablePlayer(player); }, "DisablePlayer");
     });
+}
+
+void GameHost::WatchAbandoned()
+{
+    if (finished_ || !engine_ || abandonArmed_) {
+        return;
+    }
+    const bool anyoneLeft = std::any_of(seats_.begin(), seats_.end(), [](const Seat& seat) {
+        return !seat.Player.IsBot && !seat.Left && !seat.Disabled;
+    });
+    if (anyoneLeft) {
+        return;
+    }
+    abandonArmed_ = true;
+    const auto serial = ++abandonSerial_;
+    abandonTimer_.expires_after(context_.Settings.AbandonedGameTimeout);
+    abandonTimer_.async_wait([self = shared_from_this(), serial](const boost::system::error_code& error) {
+        if (!error) {
+            self->EndAbandoned(serial);
+        }
+    });
+}
+
+void GameHost::EndAbandoned(std::uint64_t serial)
+{
+    if (finished_ || !engine_ || serial != abandonSerial_) {
+        return;
+    }
+    Log("no human player is left; the game ends");
+    if (!Call([&] { engine_->ForceFinish(); }, "ForceFinish") || !finished_) {
+        // The engine could not end it: the game is released without its history.
+        finished_ = true;
+        turnTimer_.cancel();
+        engine_.reset();
+        onFinished_(start_.GameId);
+    }
 }
 
 void GameHost::Finished(const C::GameCompleteStatsDto& stats)
@@ -322,6 +384,7 @@ void GameHost::Finished(const C::GameCompleteStatsDto& stats)
     }
     finished_ = true;
     turnTimer_.cancel();
+    abandonTimer_.cancel();
     C::PlayerGameHistoryDto history;
     history.GameId = start_.GameId;
     history.GameName = start_.Map.Name;

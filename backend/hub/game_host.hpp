@@ -62,6 +62,8 @@ class GameHost : public std::enable_shared_from_this<GameHost>
     void SetOnline(const contract::Guid& player, bool online);
     // Sent to the game's connections as the sender's; the text is checked by the caller.
     void Chat(const contract::Guid& sender, std::string text, Done done);
+    // The accounts of the game's human seats, left ones included.
+    std::vector<contract::Guid> Humans() const;
 
   private:
     class EngineServices;
@@ -70,6 +72,7 @@ class GameHost : public std::enable_shared_from_this<GameHost>
         GameSeat Player;
         std::string ConnectionId;
         bool Left = false;
+        bool Disabled = false; // by the engine, for a set-up turn that timed out or a leave
     };
 
     template <class Work> void OnStrand(Work&& work);
@@ -83,6 +86,9 @@ class GameHost : public std::enable_shared_from_this<GameHost>
     void Schedule(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger,
                   std::chrono::milliseconds delay);
     void TurnStarted(const contract::Guid& player, bool playing);
+    // Once no human seat is left to play, the game ends after the abandoned-game time-out.
+    void WatchAbandoned();
+    void EndAbandoned(std::uint64_t serial);
     void Finished(const contract::GameCompleteStatsDto& stats);
     void Log(const std::string& line) const;
 
@@ -91,6 +97,9 @@ class GameHost : public std::enable_shared_from_this<GameHost>
     OnFinished onFinished_;
     boost::asio::strand<boost::asio::io_context::executor_type> strand_;
     boost::asio::steady_timer turnTimer_;
+    boost::asio::steady_timer abandonTimer_;
+    std::uint64_t abandonSerial_ = 0;
+    bool abandonArmed_ = false;
     std::vector<Seat> seats_;
     std::unique_ptr<EngineServices> services_;
     std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine_;

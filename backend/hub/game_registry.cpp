@@ -1,5 +1,7 @@
 #include "backend/hub/game_registry.hpp"
 
+#include <algorithm>
+
 namespace backend::hub {
 
 void GameRegistry::Start(GameStart start)
@@ -54,6 +56,17 @@ std::size_t GameRegistry::Count() const
 {
     std::lock_guard lock(mutex_);
     return games_.size();
+}
+
+std::size_t GameRegistry::GamesOf(const contract::Guid& player) const
+{
+    std::lock_guard lock(mutex_);
+    std::size_t count = 0;
+    for (const auto& [id, game] : games_) {
+        const auto humans = game->Humans();
+        count += static_cast<std::size_t>(std::count(humans.begin(), humans.end(), player));
+    }
+    return count;
 }
 
 void GameRegistry::Finished(const contract::Guid& gameId)

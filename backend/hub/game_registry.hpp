@@ -21,6 +21,8 @@ class GameRegistry
     std::optional<contract::Guid> LiveGameOf(const contract::Guid& player) const;
     void ForgetSeat(const contract::Guid& player);
     std::size_t Count() const;
+    // The running games the player was seated in, those it has left included.
+    std::size_t GamesOf(const contract::Guid& player) const;
 
   private:
     void Finished(const contract::Guid& gameId);

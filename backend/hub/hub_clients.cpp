@@ -1,9 +1,11 @@
 #include "backend/hub/hub_clients.hpp"
 
+#include <vector>
+
 namespace backend::hub {
 
 void HubClients::Attach(const contract::Guid& player, const std::string& connectionId,
-                        std::shared_ptr<IHubConnection> connection)
+                        std::shared_ptr<IHubConnection> connection, std::int64_t sessionId)
 {
     std::shared_ptr<IHubConnection> replaced;
     {
@@ -13,7 +15,7 @@ void HubClients::Attach(const contract::Guid& player, const std::string& connect
             byConnection_.erase(entry.ConnectionId);
             replaced = std::move(entry.Connection);
         }
-        entry = Entry{connectionId, connection};
+        entry = Entry{connectionId, connection, sessionId};
         byConnection_[connectionId] = std::move(connection);
     }
     if (replaced) {
@@ -42,6 +44,37 @@ void HubClients::Clear()
         players.swap(byPlayer_);
         connections.swap(byConnection_);
     }
+}
+
+void HubClients::CloseSession(std::int64_t sessionId, const std::string& error)
+{
+    std::vector<std::shared_ptr<IHubConnection>> closing;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [player, entry] : byPlayer_) {
+            if (sessionId != 0 && entry.SessionId == sessionId) {
+                closing.push_back(entry.Connection);
+            }
+        }
+    }
+    // Closed outside the lock: the network side detaches the connection once it has gone.
+    for (const auto& connection : closing) {
+        connection->Close(error);
+    }
+}
+
+void HubClients::ClosePlayer(const contract::Guid& player, const std::string& error)
+{
+    std::shared_ptr<IHubConnection> connection;
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = byPlayer_.find(player);
+        if (found == byPlayer_.end()) {
+            return;
+        }
+        connection = found->second.Connection;
+    }
+    connection->Close(error);
 }
 
 std::optional<std::string> HubClients::ConnectionOf(const contract::Guid& player) const

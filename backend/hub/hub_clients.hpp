@@ -28,7 +28,7 @@ class HubClients
   public:
     // The connection replaced by this one, if any; it is closed.
     void Attach(const contract::Guid& player, const std::string& connectionId,
-                std::shared_ptr<IHubConnection> connection);
+                std::shared_ptr<IHubConnection> connection, std::int64_t sessionId = 0);
     // True when the connection was the player's current one (the player is now offline).
     bool Detach(const contract::Guid& player, const std::string& connectionId);
 
@@ -37,6 +37,9 @@ class HubClients
 
     // Lets go of every connection (the server is stopping).
     void Clear();
+    // Closes the connection of that sign-in session, or the player's, with the error.
+    void CloseSession(std::int64_t sessionId, const std::string& error);
+    void ClosePlayer(const contract::Guid& player, const std::string& error);
 
     void SendToConnection(const std::string& connectionId, const ServerMessagePtr& message) const;
     void SendToPlayer(const contract::Guid& player, const ServerMessagePtr& message) const;
@@ -46,6 +49,7 @@ class HubClients
     {
         std::string ConnectionId;
         std::shared_ptr<IHubConnection> Connection;
+        std::int64_t SessionId = 0;
     };
     mutable std::mutex mutex_;
     std::map<contract::Guid, Entry> byPlayer_;

@@ -6,8 +6,8 @@
 namespace backend::hub {
 
 HubService::HubService(const BackendSettings& settings, rest::ServiceState& state)
-    : store_(state), context_{settings, clients_, store_, work_}, games_(context_), lobbies_(context_, games_),
-      guard_(boost::asio::make_work_guard(work_))
+    : state_(state), store_(state), context_{settings, clients_, store_, work_}, games_(context_),
+      lobbies_(context_, games_), guard_(boost::asio::make_work_guard(work_))
 {
     for (int i = 0; i < std::max(1, settings.GameThreads); ++i) {
         threads_.emplace_back([this, log = settings.Log] {
@@ -24,6 +24,14 @@ HubService::HubService(const BackendSettings& settings, rest::ServiceState& stat
             }
         });
     }
+    state.sessionEnded = [this](std::int64_t sessionId) {
+        clients_.CloseSession(sessionId, "The sign-in session has ended");
+    };
+    state.playerRemoved = [this](const std::string& globalId) {
+        if (const auto id = contract::Guid::TryParse(globalId)) {
+            clients_.ClosePlayer(*id, "The account has been deleted");
+        }
+    };
 }
 
 HubService::~HubService()
@@ -33,6 +41,8 @@ HubService::~HubService()
 
 void HubService::Stop()
 {
+    state_.sessionEnded = nullptr;
+    state_.playerRemoved = nullptr;
     guard_.reset();
     work_.stop();
     for (auto& thread : threads_) {
@@ -46,7 +56,7 @@ void HubService::Stop()
 
 void HubService::Connected(const HubCaller& caller, std::shared_ptr<IHubConnection> connection)
 {
-    clients_.Attach(caller.Player.GlobalId, caller.ConnectionId, std::move(connection));
+    clients_.Attach(caller.Player.GlobalId, caller.ConnectionId, std::move(connection), caller.Player.SessionId);
     clients_.SendToConnection(
         caller.ConnectionId, EventMessage(contract::PlayerSessionInfoEvent{games_.LiveGameOf(caller.Player.GlobalId)}));
 }

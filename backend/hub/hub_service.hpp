@@ -51,6 +51,7 @@ class HubService
     GameRegistry& Games() { return games_; }
 
   private:
+    rest::ServiceState& state_;
     HubStore store_;
     HubClients clients_;
     boost::asio::io_context work_;

@@ -2,12 +2,9 @@
 
 #include <mutex>
 
-#include "app/config/config_asset_loader.hpp"
-#include "app/config/rules_config_builder.hpp"
 #include "backend/rest/player_rows.hpp"
 #include "backend/rest/service_state.hpp"
 #include "contract/codec/json.hpp"
-#include "platform/assets/text_asset_store.hpp"
 
 namespace backend::hub {
 
@@ -22,11 +19,7 @@ C::Guid GuidOrEmpty(const std::string& text)
 
 } // namespace
 
-HubStore::HubStore(rest::ServiceState& state) : state_(state)
-{
-    const platform::assets::TextAssetStore store(state.settings.AssetsRoot);
-    rules_ = app::config::BuildRulesConfig(app::config::LoadMetaData(store));
-}
+HubStore::HubStore(rest::ServiceState& state) : state_(state), rules_(state.rules) {}
 
 std::optional<PlayerCard> HubStore::LoadPlayer(std::int64_t accountId) const
 {

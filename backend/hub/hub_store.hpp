@@ -26,6 +26,9 @@ struct PlayerCard
     std::string Name;
     contract::Guid AvatarId;
     contract::Guid AvatarFrameId;
+    // The sign-in session of a connection's player (0 on the cards lobbies and games show); its end closes the
+    // connection.
+    std::int64_t SessionId = 0;
 };
 
 class HubStore

@@ -202,6 +202,11 @@ std::optional<LobbyService::Result> LobbyService::CheckFree(const PlayerCard& se
     if (games_.LiveGameOf(sender.GlobalId)) {
         return Refused(type, E::OperationNotAllowedWhenActiveLiveGameExist, "The player has a seat in a live game");
     }
+    // Games a player left play on with the computer players for a while; they count too.
+    if (games_.GamesOf(sender.GlobalId) >= context_.Settings.MaxLiveGamesPerAccount) {
+        return Refused(type, E::OperationNotAllowedWhenActiveLiveGameExist,
+                       "The player's earlier games are still running; try again when they have ended");
+    }
     return std::nullopt;
 }
 

@@ -21,8 +21,14 @@ void CheckLoginRequest(const C::BaseLoginRequest& request)
     if (request.DeviceId.empty()) {
         throw ApiError(E::EmptyDeviceId, "DeviceId is empty");
     }
+    if (request.DeviceId.size() > InputBounds::DeviceId) {
+        throw ApiError(E::EmptyDeviceId, "DeviceId is longer than 128 characters");
+    }
     if (request.LanguageCode.empty()) {
         throw ApiError(E::EmptyLanguageCode, "LanguageCode is empty");
+    }
+    if (request.LanguageCode.size() > InputBounds::LanguageCode) {
+        throw ApiError(E::EmptyLanguageCode, "LanguageCode is longer than 35 characters");
     }
     if (request.ClientPlatformType != C::ClientPlatformType::Android &&
         request.ClientPlatformType != C::ClientPlatformType::IOS) {
@@ -30,6 +36,9 @@ void CheckLoginRequest(const C::BaseLoginRequest& request)
     }
     if (request.ClientVersion.empty()) {
         throw ApiError(E::EmptyClientVersion, "ClientVersion is empty");
+    }
+    if (request.ClientVersion.size() > InputBounds::ClientVersion) {
+        throw ApiError(E::EmptyClientVersion, "ClientVersion is longer than 64 characters");
     }
 }
 
@@ -68,8 +77,9 @@ struct IssuedTokens
     std::string Refresh;
 };
 
+// `deviceKey` is the stored form of the device id: a token never carries the guest's credential itself.
 IssuedTokens IssueTokens(ServiceState& state, std::int64_t sessionId, const PlayerRow& player,
-                         const std::string& deviceId)
+                         const std::string& deviceKey)
 {
     IssuedTokens out;
     out.Refresh = auth::TokenService::NewRefreshToken();
@@ -77,8 +87,8 @@ IssuedTokens IssueTokens(ServiceState& state, std::int64_t sessionId, const Play
     state.db.Execute("INSERT INTO refresh_tokens (token_hash, session_id, expires_at) VALUES (?, ?, ?)",
                      {auth::TokenService::HashRefreshToken(out.Refresh), sessionId,
                       now + state.settings.RefreshTokenLifetime.count()});
-    out.Access =
-        state.tokens.Issue({player.Id, deviceId, player.GlobalId, now + state.settings.AccessTokenLifetime.count()});
+    out.Access = state.tokens.Issue(
+        {player.Id, deviceKey, player.GlobalId, now + state.settings.AccessTokenLifetime.count(), sessionId});
     return out;
 }
 
@@ -88,11 +98,11 @@ void AttachTokens(HttpReply& reply, const IssuedTokens& tokens)
     reply.Headers.emplace_back(std::string(C::Headers::RefreshToken), tokens.Refresh);
 }
 
-HttpReply SignIn(ServiceState& state, std::int64_t playerId, const std::string& deviceId)
+HttpReply SignIn(ServiceState& state, std::int64_t playerId, const std::string& deviceKey)
 {
     const auto player = LoadPlayer(state, playerId);
-    state.db.Execute("INSERT INTO sessions (player_id, device_id) VALUES (?, ?)", {playerId, deviceId});
-    const auto tokens = IssueTokens(state, state.db.LastInsertId(), player, deviceId);
+    state.db.Execute("INSERT INTO sessions (player_id, device_id) VALUES (?, ?)", {playerId, deviceKey});
+    const auto tokens = IssueTokens(state, state.db.LastInsertId(), player, deviceKey);
     C::BaseLoginResponse response;
     response.PlayerLoginProfile = LoginProfileOf(player);
     response.PlayerMainScreenOverview.IsOnline = true;
@@ -127,73 +137,151 @@ bool SessionIsOpen(ServiceState& state, const auth::AccessClaims& claims)
 {
     std::lock_guard lock(state.dbMutex);
     bool open = false;
-    state.db.Query("SELECT 1 FROM sessions WHERE player_id = ? AND device_id = ? AND revoked = 0 LIMIT 1",
-                   {claims.PlayerId, claims.DeviceId}, [&](const Row&) { open = true; });
+    state.db.Query("SELECT 1 FROM sessions WHERE id = ? AND player_id = ? AND revoked = 0",
+                   {claims.SessionId, claims.PlayerId}, [&](const Row&) { open = true; });
     return open;
 }
 
-bool CheckEmailCode(ServiceState& state, const std::string& email, const std::string& code)
+namespace {
+
+struct Throttle
+{
+    std::string Key;
+    int Limit = 0;
+};
+
+// The counters a wrong code of this client on this address adds to: the pair, the address, the client.
+std::vector<Throttle> ThrottlesOf(const ServiceState& state, const std::string& email, const std::string& client)
+{
+    return {{"ac:" + email + "|" + client, state.settings.MaxWrongCodeTries},
+            {"a:" + email, state.settings.MaxWrongCodesPerAddress},
+            {"c:" + client, state.settings.MaxWrongCodesPerClient}};
+}
+
+bool LockedOut(ServiceState& state, const std::vector<Throttle>& throttles, std::int64_t now)
+{
+    bool locked = false;
+    for (const auto& throttle : throttles) {
+        state.db.Query("SELECT locked_until FROM code_throttle WHERE key = ?", {throttle.Key},
+                       [&](const Row& row) { locked = locked || now < row.Int(0); });
+    }
+    return locked;
+}
+
+void CountWrongCode(ServiceState& state, const std::vector<Throttle>& throttles, std::int64_t now)
+{
+    const auto lockout = state.settings.CodeLockout.count();
+    for (const auto& throttle : throttles) {
+        std::int64_t failures = 0, since = now, lockedUntil = 0;
+        state.db.Query("SELECT failures, since, locked_until FROM code_throttle WHERE key = ?", {throttle.Key},
+                       [&](const Row& row) {
+                           failures = row.Int(0);
+                           since = row.Int(1);
+                           lockedUntil = row.Int(2);
+                       });
+        // Wrong tries are forgotten a lock-out's length after the first of them.
+        if (now >= since + lockout) {
+            failures = 0;
+            since = now;
+        }
+        if (++failures >= throttle.Limit) {
+            lockedUntil = now + lockout;
+            failures = 0;
+            since = now;
+        }
+        state.db.Execute("INSERT INTO code_throttle (key, failures, since, locked_until) VALUES (?, ?, ?, ?)"
+                         " ON CONFLICT(key) DO UPDATE SET failures = excluded.failures, since = excluded.since,"
+                         " locked_until = excluded.locked_until",
+                         {throttle.Key, failures, since, lockedUntil});
+    }
+}
+
+} // namespace
+
+EmailCodeCheck::EmailCodeCheck(ServiceState& state, std::string email, std::string client, const std::string& code)
+    : state_(state), email_(std::move(email)), client_(std::move(client))
 {
     if (code.empty()) {
         throw ApiError(E::EmptyVerificationCode, "VerificationCode is empty");
     }
-    bool found = false;
+    if (code.size() > InputBounds::VerificationCode) {
+        throw ApiError(E::EmptyVerificationCode, "VerificationCode is longer than 16 characters");
+    }
+    const auto throttles = ThrottlesOf(state, email_, client_);
     auth::HashedCode active;
     auth::HashedCode pending;
-    std::optional<std::int64_t> pendingExpires;
-    std::int64_t tries = 0;
-    state.db.Query("SELECT active_salt, active_hash, pending_salt, pending_hash, pending_expires_at, failed_tries"
-                   " FROM email_codes WHERE email = ?",
-                   {email}, [&](const Row& row) {
-                       found = true;
-                       active = {row.Bytes(0), row.Bytes(1)};
-                       pending = {row.Bytes(2), row.Bytes(3)};
-                       pendingExpires = row.OptionalInt(4);
-                       tries = row.Int(5);
-                   });
-    if (!found) {
+    bool expired = false;
+    {
+        std::lock_guard lock(state.dbMutex);
+        const auto now = state.NowSeconds();
+        if (LockedOut(state, throttles, now)) {
+            throw ApiError(E::VerificationCodeIsIncorrect, "Too many wrong codes; try again later");
+        }
+        state.db.Query("SELECT active_salt, active_hash, active_device, pending_salt, pending_hash,"
+                       " pending_expires_at FROM email_codes WHERE email = ?",
+                       {email_}, [&](const Row& row) {
+                           // A code once used signs in again only on the device that used it.
+                           if (!row.IsNull(2) && row.Text(2) == client_) {
+                               active = {row.Bytes(0), row.Bytes(1)};
+                           }
+                           if (!row.IsNull(5) && now < row.Int(5)) {
+                               pending = {row.Bytes(3), row.Bytes(4)};
+                           } else if (!row.IsNull(5)) {
+                               expired = true;
+                           }
+                       });
+    }
+    // The same answer whether or not the address has an account: only a code this client may use is looked at.
+    if (pending.Hash.empty() && active.Hash.empty()) {
+        if (expired) {
+            throw ApiError(E::VerificationCodeIsIncorrect, "The code has expired; ask for a new code");
+        }
         throw ApiError(E::VerificationCodeNotFound, "No code was sent to this address");
     }
-    if (tries >= state.settings.MaxWrongCodeTries) {
-        throw ApiError(E::VerificationCodeIsIncorrect, "Too many wrong codes; ask for a new code");
-    }
-    const bool pendingLive = pendingExpires && state.NowSeconds() < *pendingExpires;
-    if (pendingLive && state.codes.Matches(code, pending)) {
-        // A newly confirmed code replaces the one used before.
-        state.db.Execute("UPDATE email_codes SET active_salt = pending_salt, active_hash = pending_hash,"
-                         " pending_salt = NULL, pending_hash = NULL, pending_expires_at = NULL, failed_tries = 0"
-                         " WHERE email = ?",
-                         {email});
-        return true;
+    // The key derivation is the costly part; the database stays free for everyone else meanwhile.
+    if (state.codes.Matches(code, pending)) {
+        pending_ = true;
+        matched_ = pending;
+        return;
     }
     if (state.codes.Matches(code, active)) {
-        state.db.Execute("UPDATE email_codes SET failed_tries = 0 WHERE email = ?", {email});
-        return true;
+        matched_ = active;
+        return;
     }
-    if (tries + 1 >= state.settings.MaxWrongCodeTries) {
-        state.db.Execute("UPDATE email_codes SET failed_tries = ?, active_salt = NULL, active_hash = NULL,"
-                         " pending_salt = NULL, pending_hash = NULL, pending_expires_at = NULL WHERE email = ?",
-                         {tries + 1, email});
-    } else {
-        state.db.Execute("UPDATE email_codes SET failed_tries = ? WHERE email = ?", {tries + 1, email});
-    }
+    std::lock_guard lock(state.dbMutex);
+    CountWrongCode(state, throttles, state.NowSeconds());
     throw ApiError(E::VerificationCodeIsIncorrect, "The code is not correct");
+}
+
+void EmailCodeCheck::Spend()
+{
+    if (pending_) {
+        // A newly confirmed code replaces the one used before; only one request may use it.
+        const int changed = state_.db.Execute(
+            "UPDATE email_codes SET active_salt = pending_salt, active_hash = pending_hash, active_device = ?,"
+            " pending_salt = NULL, pending_hash = NULL, pending_expires_at = NULL WHERE email = ? AND pending_hash = ?",
+            {client_, email_, matched_.Hash});
+        if (changed == 0) {
+            throw ApiError(E::VerificationCodeIsIncorrect, "The code has already been used");
+        }
+    }
+    state_.db.Execute("DELETE FROM code_throttle WHERE key = ?", {ThrottlesOf(state_, email_, client_).front().Key});
 }
 
 HttpReply GuestLogin(ServiceState& state, const Call& call)
 {
     const auto request = ReadBody<C::GuestLoginRequest>(call);
     CheckLoginRequest(request);
+    const auto deviceKey = state.DeviceKey(request.DeviceId);
     std::lock_guard lock(state.dbMutex);
     std::optional<std::int64_t> playerId;
-    state.db.Query("SELECT player_id FROM guest_devices WHERE device_id = ?", {request.DeviceId},
+    state.db.Query("SELECT player_id FROM guest_devices WHERE device_id = ?", {deviceKey},
                    [&](const Row& row) { playerId = row.Int(0); });
     if (!playerId) {
         playerId = CreatePlayer(state, C::AccountType::Guest, "", request.LanguageCode);
-        state.db.Execute("INSERT INTO guest_devices (device_id, player_id) VALUES (?, ?)",
-                         {request.DeviceId, *playerId});
+        state.db.Execute("INSERT INTO guest_devices (device_id, player_id) VALUES (?, ?)", {deviceKey, *playerId});
     }
-    return SignIn(state, *playerId, request.DeviceId);
+    return SignIn(state, *playerId, deviceKey);
 }
 
 HttpReply LoginWithEmail(ServiceState& state, const Call& call)
@@ -201,14 +289,16 @@ HttpReply LoginWithEmail(ServiceState& state, const Call& call)
     const auto request = ReadBody<C::LoginWithEmailRequest>(call);
     CheckLoginRequest(request);
     const auto email = NormalisedEmail(request.Email);
+    const auto deviceKey = state.DeviceKey(request.DeviceId);
+    EmailCodeCheck check(state, email, deviceKey, request.VerificationCode);
     std::lock_guard lock(state.dbMutex);
-    CheckEmailCode(state, email, request.VerificationCode);
+    check.Spend();
     std::optional<std::int64_t> playerId;
     state.db.Query("SELECT id FROM players WHERE email = ?", {email}, [&](const Row& row) { playerId = row.Int(0); });
     if (!playerId) {
         playerId = CreatePlayer(state, C::AccountType::Email, email, request.LanguageCode);
     }
-    return SignIn(state, *playerId, request.DeviceId);
+    return SignIn(state, *playerId, deviceKey);
 }
 
 HttpReply LoginWithIdentityService(ServiceState&, const Call& call)
@@ -227,13 +317,12 @@ HttpReply ConfirmEmail(ServiceState& state, const Call& call)
     const auto expires = state.NowSeconds() + state.settings.CodeLifetime.count();
     {
         std::lock_guard lock(state.dbMutex);
-        // A new code lifts a lock; otherwise the count of wrong tries stays.
+        // The counts of wrong codes stay: a new code does not lift a lock-out.
         state.db.Execute(
             "INSERT INTO email_codes (email, pending_salt, pending_hash, pending_expires_at) VALUES (?, ?, ?, ?)"
             " ON CONFLICT(email) DO UPDATE SET pending_salt = excluded.pending_salt,"
-            " pending_hash = excluded.pending_hash, pending_expires_at = excluded.pending_expires_at,"
-            " failed_tries = CASE WHEN failed_tries >= ? THEN 0 ELSE failed_tries END",
-            {email, hashed.Salt, hashed.Hash, expires, std::int64_t{state.settings.MaxWrongCodeTries}});
+            " pending_hash = excluded.pending_hash, pending_expires_at = excluded.pending_expires_at",
+            {email, hashed.Salt, hashed.Hash, expires});
     }
     C::ConfirmEmailResponseWrapper response;
     response.Response.Email = email;
@@ -250,7 +339,10 @@ HttpReply RefreshToken(ServiceState& state, const Call& call)
     if (request.RefreshToken.empty()) {
         throw ApiError(E::EmptyRefreshToken, "RefreshToken is empty");
     }
-    std::lock_guard lock(state.dbMutex);
+    if (request.RefreshToken.size() > InputBounds::RefreshToken) {
+        throw ApiError(E::EmptyRefreshToken, "RefreshToken is longer than 256 characters");
+    }
+    std::unique_lock lock(state.dbMutex);
     const auto hash = auth::TokenService::HashRefreshToken(request.RefreshToken);
     bool found = false;
     std::int64_t sessionId = 0, expires = 0, used = 0, revoked = 0, playerId = 0;
@@ -272,6 +364,10 @@ HttpReply RefreshToken(ServiceState& state, const Call& call)
     if (used != 0) {
         // A used token coming back means it was copied: the whole session ends.
         state.db.Execute("UPDATE sessions SET revoked = 1 WHERE id = ?", {sessionId});
+        lock.unlock();
+        if (state.sessionEnded) {
+            state.sessionEnded(sessionId);
+        }
         throw ApiError(E::TokenNotValid, "The refresh token was already used");
     }
     if (state.NowSeconds() >= expires) {
@@ -290,10 +386,35 @@ HttpReply RefreshToken(ServiceState& state, const Call& call)
 
 HttpReply Logout(ServiceState& state, const Call& call)
 {
-    std::lock_guard lock(state.dbMutex);
-    state.db.Execute("UPDATE sessions SET revoked = 1 WHERE player_id = ? AND device_id = ?",
-                     {call.Caller->PlayerId, call.Caller->DeviceId});
+    {
+        std::lock_guard lock(state.dbMutex);
+        state.db.Execute("UPDATE sessions SET revoked = 1 WHERE id = ? AND player_id = ?",
+                         {call.Caller->SessionId, call.Caller->PlayerId});
+    }
+    if (state.sessionEnded) {
+        state.sessionEnded(call.Caller->SessionId);
+    }
     return Reply(C::BaseResponse{});
+}
+
+void HashStoredDeviceIds(ServiceState& state)
+{
+    std::lock_guard lock(state.dbMutex);
+    for (const auto* table : {"guest_devices", "sessions"}) {
+        // The table names are the code's own; a plain id of an older database is replaced by its keyed hash.
+        const std::string from(table);
+        std::vector<std::string> plain;
+        state.db.Query("SELECT DISTINCT device_id FROM " + from + " WHERE device_id NOT LIKE 'k1:%'", {},
+                       [&](const Row& row) { plain.push_back(row.Text(0)); });
+        if (plain.empty()) {
+            continue;
+        }
+        storage::Transaction transaction(state.db);
+        for (const auto& id : plain) {
+            state.db.Execute("UPDATE " + from + " SET device_id = ? WHERE device_id = ?", {state.DeviceKey(id), id});
+        }
+        transaction.Commit();
+    }
 }
 
 } // namespace backend::rest

@@ -1,6 +1,8 @@
 // The Game and Config controllers: game history, preset and player maps, saving a map, the meta configuration.
 #include <charconv>
 
+#include "backend/rest/bounded_text.hpp"
+#include "backend/rest/map_playability.hpp"
 #include "backend/rest/player_rows.hpp"
 #include "contract/rest/game_requests.hpp"
 #include "engine/core/board/board_errors.hpp"
@@ -38,16 +40,53 @@ C::GameMapDetailsDto StoredMap(const Row& row)
     return map;
 }
 
+// A list reads each map's small summary; the full map is read only where it has none yet.
 std::vector<C::GameMapListItemDto> MapsOf(ServiceState& state, std::optional<std::int64_t> playerId)
 {
     std::vector<C::GameMapListItemDto> maps;
-    const auto add = [&](const Row& row) { maps.push_back(ListItemOf(StoredMap(row))); };
+    const auto add = [&](const Row& row) {
+        if (row.IsNull(1)) {
+            std::optional<C::GameMapDetailsDto> full;
+            state.db.Query("SELECT id, details FROM maps WHERE id = ?", {row.Int(0)},
+                           [&](const Row& whole) { full = StoredMap(whole); });
+            if (full) {
+                maps.push_back(ListItemOf(*full));
+            }
+            return;
+        }
+        auto item = C::read_json<C::GameMapListItemDto>(row.Text(1));
+        item.MapId = row.Int(0);
+        maps.push_back(std::move(item));
+    };
     if (playerId) {
-        state.db.Query("SELECT id, details FROM maps WHERE player_id = ? ORDER BY id", {*playerId}, add);
+        state.db.Query("SELECT id, summary FROM maps WHERE player_id = ? ORDER BY id", {*playerId}, add);
     } else {
-        state.db.Query("SELECT id, details FROM maps WHERE player_id IS NULL ORDER BY id", {}, add);
+        state.db.Query("SELECT id, summary FROM maps WHERE player_id IS NULL ORDER BY id", {}, add);
     }
     return maps;
+}
+
+// A map's optional text: absent and blank stay empty; any other is bounded like every shown text.
+std::string OptionalMapText(const std::optional<std::string>& text, std::size_t maxCharacters, const char* field)
+{
+    if (!text || text->find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
+        return {};
+    }
+    auto bounded = BoundedText(*text, maxCharacters);
+    if (!bounded) {
+        throw ApiError(E::Undefined, std::string(field) + " must hold at most " + std::to_string(maxCharacters) +
+                                         " characters and no control characters");
+    }
+    return *bounded;
+}
+
+// A name that is not blank is bounded like every shown text; a blank one is for the caller to handle.
+void CheckMapName(const std::string& name)
+{
+    if (name.find_first_not_of(" \t\r\n\f\v") != std::string::npos && !BoundedText(name, InputBounds::MapName)) {
+        throw ApiError(E::EmptyName, "Name must hold at most " + std::to_string(InputBounds::MapName) +
+                                         " characters and no control characters");
+    }
 }
 
 std::vector<C::PlayerGameHistoryDto> HistoryOf(ServiceState& state, std::int64_t playerId)
@@ -85,9 +124,31 @@ void StorePresetMaps(ServiceState& state)
 {
     std::lock_guard lock(state.dbMutex);
     for (const auto& map : state.catalogue.PresetMaps()) {
-        state.db.Execute("INSERT INTO maps (guid, player_id, details) VALUES (?, NULL, ?)"
-                         " ON CONFLICT(guid) DO UPDATE SET details = excluded.details",
-                         {map.MapGuidId.ToString(), C::write_json(map)});
+        const auto details = C::write_json(map);
+        state.db.Execute("INSERT INTO maps (guid, player_id, details, summary, bytes) VALUES (?, NULL, ?, ?, ?)"
+                         " ON CONFLICT(guid) DO UPDATE SET details = excluded.details, summary = excluded.summary,"
+                         " bytes = excluded.bytes",
+                         {map.MapGuidId.ToString(), details, C::write_json(ListItemOf(map)),
+                          static_cast<std::int64_t>(details.size())});
+    }
+}
+
+void SummariseStoredMaps(ServiceState& state)
+{
+    std::lock_guard lock(state.dbMutex);
+    std::vector<std::int64_t> ids;
+    state.db.Query("SELECT id FROM maps WHERE summary IS NULL", {}, [&](const Row& row) { ids.push_back(row.Int(0)); });
+    for (const auto id : ids) {
+        state.db.Query("SELECT id, details FROM maps WHERE id = ?", {id}, [&](const Row& row) {
+            const auto details = row.Text(1);
+            try {
+                const auto summary = C::write_json(ListItemOf(StoredMap(row)));
+                state.db.Execute("UPDATE maps SET summary = ?, bytes = ? WHERE id = ?",
+                                 {summary, static_cast<std::int64_t>(details.size()), id});
+            } catch (const C::DecodeError&) {
+                // Left without a summary: the list reads it whole, as before.
+            }
+        });
     }
 }
 
@@ -167,27 +228,52 @@ HttpReply SaveMap(ServiceState& state, const Call& call)
     if (created.Hexes.empty()) {
         throw ApiError(E::HexesNotValid, "The map has no tiles");
     }
+    CheckMapName(created.Name);
     C::GameMapDetailsDto map;
     map.MapGuidId = C::Guid::Parse(NewGuidText());
     map.Name = created.Name;
     map.MapType = C::MapType::Custom;
     map.VictoryPoints = created.VictoryPoints;
-    map.Description = created.Description.value_or("");
+    map.Description = OptionalMapText(created.Description, InputBounds::MapDescription, "Description");
     map.MaxPlayers = created.MaxPlayers;
-    map.AvatarUrl = created.AvatarUrl.value_or("");
+    map.AvatarUrl = OptionalMapText(created.AvatarUrl, InputBounds::MapPictureAddress, "AvatarUrl");
     map.Hexes = created.Hexes;
     map.CreatedAt = C::DateTime::FromTimePoint(state.settings.Clock());
     map.SizeX = created.SizeX;
     map.SizeY = created.SizeY;
     map.PlayerId = call.Caller->PlayerId;
+    std::optional<std::string> unplayable;
     try {
-        (void)BrimholtGameplay::Mapping::Map<BrimholtGameplay::Models::Map::MapModel>(map);
+        const auto model = BrimholtGameplay::Mapping::Map<BrimholtGameplay::Models::Map::MapModel>(map);
+        unplayable = UnplayableReason(model, state.rules, map.MaxPlayers);
     } catch (const std::exception& error) {
         throw ApiError(E::HexesNotValid, error.what());
     }
+    if (unplayable) {
+        throw ApiError(E::HexesNotValid, "The map cannot be played: " + *unplayable);
+    }
+    const auto details = C::write_json(map);
+    const auto summary = C::write_json(ListItemOf(map));
     std::lock_guard lock(state.dbMutex);
-    state.db.Execute("INSERT INTO maps (guid, player_id, details) VALUES (?, ?, ?)",
-                     {map.MapGuidId.ToString(), call.Caller->PlayerId, C::write_json(map)});
+    std::int64_t count = 0;
+    std::int64_t bytes = 0;
+    state.db.Query("SELECT count(*), coalesce(sum(bytes), 0) FROM maps WHERE player_id = ?", {call.Caller->PlayerId},
+                   [&](const Row& row) {
+                       count = row.Int(0);
+                       bytes = row.Int(1);
+                   });
+    if (static_cast<std::size_t>(count) >= state.settings.MaxMapsPerAccount) {
+        throw ApiError(E::Undefined,
+                       "An account keeps at most " + std::to_string(state.settings.MaxMapsPerAccount) + " maps");
+    }
+    if (static_cast<std::size_t>(bytes) + details.size() > state.settings.MaxMapBytesPerAccount) {
+        throw ApiError(E::Undefined, "The account's maps would pass " +
+                                         std::to_string(state.settings.MaxMapBytesPerAccount / (1024 * 1024)) +
+                                         " MiB in all");
+    }
+    state.db.Execute(
+        "INSERT INTO maps (guid, player_id, details, summary, bytes) VALUES (?, ?, ?, ?, ?)",
+        {map.MapGuidId.ToString(), call.Caller->PlayerId, details, summary, static_cast<std::int64_t>(details.size())});
     map.MapId = state.db.LastInsertId();
     C::SaveMapResponse response;
     response.GameMapDetails = map;

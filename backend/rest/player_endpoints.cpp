@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "backend/rest/bounded_text.hpp"
 #include "backend/rest/player_rows.hpp"
 #include "contract/rest/player_requests.hpp"
 #include "contract/rest/player_responses.hpp"
@@ -33,15 +34,6 @@ std::string CountryCodeOf(ServiceState& state, const std::string& countryId)
     return country != nullptr ? country->Code : std::string();
 }
 
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 void Update(ServiceState& state, std::string_view column, const storage::SqlValue& value, std::int64_t playerId)
 {
     // The column names are the code's own constants; only the values come from outside, bound.
@@ -58,15 +50,20 @@ storage::SqlValue Stored(const C::Guid& id)
     return id.ToString();
 }
 
-// A check of an edited value: the value to store, or an ApiError.
-auto NonBlank(E error, const char* message)
+// A check of an edited text: trimmed, not blank, within its bound and free of control characters; the value to
+// store, or an ApiError.
+auto ShownText(E error, const char* field, std::size_t maxCharacters)
 {
-    return [error, message](const std::string& text) {
-        auto value = Trimmed(text);
-        if (value.empty()) {
-            throw ApiError(error, message);
+    return [error, field, maxCharacters](const std::string& text) {
+        if (text.find_first_not_of(" \t\r\n\f\v") == std::string::npos) {
+            throw ApiError(error, std::string(field) + " is empty");
         }
-        return value;
+        auto value = BoundedText(text, maxCharacters);
+        if (!value) {
+            throw ApiError(error, std::string(field) + " must hold at most " + std::to_string(maxCharacters) +
+                                      " characters and no control characters");
+        }
+        return *value;
     };
 }
 
@@ -174,13 +171,13 @@ HttpReply GetAnotherPlayerProfile(ServiceState& state, const Call& call)
 HttpReply UpdatePlayerName(ServiceState& state, const Call& call)
 {
     return UpdateOwnField(state, call, &C::UpdatePlayerNameRequest::Name, &C::UpdatePlayerNameResponse::Name, "name",
-                          NonBlank(E::EmptyName, "Name is empty"));
+                          ShownText(E::EmptyName, "Name", InputBounds::PlayerName));
 }
 
 HttpReply UpdatePlayerCity(ServiceState& state, const Call& call)
 {
     return UpdateOwnField(state, call, &C::UpdatePlayerCityRequest::City, &C::UpdatePlayerCityResponse::City, "city",
-                          NonBlank(E::EmptyCity, "City is empty"));
+                          ShownText(E::EmptyCity, "City", InputBounds::City));
 }
 
 HttpReply UpdatePlayerColor(ServiceState& state, const Call& call)
@@ -205,14 +202,16 @@ HttpReply UpdatePlayerEmail(ServiceState& state, const Call& call)
 {
     const auto request = ReadBody<C::UpdatePlayerEmailRequest>(call);
     const auto email = NormalisedEmail(request.Email);
+    // Whether the address is taken is told only to whoever holds its code.
+    EmailCodeCheck check(state, email, call.Caller->DeviceId, request.VerificationCode);
     std::lock_guard lock(state.dbMutex);
     std::optional<std::int64_t> owner;
     state.db.Query("SELECT id FROM players WHERE email = ?", {email}, [&](const Row& row) { owner = row.Int(0); });
     if (owner && *owner != call.Caller->PlayerId) {
         throw ApiError(E::EmailAlreadyInUse, "The address belongs to another player");
     }
-    CheckEmailCode(state, email, request.VerificationCode);
     storage::Transaction transaction(state.db);
+    check.Spend();
     Update(state, "email", email, call.Caller->PlayerId);
     Update(state, "account_type", static_cast<std::int64_t>(C::AccountType::Email), call.Caller->PlayerId);
     // The device no longer signs in as a guest of this account.
@@ -298,6 +297,54 @@ HttpReply CancelAccountDeletion(ServiceState& state, const Call& call)
     std::lock_guard lock(state.dbMutex);
     Update(state, "will_be_deleted_at", nullptr, call.Caller->PlayerId);
     return Reply(C::BaseResponse{});
+}
+
+void PurgeDueAccounts(ServiceState& state)
+{
+    // One look per clock second is enough for a countdown of minutes.
+    const auto now = state.NowSeconds();
+    if (state.purgedAt.exchange(now) == now) {
+        return;
+    }
+    struct Due
+    {
+        std::int64_t Id;
+        std::string GlobalId;
+        std::string Email;
+    };
+    std::vector<Due> removed;
+    {
+        std::lock_guard lock(state.dbMutex);
+        state.db.Query("SELECT id, global_id, coalesce(email, '') FROM players"
+                       " WHERE will_be_deleted_at IS NOT NULL AND will_be_deleted_at <= ?",
+                       {now}, [&](const Row& row) {
+                           removed.push_back({row.Int(0), row.Text(1), row.Text(2)});
+                       });
+        if (removed.empty()) {
+            return;
+        }
+        storage::Transaction transaction(state.db);
+        for (const auto& due : removed) {
+            state.db.Execute("DELETE FROM email_codes WHERE email = ?", {due.Email});
+            state.db.Execute("DELETE FROM refresh_tokens WHERE session_id IN"
+                             " (SELECT id FROM sessions WHERE player_id = ?)",
+                             {due.Id});
+            // The table names are the code's own.
+            for (const auto* table : {"sessions", "guest_devices", "maps", "player_items", "game_history"}) {
+                state.db.Execute("DELETE FROM " + std::string(table) + " WHERE player_id = ?", {due.Id});
+            }
+            state.db.Execute("DELETE FROM players WHERE id = ?", {due.Id});
+        }
+        transaction.Commit();
+    }
+    for (const auto& due : removed) {
+        if (state.settings.Log) {
+            state.settings.Log("account " + std::to_string(due.Id) + " deleted as asked");
+        }
+        if (state.playerRemoved) {
+            state.playerRemoved(due.GlobalId);
+        }
+    }
 }
 
 } // namespace backend::rest

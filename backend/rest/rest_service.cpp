@@ -3,10 +3,13 @@
 #include <array>
 #include <random>
 
+#include "app/config/config_asset_loader.hpp"
+#include "app/config/rules_config_builder.hpp"
 #include "backend/rest/service_state.hpp"
 #include "backend/storage/migrations.hpp"
 #include "contract/rest/error_description.hpp"
 #include "contract/rest/rest_actions.hpp"
+#include "platform/assets/text_asset_store.hpp"
 
 namespace backend::rest {
 
@@ -105,6 +108,16 @@ std::string_view BearerOf(std::string_view header)
     return header.substr(prefix.size());
 }
 
+void PurgeQuietly(ServiceState& state)
+{
+    try {
+        PurgeDueAccounts(state);
+    } catch (const std::exception&) {
+        // Tried again on a later request; this one is answered all the same.
+        state.purgedAt = -1;
+    }
+}
+
 } // namespace
 
 std::string NewGuidText()
@@ -121,7 +134,8 @@ ServiceState::ServiceState(const BackendSettings& s)
     : settings(s), db(s.DataFolder.empty() ? std::filesystem::path() : s.DataFolder / "backend.sqlite3", true),
       tokens(s.DataFolder.empty() ? crypto::RandomBytes(32)
                                   : auth::TokenService::LoadOrCreateKey(s.DataFolder / "token.key")),
-      codes(s.CodeHashIterations), catalogue(meta::MetaCatalogue::FromAssets(s.AssetsRoot))
+      codes(s.CodeHashIterations), catalogue(meta::MetaCatalogue::FromAssets(s.AssetsRoot)),
+      rules(app::config::BuildRulesConfig(app::config::LoadMetaData(platform::assets::TextAssetStore(s.AssetsRoot))))
 {
     if (!settings.Clock) {
         settings.Clock = [] { return std::chrono::system_clock::now(); };
@@ -140,13 +154,16 @@ RestService::RestService(const BackendSettings& settings)
     }
     state_ = std::make_unique<ServiceState>(settings);
     storage::Migrate(state_->db);
+    HashStoredDeviceIds(*state_);
     StorePresetMaps(*state_);
+    SummariseStoredMaps(*state_);
 }
 
 RestService::~RestService() = default;
 
 std::variant<auth::AccessClaims, HttpReply> RestService::Authenticate(std::string_view authorization)
 {
+    PurgeQuietly(*state_);
     const auto token = BearerOf(authorization);
     if (token.empty()) {
         return ErrorReply(401, C::MetaErrorsType::TokenNotValid, "A bearer token is required");
@@ -166,6 +183,7 @@ std::variant<auth::AccessClaims, HttpReply> RestService::Authenticate(std::strin
 
 HttpReply RestService::Handle(const HttpRequest& request)
 {
+    PurgeQuietly(*state_);
     const auto queryAt = request.Target.find('?');
     std::string_view path(request.Target);
     std::string_view query;

@@ -1,7 +1,9 @@
 #pragma once
 // Shared by the endpoint sources of the REST service; not part of the library's interface.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -14,8 +16,10 @@
 #include "backend/meta/meta_catalogue.hpp"
 #include "backend/rest/http_message.hpp"
 #include "backend/storage/database.hpp"
+#include "contract/codec/bounded_json.hpp"
 #include "contract/codec/decode_error.hpp"
 #include "contract/codec/json.hpp"
+#include "contract/config/brimholt_config_types.hpp"
 #include "contract/rest/meta_errors_type.hpp"
 #include "contract/rest/response_wrapper.hpp"
 
@@ -32,6 +36,23 @@ class ApiError : public std::runtime_error
     contract::MetaErrorsType type_;
 };
 
+// Bounds of the texts a client sends. Sign-in strings are a client's own identifiers: a UUID device id, a version
+// like "1.2.3-45", a language tag; the bounds leave room for any honest client and keep tokens and headers small.
+// Names and cities follow the profile popup's fields; map texts leave room for a sentence or an address.
+struct InputBounds
+{
+    static constexpr std::size_t DeviceId = 128;
+    static constexpr std::size_t ClientVersion = 64;
+    static constexpr std::size_t LanguageCode = 35;
+    static constexpr std::size_t VerificationCode = 16;
+    static constexpr std::size_t RefreshToken = 256;
+    static constexpr std::size_t PlayerName = 32;
+    static constexpr std::size_t City = 64;
+    static constexpr std::size_t MapName = 100;
+    static constexpr std::size_t MapDescription = 500;
+    static constexpr std::size_t MapPictureAddress = 500;
+};
+
 struct ServiceState
 {
     explicit ServiceState(const BackendSettings& s);
@@ -41,9 +62,17 @@ struct ServiceState
     auth::TokenService tokens;
     auth::CodeHasher codes;
     meta::MetaCatalogue catalogue;
-    std::mutex dbMutex; // one SQLite connection, one user at a time
+    contract::BrimholtConfigDto rules; // the rules every hosted game is played by
+    std::mutex dbMutex;                // one SQLite connection, one user at a time
+    // Set by the hub before serving: a sign-in session has ended, an account is gone; its connections close.
+    // Called without the database lock.
+    std::function<void(std::int64_t sessionId)> sessionEnded;
+    std::function<void(const std::string& globalId)> playerRemoved;
+    std::atomic<std::int64_t> purgedAt{-1}; // the clock second of the last look for due account deletions
 
     std::int64_t NowSeconds() const;
+    // The stored form of a guest's device id.
+    std::string DeviceKey(std::string_view deviceId) const { return "k1:" + tokens.KeyedHash(deviceId); }
 };
 
 // The request as an endpoint sees it: the parsed body and, for signed-in actions, the caller.
@@ -54,13 +83,17 @@ struct Call
     std::string_view Query;
 };
 
+inline constexpr std::size_t kMaxBodyDepth = 16;
+
 template <class T> T ReadBody(const Call& call)
 {
     if (call.Request.Body.empty()) {
         throw ApiError(contract::MetaErrorsType::Undefined, "The request has no body");
     }
     try {
-        const auto json = contract::detail::ParseJson(call.Request.Body);
+        // No request of the contract nests deeper than a few levels; the bound keeps a crafted body from
+        // building a deep tree before it is refused.
+        const auto json = contract::ParseBoundedJson(call.Request.Body, {call.Request.Body.size(), kMaxBodyDepth});
         if (!json.is_object()) {
             throw ApiError(contract::MetaErrorsType::Undefined, "The request body is not a JSON object");
         }
@@ -124,9 +157,35 @@ HttpReply GetGameMapDetails(ServiceState& state, const Call& call);
 HttpReply SaveMap(ServiceState& state, const Call& call);
 // Stores the preset maps under stable ids; run once at start.
 void StorePresetMaps(ServiceState& state);
+// Gives every stored map of an older database its list summary; run once at start.
+void SummariseStoredMaps(ServiceState& state);
 
-// Account helpers shared by sign-in and profile actions (callers hold dbMutex).
+// Account helpers shared by sign-in and profile actions (callers hold dbMutex unless said otherwise).
 void RequirePlayer(ServiceState& state, std::int64_t playerId);
-bool CheckEmailCode(ServiceState& state, const std::string& email, const std::string& code);
+
+// An e-mail code checked for `client` (the device that sends it). Takes the database lock itself and derives the
+// code's key outside it. On success the code is marked used by this client; any refusal throws ApiError, and a
+// wrong code counts against the address and the client.
+class EmailCodeCheck
+{
+  public:
+    EmailCodeCheck(ServiceState& state, std::string email, std::string client, const std::string& code);
+    // Called with dbMutex held, after the caller's own checks passed: the code is spent for every other client
+    // and, for this one, stays its silent sign-in key.
+    void Spend();
+
+  private:
+    ServiceState& state_;
+    std::string email_;
+    std::string client_;
+    bool pending_ = false;
+    auth::HashedCode matched_;
+};
+
+// Removes the accounts whose deletion time has passed: their sign-ins, maps, items, codes and profile. The
+// history rows of the other players keep the game. Takes the database lock itself.
+void PurgeDueAccounts(ServiceState& state);
+// Replaces the plain device ids an older database holds by their keyed hash; run once at start.
+void HashStoredDeviceIds(ServiceState& state);
 
 } // namespace backend::rest

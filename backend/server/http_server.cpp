@@ -241,11 +241,14 @@ class Session : public std::enable_shared_from_this<Session>
             reply.body() = ErrorBody(0, "The hub takes WebSocket connections only");
             return std::nullopt;
         }
-        auto player = hub_.Store().LoadPlayer(std::get<auth::AccessClaims>(caller).PlayerId);
+        const auto& claims = std::get<auth::AccessClaims>(caller);
+        auto player = hub_.Store().LoadPlayer(claims.PlayerId);
         if (!player) {
             reply.result(http::status::unauthorized);
             reply.body() = ErrorBody(0, "The player no longer exists");
+            return player;
         }
+        player->SessionId = claims.SessionId;
         return player;
     }
 

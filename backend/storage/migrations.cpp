@@ -71,11 +71,27 @@ CREATE TABLE game_history (
 );
 )";
 
+// Map lists read a small summary instead of every full map; e-mail codes remember the device that used them and
+// failed tries are counted per address and per client; due account deletions are found by their time.
+constexpr std::string_view kBoundsAndThrottles = R"(
+ALTER TABLE maps ADD COLUMN summary TEXT;
+ALTER TABLE maps ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX maps_by_player ON maps(player_id);
+ALTER TABLE email_codes ADD COLUMN active_device TEXT;
+CREATE TABLE code_throttle (
+    key TEXT PRIMARY KEY,
+    failures INTEGER NOT NULL DEFAULT 0,
+    since INTEGER NOT NULL,
+    locked_until INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX players_by_deletion ON players(will_be_deleted_at);
+)";
+
 } // namespace
 
 const std::vector<Migration>& Migrations()
 {
-    static const std::vector<Migration> list = {{1, kAccounts}, {2, kItemsMapsHistory}};
+    static const std::vector<Migration> list = {{1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}};
     return list;
 }
 

@@ -112,7 +112,7 @@ TEST_F(BackendTest, TheFirstGuestLoginOfADeviceMakesAGuestAndTheNextSignsItIn)
     EXPECT_NE(Guest("device-2").Login.PlayerLoginProfile.PlayerId, first.Login.PlayerLoginProfile.PlayerId);
 }
 
-TEST_F(BackendTest, AnEmailCodeSignsInAgainUntilFiveWrongTriesLockIt)
+TEST_F(BackendTest, AnEmailCodeSignsInAgainUntilFiveWrongTriesLockItOut)
 {
     const std::string email = "ada@example.org";
     const auto code = ConfirmAndTakeCode(email);
@@ -131,9 +131,11 @@ TEST_F(BackendTest, AnEmailCodeSignsInAgainUntilFiveWrongTriesLockIt)
         EXPECT_EQ(ErrorName(refused), "VerificationCodeIsIncorrect");
     }
     EXPECT_EQ(Call("POST", kAuth + "LoginWithEmail", EmailLoginBody("d", email, code)).Status, 400);
-    // A new code lifts the lock.
+    // A new code does not lift the lock-out; its end does.
     const auto fresh = ConfirmAndTakeCode(email);
-    EXPECT_EQ(Call("POST", kAuth + "LoginWithEmail", EmailLoginBody("d", email, fresh)).Status, 200);
+    EXPECT_EQ(Call("POST", kAuth + "LoginWithEmail", EmailLoginBody("d", email, fresh)).Status, 400);
+    backend.Advance(backend.settings.CodeLockout);
+    EXPECT_EQ(Call("POST", kAuth + "LoginWithEmail", EmailLoginBody("d", email, code)).Status, 200);
 }
 
 TEST_F(BackendTest, AnUnusedCodeRunsOutAfterTenMinutes)
@@ -307,8 +309,9 @@ TEST_F(BackendTest, RefusalsCarryTheStatusAndErrorName)
          "ColorNotFound"},
         {"PUT", kPlayer + "UpdatePlayerCountry", R"({"CountryCodeConfigId":"00000000-0000-0000-0000-000000000001"})",
          404, "CountryNotFound"},
-        {"PUT", kPlayer + "UpdatePlayerEmail", R"({"Email":"taken@example.org","VerificationCode":"1"})", 409,
-         "EmailAlreadyInUse"},
+        // Without its code, a taken address answers as a free one does.
+        {"PUT", kPlayer + "UpdatePlayerEmail", R"({"Email":"taken@example.org","VerificationCode":"1"})", 404,
+         "VerificationCodeNotFound"},
         {"PUT", kPlayer + "UpdatePlayerEmail", R"({"Email":"free@example.org","VerificationCode":"1"})", 404,
          "VerificationCodeNotFound"},
         {"POST", kPlayer + "GetPlayerItems", R"({"ItemTypes":[0]})", 400, "InvalidItemType"},

@@ -212,4 +212,24 @@ TEST_F(HubWireTest, AnUnknownMethodOrUnreadableArgumentGetsAnErrorCompletionAndT
     EXPECT_FALSE(client->Ended());
 }
 
+TEST_F(HubWireTest, LogoutClosesThatSessionsHubConnectionOnly)
+{
+    ph::HubMessageReader reader(ph::HubMessageReader::Side::Client);
+    const auto token = GuestToken("device-out");
+    auto leaving = Open(token);
+    ASSERT_TRUE(leaving);
+    leaving->SendText(kHandshake);
+    ASSERT_TRUE(leaving->Read());
+    ph::HubMessageReader otherReader(ph::HubMessageReader::Side::Client);
+    auto staying = Ready("device-stay", otherReader);
+
+    ASSERT_EQ(bh_test::Send(backend.Port(), "POST", "/metagame/api/Auth/Logout", "{}", token).Status, 200);
+    Drain(*leaving, reader, std::chrono::seconds(5));
+    EXPECT_TRUE(leaving->Ended());
+    EXPECT_FALSE(staying->Ended());
+    bh_test::UpgradeRefusal refusal;
+    EXPECT_FALSE(Open(token, &refusal));
+    ExpectServing("device-after");
+}
+
 } // namespace

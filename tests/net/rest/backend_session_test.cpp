@@ -530,6 +530,8 @@ TEST_F(BackendSession, EachRefusalReachesTheCallerWithItsStatusAndName)
     const auto code = ConfirmAndTakeCode(taken);
     ASSERT_EQ(Login(C::AccountType::Email, EmailLogin("device-t", taken, code)).responses, 1);
     ASSERT_EQ(Login(C::AccountType::Guest, Guest("device-x")).responses, 1);
+    // Only a caller holding the address's code learns that it is taken.
+    const auto fresh = ConfirmAndTakeCode(taken);
     const auto unknown = C::Guid::Parse("00000000-0000-0000-0000-000000000001");
     using S = HttpStatusCode;
     const std::vector<ClientRefusal> table = {
@@ -555,7 +557,7 @@ TEST_F(BackendSession, EachRefusalReachesTheCallerWithItsStatusAndName)
          S::NotFound, "CountryNotFound"},
         {"EmailAlreadyInUse",
          [&](auto& t, auto& o) {
-             t.Profile().UpdatePlayerEmail(taken, "1", Unexpected<C::UpdatePlayerEmailResponse>(o), o.OnError());
+             t.Profile().UpdatePlayerEmail(taken, fresh, Unexpected<C::UpdatePlayerEmailResponse>(o), o.OnError());
          },
          S::Conflict, "EmailAlreadyInUse"},
         {"NoCodeForTheAddress",
