@@ -23,6 +23,7 @@
 #include "contract/codec/json.hpp"
 #include "main/client_root.hpp"
 #include "main/testing/control_report.hpp"
+#include "platform/assets/sdl/sdl_image_decoder.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/audio/sdl/mixer_audio_system.hpp"
 #include "platform/events/subscription_list.hpp"
@@ -120,6 +121,9 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
         }
     };
     platform.ScreenDpi = [&canvas] { return canvas.Dpi(); };
+    platform.Sprites = &stack.sprites;
+    platform.ImageDecoder = std::make_shared<assets::SdlImageDecoder>();
+    platform.PictureCache = storage::UserCacheFolder("brimholt") / "pictures";
     platform.Audio = OpenAudio();
     platform.Sounds = BH_SOUNDS_DIR;
     auto& loop = *platform.Loop;

@@ -3,6 +3,7 @@
 #include "app/essentials/disposable.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
 #include "main/installers/application_installer.hpp"
+#include "main/installers/pictures_installer.hpp"
 #include "main/installers/screens_installer.hpp"
 #include "main/startup/scene_ids.hpp"
 #include "main/states/app_state_machine.hpp"
@@ -53,6 +54,10 @@ Installers(const ClientPlatform& platform, std::shared_ptr<platform::identity::F
     installers.push_back(std::make_unique<ScreensInstaller>(guiRoot, animations, *platform.Tweens, platform.Input,
                                                             platform.Clipboard, platform.PictureOf, platform.Assets,
                                                             platform.ScreenDpi));
+    if (platform.Sprites != nullptr && platform.ImageDecoder) {
+        installers.push_back(std::make_unique<PicturesInstaller>(*platform.Sprites, platform.ImageDecoder,
+                                                                 platform.Assets, platform.PictureCache));
+    }
     installers.push_back(std::make_unique<ApplicationInstaller>(platform.Assets, &controller));
     return installers;
 }

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/environment/build_environment.hpp"
 #include "main/startup/startup_monitor.hpp"
+#include "platform/assets/pixel_image.hpp"
+#include "platform/assets/sprite_catalog.hpp"
 #include "platform/async/scheduler.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/di/container.hpp"
@@ -48,6 +51,11 @@ struct ClientPlatform
     std::function<platform::ui::SpriteId(const std::string& address)> PictureOf;
     // The display's dots per inch, read when the board sizes its touch spots; 160 without a display.
     std::function<float()> ScreenDpi;
+    // The window's sprite catalogue (it outlives the client) and the picture decoder: with both, pictures named by
+    // web address are fetched into the catalogue, their bodies kept in PictureCache (none: in memory only).
+    platform::assets::SpriteCatalog* Sprites = nullptr;
+    std::shared_ptr<const platform::assets::IImageDecoder> ImageDecoder;
+    std::optional<std::filesystem::path> PictureCache;
 };
 
 class SceneInstaller final : public platform::di::IInstaller
