@@ -50,7 +50,7 @@ void GameInstaller::InstallBindings(Container& container)
     container.BindSingle<IClientGameService>([](Container& c) {
         ClientGameServiceDependencies dependencies;
         dependencies.Commands = c.Resolve<app::ICommandsProvider>();
-        dependencies.Config = c.Resolve<Core::IBrimholtConfigService>();
+        dependencies.MetaData = c.Resolve<IGameMetaDataService>();
         dependencies.User = c.Resolve<ISignedInUserSource>();
         dependencies.Trading = c.Resolve<BrimholtGameplay::ITradingLogic>();
         dependencies.Scheduler = c.Resolve<platform::async::Scheduler>().get();

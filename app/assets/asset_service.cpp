@@ -322,6 +322,23 @@ int AssetService::CachedCount(const std::string& url) const
     return it == cacheIndex_.end() ? 0 : it->second->counter->Count();
 }
 
+bool IsWebAddress(std::string_view address)
+{
+    const auto startsWith = [address](std::string_view scheme) {
+        if (address.size() < scheme.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < scheme.size(); ++i) {
+            const char c = address[i];
+            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != scheme[i]) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
 std::string AssetService::GetGoogleDriveDownloadAddress(const std::string& link, const std::string& domain)
 {
     auto id = After(link, "id=", "&");

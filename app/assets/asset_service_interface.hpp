@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace app::assets {
 
@@ -17,6 +18,9 @@ struct Sprite
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Whether an address names a picture on the web (http or https, any case) rather than one of the bundle.
+bool IsWebAddress(std::string_view address);
 
 class IAssetService
 {

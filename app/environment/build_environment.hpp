@@ -24,6 +24,7 @@ BH_ENUM_NAMES(BuildEnvironmentType, None, Local, Development, Test, Stage, Produ
 std::string ToString(BuildEnvironmentType type);
 
 enum class RuntimePlatform : std::int32_t {
+    IPhonePlayer = 8,
     Android = 11,
     LinuxPlayer = 13,
 };

@@ -3,9 +3,18 @@
 #include <algorithm>
 
 #include "app/commands/ui_commands.hpp"
+#include "app/storage/user_map_profile.hpp"
 #include "domain/user/user_profile_dto_mapper.hpp"
 
 namespace domain {
+
+ProfileRepository::ProfileRepository(std::shared_ptr<app::ILocalStorageController> localStorage,
+                                     std::shared_ptr<app::ISessionService> session,
+                                     std::shared_ptr<app::ICommandsProvider> commands)
+    : BaseLocalRepository(std::move(localStorage), std::move(session), std::move(commands))
+{
+    app::UserMapProfile(mapper_);
+}
 
 bool ProfileRepository::Change(const std::function<void(app::UserProfileModel&)>& change)
 {
@@ -70,14 +79,7 @@ ProfileRepository::UpdateAnotherPlayerProfile(const contract::AnotherPlayerProfi
     if (!others) {
         others = std::make_shared<app::AnotherPlayersModel>();
     }
-    const app::AnotherPlayerProfileModel model{profile.PlayerId,
-                                               profile.PlayerGlobalId,
-                                               profile.Name,
-                                               profile.CountryCode,
-                                               profile.City,
-                                               profile.PlayerAvatarConfigId,
-                                               profile.PlayerAvatarFrameConfigId,
-                                               profile.IsOnline};
+    const auto model = mapper_.Map<app::AnotherPlayerProfileModel>(profile);
     auto& list = others->PlayerProfiles;
     const auto known = std::find_if(list.begin(), list.end(), [&](const app::AnotherPlayerProfileModel& entry) {
         return entry.PlayerId == model.PlayerId;

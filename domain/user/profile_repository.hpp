@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/mapper/mapper.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "domain/user/profile_repository_interface.hpp"
 
@@ -12,7 +13,9 @@ namespace domain {
 class ProfileRepository final : public app::BaseLocalRepository, public IProfileRepository
 {
   public:
-    using BaseLocalRepository::BaseLocalRepository;
+    // Its mapper holds the user pairs alone.
+    ProfileRepository(std::shared_ptr<app::ILocalStorageController> localStorage,
+                      std::shared_ptr<app::ISessionService> session, std::shared_ptr<app::ICommandsProvider> commands);
 
     void UpdateProfile(const contract::PlayerProfileDto& profile) override;
     void UpdateName(const std::string& name) override;
@@ -26,6 +29,8 @@ class ProfileRepository final : public app::BaseLocalRepository, public IProfile
   private:
     // Loads the stored player, changes and saves it; false when none is stored.
     bool Change(const std::function<void(app::UserProfileModel&)>& change);
+
+    app::Mapper mapper_;
 };
 
 } // namespace domain

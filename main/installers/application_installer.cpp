@@ -1,5 +1,6 @@
 #include "main/installers/application_installer.hpp"
 
+#include "app/addressable/addressable_installer.hpp"
 #include "app/bus/commands_installer.hpp"
 #include "app/config/config_map_profile.hpp"
 #include "app/mapper/mapper_installer.hpp"
@@ -7,6 +8,7 @@
 #include "app/storage/game_item_map_profile.hpp"
 #include "app/storage/local_storage_installer.hpp"
 #include "app/storage/local_storage_map_profile.hpp"
+#include "app/storage/user_map_profile.hpp"
 #include "app/tasks/task_installer.hpp"
 #include "domain/domain_installer.hpp"
 #include "main/application_repository.hpp"
@@ -78,9 +80,11 @@ void ApplicationInstaller::InstallBindings(Container& container)
     InstallStateMachine(container);
     app::CommandsInstaller commands;
     container.Install(commands);
-    app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile, app::GameItemMapProfile,
-                                 session::BrimholtMappingProfile});
-    container.Install(mapper);
+    if (!container.HasBinding<app::IMapper>()) {
+        app::MapperInstaller mapper({app::LocalStorageMapProfile, app::config::ConfigMapProfile, app::UserMapProfile,
+                                     app::GameItemMapProfile, session::BrimholtMappingProfile});
+        container.Install(mapper);
+    }
     InstallCommon(container);
     InstallDomain(container, assets_);
     if (!container.HasBinding<app::ILocalStorageController>()) {
@@ -97,7 +101,8 @@ void ApplicationInstaller::InstallBindings(Container& container)
         container.Install(tweaks);
     }
     InstallGame(container);
-    // Asset loading by address joins here when it lands.
+    app::addressable::AddressableInstaller addressable(assets_);
+    container.Install(addressable);
     if (controller_ != nullptr) {
         container.BindInstance<IApplicationController>(
             std::shared_ptr<IApplicationController>(controller_, [](IApplicationController*) {}));

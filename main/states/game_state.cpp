@@ -12,7 +12,6 @@
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_popup_mediator.hpp"
-#include "engine/core/mapping/brimholt_mapping_profile.hpp"
 
 namespace client {
 
@@ -42,7 +41,8 @@ GameState::GameState(platform::di::Container& container)
       lobbyRepository_(container.Resolve<app::repositories::ILobbyRepository>()),
       mapsRepository_(container.Resolve<domain::IMapsRepository>()),
       config_(container.Resolve<BrimholtGameplay::Core::IBrimholtConfigService>()),
-      scheduler_(container.Resolve<platform::async::Scheduler>().get()), clock_(container.Resolve<UtcClock>())
+      mapper_(container.Resolve<app::IMapper>()), scheduler_(container.Resolve<platform::async::Scheduler>().get()),
+      clock_(container.Resolve<UtcClock>())
 {
 }
 
@@ -90,7 +90,7 @@ platform::async::Routine GameState::SetUpLocalGame(std::optional<contract::GameM
         if (!model) {
             throw std::runtime_error("No built-in map named " + maps.front());
         }
-        chosen = BrimholtGameplay::Mapping::Map<contract::GameMapDetailsDto>(*model);
+        chosen = mapper_->Map<contract::GameMapDetailsDto>(*model);
     }
     auto map = std::move(*chosen);
     // The rules must be able to play on the configuration before an engine is made for it.

@@ -8,6 +8,7 @@
 #include "app/bus/commands_provider.hpp"
 #include "app/commands/game_commands.hpp"
 #include "app/commands/ui_commands.hpp"
+#include "app/mapper/mapper.hpp"
 #include "app/repositories/lobby_repository_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/states/app_state_machine_interface.hpp"
@@ -59,6 +60,7 @@ class GameState final : public BaseState,
     std::shared_ptr<app::repositories::ILobbyRepository> lobbyRepository_;
     std::shared_ptr<domain::IMapsRepository> mapsRepository_;
     std::shared_ptr<BrimholtGameplay::Core::IBrimholtConfigService> config_;
+    std::shared_ptr<const app::IMapper> mapper_;
     // Not owned: the scheduler owns the routines that keep a state alive while they wait.
     platform::async::Scheduler* scheduler_;
     std::shared_ptr<UtcClock> clock_;

@@ -105,4 +105,22 @@ template <class T> T To(const contract::Json& value, T defaultValue = T{})
     }
 }
 
+namespace detail {
+template <class T, class = void> struct BaseTypesCount : std::integral_constant<int, 0>
+{
+};
+template <class T>
+struct BaseTypesCount<T, std::void_t<typename T::BaseType>>
+    : std::integral_constant<int, 1 + BaseTypesCount<typename T::BaseType>::value>
+{
+};
+} // namespace detail
+
+// The number of classes above T in its chain of bases: every class of a chain below its root names its direct
+// base as BaseType (a class that names none counts as the root, 0).
+template <class T> constexpr int GetBaseTypesCount()
+{
+    return detail::BaseTypesCount<T>::value;
+}
+
 } // namespace net::rest::TypeExtensions

@@ -42,43 +42,34 @@ platform::async::Routine WaitThen(platform::async::Scheduler& scheduler, float s
     then();
 }
 
-std::vector<M::ResourceWithAmountModel>
-AsModels(const std::optional<std::vector<contract::ResourceWithAmountConfigDto>>& list)
+std::vector<M::ResourceWithAmountModel> AsModels(const std::vector<app::config::ResourceConfigWithAmount>& list)
 {
     std::vector<M::ResourceWithAmountModel> models;
-    if (list) {
-        for (const auto& entry : *list) {
-            models.push_back(M::ResourceWithAmountModel{entry.ResourceId, entry.Amount});
-        }
+    for (const auto& entry : list) {
+        models.push_back(M::ResourceWithAmountModel{entry.ResourceId, entry.Amount});
     }
     return models;
 }
 
-std::optional<Guid> UpgradeResource(const contract::BrimholtConfigDto& config, contract::BrimholtCultureType type)
+std::vector<contract::ResourceWithAmountConfigDto>
+AsRecords(const std::vector<app::config::ResourceConfigWithAmount>& list)
 {
-    if (!config.CultureConfig) {
-        return std::nullopt;
+    std::vector<contract::ResourceWithAmountConfigDto> records;
+    for (const auto& entry : list) {
+        records.push_back(contract::ResourceWithAmountConfigDto{entry.ResourceId, entry.Amount});
     }
-    switch (type) {
-    case contract::BrimholtCultureType::Science:
-        return config.CultureConfig->ScienceUpgradeResource;
-    case contract::BrimholtCultureType::Commerce:
-        return config.CultureConfig->CommerceUpgradeResource;
-    case contract::BrimholtCultureType::Politics:
-        return config.CultureConfig->PoliticsUpgradeResource;
-    }
-    return std::nullopt;
+    return records;
 }
 
 } // namespace
 
 ClientGameService::ClientGameService(ClientGameServiceDependencies dependencies)
-    : commands_(std::move(dependencies.Commands)), config_(std::move(dependencies.Config)),
+    : commands_(std::move(dependencies.Commands)), metaData_(std::move(dependencies.MetaData)),
       user_(std::move(dependencies.User)), trading_(std::move(dependencies.Trading)),
       scheduler_(dependencies.Scheduler), loop_(dependencies.Loop), randomIndex_(std::move(dependencies.RandomIndex))
 {
-    if (!commands_ || !config_ || !user_ || !trading_ || scheduler_ == nullptr) {
-        throw std::invalid_argument("ClientGameService needs the bus, the rules configuration, the user, the trading "
+    if (!commands_ || !metaData_ || !user_ || !trading_ || scheduler_ == nullptr) {
+        throw std::invalid_argument("ClientGameService needs the bus, the game meta data, the user, the trading "
                                     "rules and the scheduler");
     }
     if (!randomIndex_) {
@@ -214,13 +205,18 @@ bool ClientGameService::HasMetropolis() const
 bool ClientGameService::CanUpgradeCulture(contract::BrimholtCultureType type, std::int32_t upgradeCostAdditional) const
 {
     const auto me = MyPlayer();
-    const auto resource = UpgradeResource(config_->GetConfig(), type);
-    if (!me || !resource) {
+    if (!me) {
+        return false;
+    }
+    Guid resource;
+    try {
+        resource = metaData_->CultureConfig().GetUpgradeResource(type);
+    } catch (const std::out_of_range&) {
         return false;
     }
     const auto metropolis = GetMetropolisByCultureType(type);
     return BrimholtGameplay::PlayerQueries::CanUpgradeCulture(
-        *me, type, BrimholtGameplay::RuleSupport::Held(*me, *resource), upgradeCostAdditional,
+        *me, type, BrimholtGameplay::RuleSupport::Held(*me, resource), upgradeCostAdditional,
         metropolis ? &*metropolis : nullptr, [this](const Guid& playerId) { return GetPlayerById(playerId).get(); });
 }
 
@@ -230,7 +226,7 @@ bool ClientGameService::CanBuild(app::config::BuildingType type) const
     if (!me) {
         return false;
     }
-    const auto needed = AsModels(config_->BuildingPlacingConfig().GetBuildingByType(type).Resources);
+    const auto needed = AsModels(metaData_->GetBuildingByType(type).Resources);
     std::int64_t missing = 0;
     for (const auto& entry : BrimholtGameplay::PlayerQueries::MissingResources(me->Resources, needed)) {
         missing += entry.Amount;
@@ -249,7 +245,7 @@ bool ClientGameService::CanUpgradeMilitary() const
 {
     const auto me = MyPlayer();
     return me && !HasBarracksPrediction() &&
-           BrimholtGameplay::PlayerQueries::HoldsAll(*me, config_->MilitaryUpgradeResources());
+           BrimholtGameplay::PlayerQueries::HoldsAll(*me, AsRecords(metaData_->MilitaryUpgradeResources()));
 }
 
 // ---- game and players -----------------------------------------------------------------------------------------------
@@ -271,11 +267,9 @@ void ClientGameService::OnCommandReceived(const app::GameInitializeCmd&)
     const auto user = user_->GetUser();
     myUserColorId_ = user ? user->ColorId : Guid{};
     if (myUserColorId_.IsEmpty()) {
-        const auto& config = config_->GetConfig();
-        const auto* colors =
-            config.PlayerConfig && config.PlayerConfig->Colors ? &*config.PlayerConfig->Colors : nullptr;
-        if (colors && !colors->empty()) {
-            myUserColorId_ = (*colors)[randomIndex_(colors->size()) % colors->size()].Id;
+        const auto& colors = metaData_->PlayerColors();
+        if (!colors.empty()) {
+            myUserColorId_ = colors[randomIndex_(colors.size()) % colors.size()].Id;
         } else {
             Warn("no player colours configured");
         }
@@ -304,13 +298,12 @@ void ClientGameService::AssignColor(M::GamePlayerModel& joining)
         joining.ColorId = myUserColorId_;
         return;
     }
-    const auto& config = config_->GetConfig();
-    if (!config.PlayerConfig || !config.PlayerConfig->Colors || config.PlayerConfig->Colors->empty()) {
+    const auto& palette = metaData_->PlayerColors();
+    if (palette.empty()) {
         Warn("no player colours configured");
         return;
     }
     // The others take the palette in join order, skipping the local player's colour; he uses up no slot.
-    const auto& palette = *config.PlayerConfig->Colors;
     std::size_t position = 0;
     for (const auto& player : players_) {
         if (palette[position].Id == myUserColorId_) {
@@ -527,8 +520,7 @@ void ClientGameService::OnCommandReceived(const app::BarbariansWinCmd& command)
         }
         building->BuildingType = contract::BuildingType::Village;
         try {
-            building->ConfigId =
-                config_->BuildingPlacingConfig().GetBuildingByType(contract::BuildingType::Village).BuildingId;
+            building->ConfigId = metaData_->GetBuildingByType(contract::BuildingType::Village).Id;
         } catch (const std::exception& error) {
             Warn(std::string("BarbariansWinCmd: ") + error.what());
         }
@@ -618,14 +610,11 @@ void ClientGameService::OnCommandReceived(const app::PlayerDevCardRemovedCmd& co
 void ClientGameService::OnCommandReceived(const PlayerPortAddedCmd& command)
 {
     auto port = command.Port;
-    const auto& config = config_->GetConfig();
-    try {
-        if (!config.PortsConfig) {
-            throw std::out_of_range("Port config not found with id: " + port.ConfigId.ToString());
-        }
-        port.ResourceId = config.PortsConfig->GetPortById(port.ConfigId).ResourceId;
-    } catch (const std::exception& error) {
-        Warn(std::string("PlayerPortAddedCmd: ") + error.what() + "; the port keeps its own resource");
+    if (const auto* config = metaData_->GetPortById(port.ConfigId)) {
+        port.ResourceId = config->ResourceId;
+    } else {
+        Warn("PlayerPortAddedCmd: Port config not found with id: " + port.ConfigId.ToString() +
+             "; the port keeps its own resource");
     }
     if (const auto owner = FindPlayer(port.OwnerId, "PlayerPortAddedCmd")) {
         owner->Ports.push_back(port);
@@ -702,7 +691,7 @@ void ClientGameService::OnCommandReceived(const RoadRemovedCmd& command)
     }
     auto type = contract::BuildingType::Road;
     try {
-        type = config_->BuildingPlacingConfig().GetBuildingById(command.Road->ConfigId).Type();
+        type = metaData_->GetBuildingById(command.Road->ConfigId).BuildingType;
     } catch (const std::exception& error) {
         Warn(std::string("RoadRemovedCmd ignored: ") + error.what());
         return;

@@ -12,13 +12,13 @@
 #include "app/bus/commands_provider.hpp"
 #include "app/commands/game_commands.hpp"
 #include "app/config/config_types.hpp"
-#include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "engine/core/services/trading_logic_interface.hpp"
 #include "platform/async/scheduler.hpp"
 #include "platform/events/event.hpp"
 #include "platform/events/subscription.hpp"
 #include "platform/frame/frame_loop.hpp"
 #include "session/client/client_game_service_types.hpp"
+#include "session/client/game_meta_data_service.hpp"
 #include "session/game/game_model_commands.hpp"
 
 namespace session {
@@ -77,12 +77,12 @@ class IClientGameService
     virtual bool HasBarracksPrediction() const = 0;
 };
 
-// What the cache is built from. The rules configuration holder stands in for the game meta data: it is filled from
-// the same assets at launch and holds every area the cache reads (buildings and costs, ports, culture, colours).
+// What the cache is built from. The game meta data gives every area the cache reads (buildings and costs, ports,
+// culture, colours).
 struct ClientGameServiceDependencies
 {
     std::shared_ptr<app::ICommandsProvider> Commands;
-    std::shared_ptr<const BrimholtGameplay::Core::IBrimholtConfigService> Config;
+    std::shared_ptr<const IGameMetaDataService> MetaData;
     std::shared_ptr<const ISignedInUserSource> User;
     // Asked whether an automatic trade could cover a building's shortfall.
     std::shared_ptr<BrimholtGameplay::ITradingLogic> Trading;
@@ -207,7 +207,7 @@ class ClientGameService final : public IClientGameService,
     template <typename T> void Publish(const T& command) { commands_->PublishCommand(command); }
 
     std::shared_ptr<app::ICommandsProvider> commands_;
-    std::shared_ptr<const BrimholtGameplay::Core::IBrimholtConfigService> config_;
+    std::shared_ptr<const IGameMetaDataService> metaData_;
     std::shared_ptr<const ISignedInUserSource> user_;
     std::shared_ptr<BrimholtGameplay::ITradingLogic> trading_;
     platform::async::Scheduler* scheduler_;

@@ -3,23 +3,22 @@
 namespace session {
 
 namespace {
-template <typename T> const T& Present(const std::optional<T>& part, const char* name)
+// An absent part reads as a record whose own members are all absent.
+template <typename T> const T& PartOrAbsent(const std::optional<T>& part)
 {
-    if (!part) {
-        throw MissingConfigError(std::string("Rules configuration part not set: ") + name);
-    }
-    return *part;
+    static const T absent{};
+    return part ? *part : absent;
 }
 } // namespace
 
 const contract::BuildingPlacingsConfigDto& BrimholtConfigService::BuildingPlacingConfig() const
 {
-    return Present(config_.BuildingPlacingsConfig, "BuildingPlacingsConfig");
+    return PartOrAbsent(config_.BuildingPlacingsConfig);
 }
 
 const contract::TileProductionsConfigDto& BrimholtConfigService::TileProductionConfig() const
 {
-    return Present(config_.TileProductionsConfig, "TileProductionsConfig");
+    return PartOrAbsent(config_.TileProductionsConfig);
 }
 
 const std::vector<contract::ResourceWithAmountConfigDto>& BrimholtConfigService::MilitaryUpgradeResources() const

@@ -2,23 +2,15 @@
 // The one holder of the rules configuration for the whole application: filled once at start-up from the game
 // data, given to every local game's engine, read by the game controller for building types. It never replaces
 // its record, only the record's parts, so a reference taken from GetConfig sees later changes.
-#include <stdexcept>
-
 #include "contract/config/brimholt_config_types.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 
 namespace session {
 
-class MissingConfigError : public std::logic_error
-{
-  public:
-    using std::logic_error::logic_error;
-};
-
 class BrimholtConfigService final : public BrimholtGameplay::Core::IBrimholtConfigService
 {
   public:
-    // Reading a part that was never set fails with MissingConfigError naming the part.
+    // A part that was never set reads as absent: a record whose members are all absent.
     const contract::BuildingPlacingsConfigDto& BuildingPlacingConfig() const override;
     const contract::TileProductionsConfigDto& TileProductionConfig() const override;
     // Empty while the culture part (or its list) is absent.

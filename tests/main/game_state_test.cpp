@@ -9,9 +9,11 @@
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "domain/maps/maps_interface.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
+#include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "main/states/game_state.hpp"
 #include "main/states/main_menu_state.hpp"
 #include "session/client/game_meta_data_service.hpp"
+#include "session/game/engine_map_profile.hpp"
 #include "session/game/game_model_commands.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "tests/main/client_fixture.hpp"
@@ -82,6 +84,25 @@ TEST_F(LocalGameTest, AMapGivenWithTheGameIsPlayedThoughNoneIsListed)
     EXPECT_TRUE(views_->Popups().empty()) << "no failure: the game needs no listed map";
     EXPECT_TRUE(views_->IsViewShown<app::views::IUIGameScreenMediator>());
     EXPECT_NE(Controller().CurrentService(), nullptr);
+}
+
+TEST_F(LocalGameTest, TheListedMapReachesTheGameThroughTheApplicationsMapper)
+{
+    int conversions = 0;
+    Overrides = [&conversions](platform::di::Container& c) {
+        auto mapper = session::MakeEngineMapper();
+        mapper->CreateMap<BrimholtGameplay::Models::MapModel, contract::GameMapDetailsDto>(
+            [&conversions](const auto& model, auto& record, const app::Mapper&) {
+                BrimholtGameplay::Mapping::Convert(model, record);
+                ++conversions;
+            });
+        c.BindInstance<app::IMapper>(mapper);
+    };
+    Prepare();
+    EnterLocalGame();
+    ASSERT_TRUE(IsCurrent<GameState>());
+    EXPECT_NE(Controller().CurrentService(), nullptr);
+    EXPECT_EQ(conversions, 1) << "the game state converts with the injected mapper";
 }
 
 // The names the game gives its players, as the players row and the bubbles show them.

@@ -58,8 +58,8 @@ struct Rig
             {"Android", app::RuntimePlatform::Android, "1.2.3"});
         user->user->GlobalUserId = kMe;
         clientGame = std::make_shared<session::ClientGameService>(session::ClientGameServiceDependencies{
-            bus, std::make_shared<session::BrimholtConfigService>(), user,
-            std::make_shared<BrimholtGameplay::TradingLogic>(), scheduler.get(), nullptr});
+            bus, bh_test::BundledMetaData(), user, std::make_shared<BrimholtGameplay::TradingLogic>(), scheduler.get(),
+            nullptr});
         testers::TweakServices services;
         services.BuildEnvironment = environment;
         services.ViewService = views;

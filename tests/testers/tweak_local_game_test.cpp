@@ -86,7 +86,7 @@ class TweakLocalGame : public ::testing::Test
                                 [] { return kMe; }, true});
     std::shared_ptr<session::ClientGameService> clientGame =
         std::make_shared<session::ClientGameService>(session::ClientGameServiceDependencies{
-            bus, config, user, std::make_shared<BrimholtGameplay::TradingLogic>(), scheduler.get(), nullptr});
+            bus, metaData, user, std::make_shared<BrimholtGameplay::TradingLogic>(), scheduler.get(), nullptr});
     std::shared_ptr<platform::console::DebugConsole> console = std::make_shared<platform::console::DebugConsole>();
     std::shared_ptr<T> options = std::make_shared<T>(*console);
     std::unique_ptr<testers::TweakController> tweaks;

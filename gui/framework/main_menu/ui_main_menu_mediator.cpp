@@ -12,6 +12,7 @@
 #include "gui/framework/view_keys/my_games_popup_key.hpp"
 #include "gui/framework/view_keys/my_player_profile_popup_key.hpp"
 #include "gui/framework/view_keys/new_game_popup_key.hpp"
+#include "platform/frame/frame_loop.hpp"
 
 namespace gui {
 
@@ -58,13 +59,31 @@ void UIMainMenuMediator::SetupData(const std::any& /*payload*/)
 
 void UIMainMenuMediator::ShowAvatar(const contract::Guid& avatarId)
 {
+    avatarRequest_.reset();
     for (const auto& avatar : services_.gameMetaData->Avatars()) {
-        if (avatar.Id == avatarId) {
+        if (avatar.Id != avatarId) {
+            continue;
+        }
+        if (!app::assets::IsWebAddress(avatar.Image)) {
             if (services_.pictureOf) {
                 View()->AvatarView().SetIcon(services_.pictureOf(avatar.Image));
             }
-            return;
+        } else if (services_.assets) {
+            auto request = std::make_shared<const std::string>(avatar.Image);
+            avatarRequest_ = request;
+            services_.assets->LoadSpriteFromUrl(
+                avatar.Image,
+                [this, asked = std::weak_ptr<const std::string>(request)](app::assets::SpritePtr sprite) {
+                    const auto current = asked.lock();
+                    if (!current || current != avatarRequest_ || !sprite || View() == nullptr) {
+                        return;
+                    }
+                    avatarSprite_ = sprite;
+                    View()->AvatarView().SetIcon(sprite->Id);
+                },
+                true);
         }
+        return;
     }
 }
 
@@ -79,8 +98,13 @@ void UIMainMenuMediator::OnActivationCompleted()
         const auto button = static_cast<MainMenuButton>(i);
         handlers_.Add(view.Pressed(button).Subscribe([this, button] { OnButton(button); }));
     }
-    // The deletion moment has passed while the menu is shown.
-    handlers_.Add(view.DeletionCountdownEnded().Subscribe([this] { services_.appStateMachine->Quit(); }));
+    // The deletion moment has passed while the menu is shown: the account is gone, so the application closes
+    // without asking (going on would only meet refusals).
+    handlers_.Add(view.DeletionCountdownEnded().Subscribe([this] {
+        if (services_.quitApplication) {
+            services_.quitApplication();
+        }
+    }));
     Context().audio->PlayMusic("music_main_theme", false);
 }
 
@@ -208,7 +232,15 @@ void RegisterMainMenu(ViewRegistry& registry, UIAnimationProvider& animations,
                                       c.Resolve<session::IGameMetaDataService>(),
                                       c.Resolve<app::multiplayer::IMultiplayerHubController>(),
                                       [&registry](std::type_index key) { return registry.Has(key); },
-                                      pictureOf};
+                                      pictureOf,
+                                      {},
+                                      {}};
+            if (c.HasBinding<app::assets::IAssetService>()) {
+                services.assets = c.Resolve<app::assets::IAssetService>();
+            }
+            if (c.HasBinding<platform::frame::FrameLoop>()) {
+                services.quitApplication = [loop = c.Resolve<platform::frame::FrameLoop>()] { loop->Quit(); };
+            }
             return std::make_shared<UIMainMenuMediator>(MediatorContext::From(c), std::move(services));
         });
 }

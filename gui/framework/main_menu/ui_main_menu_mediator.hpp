@@ -6,6 +6,7 @@
 #include <memory>
 #include <typeindex>
 
+#include "app/assets/asset_service_interface.hpp"
 #include "app/commands/ui_commands.hpp"
 #include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
@@ -28,6 +29,10 @@ struct MainMenuServices
     std::function<bool(std::type_index)> isRegistered;
     // The picture of an avatar address; none keeps the chip's default icon.
     std::function<platform::ui::SpriteId(const std::string&)> pictureOf;
+    // Leaves the application at once, without asking; empty where the root has no frame loop.
+    std::function<void()> quitApplication;
+    // Fetches the pictures named by web address; none leaves such an avatar at the default icon.
+    std::shared_ptr<app::assets::IAssetService> assets;
 };
 
 class UIMainMenuMediator final : public UIScreenMediator<IUIMainMenuView>,
@@ -70,10 +75,15 @@ class UIMainMenuMediator final : public UIScreenMediator<IUIMainMenuView>,
 
     MainMenuServices services_;
     platform::events::SubscriptionList handlers_;
+    // The avatar asked for last; an answer for an earlier one, or one after the menu went, is dropped.
+    std::shared_ptr<const std::string> avatarRequest_;
+    // Held while shown, so that its pixels stay in the catalogue.
+    app::assets::SpritePtr avatarSprite_;
 };
 
 // The main menu's row of the view table. The container must bind the state machine, the user repository, the game
-// meta data and the hub controller; pictureOf may be empty.
+// meta data and the hub controller; pictureOf may be empty. The frame loop, when bound, is what the end of the
+// deletion countdown quits; the picture download service, when bound, fetches avatars named by web address.
 void RegisterMainMenu(ViewRegistry& registry, UIAnimationProvider& animations,
                       std::function<platform::ui::SpriteId(const std::string&)> pictureOf = {},
                       UtcClock clock = &app::DateTimeUtility::UtcNow);

@@ -30,9 +30,9 @@ void UIMainSettingsPopupMediator::Initialize()
     }
     const auto local = services_.settingsRepository->GetLocalSettings();
     int index = 0;
-    // Only the offered code is lower-cased: a stored code with capitals never matches.
+    // Case-blind, as the language service compares: a stored "DE" is German here too.
     for (std::size_t i = 0; i < langConfigs_.size(); ++i) {
-        if (local != nullptr && Lower(langConfigs_[i].Code) == local->LanguageCode) {
+        if (local != nullptr && Lower(langConfigs_[i].Code) == Lower(local->LanguageCode)) {
             index = static_cast<int>(i);
             break;
         }

@@ -137,7 +137,7 @@ void UIGameCompletedPopupView::StartRematchTimer()
 {
     Parts().Get<UIButtonWithStates>(Id::Rematch).SetInteractable(true);
     currentTimer_ = rematchTimeLeft_;
-    ShowTimer();
+    // The label is first written a second in, with the seconds then left.
     if (countdownTween_) {
         countdownTween_->Kill();
     }

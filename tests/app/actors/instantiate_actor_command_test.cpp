@@ -5,6 +5,10 @@
 #include "app/actors/base_actor.hpp"
 #include "app/actors/instantiate_actor_command.hpp"
 #include "platform/di/container.hpp"
+#include "platform/ui/component.hpp"
+
+#include <optional>
+#include <string>
 
 namespace app {
 namespace {
@@ -87,6 +91,79 @@ TEST(InstantiateActorCommand, CopiesTheBoundTemplateAnewWithSeparateTrackers)
     a.Destroy();
     EXPECT_EQ(disposed, 1);
     EXPECT_EQ(b.Tracker().DisposablesCount(), 0u);
+}
+
+struct ChipTemplates
+{
+    std::shared_ptr<ActorTemplates> templates = std::make_shared<ActorTemplates>();
+    std::shared_ptr<platform::ui::TemplateRegistry> registry = std::make_shared<platform::ui::TemplateRegistry>();
+    InstantiateActorCommand command{templates, registry};
+
+    ChipTemplates()
+    {
+        for (const char* name : {"Plain", "Gold", "Blank"}) {
+            registry->Register(std::string("chips/") + name, [name] {
+                auto root = std::make_unique<platform::ui::Node>(name);
+                root->SetAnchors({0, 0}, {0, 0});
+                root->SetSize({40, 20});
+                root->SetAnchoredPosition({100, 50});
+                root->AddComponent<Chip>();
+                return root;
+            });
+        }
+        templates->Bind<IChip>("chips/Plain");
+        templates->Bind<IChip>("gold", "chips/Gold");
+        templates->Bind<IChip>("", "chips/Blank");
+    }
+};
+
+TEST(InstantiateActorCommand, MakesACopyWithoutAParentByTheBindingOrByItsId)
+{
+    ChipTemplates chips;
+    const struct
+    {
+        std::optional<std::string> id;
+        const char* name;
+    } cases[] = {{std::nullopt, "Plain"}, {"gold", "Gold"}, {"", "Blank"}};
+    for (const auto& c : cases) {
+        auto copy = chips.command.Execute<IChip>(c.id);
+        ASSERT_NE(copy.object, nullptr);
+        EXPECT_EQ(copy.object->Parent(), nullptr);
+        EXPECT_EQ(copy.object->Name(), c.name) << "an empty text is an id of its own";
+        EXPECT_EQ(&copy.actor->Transform(), copy.object.get());
+    }
+    EXPECT_THROW(chips.command.Execute<IChip>(std::string("silver")), platform::di::ResolutionError);
+    EXPECT_THROW(chips.templates->Bind<IChip>("gold", "chips/Plain"), platform::di::ResolutionError);
+}
+
+TEST(InstantiateActorCommand, UnderAParentTheCopyKeepsItsPlaceOnScreenOnlyWhenAskedTo)
+{
+    ChipTemplates chips;
+    platform::ui::Node root("Screen");
+    root.Stretch();
+    platform::ui::Node& panel = root.CreateChild("Panel");
+    panel.SetAnchors({0, 0}, {0, 0});
+    panel.SetSize({400, 300});
+    panel.SetAnchoredPosition({300, 200});
+    platform::ui::LayoutContext context;
+    root.Layout({0, 0, 1000, 800}, platform::ui::Affine{}, context);
+
+    // Without a parent the chip's middle stands 100 across and 50 up the screen; it is 40 wide and 20 high.
+    const auto screenOf = [&](IChip& chip) {
+        root.Layout({0, 0, 1000, 800}, platform::ui::Affine{}, context);
+        return chip.Transform().ScreenRect();
+    };
+    IChip& kept = chips.command.Execute<IChip>(panel, true);
+    const auto keptRect = screenOf(kept);
+    EXPECT_FLOAT_EQ(keptRect.x, 80);
+    EXPECT_FLOAT_EQ(keptRect.w, 40);
+    EXPECT_FLOAT_EQ(keptRect.h, 20);
+    EXPECT_EQ(kept.Transform().Parent(), &panel);
+
+    IChip& local = chips.command.Execute<IChip>(panel, false, std::string("gold"));
+    EXPECT_EQ(local.Transform().Name(), "Gold");
+    EXPECT_FLOAT_EQ(screenOf(local).x, keptRect.x + panel.ScreenRect().x) << "placed in the panel as in the screen";
+    EXPECT_FLOAT_EQ(local.Transform().Transform().anchoredPosition.x, 100);
 }
 
 TEST(InstantiateActorCommand, AnUnboundInterfaceFailsWithTheResolutionError)

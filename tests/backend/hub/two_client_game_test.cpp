@@ -40,12 +40,16 @@ namespace {
 namespace C = contract;
 using namespace std::chrono_literals;
 
+std::shared_ptr<const app::config::MetaDataScriptable> GameData()
+{
+    static const auto data = std::make_shared<const app::config::MetaDataScriptable>(
+        app::config::LoadMetaData(platform::assets::TextAssetStore(std::filesystem::path(BH_SOURCE_DIR) / "assets")));
+    return data;
+}
+
 const C::BrimholtConfigDto& Rules()
 {
-    static const C::BrimholtConfigDto rules = [] {
-        const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
-        return app::config::BuildRulesConfig(app::config::LoadMetaData(store));
-    }();
+    static const C::BrimholtConfigDto rules = app::config::BuildRulesConfig(*GameData());
     return rules;
 }
 
@@ -106,7 +110,8 @@ class Client
         controller = std::make_unique<session::GameController>(bus, config, session::MakeEngineMapper(), console,
                                                                scheduler, hub.get(), session::LocalGameSetup{});
         cache = std::make_shared<session::ClientGameService>(session::ClientGameServiceDependencies{
-            shared_bus_, config, user, std::make_shared<BrimholtGameplay::TradingLogic>(), &scheduler, nullptr});
+            shared_bus_, std::make_shared<session::GameMetaDataService>(config, GameData()), user,
+            std::make_shared<BrimholtGameplay::TradingLogic>(), &scheduler, nullptr});
         cache->Initialize();
         const auto& buildings = config->BuildingPlacingConfig();
         player.emplace(bus, *controller, id, session::ScriptedPlayerConfig::FromRules(buildings), seed);

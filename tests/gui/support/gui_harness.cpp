@@ -2,9 +2,12 @@
 
 #include <filesystem>
 
+#include "app/config/config_asset_loader.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "engine/rules/economy/trading_logic.hpp"
+#include "platform/assets/text_asset_store.hpp"
 #include "platform/localization/string_database.hpp"
+#include "session/client/game_meta_data_service.hpp"
 #include "session/config/brimholt_config_service.hpp"
 
 namespace bh_test {
@@ -28,8 +31,11 @@ GuiHarness::GuiHarness(platform::ui::Vec2 screen)
       trading(std::make_shared<BrimholtGameplay::TradingLogic>())
 {
     canvas.SetScreenSize(screen);
-    clientGame = std::make_shared<session::ClientGameService>(
-        session::ClientGameServiceDependencies{bus, config, user, trading, &scheduler, nullptr});
+    // The bundled game data, read once for every harness of the process.
+    static const auto bundled = std::make_shared<const app::config::MetaDataScriptable>(
+        app::config::LoadMetaData(platform::assets::TextAssetStore(std::filesystem::path(BH_SOURCE_DIR) / "assets")));
+    clientGame = std::make_shared<session::ClientGameService>(session::ClientGameServiceDependencies{
+        bus, std::make_shared<session::GameMetaDataService>(config, bundled), user, trading, &scheduler, nullptr});
 
     InstallTransitionAnimations(animations, std::make_shared<gui::UITransitionAnimationService>(tweens),
                                 gui::UITransitionAnimationMeta::Default());

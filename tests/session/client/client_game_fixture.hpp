@@ -62,6 +62,35 @@ inline C::BrimholtConfigDto TestConfig()
     return config;
 }
 
+// The same data as the game's meta data gives it to the cache.
+inline app::config::MetaDataScriptable TestMetaData(const C::BrimholtConfigDto& rules)
+{
+    app::config::MetaDataScriptable meta;
+    for (const auto& building : *rules.BuildingPlacingsConfig->Buildings) {
+        app::config::BuildingConfig config;
+        config.BuildingType = static_cast<C::BuildingType>(building.BuildingType);
+        config.Id = building.BuildingId;
+        for (const auto& cost : building.Resources.value_or(std::vector<C::ResourceWithAmountConfigDto>{})) {
+            config.Resources.emplace_back(cost.ResourceId, cost.Amount);
+        }
+        meta.BuildingsConfig.Configs.push_back(config);
+    }
+    for (const auto& color : *rules.PlayerConfig->Colors) {
+        meta.PlayerConfig.Colors.push_back({color.Id, color.Color.value_or("")});
+    }
+    const auto& culture = *rules.CultureConfig;
+    meta.CultureConfig.ScienceUpgradeResource = culture.ScienceUpgradeResource;
+    meta.CultureConfig.CommerceUpgradeResource = culture.CommerceUpgradeResource;
+    meta.CultureConfig.PoliticsUpgradeResource = culture.PoliticsUpgradeResource;
+    for (const auto& cost : *culture.MilitaryUpgradeResources) {
+        meta.CultureConfig.MilitaryUpgradeResources.emplace_back(cost.ResourceId, cost.Amount);
+    }
+    for (const auto& port : *rules.PortsConfig->Ports) {
+        meta.PortConfigsScriptable.Ports.push_back({"", port.Id, "", port.ResourceId});
+    }
+    return meta;
+}
+
 class UserSource final : public ISignedInUserSource
 {
   public:
@@ -94,6 +123,10 @@ struct CacheWorld
     WarningLog log;
     std::shared_ptr<app::CommandsProvider> bus = std::make_shared<app::CommandsProvider>();
     std::shared_ptr<BrimholtConfigService> config = std::make_shared<BrimholtConfigService>();
+    // The cache reads the game meta data; the rules holder is left empty, as nothing of the cache reads it.
+    std::shared_ptr<GameMetaDataService> metaData = std::make_shared<GameMetaDataService>(
+        std::make_shared<BrimholtConfigService>(),
+        std::make_shared<const app::config::MetaDataScriptable>(TestMetaData(TestConfig())));
     std::shared_ptr<UserSource> user = std::make_shared<UserSource>();
     std::shared_ptr<BrimholtGameplay::TradingLogic> trading = std::make_shared<BrimholtGameplay::TradingLogic>();
     platform::async::Scheduler scheduler;
@@ -107,7 +140,7 @@ struct CacheWorld
         user->user->GlobalUserId = kMe;
         user->user->ColorId = kColorB;
         cache = std::make_unique<ClientGameService>(ClientGameServiceDependencies{
-            bus, config, user, trading, &scheduler, [this](std::size_t) { return randomPick; }});
+            bus, metaData, user, trading, &scheduler, [this](std::size_t) { return randomPick; }});
         cache->Initialize();
     }
 

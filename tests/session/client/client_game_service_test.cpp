@@ -346,7 +346,7 @@ TEST(ClientGameServiceTest, TheFirstQuitRequestIsHeldBackAndAskedAgainAtOnce)
 {
     CacheWorld w;
     platform::frame::FrameLoop loop;
-    auto dependencies = ClientGameServiceDependencies{w.bus, w.config, w.user, w.trading, &w.scheduler, {}, &loop};
+    auto dependencies = ClientGameServiceDependencies{w.bus, w.metaData, w.user, w.trading, &w.scheduler, {}, &loop};
     ClientGameService service(std::move(dependencies));
     service.Initialize();
     int asked = 0;

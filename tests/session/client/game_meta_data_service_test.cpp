@@ -156,7 +156,7 @@ TEST_F(GameMetaDataServiceTest, TheEmptyColourIdIsTheRandomColourWithoutReadingT
 TEST_F(GameMetaDataServiceTest, InitializeFillsTheRulesHolderInTheAssetsOrder)
 {
     EXPECT_THROW((void)service_.GetUICultureModelByType(C::BrimholtCultureType::Science), std::out_of_range);
-    EXPECT_THROW((void)holder_->BuildingPlacingConfig(), MissingConfigError);
+    EXPECT_FALSE(holder_->BuildingPlacingConfig().Buildings.has_value());
 
     service_.Initialize();
 
@@ -206,7 +206,7 @@ TEST_F(GameMetaDataServiceTest, AnUnplayableConfigurationFeedsNothing)
     GameMetaDataService service(holder, meta);
     EXPECT_THROW(service.Initialize(), cfg::InvalidRulesConfigurationError)
         << "every tile a game may hold must produce";
-    EXPECT_THROW((void)holder->BuildingPlacingConfig(), MissingConfigError)
+    EXPECT_FALSE(holder->GetConfig().BuildingPlacingsConfig.has_value())
         << "nothing of an unplayable configuration is kept";
 }
 

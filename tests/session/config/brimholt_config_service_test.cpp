@@ -8,8 +8,10 @@ namespace {
 TEST(BrimholtConfigServiceTest, HandsOutItsOneRecordAndReportsAbsentParts)
 {
     BrimholtConfigService holder;
-    EXPECT_THROW(holder.BuildingPlacingConfig(), MissingConfigError);
-    EXPECT_THROW(holder.TileProductionConfig(), MissingConfigError);
+    // Not set yet: reported as absent, not thrown.
+    EXPECT_FALSE(holder.BuildingPlacingConfig().Buildings.has_value());
+    EXPECT_FALSE(holder.TileProductionConfig().Productions.has_value());
+    EXPECT_FALSE(holder.GetConfig().BuildingPlacingsConfig.has_value());
     EXPECT_TRUE(holder.MilitaryUpgradeResources().empty());
 
     const auto& first = holder.GetConfig();

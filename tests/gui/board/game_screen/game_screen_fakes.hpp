@@ -223,10 +223,10 @@ class FakeActors final : public app::IInstantiateActorCommand
     FakeView* view = nullptr;
 
   protected:
-    platform::ui::Node& Copy(std::type_index, platform::ui::Node& parent, bool) override
+    std::unique_ptr<platform::ui::Node> Copy(std::type_index, const std::optional<std::string>&) override
     {
-        auto& node = parent.CreateChild("FakeGameScreen");
-        view = &node.AddComponent<FakeView>(animations_, log_);
+        auto node = std::make_unique<platform::ui::Node>("FakeGameScreen");
+        view = &node->AddComponent<FakeView>(animations_, log_);
         return node;
     }
 

@@ -2,6 +2,7 @@
 // deletion banner's countdown, the reconnect question, the chip's changes and a second showing.
 #include <gtest/gtest.h>
 
+#include "app/assets/asset_service_interface.hpp"
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
 #include "gui/framework/view_keys/how_to_play_popup_key.hpp"
@@ -171,7 +172,7 @@ TEST(MainMenu, BadgesFollowTheirSingleTypeAndRefuseCombinedOnes)
     }
 }
 
-TEST(MainMenu, TheDeletionBannerCountsDownAndQuitsOnceWhenThePassingIsSeen)
+TEST(MainMenu, TheDeletionBannerCountsDownAndQuitsWithoutAskingWhenThePassingIsSeen)
 {
     Menu gui;
     gui.ShowMenu();
@@ -180,6 +181,8 @@ TEST(MainMenu, TheDeletionBannerCountsDownAndQuitsOnceWhenThePassingIsSeen)
     auto timerText = [&] {
         return gui.Part(MainMenuWidget::DeletionTimer).GetComponent<platform::ui::Text>()->GetText();
     };
+    int quits = 0;
+    const auto quitting = gui.loop->AddQuitListener([&] { ++quits; });
 
     gui.bus->PublishCommand(app::DeletePlayerScheduledCmd(at(48h + 3h + 4min + 5s)));
     EXPECT_TRUE(gui.Part(MainMenuWidget::DeletionBanner).ActiveSelf());
@@ -190,15 +193,17 @@ TEST(MainMenu, TheDeletionBannerCountsDownAndQuitsOnceWhenThePassingIsSeen)
     EXPECT_FALSE(gui.Part(MainMenuWidget::DeletionBanner).ActiveSelf());
     gui.now += 72h;
     gui.Frame();
-    EXPECT_EQ(gui.states->quits, 0);
+    EXPECT_FALSE(gui.loop->QuitRequested());
 
-    // Scheduled twice: one end handler.
+    // Scheduled twice: one end handler, and the application closes without the exit question.
     gui.bus->PublishCommand(app::DeletePlayerScheduledCmd(at(10s)));
     gui.bus->PublishCommand(app::DeletePlayerScheduledCmd(at(5s)));
     gui.now += 6s;
     gui.Frame();
     gui.Frame();
-    EXPECT_EQ(gui.states->quits, 1);
+    EXPECT_TRUE(gui.loop->QuitRequested());
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(gui.states->quits, 0) << "the account is gone: nothing asks whether to leave";
     EXPECT_TRUE(gui.Part(MainMenuWidget::DeletionBanner).ActiveSelf());
 }
 
@@ -209,6 +214,7 @@ TEST(MainMenu, ADeletionAlreadyPastShowsTheBannerAndQuitsNothing)
     gui.ShowMenu();
     gui.Frame();
     EXPECT_TRUE(gui.Part(MainMenuWidget::DeletionBanner).ActiveSelf());
+    EXPECT_FALSE(gui.loop->QuitRequested());
     EXPECT_EQ(gui.states->quits, 0);
 }
 
@@ -223,6 +229,62 @@ TEST(MainMenu, AskForTheRunningGameOnlyWhenTheHubHoldsOne)
                                 (hasGame ? "True" : "False")));
         EXPECT_EQ(gui.hub->reconnectOffers, hasGame ? 1 : 0);
     }
+}
+
+// Answers each picture request when the test says so, as the download service does once a download ends.
+struct HeldDownloads final : app::assets::IAssetService
+{
+    struct Asked
+    {
+        std::string url;
+        std::function<void(app::assets::SpritePtr)> onComplete;
+        bool isUsingCache;
+    };
+    std::vector<Asked> asked;
+    void LoadSpriteFromUrl(const std::string& url, std::function<void(app::assets::SpritePtr)> onComplete,
+                           bool isUsingCache) override
+    {
+        asked.push_back({url, std::move(onComplete), isUsingCache});
+    }
+    static app::assets::SpritePtr Sprite(platform::ui::SpriteId id)
+    {
+        auto sprite = std::make_shared<app::assets::Sprite>();
+        sprite->Id = id;
+        return sprite;
+    }
+};
+
+TEST(MainMenu, AnAvatarNamedByWebAddressComesThroughTheDownloadServiceAndAStaleAnswerIsDropped)
+{
+    Menu gui;
+    auto downloads = std::make_shared<HeldDownloads>();
+    gui.container.BindInstance<app::assets::IAssetService>(downloads);
+    auto& avatars = gui.metaAssets->AvatarConfigsScriptable.Avatars;
+    avatars.at(0).Image = "HTTPS://pictures.example/ada.png";
+    avatars.at(1).Image = "http://pictures.example/grace.png";
+    gui.avatarPicture = 7;
+    gui.ShowMenu();
+    auto icon = [&] { return gui.Part(MainMenuWidget::AvatarIcon).GetComponent<platform::ui::Image>()->sprite; };
+    ASSERT_EQ(downloads->asked.size(), 1u);
+    EXPECT_EQ(downloads->asked[0].url, "HTTPS://pictures.example/ada.png");
+    EXPECT_TRUE(downloads->asked[0].isUsingCache);
+    const auto before = icon();
+
+    // The player changes the avatar before the first picture arrives: only the second one is shown.
+    gui.bus->PublishCommand(app::PlayerAvatarChangedMsg(avatars.at(1).Id));
+    ASSERT_EQ(downloads->asked.size(), 2u);
+    downloads->asked[0].onComplete(HeldDownloads::Sprite(41));
+    EXPECT_EQ(icon(), before);
+    downloads->asked[1].onComplete(nullptr);
+    EXPECT_EQ(icon(), before) << "a failed download keeps the icon";
+    gui.bus->PublishCommand(app::PlayerAvatarChangedMsg(avatars.at(1).Id));
+    downloads->asked[2].onComplete(HeldDownloads::Sprite(42));
+    EXPECT_EQ(icon(), 42u);
+
+    // A bundled avatar never reaches the service.
+    gui.bus->PublishCommand(app::PlayerAvatarChangedMsg(avatars.at(2).Id));
+    EXPECT_EQ(downloads->asked.size(), 3u);
+    EXPECT_EQ(icon(), 7u);
 }
 
 TEST(MainMenu, TheChipFollowsTheUserAndASecondShowingReplaysTheTheme)

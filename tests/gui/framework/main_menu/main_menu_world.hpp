@@ -14,6 +14,7 @@
 #include "gui/framework/main_menu/ui_main_menu_mediator.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/frame/frame_loop.hpp"
 #include "platform/ui/image.hpp"
 #include "session/config/brimholt_config_service.hpp"
 #include "tests/gui/support/screenshot.hpp"
@@ -125,13 +126,14 @@ template <class Harness> class MenuWorld : public Harness
     template <class... Args> explicit MenuWorld(Args&&... args) : Harness(std::forward<Args>(args)...)
     {
         LoadStringTables();
-        auto meta = std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(
+        metaAssets = std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(
             platform::assets::TextAssetStore(std::filesystem::path(BH_SOURCE_DIR) / "assets")));
-        metaData = std::make_shared<session::GameMetaDataService>(this->config, meta);
+        metaData = std::make_shared<session::GameMetaDataService>(this->config, metaAssets);
         this->container.template BindInstance<app::states::IAppStateMachine>(states);
         this->container.template BindInstance<app::repositories::IUserRepository>(users);
         this->container.template BindInstance<session::IGameMetaDataService>(metaData);
         this->container.template BindInstance<app::multiplayer::IMultiplayerHubController>(hub);
+        this->container.template BindInstance<platform::frame::FrameLoop>(loop);
         gui::RegisterLoadingOverlay(this->Registry(), this->animations);
         gui::RegisterMainMenu(
             this->Registry(), this->animations,
@@ -181,6 +183,10 @@ template <class Harness> class MenuWorld : public Harness
     std::shared_ptr<FakeStateMachine> states = std::make_shared<FakeStateMachine>();
     std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();
     std::shared_ptr<FakeHub> hub = std::make_shared<FakeHub>();
+    // Only the menu's own quit reaches it; nothing steps it.
+    std::shared_ptr<platform::frame::FrameLoop> loop = std::make_shared<platform::frame::FrameLoop>();
+    // Read live by the meta data service: a test may change an entry before the menu shows.
+    std::shared_ptr<app::config::MetaDataScriptable> metaAssets;
     std::shared_ptr<session::GameMetaDataService> metaData;
 };
 

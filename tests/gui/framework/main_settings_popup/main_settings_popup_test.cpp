@@ -29,10 +29,8 @@ TEST(UIMainSettingsPopup, SelectsTheSavedLanguageOrTheFirst)
         const char* saved;
         int selected;
     } cases[] = {
-        {"en", 0}, // the offered "EN" is lower-cased for the comparison
-        {"de", 1},
-        {"fr", 0}, // no match
-        {"DE", 0}, // the saved code is not: capitals never match
+        // The offered codes ("EN", ...) and the saved one compare case-blind; an unknown code selects the first.
+        {"en", 0}, {"de", 1}, {"fr", 0}, {"DE", 1}, {"eS", 2},
     };
     for (const auto& c : cases) {
         Settings world;

@@ -130,7 +130,7 @@ TEST_F(SummaryTest, RematchClosesAfterThirtySecondsOfRealTimeEvenWhenTheGameIsPa
     }
     auto& rematch = *Part(GameCompletedPopupWidget::Rematch).GetComponent<platform::ui::Button>();
     auto& timer = *Part(GameCompletedPopupWidget::RematchTimer).GetComponent<platform::ui::Text>();
-    EXPECT_EQ(timer.GetText(), "30 s left");
+    EXPECT_EQ(timer.GetText(), "") << "nothing is written when the countdown starts";
     // The game's time is stopped: only real time passes.
     world.tweens.Tick(0, 1.0);
     EXPECT_EQ(View().SecondsLeft(), 29);

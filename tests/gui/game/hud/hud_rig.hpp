@@ -197,11 +197,11 @@ class FakeActors final : public app::IInstantiateActorCommand
     FakeHudView* view = nullptr;
 
   protected:
-    platform::ui::Node& Copy(std::type_index, platform::ui::Node& parent, bool) override
+    std::unique_ptr<platform::ui::Node> Copy(std::type_index, const std::optional<std::string>&) override
     {
-        platform::ui::Node& node = parent.CreateChild("FakeHud");
-        node.SetActive(false);
-        view = &node.AddComponent<FakeHudView>(animations_, scheduler_);
+        auto node = std::make_unique<platform::ui::Node>("FakeHud");
+        node->SetActive(false);
+        view = &node->AddComponent<FakeHudView>(animations_, scheduler_);
         return node;
     }
 
