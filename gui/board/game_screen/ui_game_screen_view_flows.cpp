@@ -192,6 +192,56 @@ std::optional<Vec2> UIGameScreenView::TilePosition(const contract::Guid& hexId) 
     return Vec2{local.x, -local.y};
 }
 
+std::optional<OfferedPlaces> UIGameScreenView::Offered() const
+{
+    const Node& content = scene_->Content();
+    std::vector<Vec2> places;
+    const auto add = [&](const Node& node) {
+        if (node.ActiveInHierarchy()) {
+            places.push_back(UIMapDisplayGame::PositionIn(node, content));
+        }
+    };
+    const auto& board = Board();
+    for (const auto* preview : board.PreviewBuildingViews()) {
+        add(preview->Owner());
+    }
+    for (const auto* views : {&board.RoadPreviews(), &board.BridgePreviews()}) {
+        for (const auto* preview : *views) {
+            if (preview->hitArea != nullptr && preview->Owner().ActiveInHierarchy()) {
+                add(*preview->hitArea); // at the edge's middle
+            }
+        }
+    }
+    if (heatmap_ != nullptr) {
+        for (const auto* point : heatmap_->Points()) {
+            add(point->Owner());
+        }
+    }
+    if (places.size() < 2) {
+        return std::nullopt;
+    }
+    OfferedPlaces offered;
+    Vec2 low = places.front(), high = places.front();
+    float closest = -1;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        low = {std::min(low.x, places[i].x), std::min(low.y, places[i].y)};
+        high = {std::max(high.x, places[i].x), std::max(high.y, places[i].y)};
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const float d = (places[i] - places[j]).Length();
+            // Two previews of one corner (a village and a city offered together) are one place to a finger.
+            if (d > 1 && (closest < 0 || d < closest)) {
+                closest = d;
+            }
+        }
+    }
+    if (closest < 0) {
+        return std::nullopt;
+    }
+    offered.closest = closest;
+    offered.middle = (low + high) * 0.5f;
+    return offered;
+}
+
 void UIGameScreenView::SetMetropolisCulture(const contract::Guid& buildingId, contract::BrimholtCultureType culture)
 {
     const char* sprite = nullptr;
