@@ -54,8 +54,8 @@ std::vector<std::string> TapProblems(GameBoard& b, std::initializer_list<const c
         if (a.HitRect().w < TouchArea::TouchSize - 0.01f) {
             problems.push_back(areas[i].name + " is hit across less than 88");
         }
-        if (b.canvas.Raycast(a.Centre()) != &a.Owner()) {
-            problems.push_back(areas[i].name + " is not hit at its centre");
+        if (const Node* hit = b.canvas.Raycast(a.Centre()); hit != &a.Owner()) {
+            problems.push_back(areas[i].name + " is not hit at its centre but " + (hit ? hit->Name() : "nothing"));
         }
         for (std::size_t j = i + 1; j < areas.size(); ++j) {
             const auto& other = *areas[j].touch;
@@ -92,9 +92,10 @@ TEST(GameBoardTapAreas, EverySpotPreviewAndMarkerIsLargeEnoughAndClearOfItsNeigh
         }
     }
     b.board->PreviewRaids(land, {});
+    EXPECT_EQ(TapProblems(b, {"previews"}), std::vector<std::string>{}) << "raid previews";
+    b.board->HidePreviewRaids();
     b.scene->Merchant().Setup([&](const contract::Guid& id) { return b.board->GetHexById(id); });
     b.scene->Merchant().Preview(land, {});
-    EXPECT_EQ(TapProblems(b, {"previews"}), std::vector<std::string>{}) << "raid previews";
     EXPECT_EQ(TapProblems(b, {"merchantPreviews"}), std::vector<std::string>{}) << "merchant previews";
 }
 
