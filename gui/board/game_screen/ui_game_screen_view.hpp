@@ -157,6 +157,7 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
                                      std::function<void()> onCancel);
     void ShowBackdrop(std::vector<platform::ui::NodeRef> place);
     void HideBackdrop();
+    void RaiseBubbles();
     void ShowBanner();
     void OnCardCanceled(contract::DevCardActionType type);
     platform::ui::SpriteId Sprite(const std::string& address) const;

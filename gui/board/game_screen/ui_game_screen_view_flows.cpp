@@ -60,7 +60,14 @@ class MerchantConfirmation final : public ITileConfirmation
             hexId, place_(hexId), [onConfirm = std::move(onConfirm)](const contract::Guid&) { onConfirm(); },
             std::move(onCancel));
     }
-    void Show() override { bubble_.Show(); }
+    void Show() override
+    {
+        // Over the popups opened before it, under those opened after.
+        if (auto* layer = bubble_.Owner().Parent()) {
+            layer->SetAsLastSibling();
+        }
+        bubble_.Show();
+    }
     void Hide(bool) override { bubble_.Hide(); }
 
   private:
@@ -410,6 +417,13 @@ std::vector<NodeRef> UIGameScreenView::TilePlace(const contract::Guid& hexId) co
     return {scene_->Content().Ref()};
 }
 
+void UIGameScreenView::RaiseBubbles()
+{
+    // The bubbles share the popup layer with the popups: a bubble shown now lies over the popups already open (the
+    // build popup it was chosen from) and under those opened after it.
+    Part(T::BubbleLayer).SetAsLastSibling();
+}
+
 void UIGameScreenView::ShowBackdrop(std::vector<NodeRef> place)
 {
     Node& backdrop = Part(T::ConfirmBackground);
@@ -436,6 +450,7 @@ void UIGameScreenView::PlaceRoadOrBridgePreview(const BuildingModelPtr& model)
             if (auto* anchor = bubble.Owner().GetComponent<BubbleAnchor>()) {
                 anchor->Follow(PlaceOf(model));
             }
+            RaiseBubbles();
             bubble.Show();
             inputBlocked_.Raise(true);
             return;
@@ -465,6 +480,7 @@ void UIGameScreenView::PlaceBuildingPreview(const BuildingModelPtr& model)
     }
     const auto message = _confirmMessages.find(model->BuildingType);
     ConfirmBubble().Setup(model, message == _confirmMessages.end() ? std::string{} : message->second, std::move(place));
+    RaiseBubbles();
     ConfirmBubble().Show();
     inputBlocked_.Raise(true);
 }
@@ -511,6 +527,7 @@ void UIGameScreenView::ShowPlaceRaidConfirmation(const contract::Guid& hexId, UI
 {
     HidePreviewRaid(true);
     bubble.Setup(hexId, TilePlace(hexId), std::move(onRaid), std::move(onCancel));
+    RaiseBubbles();
     bubble.Show();
 }
 
@@ -555,6 +572,7 @@ void UIGameScreenView::ShowPlaceUnraidConfirmation(const contract::Guid& hexId, 
                 onCancel();
             }
         });
+    RaiseBubbles();
     bubble.Show();
 }
 
