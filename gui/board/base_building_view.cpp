@@ -1,6 +1,7 @@
 #include "gui/board/base_building_view.hpp"
 
 #include "gui/board/clone_refs.hpp"
+#include "gui/board/touch_area.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
 
 #include <cmath>
@@ -25,6 +26,10 @@ void BaseBuildingView::Setup(BuildingModelPtr buildingModel, BuildingClick onCli
     showTransparent_ = showTransparent;
     onClick_ = std::move(onClick);
     model_ = std::move(buildingModel);
+    // Open for taps until the board says otherwise: a pooled view may come back from a closed board.
+    if (auto* area = TouchAreaOf(Owner())) {
+        area->enabled = true;
+    }
     Setup(model_);
     if (showTransparent) {
         DisablePreview();

@@ -7,6 +7,7 @@
 #include "gui/board/road_place_view.hpp"
 #include "gui/board/tile_marker_view.hpp"
 #include "gui/board/tile_preview.hpp"
+#include "gui/board/touch_area.hpp"
 #include "gui/board/ui_editor_hex_view.hpp"
 #include "gui/board/ui_mock_water_hex_view.hpp"
 #include "gui/board/ui_preview_hex_view.hpp"
@@ -67,11 +68,11 @@ Image& Picture(Node& node, SpriteId sprite, Color color = {}, bool raycast = fal
     return image;
 }
 
-// A transparent square that takes the taps of its object.
+// Where a finger hits the object: a disc of the touch size round its centre, whatever the drawing's size.
 void HitArea(Node& node, float side)
 {
     node.SetSize({side, side});
-    Picture(node, platform::ui::NoSprite, Color{1, 1, 1, 0}, true);
+    node.AddComponent<TouchArea>();
 }
 
 // The board's containers place their children from their top-left corner.
@@ -314,7 +315,8 @@ class Builder
     {
         auto root = Root("nodeSpot", {look_.hitArea, look_.hitArea});
         root->AddComponent<NodeView>();
-        Picture(*root, Sprite(look_.sprites.cornerSpot), {}, true);
+        Picture(*root, Sprite(look_.sprites.cornerSpot));
+        root->AddComponent<TouchArea>();
         return root;
     }
 
@@ -325,7 +327,8 @@ class Builder
         const float fromCorner = look_.SideLength() / 2 - look_.hitArea / 2;
         root->Transform().pivot = {0.5f, -fromCorner / look_.hitArea};
         root->AddComponent<RoadPlaceView>();
-        Picture(*root, Sprite(look_.sprites.edgeSpot), {}, true);
+        Picture(*root, Sprite(look_.sprites.edgeSpot));
+        root->AddComponent<TouchArea>();
         return root;
     }
 

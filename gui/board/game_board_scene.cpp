@@ -1,5 +1,7 @@
 #include "gui/board/game_board_scene.hpp"
 
+#include "gui/board/touch_area.hpp"
+
 namespace gui::board {
 
 namespace {
@@ -26,6 +28,8 @@ GameBoardScene::GameBoardScene(Node& parent, platform::ui::TemplateRegistry& reg
     content_ = &content;
     Node& island = content.CreateChild("island");
     island.Stretch();
+    // Every place a finger may tap lies on the island: the nearest of them takes a press.
+    island.AddComponent<TouchAreaGroup>();
     island_ = &island;
 
     UIMapDisplayGame::Parts parts;

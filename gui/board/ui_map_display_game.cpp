@@ -1,5 +1,7 @@
 #include "gui/board/ui_map_display_game.hpp"
 
+#include "gui/board/touch_area.hpp"
+
 #include "app/logging/log_utility.hpp"
 #include "engine/core/board/hex_creation_extension.hpp"
 #include "engine/core/board/map_model_extension.hpp"
@@ -402,6 +404,22 @@ void UIMapDisplayGame::PlaceBuildingsBlocked(bool isActive)
     if (initialized_) {
         parts_.nodesContent->SetActive(isBuildingPlacesActive_);
         parts_.roadPlacesContent->SetActive(isBuildingPlacesActive_);
+    }
+    // Placed pieces take taps only while placing is open; closed, a press on one reaches the tile beneath.
+    for (const auto& [id, view] : buildingViews_) {
+        OpenForTaps(view->Owner(), isBuildingPlacesActive_);
+    }
+    for (const auto* views : {&roadViews_, &bridgeViews_}) {
+        for (const auto* view : *views) {
+            OpenForTaps(view->Owner(), isBuildingPlacesActive_);
+        }
+    }
+}
+
+void UIMapDisplayGame::OpenForTaps(const Node& piece, bool open)
+{
+    if (auto* area = TouchAreaOf(piece)) {
+        area->enabled = open;
     }
 }
 

@@ -200,6 +200,7 @@ class UIMapDisplayGame final : public UIMapDisplay
     };
 
     void PlaceBuildingsBlocked(bool isActive);
+    static void OpenForTaps(const Node& piece, bool open);
     void CentreTheIsland();
     void SetupNodes();
     void SetupRoadPlaces();

@@ -1,6 +1,8 @@
 // The game board's pieces, previews and raid markers.
 #include "gui/board/ui_map_display_game.hpp"
 
+#include "gui/board/touch_area.hpp"
+
 #include "app/logging/log_utility.hpp"
 #include "gui/framework/animation/ui_animation_provider.hpp"
 
@@ -93,6 +95,7 @@ void UIMapDisplayGame::PlaceBuilding(const BuildingModelPtr& building)
     view.Setup(
         building, building->NodeCoordinate, SpotPosition(*spot),
         [this](const BuildingModelPtr& model) { OnBuildingClicked(model); }, false, false);
+    OpenForTaps(view.Owner(), isBuildingPlacesActive_);
     Appear(view.Owner());
     spot->SetActive(false);
 }
@@ -165,6 +168,7 @@ void UIMapDisplayGame::CreateEdgePiece(const BuildingModelPtr& model, const Edge
         roadBackgroundsViews_.push_back(&background);
     }
     piece.Setup(model, edge, start, end, onClick, isPreview, showTransparent);
+    OpenForTaps(piece.Owner(), isPreview || isBuildingPlacesActive_);
 }
 
 void UIMapDisplayGame::PlaceEdgePiece(const BuildingModelPtr& model, bool bridge)

@@ -8,6 +8,7 @@
 #include "gui/board/base_building_view.hpp"
 #include "gui/board/game_screen/heatmap_view.hpp"
 #include "gui/board/node_view.hpp"
+#include "gui/board/touch_area.hpp"
 #include "gui/board/ui_place_view.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/pointer_events.hpp"
@@ -28,9 +29,13 @@ bool IsControl(const Node& node)
     if (const auto* control = node.GetComponent<platform::ui::Selectable>()) {
         return control->IsInteractable();
     }
-    // A corner spot stays in the tree under a building, inactive for taps.
+    // A corner spot stays in the tree under a building, inactive for taps; a placed piece is closed for taps
+    // while placing is.
     if (const auto* corner = node.GetComponent<gui::board::NodeView>()) {
         return corner->IsActive();
+    }
+    if (const auto* area = gui::board::TouchAreaOf(node); area != nullptr && !area->enabled) {
+        return false;
     }
     // The set-up rounds offer their corners as points of the heat map; offered pieces stand as previews.
     return node.GetComponent<gui::board::UIPlaceView>() != nullptr ||
@@ -107,7 +112,9 @@ void Collect(const platform::ui::Canvas& canvas, const Node& node, const std::st
         return;
     }
     if (IsControl(node)) {
-        const auto rect = node.ScreenRect();
+        // A place of the board is hit within its touch area, which is larger than what it draws.
+        const auto* area = gui::board::TouchAreaOf(node);
+        const auto rect = area != nullptr ? area->HitRect() : node.ScreenRect();
         if (rect.w >= 1 && rect.h >= 1) {
             const auto tap = TapPoint(canvas, node, rect);
             out.push_back({path, &node, rect, tap.has_value(), tap.value_or(rect.Center())});

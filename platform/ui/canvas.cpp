@@ -123,12 +123,24 @@ Node* HitTest(const Node& node, Vec2 p, bool groupsBlock)
             return hit;
         }
     }
-    if (groupsBlock || !node.ContainsScreenPoint(p)) {
+    if (groupsBlock) {
         return nullptr;
     }
+    std::optional<bool> inside;
     for (const auto& c : node.Components()) {
+        if (const auto own = c->RayHits(p)) {
+            if (*own) {
+                return const_cast<Node*>(&node);
+            }
+            continue;
+        }
         if (c->IsRaycastTarget()) {
-            return const_cast<Node*>(&node);
+            if (!inside) {
+                inside = node.ContainsScreenPoint(p);
+            }
+            if (*inside) {
+                return const_cast<Node*>(&node);
+            }
         }
     }
     return nullptr;

@@ -5,6 +5,7 @@
 #include "platform/ui/node.hpp"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -95,6 +96,9 @@ class Component
 
     // A graphic that pointer rays stop at.
     virtual bool IsRaycastTarget() const { return false; }
+    // A target with a hit shape of its own, which may reach beyond its object's rectangle, answers whether a ray at
+    // the screen point stops at it; none: the rectangle and IsRaycastTarget decide.
+    virtual std::optional<bool> RayHits(Vec2 /*screenPoint*/) const { return std::nullopt; }
 
     // Whether what the component lays out or draws may have changed since the last call: the canvas asks every
     // component each frame and skips layout and drawing when none says yes and the tree itself is unchanged.

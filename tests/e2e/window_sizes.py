@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The sign-in screen, the main menu with its settings and their language list, and the game screen with its HUD in
 the real window at 1920x1080, 1280x720 and a 19.5:9 phone's 2340x1080: every control the client reports lies inside
-the window and is at least 88 logical pixels square (the board's pieces and spots aside, which scale with the board),
+the window (the board's places aside, which move with the board) and is hit across at least 88 logical pixels,
 no control of the game's HUD is covered by another, no shown text is an untranslated key or clipped, and a
 screenshot of each is saved.
     window_sizes.py --client BRIMHOLT --backend BRIMHOLT_BACKEND --shots FOLDER
@@ -32,9 +32,9 @@ def problems_of(controls, width, height):
     found = []
     least = TOUCH * scale_of(width, height) - SLACK
     for c in controls:
-        if c.under("mapContent"):
-            continue
-        if c.x < -SLACK or c.y < -SLACK or c.x + c.w > width + SLACK or c.y + c.h > height + SLACK:
+        # The board's places are reported by what a finger hits, not by their drawing; the board pans past the edges.
+        outside = c.x < -SLACK or c.y < -SLACK or c.x + c.w > width + SLACK or c.y + c.h > height + SLACK
+        if outside and not c.under("mapContent"):
             found.append(f"{c.path} at {c.x},{c.y} {c.w}x{c.h} lies outside the {width}x{height} window")
         if c.w < least or c.h < least:
             found.append(f"{c.path} is {c.w}x{c.h} pixels, under {TOUCH} logical pixels at {width}x{height}")

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "contract/enums/building_type.hpp"
+#include "gui/board/touch_area.hpp"
 #include "gui/framework/widgets/barbarian_attack_view.hpp"
 #include "gui/framework/widgets/ui_game_hud_resource_view.hpp"
 #include "gui/game/build_popup/ui_build_popup_view.hpp"
@@ -308,30 +309,9 @@ TEST(HudFlowLayout, TheSetUpBandsTheBoardAndTheCardBannerLieClearOfTheHud)
     }
 }
 
-// The screen rectangle the land's tiles draw: from the top corner of the highest to the bottom corner of the lowest,
-// across the side corners.
-platform::ui::Rect LandOnScreen(gui::board::UIGameScreenView& view)
-{
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (const auto* tile : view.Board().HexViews()) {
-        const auto* model = tile->Model();
-        if (model == nullptr || model->IsWater || model->HasPort()) {
-            continue;
-        }
-        for (const auto* corner : tile->parts.nodePositions) {
-            const auto at = corner->ScreenRect().Center();
-            left = std::min(left, at.x);
-            right = std::max(right, at.x);
-            top = std::min(top, at.y);
-            bottom = std::max(bottom, at.y);
-        }
-    }
-    return {left, top, right - left, bottom - top};
-}
-
 // My set-up offer as my turn begins: the turn's banner covers neither the hint's text nor the legend, and after the
-// camera's glide the land lies in the middle of the board's free area, below the legend.
-TEST(HudFlowLayout, TheTurnBannerAndTheCentredLandLeaveTheSetUpsHintAndLegendWhole)
+// camera's glide the offered corners stand a finger apart.
+TEST(HudFlowLayout, TheTurnBannerLeavesTheSetUpsHintAndLegendWholeAndTheCornersStandAFingerApart)
 {
     using gui::board::GameScreenWidget;
     for (const platform::ui::Vec2 screen : {platform::ui::Vec2{1920, 1080}, {1280, 720}, {2340, 1080}}) {
@@ -378,21 +358,20 @@ TEST(HudFlowLayout, TheTurnBannerAndTheCentredLandLeaveTheSetUpsHintAndLegendWho
             node.SetActive(shown);
         }
 
-        // The camera glides back to the centre as my turn begins.
-        auto& content = view->BoardContent();
-        driver.StepUntil(
-            [&] {
-                const auto p = content.Transform().anchoredPosition;
-                return std::abs(p.x) < 0.01f && std::abs(p.y) < 0.01f;
-            },
-            WaitFrames / 5);
-        driver.Frames(10);
-        const auto land = LandOnScreen(*view);
-        const auto free = view->Part(GameScreenWidget::Shaker).ScreenRect();
+        // At the widest view the set-up's corners stand closer than a finger can tell apart: the camera glides in
+        // until the nearest two offered are a touch size apart on the screen.
+        driver.Frames(90);
         const float unit = driver.Canvas().Scale();
-        EXPECT_GE(land.y, legend.ScreenRect().Bottom()) << "the land's top row lies under the legend";
-        EXPECT_NEAR(land.y - free.y, free.Bottom() - land.Bottom(), 2 * unit) << "the land is not centred up and down";
-        EXPECT_NEAR(land.x - free.x, free.Right() - land.Right(), 2 * unit) << "the land is not centred across";
+        const auto& points = view->Heatmap().Points();
+        ASSERT_GE(points.size(), 2u);
+        float closest = 1e9f;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            for (std::size_t j = i + 1; j < points.size(); ++j) {
+                const auto d = points[i]->Owner().ScreenRect().Center() - points[j]->Owner().ScreenRect().Center();
+                closest = std::min(closest, d.Length());
+            }
+        }
+        EXPECT_GE(closest, gui::board::TouchArea::TouchSize * unit - 1) << "two offered corners stand too close";
     }
 }
 

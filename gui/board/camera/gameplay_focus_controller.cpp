@@ -50,6 +50,36 @@ void GameplayFocusController::ChangeFocus(GameFocusStateType type)
     Request(type, nullptr);
 }
 
+void GameplayFocusController::ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> focusPoint)
+{
+    const auto& general = _settings->GeneralSettings();
+    const auto& steps = general.ZoomSettings.Steps;
+    const auto* content = _focusElement.Element();
+    if (steps.empty() || content == nullptr) {
+        return;
+    }
+    constexpr float Slack = 1e-4f;
+    float zoom = steps.back().Zoom;
+    for (const auto& step : steps) {
+        if (step.Zoom >= scale - Slack) {
+            zoom = step.Zoom;
+            break;
+        }
+    }
+    if (content->Transform().scale.x >= zoom - Slack) {
+        return;
+    }
+    zoomIn_ = {};
+    zoomIn_.ZoomSettings = {false, zoom, general.FocusDuration, 0, platform::tween::Ease::InOutSine};
+    zoomIn_.MoveSettings.Duration = general.FocusDuration;
+    zoomIn_.MoveSettings.Ease = platform::tween::Ease::InOutSine;
+    GameplayFocusStateData data;
+    data.FocusStateSettings = &zoomIn_;
+    data.FocusPoint = focusPoint;
+    data.AutoFocusType = GameAutoFocusType::OtherDevCards;
+    Request(GameFocusStateType::GameFocus, &data);
+}
+
 void GameplayFocusController::Shake(GameShakeType type)
 {
     GameplayFocusStateData data;

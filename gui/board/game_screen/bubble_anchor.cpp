@@ -3,20 +3,59 @@
 #include "platform/ui/selectable.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace gui::board {
 
 using platform::ui::Vec2;
 
+Vec2 ScreenCentreOf(const platform::ui::Node& node)
+{
+    // A hidden object is not laid out: its rectangle is where it last stood, or nowhere when it never was. Its
+    // place is worked out from the transforms below the nearest shown object, as the layout would place it.
+    std::vector<const platform::ui::Node*> chain;
+    const platform::ui::Node* shown = &node;
+    while (shown != nullptr && !shown->ActiveInHierarchy()) {
+        chain.push_back(shown);
+        shown = shown->Parent();
+    }
+    if (shown == nullptr) {
+        return node.ScreenRect().Center();
+    }
+    if (chain.empty()) {
+        return node.ScreenRect().Center();
+    }
+    platform::ui::Affine toScreen = shown->ToScreen();
+    Vec2 parentSize = shown->LocalSize();
+    Vec2 size{};
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const auto& t = (*it)->Transform();
+        const float aminX = parentSize.x * t.anchorMin.x, amaxX = parentSize.x * t.anchorMax.x;
+        const float aminY = parentSize.y * t.anchorMin.y, amaxY = parentSize.y * t.anchorMax.y;
+        size = {(amaxX - aminX) + t.sizeDelta.x, (amaxY - aminY) + t.sizeDelta.y};
+        // The pivot in the parent's y-up space, then in its y-down local space.
+        const float pivotX = aminX + (amaxX - aminX) * t.pivot.x + t.anchoredPosition.x;
+        const float pivotY = aminY + (amaxY - aminY) * t.pivot.y + t.anchoredPosition.y;
+        const Vec2 parentPoint{pivotX, parentSize.y - pivotY};
+        const Vec2 pivotOffset{size.x * t.pivot.x, size.y * (1 - t.pivot.y)};
+        platform::ui::Affine own;
+        own.scale = toScreen.scale * t.scale;
+        own.offset = toScreen.Apply(parentPoint) - pivotOffset * own.scale;
+        toScreen = own;
+        parentSize = size;
+    }
+    return toScreen.Apply(size * 0.5f);
+}
+
 bool BubbleAnchor::Point(Vec2& screen) const
 {
-    // Targets that are shown are laid out where they stand now; hidden ones only where they last stood.
+    // Targets that are shown stand where the last layout put them; hidden ones where it would put them.
     Vec2 sum{};
     int count = 0;
     for (const bool shownOnly : {true, false}) {
         for (const auto& ref : targets_) {
             if (const auto* node = ref.Get(); node != nullptr && (!shownOnly || node->ActiveInHierarchy())) {
-                sum = sum + node->ScreenRect().Center();
+                sum = sum + ScreenCentreOf(*node);
                 ++count;
             }
         }
@@ -54,7 +93,8 @@ void BubbleAnchor::PreLayout(platform::ui::LayoutContext&)
     float x = local.x;
     if (keepInside) {
         x = std::clamp(x, size.x * 0.5f, std::max(size.x * 0.5f, area.x - size.x * 0.5f));
-        bottom = std::clamp(bottom, 0.0f, std::max(0.0f, top - size.y));
+        const float floor = std::clamp(clearBottom, 0.0f, area.y);
+        bottom = std::clamp(bottom, floor, std::max(floor, top - size.y));
     }
     t.anchoredPosition = {x, bottom};
 }

@@ -1,6 +1,7 @@
 #include "gui/board/game_screen/game_screen_mediator.hpp"
 
 #include "app/localization/localization_provider.hpp"
+#include "gui/board/touch_area.hpp"
 #include "gui/board/ui_build_popup_key.hpp"
 #include "gui/board/ui_game_hud_key.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
@@ -106,10 +107,11 @@ BuildingModelPtr UIGameScreenMediator::GetBuildingModel(BuildingType type) const
 IUIView& UIGameScreenMediator::CreateViewObject(platform::ui::Node& layout)
 {
     IUIView& view = UIScreenMediator<IUIGameScreenView>::CreateViewObject(layout);
-    // Above the HUD, which would otherwise cover a bubble near the top edge. Moved before the screen was ever laid
-    // out, the layer kept no size: it covers its layer, inside which the bubbles stay.
+    // Above the board and the HUD, under every popup: a popup opened over a bubble covers it and takes its taps.
+    // Moved before the screen was ever laid out, the layer kept no size: it covers its layer, inside which the
+    // bubbles stay.
     auto& bubbles = View()->BubbleRoot();
-    Context().viewManager->AddViewToLayout(bubbles, UIViewGroup::Overlay);
+    Context().viewManager->AddViewToLayout(bubbles, UIViewGroup::Popup);
     bubbles.Stretch();
     return view;
 }
@@ -300,6 +302,16 @@ void UIGameScreenMediator::PreviewBuildings(const std::vector<M::NodeCoordinateM
     if (isHideExist) {
         View()->HideBuildings(corners);
     }
+    ZoomToOffer();
+}
+
+void UIGameScreenMediator::ZoomToOffer()
+{
+    // A finger must be able to tell the offered places apart: the camera zooms in until the two closest stand a
+    // touch size apart, or as far as it goes.
+    if (const auto offered = View()->Offered(); offered && offered->closest > 0) {
+        services_.focus->ZoomInAtLeast(TouchArea::TouchSize / offered->closest, offered->middle);
+    }
 }
 
 void UIGameScreenMediator::OnCommandReceived(const session::AvailableHousesCmd& command)
@@ -326,6 +338,7 @@ void UIGameScreenMediator::PlacePreviewRoads(const std::vector<M::RoadCoordinate
     if (!roads.empty()) {
         View()->PlacePreviewRoads(Edges(roads), GetBuildingModel(BuildingType::Road), ConfirmText(BuildingType::Road),
                                   true, false);
+        ZoomToOffer();
     }
 }
 
@@ -334,6 +347,7 @@ void UIGameScreenMediator::PlacePreviewBridges(const std::vector<M::RoadCoordina
     if (!bridges.empty()) {
         View()->PlacePreviewBridges(Edges(bridges), GetBuildingModel(BuildingType::Bridge),
                                     ConfirmText(BuildingType::Bridge), true, false);
+        ZoomToOffer();
     }
 }
 
@@ -357,6 +371,7 @@ void UIGameScreenMediator::OnCommandReceived(const session::AvailableRoadsAndBri
     model.BridgesModel = GetBuildingModel(BuildingType::Bridge);
     model.BridgeConfirmString = ConfirmText(BuildingType::Bridge);
     View()->PlacePreviewRoadsAndBridges(model);
+    ZoomToOffer();
 }
 
 void UIGameScreenMediator::OnCommandReceived(const app::UnavailableBuildingsCmd&)
@@ -405,6 +420,7 @@ void UIGameScreenMediator::ShowAll()
         view->PlacePreviewBridges(Edges(bridges), GetBuildingModel(BuildingType::Bridge),
                                   ConfirmText(BuildingType::Bridge), false, true);
     }
+    ZoomToOffer();
 }
 
 void UIGameScreenMediator::OnCommandReceived(const app::GameHudBlockedUICmd& command)

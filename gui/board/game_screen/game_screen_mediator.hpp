@@ -148,6 +148,7 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView>,
     void PlaceBuilding(const BuildingModelPtr& model);
     bool CanBeBuiltWithoutTrade(contract::BuildingType type) const;
     void ShowAll();
+    void ZoomToOffer();
     void PlacePreviewRoads(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& roads);
     void PlacePreviewBridges(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& bridges);
     void DrawEdgePiece(const std::shared_ptr<BrimholtGameplay::Models::RoadModel>& road, bool bridge);

@@ -1,5 +1,7 @@
 #include "gui/board/game_screen/heatmap_view.hpp"
 
+#include "gui/board/touch_area.hpp"
+
 #include "gui/framework/widgets/ui_gradient.hpp"
 #include "platform/ui/image.hpp"
 
@@ -132,8 +134,7 @@ void HeatmapView::Setup(const std::vector<NodeView*>& nodeViews, const MapModel&
             continue;
         }
         auto& hit = Place("Point", *view, {look_.pointHitSize, look_.pointHitSize});
-        auto& target = hit.AddComponent<platform::ui::Image>(Color{1, 1, 1, 0});
-        target.raycastTarget = true;
+        hit.AddComponent<TouchArea>();
         auto& dot = hit.CreateChild("Dot");
         dot.SetSize({look_.pointSize, look_.pointSize});
         auto& ring = dot.AddComponent<platform::ui::Image>(GetNodeColor(*node), look_.pointSize * 0.5f);

@@ -49,6 +49,7 @@ WidgetSetup Anchored(float gap, bool keepInside = true)
         anchor.gap = gap;
         anchor.keepInside = keepInside;
         anchor.clearTop = keepInside ? ClearOfTheHudTop : 0;
+        anchor.clearBottom = keepInside ? BoardClearOfTheBottom : 0;
     };
 }
 

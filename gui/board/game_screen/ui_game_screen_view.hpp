@@ -69,6 +69,7 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     platform::ui::Node& BubbleRoot() override { return Part(GameScreenWidget::BubbleLayer); }
     std::optional<platform::ui::Vec2> CornerPosition(const Corner& corner) const override;
     std::optional<platform::ui::Vec2> TilePosition(const contract::Guid& hexId) const override;
+    std::optional<OfferedPlaces> Offered() const override;
 
     void Initialize(const std::string& roadSprite, const std::string& bridgeSprite,
                     std::map<int, platform::ui::Color> tileTextColors) override;
@@ -158,6 +159,7 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
                                      std::function<void()> onCancel);
     void ShowBackdrop(std::vector<platform::ui::NodeRef> place);
     void HideBackdrop();
+    void RaiseBubbles();
     void ShowBanner();
     void OnCardCanceled(contract::DevCardActionType type);
     platform::ui::SpriteId Sprite(const std::string& address) const;

@@ -60,7 +60,14 @@ class MerchantConfirmation final : public ITileConfirmation
             hexId, place_(hexId), [onConfirm = std::move(onConfirm)](const contract::Guid&) { onConfirm(); },
             std::move(onCancel));
     }
-    void Show() override { bubble_.Show(); }
+    void Show() override
+    {
+        // Over the popups opened before it, under those opened after.
+        if (auto* layer = bubble_.Owner().Parent()) {
+            layer->SetAsLastSibling();
+        }
+        bubble_.Show();
+    }
     void Hide(bool) override { bubble_.Hide(); }
 
   private:
@@ -193,6 +200,56 @@ std::optional<Vec2> UIGameScreenView::TilePosition(const contract::Guid& hexId) 
     }
     const Vec2 local = scene_->Content().ToScreen().Inverse(view->Owner().ScreenRect().Center());
     return Vec2{local.x, -local.y};
+}
+
+std::optional<OfferedPlaces> UIGameScreenView::Offered() const
+{
+    const Node& content = scene_->Content();
+    std::vector<Vec2> places;
+    const auto add = [&](const Node& node) {
+        if (node.ActiveInHierarchy()) {
+            places.push_back(UIMapDisplayGame::PositionIn(node, content));
+        }
+    };
+    const auto& board = Board();
+    for (const auto* preview : board.PreviewBuildingViews()) {
+        add(preview->Owner());
+    }
+    for (const auto* views : {&board.RoadPreviews(), &board.BridgePreviews()}) {
+        for (const auto* preview : *views) {
+            if (preview->hitArea != nullptr && preview->Owner().ActiveInHierarchy()) {
+                add(*preview->hitArea); // at the edge's middle
+            }
+        }
+    }
+    if (heatmap_ != nullptr) {
+        for (const auto* point : heatmap_->Points()) {
+            add(point->Owner());
+        }
+    }
+    if (places.size() < 2) {
+        return std::nullopt;
+    }
+    OfferedPlaces offered;
+    Vec2 low = places.front(), high = places.front();
+    float closest = -1;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        low = {std::min(low.x, places[i].x), std::min(low.y, places[i].y)};
+        high = {std::max(high.x, places[i].x), std::max(high.y, places[i].y)};
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const float d = (places[i] - places[j]).Length();
+            // Two previews of one corner (a village and a city offered together) are one place to a finger.
+            if (d > 1 && (closest < 0 || d < closest)) {
+                closest = d;
+            }
+        }
+    }
+    if (closest < 0) {
+        return std::nullopt;
+    }
+    offered.closest = closest;
+    offered.middle = (low + high) * 0.5f;
+    return offered;
 }
 
 void UIGameScreenView::SetMetropolisCulture(const contract::Guid& buildingId, contract::BrimholtCultureType culture)
@@ -363,6 +420,13 @@ std::vector<NodeRef> UIGameScreenView::TilePlace(const contract::Guid& hexId) co
     return {scene_->Content().Ref()};
 }
 
+void UIGameScreenView::RaiseBubbles()
+{
+    // The bubbles share the popup layer with the popups: a bubble shown now lies over the popups already open (the
+    // build popup it was chosen from) and under those opened after it.
+    Part(T::BubbleLayer).SetAsLastSibling();
+}
+
 void UIGameScreenView::ShowBackdrop(std::vector<NodeRef> place)
 {
     Node& backdrop = Part(T::ConfirmBackground);
@@ -389,6 +453,7 @@ void UIGameScreenView::PlaceRoadOrBridgePreview(const BuildingModelPtr& model)
             if (auto* anchor = bubble.Owner().GetComponent<BubbleAnchor>()) {
                 anchor->Follow(PlaceOf(model));
             }
+            RaiseBubbles();
             bubble.Show();
             inputBlocked_.Raise(true);
             return;
@@ -418,6 +483,7 @@ void UIGameScreenView::PlaceBuildingPreview(const BuildingModelPtr& model)
     }
     const auto message = _confirmMessages.find(model->BuildingType);
     ConfirmBubble().Setup(model, message == _confirmMessages.end() ? std::string{} : message->second, std::move(place));
+    RaiseBubbles();
     ConfirmBubble().Show();
     inputBlocked_.Raise(true);
 }
@@ -464,6 +530,7 @@ void UIGameScreenView::ShowPlaceRaidConfirmation(const contract::Guid& hexId, UI
 {
     HidePreviewRaid(true);
     bubble.Setup(hexId, TilePlace(hexId), std::move(onRaid), std::move(onCancel));
+    RaiseBubbles();
     bubble.Show();
 }
 
@@ -508,6 +575,7 @@ void UIGameScreenView::ShowPlaceUnraidConfirmation(const contract::Guid& hexId, 
                 onCancel();
             }
         });
+    RaiseBubbles();
     bubble.Show();
 }
 

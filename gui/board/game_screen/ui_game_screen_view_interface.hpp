@@ -21,6 +21,14 @@ using TileCallback = std::function<void(const contract::Guid&)>;
 using Corner = BuildingView::Corner;
 using Edge = RoadView::Edge;
 
+// How close together the places on offer stand, in the board's units, and the middle of them as the camera's auto
+// focus takes a board position.
+struct OfferedPlaces
+{
+    float closest = 0;
+    platform::ui::Vec2 middle{};
+};
+
 class IUIGameScreenView : public virtual IUIView
 {
   public:
@@ -45,6 +53,8 @@ class IUIGameScreenView : public virtual IUIView
     // board has no view for it.
     virtual std::optional<platform::ui::Vec2> CornerPosition(const Corner& corner) const = 0;
     virtual std::optional<platform::ui::Vec2> TilePosition(const contract::Guid& hexId) const = 0;
+    // The places the board offers now (previews and heat-map points); none when fewer than two are offered.
+    virtual std::optional<OfferedPlaces> Offered() const = 0;
 
     virtual void Initialize(const std::string& roadSprite, const std::string& bridgeSprite,
                             std::map<int, platform::ui::Color> tileTextColors) = 0;

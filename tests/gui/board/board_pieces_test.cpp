@@ -1,6 +1,7 @@
 // Tap areas at zoom 1, the merchant's choice, and the editor's, previews', chance and water tiles.
 #include "tests/gui/board/game_board_fixture.hpp"
 
+#include "gui/board/touch_area.hpp"
 #include "gui/board/ui_editor_hex_view.hpp"
 #include "gui/board/ui_preview_hex_view.hpp"
 #include "gui/board/ui_random_hex_view.hpp"
@@ -18,57 +19,25 @@ using platform::ui::Vec2;
 struct Area
 {
     std::string name;
-    std::array<Vec2, 4> corners;
-    Vec2 size;
+    const TouchArea* touch;
 };
 
-// The turned rectangles of every tap area under the containers.
+// The touch areas of every place under the containers that takes taps now.
 void Collect(const Node& node, const std::string& name, std::vector<Area>& out)
 {
     if (!node.ActiveSelf()) {
         return;
     }
-    for (const auto& c : node.Components()) {
-        if (c->IsRaycastTarget()) {
-            const auto r = node.ScreenRect();
-            out.push_back({name + "/" + node.Name(),
-                           {node.TurnOnScreen({r.x, r.y}), node.TurnOnScreen({r.Right(), r.y}),
-                            node.TurnOnScreen({r.Right(), r.Bottom()}), node.TurnOnScreen({r.x, r.Bottom()})},
-                           {r.w, r.h}});
-            break;
-        }
+    if (const auto* touch = node.GetComponent<TouchArea>(); touch != nullptr && touch->Live()) {
+        out.push_back({name + "/" + node.Name(), touch});
     }
     for (const auto& child : node.Children()) {
         Collect(*child, name, out);
     }
 }
 
-// Separating axes of two convex quads; touching edges do not count as overlapping.
-bool Overlap(const Area& a, const Area& b)
-{
-    for (const auto* quad : {&a.corners, &b.corners}) {
-        for (std::size_t i = 0; i < 4; ++i) {
-            const Vec2 edge = (*quad)[(i + 1) % 4] - (*quad)[i];
-            const Vec2 axis{-edge.y, edge.x};
-            const auto project = [&](const std::array<Vec2, 4>& q) {
-                float lo = 1e30f, hi = -1e30f;
-                for (const Vec2 p : q) {
-                    const float d = (p.x * axis.x + p.y * axis.y) / axis.Length();
-                    lo = std::min(lo, d);
-                    hi = std::max(hi, d);
-                }
-                return std::pair{lo, hi};
-            };
-            const auto [alo, ahi] = project(a.corners);
-            const auto [blo, bhi] = project(b.corners);
-            if (ahi <= blo + 0.5f || bhi <= alo + 0.5f) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
+// At zoom 1 every place is hit across at least the touch size, a press at its centre is its own, and no two
+// places' discs overlap, so that no press is a matter of which one is nearer.
 std::vector<std::string> TapProblems(GameBoard& b, std::initializer_list<const char*> layers)
 {
     b.canvas.Layout();
@@ -81,11 +50,16 @@ std::vector<std::string> TapProblems(GameBoard& b, std::initializer_list<const c
         problems.push_back("no tap areas");
     }
     for (std::size_t i = 0; i < areas.size(); ++i) {
-        if (areas[i].size.x < 88 - 0.01f || areas[i].size.y < 88 - 0.01f) {
-            problems.push_back(areas[i].name + " is smaller than 88 x 88");
+        const auto& a = *areas[i].touch;
+        if (a.HitRect().w < TouchArea::TouchSize - 0.01f) {
+            problems.push_back(areas[i].name + " is hit across less than 88");
+        }
+        if (const Node* hit = b.canvas.Raycast(a.Centre()); hit != &a.Owner()) {
+            problems.push_back(areas[i].name + " is not hit at its centre but " + (hit ? hit->Name() : "nothing"));
         }
         for (std::size_t j = i + 1; j < areas.size(); ++j) {
-            if (Overlap(areas[i], areas[j])) {
+            const auto& other = *areas[j].touch;
+            if ((a.Centre() - other.Centre()).Length() < a.Radius() + other.Radius() - 0.5f) {
                 problems.push_back(areas[i].name + " overlaps " + areas[j].name);
             }
         }
@@ -118,9 +92,10 @@ TEST(GameBoardTapAreas, EverySpotPreviewAndMarkerIsLargeEnoughAndClearOfItsNeigh
         }
     }
     b.board->PreviewRaids(land, {});
+    EXPECT_EQ(TapProblems(b, {"previews"}), std::vector<std::string>{}) << "raid previews";
+    b.board->HidePreviewRaids();
     b.scene->Merchant().Setup([&](const contract::Guid& id) { return b.board->GetHexById(id); });
     b.scene->Merchant().Preview(land, {});
-    EXPECT_EQ(TapProblems(b, {"previews"}), std::vector<std::string>{}) << "raid previews";
     EXPECT_EQ(TapProblems(b, {"merchantPreviews"}), std::vector<std::string>{}) << "merchant previews";
 }
 

@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "gui/board/game_screen/heatmap_view.hpp"
 #include "gui/board/node_view.hpp"
 #include "gui/board/road_place_view.hpp"
+#include "gui/board/touch_area.hpp"
 #include "main/testing/control_report.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -145,6 +147,54 @@ TEST_F(ControlReportTest, ScrolledOutDisabledAndBuiltOverControlsAreNotOffered)
     EXPECT_TRUE(Reported("Corner")->onTop);
     corner.SetActive(false);
     EXPECT_EQ(Reported("Corner"), nullptr) << "a built corner takes no taps";
+}
+
+// A board place is drawn a few pixels wide but hit within a touch-sized disc round its middle: the report gives
+// that disc's square, at any window size, so that a driver taps where a finger can.
+TEST(ControlReport, ABoardPlaceIsReportedByWhatAFingerHitsNotByWhatItDraws)
+{
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1280, 720}}) {
+        platform::ui::Canvas canvas;
+        canvas.SetScreenSize(screen);
+        const float side = gui::board::TouchArea::TouchSize * canvas.Scale();
+        // A road drawn 2 units wide, hit through a square at its middle.
+        Node& road = canvas.Root().CreateChild("road");
+        road.SetSize({2, 38});
+        road.SetAnchoredPosition({-300, 0});
+        road.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1}).raycastTarget = false;
+        auto& button = road.AddComponent<platform::ui::Button>();
+        int clicks = 0;
+        auto subscription = button.OnClick().Subscribe([&] { ++clicks; });
+        Node& hit = road.CreateChild("hitArea");
+        hit.SetSize({16, 16});
+        hit.AddComponent<gui::board::TouchArea>();
+        // A corner spot drawn 16 units across.
+        Node& spot = canvas.Root().CreateChild("nodeSpot");
+        spot.SetSize({16, 16});
+        spot.SetAnchoredPosition({300, 0});
+        spot.AddComponent<gui::board::NodeView>().Setup(nullptr, {});
+        spot.AddComponent<gui::board::TouchArea>();
+        canvas.Layout();
+
+        const auto controls = ListControls(canvas);
+        for (const Node* place : {&road, &spot}) {
+            const auto found = std::find_if(controls.begin(), controls.end(),
+                                            [&](const ReportedControl& c) { return c.node == place; });
+            ASSERT_NE(found, controls.end()) << place->Name();
+            const Vec2 middle = (place == &road ? hit : spot).ScreenRect().Center();
+            EXPECT_NEAR(found->rect.w, side, 0.01f) << place->Name();
+            EXPECT_NEAR(found->rect.h, side, 0.01f) << place->Name();
+            EXPECT_NEAR(found->rect.Center().x, middle.x, 0.01f) << place->Name();
+            EXPECT_NEAR(found->rect.Center().y, middle.y, 0.01f) << place->Name();
+            EXPECT_TRUE(found->onTop) << place->Name();
+        }
+        // A press near the disc's rim, far outside the drawn road, is the road's.
+        platform::input::PointerRouter router(canvas);
+        const Vec2 rim = hit.ScreenRect().Center() + Vec2{side * 0.5f - 2, 0};
+        router.PointerDown(0, rim);
+        router.PointerUp(0, rim);
+        EXPECT_EQ(clicks, 1);
+    }
 }
 
 // A test drives the window by the tap points the report gives: one only where a press reaches the control.

@@ -216,6 +216,36 @@ TEST(GameplayFocusControllerTest, AnAutoFocusGlidesToTheBoardPointAndEndsAtRest)
     }
 }
 
+// Offered places too close together for a finger: the board zooms in to the first step at which they stand apart,
+// and never out.
+TEST(GameplayFocusControllerTest, ZoomingInForPlacesTakesTheFirstStepThatIsNearEnough)
+{
+    struct Case
+    {
+        const char* name;
+        float from;
+        float atLeast;
+        float expected;
+    };
+    const Case cases[] = {
+        {"between two steps: the next one up", 0.25f, 0.42f, 0.5f},
+        {"exactly a step", 0.25f, 0.5f, 0.5f},
+        {"beyond the last step: as far as it goes", 0.25f, 3.0f, 1.0f},
+        {"already nearer than needed: it stays", 1.0f, 0.42f, 1.0f},
+        {"already at the step: it stays", 0.5f, 0.42f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        CameraRig rig;
+        rig.content.SetScale({c.from, c.from});
+        rig.controller->ZoomInAtLeast(c.atLeast, platform::ui::Vec2{1700, -1100});
+        const bool glides = c.expected > c.from;
+        EXPECT_EQ(rig.State(), glides ? T::GameFocus : T::Idle) << c.name;
+        rig.Frames(1.0);
+        EXPECT_EQ(rig.State(), T::Idle) << c.name;
+        EXPECT_FLOAT_EQ(rig.Scale(), c.expected) << c.name;
+    }
+}
+
 // The HUD's controls lie above the board: a press on one is the control's, and neither it, its release nor a
 // second press there (a double tap) moves or zooms the board or cuts short a glide the game started.
 TEST(GameplayFocusControllerTest, APressOnAControlAboveTheBoardLeavesTheCameraAlone)

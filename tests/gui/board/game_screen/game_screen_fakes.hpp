@@ -66,6 +66,8 @@ class FakeView final : public UIScreenView, public virtual IUIGameScreenView
     platform::ui::Node& BubbleRoot() override { return Child("bubbles"); }
     std::optional<platform::ui::Vec2> CornerPosition(const Corner&) const override { return position; }
     std::optional<platform::ui::Vec2> TilePosition(const contract::Guid&) const override { return position; }
+    std::optional<OfferedPlaces> offered;
+    std::optional<OfferedPlaces> Offered() const override { return offered; }
 
     void Initialize(const std::string& road, const std::string& bridge,
                     std::map<int, platform::ui::Color> colors) override
@@ -309,6 +311,7 @@ class FakeFocus final : public camera::IGameplayFocusController
 {
   public:
     std::shared_ptr<Log> log;
+    std::optional<float> zoomedTo;
     explicit FakeFocus(std::shared_ptr<Log> l) : log(std::move(l)) {}
     void SetActive(bool on) override { log->push_back(std::string("focus SetActive ") + (on ? "1" : "0")); }
     void ChangeAutoFocus(std::optional<platform::ui::Vec2> p, camera::GameAutoFocusType type) override
@@ -318,6 +321,11 @@ class FakeFocus final : public camera::IGameplayFocusController
     void ChangeFocus(camera::GameFocusStateType type) override
     {
         log->push_back("focus ChangeFocus " + std::string(contract::enum_name(type)));
+    }
+    void ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> p) override
+    {
+        zoomedTo = scale;
+        log->push_back(std::string("focus ZoomInAtLeast") + (p ? " at point" : ""));
     }
     void Shake(camera::GameShakeType) override { log->push_back("focus Shake"); }
     void AddElementToShake(platform::ui::Node&) override { log->push_back("focus AddElementToShake"); }

@@ -51,10 +51,10 @@ TEST(GameScreenMediatorTest, OpeningSetsTheBoardUpAndHandsItToTheCamera)
     EXPECT_EQ(init.rfind("Initialize ", 0), 0u) << "every game takes my colour's pictures again: " << init;
 }
 
-TEST(GameScreenMediatorTest, TheBubblesGoAboveTheHudAndCoverTheirLayer)
+TEST(GameScreenMediatorTest, TheBubblesGoUnderThePopupsAndCoverTheirLayer)
 {
     ScreenRig rig;
-    EXPECT_EQ(rig.views->movedTo, UIViewGroup::Overlay) << "the HUD's panels would cover a bubble near an edge";
+    EXPECT_EQ(rig.views->movedTo, UIViewGroup::Popup) << "above the board and the HUD, under every popup";
     const auto& bubbles = rig.View().BubbleRoot().Transform();
     EXPECT_EQ(bubbles.anchorMin, (Vec2{0, 0}));
     EXPECT_EQ(bubbles.anchorMax, (Vec2{1, 1}));
@@ -130,6 +130,34 @@ TEST(GameScreenMediatorTest, OffersOfOneTypeClearTheBoardAndTheSetUpRoundsShowTh
     rig.game->canPlace = false;
     rig.Publish(session::AvailableHousesCmd({*CornerOf({Land})}, village));
     EXPECT_THAT(rig.Take(), IsEmpty()) << "not my round, or before my dice: nothing";
+}
+
+// Places offered closer together than a finger can tell apart make the camera zoom in, by the touch size over the
+// distance of the two closest; apart enough, or a single place, leave it alone.
+TEST(GameScreenMediatorTest, AnOfferTooTightForAFingerZoomsTheCameraIn)
+{
+    M::RoadCoordinateModel road;
+    road.Node1 = CornerOf({Land});
+    road.Node2 = CornerOf({OtherLand});
+    const auto village = [](ScreenRig& r) {
+        r.Publish(session::AvailableHousesCmd({*CornerOf({Land})}, r.Config(BuildingType::Village).Id));
+    };
+    const std::vector<std::pair<const char*, std::function<void(ScreenRig&)>>> offers{
+        {"corners", village},
+        {"roads", [road](ScreenRig& r) { r.Publish(session::AvailableRoadsCmd({road})); }},
+        {"bridges", [road](ScreenRig& r) { r.Publish(session::AvailableBridgesCmd({road})); }},
+        {"roads and bridges", [road](ScreenRig& r) { r.Publish(session::AvailableRoadsAndBridgesCmd({road}, {})); }},
+    };
+    for (const auto& [name, offer] : offers) {
+        ScreenRig rig;
+        rig.View().offered = OfferedPlaces{176, {400, -300}};
+        offer(rig);
+        ASSERT_TRUE(rig.focus->zoomedTo.has_value()) << name;
+        EXPECT_FLOAT_EQ(*rig.focus->zoomedTo, 0.5f) << name << ": 88 units over 176 apart";
+        ScreenRig alone;
+        offer(alone);
+        EXPECT_FALSE(alone.focus->zoomedTo.has_value()) << name << ": a single place needs no zoom";
+    }
 }
 
 TEST(GameScreenMediatorTest, TheCombinedOfferCarriesBothListsWithTheirModelsAndTexts)

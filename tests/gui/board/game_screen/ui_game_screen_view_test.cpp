@@ -8,6 +8,10 @@
 #include "tests/gui/support/screenshot.hpp"
 
 #include "app/localization/localization_provider.hpp"
+#include "app/views/ui_popup_mediator.hpp"
+#include "gui/board/game_screen/bubble_anchor.hpp"
+#include "gui/board/touch_area.hpp"
+#include "platform/input/pointer_router.hpp"
 #include "platform/ui/selectable.hpp"
 
 #include <gtest/gtest.h>
@@ -43,7 +47,9 @@ struct ScreenView
     std::vector<bool> blocked;
     std::vector<platform::events::Subscription> subscriptions;
 
-    explicit ScreenView(Vec2 screen = {1920, 1080}, float zoom = 0.5f) : h(screen)
+    // In the view manager's layers the view lies in the screen layer and its bubbles in the popup layer, as the
+    // screen's mediator puts them; otherwise it lies on the canvas's root, over everything else.
+    explicit ScreenView(Vec2 screen = {1920, 1080}, float zoom = 0.5f, bool inLayers = false) : h(screen)
     {
         bh_test::LoadStringTables();
         const auto sprite = [this](std::string_view address) { return h.Sprites().Register(address); };
@@ -55,8 +61,14 @@ struct ScreenView
         look->gameString = [](const std::string& key) { return app::LocalizationProvider::GetGameString(key); };
         RegisterBoardTemplates(registry, look->board, sprite);
         layout = UIGameScreenView::BuildTemplate(h.animations, look);
-        root = &h.canvas.Root().AddChild(layout->Clone());
+        if (inLayers) {
+            h.Views()->Initialize();
+        }
+        root = &(inLayers ? h.Manager().GetLayout(UIViewGroup::Screen) : h.canvas.Root()).AddChild(layout->Clone());
         view = root->GetComponent<UIGameScreenView>();
+        if (inLayers) {
+            h.Manager().AddViewToLayout(view->BubbleRoot(), UIViewGroup::Popup);
+        }
         view->Initialize();
         view->Initialize(Model(BuildingType::Road)->IconSprite, Model(BuildingType::Bridge)->IconSprite,
                          {{0, Color{0, 0, 0, 1}}, {6, Color::FromRgb(0xc0392b)}, {8, Color::FromRgb(0xc0392b)}});
@@ -490,6 +502,182 @@ TEST(GameScreenView, MyRoundsEndClosesEveryChoice)
     s.view->MyPlayerRoundComplete();
     EXPECT_EQ(ended, 2) << "the raid and the unraid choices both end";
     EXPECT_FALSE(s.view->ConfirmBubble().IsShown());
+}
+
+// What a press at a screen point reaches: the first receiver at or above what the ray hits, as the pointer router
+// sends it.
+const Node* PressedAt(const platform::ui::Canvas& canvas, Vec2 point)
+{
+    for (const Node* n = canvas.Raycast(point); n != nullptr; n = n->Parent()) {
+        for (const auto& c : n->Components()) {
+            if (dynamic_cast<const platform::ui::IPointerDownHandler*>(c.get()) != nullptr ||
+                dynamic_cast<const platform::ui::IPointerClickHandler*>(c.get()) != nullptr) {
+                return n;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void TapAt(platform::input::PointerRouter& router, Vec2 point)
+{
+    router.PointerDown(0, point);
+    router.PointerUp(0, point);
+}
+
+// A popup opened while a placement bubble is up lies over it: it takes the taps, and the bubble's confirm cannot be
+// reached through it.
+TEST(GameScreenView, APopupOverABubbleIsOnTopAndTakesTheTap)
+{
+    ScreenView s({1280, 720}, 0.5f, true);
+    s.view->MyPlayerRoundStart(true);
+    const auto corner = s.MiddleCorner();
+    s.view->PlacePreviewBuildings({corner}, s.Model(BuildingType::Village), true, "confirm", true, false);
+    s.Settle();
+    ASSERT_EQ(s.view->Board().PreviewBuildingViews().size(), 1u);
+    s.view->Board().PreviewBuildingViews().front()->OnClick();
+    s.Settle();
+    ASSERT_TRUE(s.view->ConfirmBubble().IsShown());
+    const Node& confirm = s.view->Part(GameScreenWidget::ConfirmBuildingOk);
+    const Vec2 at = confirm.ScreenRect().Center();
+    ASSERT_EQ(PressedAt(s.h.canvas, at), &confirm) << "with nothing over it the confirm takes the tap";
+
+    s.h.Views()->ShowView<app::views::IUIPopupMediator>({}, app::views::UIPopupModel{.Message = "Over the bubble"});
+    s.Settle();
+    const Node* popup = s.h.ViewObject<app::views::IUIPopupMediator>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(s.view->ConfirmBubble().IsShown()) << "the bubble waits under the popup";
+    // The ray stops at the popup (its backdrop or its panel), which keeps the press from everything beneath.
+    const Node* hit = s.h.canvas.Raycast(at);
+    ASSERT_NE(hit, nullptr) << "nothing takes the tap";
+    EXPECT_TRUE(hit == popup || hit->IsDescendantOf(*popup)) << "the popup takes the tap: " << hit->Name();
+    EXPECT_NE(PressedAt(s.h.canvas, at), &confirm);
+    const auto shot = s.Shoot();
+    SCOPED_TRACE(shot.string());
+    platform::input::PointerRouter router(s.h.canvas);
+    TapAt(router, at);
+    s.Settle();
+    EXPECT_TRUE(s.confirmed.empty()) << "the confirm under the popup placed the piece";
+}
+
+// A finger hits a board place anywhere within half the touch size of its centre, whatever the zoom; where two
+// places' discs overlap the nearer place takes the tap.
+TEST(GameScreenView, ABoardPlaceIsHitWithinTheTouchRadiusAndTheNearestPlaceWins)
+{
+    // The widest view on the smallest window: the places stand closest, a logical unit is two thirds of a pixel.
+    ScreenView s({1280, 720}, WidestZoom());
+    s.view->MyPlayerRoundStart(true);
+    const auto corner = s.MiddleCorner();
+    std::vector<std::shared_ptr<Edge>> edges;
+    for (const auto* place : s.view->Board().RoadPlaceViews()) {
+        const auto& e = place->Coordinate();
+        if (e && (M::Coordinates::SameCorner(e->Node1, corner) || M::Coordinates::SameCorner(e->Node2, corner))) {
+            edges.push_back(e);
+        }
+    }
+    ASSERT_GE(edges.size(), 2u);
+    s.view->PlacePreviewRoads(edges, s.Model(BuildingType::Road), "road", true, false);
+    s.Settle();
+    const auto& roads = s.view->Board().RoadPreviews();
+    ASSERT_EQ(roads.size(), edges.size());
+    const float radius = TouchArea::TouchSize * 0.5f * s.h.canvas.Scale();
+    const Vec2 hub = ScreenCentreOf(s.view->Board().GetNodeViewByCoordinates(corner)->Owner());
+    const auto middle = [&](std::size_t i) { return roads[i]->hitArea->ScreenRect().Center(); };
+    const auto outward = [&](std::size_t i) {
+        const Vec2 d = middle(i) - hub;
+        return d * (1.0f / d.Length());
+    };
+    const auto road = [&](std::size_t i) -> const Node* { return &roads[i]->Owner(); };
+    ASSERT_LT((middle(0) - middle(1)).Length(), 2 * radius) << "the discs of the two roads overlap at this zoom";
+    struct Case
+    {
+        const char* name;
+        Vec2 point;
+        const Node* expected;
+    };
+    const std::vector<Case> cases{
+        {"at a road's middle", middle(0), road(0)},
+        {"at the other road's middle", middle(1), road(1)},
+        {"just inside the radius", middle(0) + outward(0) * (radius - 1.5f), road(0)},
+        {"just outside the radius", middle(0) + outward(0) * (radius + 1.5f), nullptr},
+        {"between the two, nearer the first", middle(0) + (middle(1) - middle(0)) * 0.4f, road(0)},
+        {"between the two, nearer the second", middle(0) + (middle(1) - middle(0)) * 0.6f, road(1)},
+    };
+    for (const auto& c : cases) {
+        const Node* pressed = PressedAt(s.h.canvas, c.point);
+        const bool onRoad = pressed != nullptr && pressed->GetComponent<RoadView>() != nullptr;
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(onRoad) << c.name << ": " << pressed->Name();
+        } else {
+            EXPECT_EQ(pressed, c.expected) << c.name << ": " << (pressed ? pressed->Name() : "nothing");
+        }
+    }
+    // The drawn road is far thinner than what a finger hits, and a real tap at the rim confirms that road.
+    EXPECT_LT(roads[0]->Owner().ScreenRect().w, 10.0f);
+    platform::input::PointerRouter router(s.h.canvas);
+    TapAt(router, middle(1) + outward(1) * (radius - 2));
+    s.Settle();
+    ASSERT_TRUE(s.view->ConfirmBubble().IsShown());
+    s.view->ConfirmBubble().OnConfirm();
+    ASSERT_EQ(s.confirmed.size(), 1u);
+    EXPECT_TRUE(s.confirmed[0]->RoadCoordinate->Equals(edges[1].get()));
+}
+
+// The set-up's road offer after a village: the backdrop stands round the village and the road's bubble beside the
+// road, though the corner spots they are placed by are hidden and the board has moved since they were laid out;
+// the bubble stays whole in the window and clear of the HUD's bands.
+TEST(GameScreenView, ASetUpRoadsBubbleAndBackdropStandBesideTheirPieces)
+{
+    for (const Vec2 screen : bh_test::ScreenSizes()) {
+        SCOPED_TRACE(bh_test::SizeName(screen));
+        ScreenView s(screen, 0.5f);
+        s.view->Board().PlayerCanPlaceBuildings(false);
+        s.view->BoardContent().SetAnchoredPosition({140, -90});
+        s.view->MyPlayerRoundStart(false);
+        const auto corner = s.MiddleCorner();
+        auto village = s.Model(BuildingType::Village);
+        village->Id = contract::Guid::Parse("5a1d0c3e-0000-4000-8000-000000000001");
+        village->NodeCoordinate = corner;
+        s.view->PlaceBuilding(village);
+        UIRoadsAndBridgesModel offer;
+        for (const auto* place : s.view->Board().RoadPlaceViews()) {
+            const auto& e = place->Coordinate();
+            if (e && (M::Coordinates::SameCorner(e->Node1, corner) || M::Coordinates::SameCorner(e->Node2, corner))) {
+                offer.AvailableRoads.push_back(e);
+            }
+        }
+        ASSERT_FALSE(offer.AvailableRoads.empty());
+        offer.RoadModel = s.Model(BuildingType::Road);
+        offer.BridgesModel = s.Model(BuildingType::Bridge);
+        offer.RoadConfirmString = app::LocalizationProvider::GetGameString("build_confirm_Road");
+        offer.BridgeConfirmString = "bridge";
+        s.view->PlacePreviewRoadsAndBridges(offer);
+        s.Settle();
+        const Node& piece = s.view->Board().BuildingViews().at(village->Id)->Owner();
+        const Vec2 house = piece.ScreenRect().Center();
+        const Node& backdrop = s.view->Part(GameScreenWidget::ConfirmBackground);
+        ASSERT_TRUE(backdrop.ActiveInHierarchy());
+        EXPECT_LT((backdrop.ScreenRect().Center() - house).Length(), 2.0f) << "the backdrop stands round the village";
+
+        ASSERT_FALSE(s.view->Board().RoadPreviews().empty());
+        auto* road = s.view->Board().RoadPreviews().front();
+        const Vec2 edge = road->hitArea->ScreenRect().Center();
+        road->OnClick();
+        const auto path = s.Shoot();
+        SCOPED_TRACE(path.string());
+        s.ExpectSoundLayout();
+        ASSERT_TRUE(s.view->ConfirmBubble().IsShown());
+        const auto bubble = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
+        EXPECT_FALSE(bubble.Contains(edge)) << "the bubble leaves its road in view";
+        EXPECT_LT(std::abs(bubble.Center().x - edge.x), bubble.w / 2) << "beside its road";
+        EXPECT_LT(std::min(std::abs(edge.y - bubble.Bottom()), std::abs(bubble.y - edge.y)), 80 * s.h.canvas.Scale())
+            << "beside its road";
+        const float scale = s.h.canvas.Scale();
+        EXPECT_GE(bubble.x, 0);
+        EXPECT_LE(bubble.Right(), screen.x + 0.5f);
+        EXPECT_GE(bubble.y, TopBandTop * scale - 0.5f) << "clear of the HUD's players row";
+        EXPECT_LE(bubble.Bottom(), screen.y - 166 * scale + 0.5f) << "clear of the HUD's resource bar";
+    }
 }
 
 } // namespace
