@@ -41,12 +41,14 @@ class ConsoleOutbox : public backend::IMailOutbox
     std::mutex mutex_;
 };
 
-int Usage()
+// Asked for, the usage goes to the standard output and the run succeeds; after a wrong argument, to the errors.
+int Usage(bool asked = false)
 {
-    std::fprintf(stderr, "usage: brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] "
-                         "[--assets DIR] [--cheats] [--bot-step-scale F] [--turn-time-scale F] "
-                         "[--start-delay-ms N] [--access-token-seconds N] [--refresh-token-days N]\n");
-    return 2;
+    std::fprintf(asked ? stdout : stderr,
+                 "usage: brimholt-backend [--help] [--port N] [--port-file FILE] [--memory] [--data DIR] "
+                 "[--assets DIR] [--cheats] [--bot-step-scale F] [--turn-time-scale F] "
+                 "[--start-delay-ms N] [--access-token-seconds N] [--refresh-token-days N]\n");
+    return asked ? 0 : 2;
 }
 
 } // namespace
@@ -61,6 +63,9 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
+        if (arg == "--help" || arg == "-h") {
+            return Usage(true);
+        }
         if (arg == "--port" && hasValue) {
             const long port = std::strtol(argv[++i], nullptr, 10);
             if (port < 0 || port > 65535) {

@@ -23,9 +23,9 @@
 #include "backend/backend.hpp"
 #include "main/startup/scene_ids.hpp"
 #include "main/testing/control_report.hpp"
-#include "platform/frame/frame_loop.hpp"
 #include "platform/assets/sprite_catalog.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/frame/frame_loop.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/node.hpp"
@@ -269,118 +269,6 @@ TEST_F(ClientRootTest, APictureByWebAddressArrivesInTheWindowsCatalogueThroughTh
         kept += entry.is_regular_file() ? 1 : 0;
     }
     EXPECT_GE(kept, 1u) << "the body is kept for the next run";
-}
-
-} // namespace
-} // namespace client
-
-namespace client {
-namespace {
-
-// The window lets the renderer's caches go when this is raised; a game entered and left raises it once.
-TEST_F(ClientRootTest, TellsWhenTheApplicationHasLeftAGame)
-{
-    ClientRoot root(platform_, host_);
-    root.Start();
-    int left = 0;
-    const auto watching = root.LeftGame().Subscribe([&] { ++left; });
-    RunUntil([&] { return SignInShown(root); });
-    ASSERT_TRUE(Tap("Guest"));
-    RunToMainMenu(root);
-    ASSERT_TRUE(root.ReachedMainMenu());
-    auto& machine = *root.Context().Root().Resolve<app::states::IAppStateMachine>();
-
-    machine.Enter<app::states::IGameState>(
-        std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local));
-    for (int i = 0; i < 30; ++i) {
-        platform_.Loop->Step(1.0 / 60.0);
-    }
-    EXPECT_EQ(left, 0) << "entering and playing a game is no leaving";
-
-    machine.Enter<app::states::IMainMenuState>();
-    platform_.Loop->Step(1.0 / 60.0);
-    EXPECT_EQ(left, 1) << "told at the next frame";
-    for (int i = 0; i < 60; ++i) {
-        platform_.Loop->Step(1.0 / 60.0);
-    }
-    EXPECT_EQ(left, 1) << "once";
-}
-
-} // namespace
-} // namespace client
-
-namespace client {
-namespace {
-
-std::string SmallPng()
-{
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 90, 255));
-    std::vector<char> buffer(16384);
-    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    const int result = IMG_SavePNG_RW(surface, stream, 0);
-    const auto size = static_cast<std::size_t>(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    EXPECT_EQ(result, 0) << IMG_GetError();
-    return std::string(buffer.data(), size);
-}
-
-// The window hands over its catalogue: the root then binds one download service on the GUI object, polled with the
-// GUI every frame, that fetches a picture by web address into that catalogue and keeps the body in the picture cache.
-TEST_F(ClientRootTest, APictureByWebAddressArrivesInTheWindowsCatalogueThroughTheOneDownloadService)
-{
-    const std::string png = SmallPng();
-    bh_test::LoopbackHttpServer pictures([&](const bh_test::RecordedRequest&) {
-        bh_test::CannedReply reply;
-        reply.Body = png;
-        reply.Headers = {{"Content-Type", "image/png"}};
-        return reply;
-    });
-    platform::assets::SpriteCatalog sprites(platform_.Assets);
-    platform_.Sprites = &sprites;
-    platform_.PictureCache = folder_ / "pictures";
-    // As the window does, the GUI is updated every frame.
-    [[maybe_unused]] const auto gui =
-        platform_.Loop->AddUpdate([this](const platform::frame::FrameTime& t) { canvas_.Update(t.deltaTime); });
-    ClientRoot root(platform_, host_);
-    root.Start();
-    RunUntil([&] { return root.Context().IsInstalled(); });
-    ASSERT_TRUE(root.Context().IsInstalled());
-    auto& container = root.Context().Root();
-    const auto service = container.Resolve<app::assets::IAssetService>();
-    EXPECT_EQ(service, container.Resolve<app::assets::IAssetService>());
-
-    app::assets::SpritePtr sprite;
-    bool answered = false;
-    service->LoadSpriteFromUrl(
-        pictures.BaseUrl() + "/avatars/ada.png",
-        [&](app::assets::SpritePtr got) {
-            sprite = std::move(got);
-            answered = true;
-        },
-        true);
-    RunUntil([&] { return answered; });
-    ASSERT_NE(sprite, nullptr);
-    const auto& info = sprites.Info(sprite->Id);
-    ASSERT_NE(info.pixels, nullptr);
-    EXPECT_EQ(info.pixels->width, 6);
-    EXPECT_EQ(info.pixels->height, 4);
-    EXPECT_EQ(pictures.Requests().size(), 1u);
-    std::size_t kept = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_ / "pictures")) {
-        kept += entry.is_regular_file() ? 1 : 0;
-    }
-    EXPECT_GE(kept, 1u) << "the body is kept for the next run";
-}
-
-TEST_F(ClientRootTest, WithoutTheWindowsCatalogueNoDownloadServiceIsBound)
-{
-    ClientRoot root(platform_, host_);
-    root.Start();
-    RunUntil([&] { return root.Context().IsInstalled(); });
-    ASSERT_TRUE(root.Context().IsInstalled());
-    EXPECT_FALSE(root.Context().Root().HasBinding<app::assets::IAssetService>());
 }
 
 } // namespace
