@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/framework/widgets/ui_gradient.hpp"
+#include "gui/framework/widgets/ui_timer_reverse.hpp"
 #include "platform/ui/text.hpp"
 
 namespace bh_test {
@@ -39,11 +41,9 @@ platform::ui::Text* FindText(platform::ui::Node& node, const std::string& text)
     return nullptr;
 }
 
-TEST(IdleFrame, PopupOverAScreenDrawsNothingUntilSomethingChanges)
+// Settles the frame, then presents 30 still ones: none may draw, nor any component report a change.
+void ExpectStill(IdleWorld& world)
 {
-    IdleWorld world;
-    world.ShowPopup();
-    // The first frames settle the layout and present the whole picture.
     for (int i = 0; i < 5; ++i) {
         world.screen.Frame();
         world.screen.Present();
@@ -55,8 +55,15 @@ TEST(IdleFrame, PopupOverAScreenDrawsNothingUntilSomethingChanges)
     }
     std::vector<std::string> changed;
     ChangedComponents(world.screen.canvas.Root(), "", changed);
-    EXPECT_EQ(drawn, 0) << "still frames drawn; components reporting a change:\n" << ::testing::PrintToString(changed);
+    EXPECT_EQ(drawn, 0) << "still frames drawn; components reporting a change: " << ::testing::PrintToString(changed);
     EXPECT_TRUE(changed.empty()) << ::testing::PrintToString(changed);
+}
+
+TEST(IdleFrame, PopupOverAScreenDrawsNothingUntilSomethingChanges)
+{
+    IdleWorld world;
+    world.ShowPopup();
+    ExpectStill(world);
 
     // A change to the popup's text draws one frame again, and only around that text.
     platform::ui::Node* popup = world.screen.ViewObject<app::views::IUIPopupMediator>();
@@ -71,6 +78,27 @@ TEST(IdleFrame, PopupOverAScreenDrawsNothingUntilSomethingChanges)
     EXPECT_LT(redrawn.pixels, 1920LL * 1080 / 4);
     world.screen.Frame();
     EXPECT_FALSE(world.screen.Present());
+}
+
+// The other parts popups lay over a screen: the dimmed backdrop, a gradient panel and a countdown whose clock
+// stands still.
+TEST(IdleFrame, BackdropGradientAndCountdownOverAScreenDrawNothing)
+{
+    IdleWorld world;
+    platform::ui::Node& overlay = world.screen.canvas.Root().CreateChild("Overlay");
+    overlay.Stretch();
+    gui::widgets::Backdrop()(overlay);
+    platform::ui::Node& panel = overlay.CreateChild("Panel");
+    panel.Stretch(400, 200, 400, 200);
+    gui::widgets::Panel()(panel);
+    auto& gradient = panel.AddComponent<gui::UIGradient>();
+    gradient.SetColors(platform::ui::Color::FromRgb(0x203040), platform::ui::Color::FromRgb(0x405060));
+    platform::ui::Node& countdown = panel.CreateChild("Countdown");
+    countdown.Stretch(40, 40, 40, 40);
+    gui::widgets::Label("", 36, true)(countdown);
+    const auto now = app::DateTimeUtility::UtcNow();
+    countdown.AddComponent<gui::UITimerReverse>([now] { return now; }).Restart(90);
+    ExpectStill(world);
 }
 
 } // namespace
