@@ -1,11 +1,8 @@
 // The GUI framework's steady costs: showing and hiding the message popup once it has been shown before (time and
-// allocations per round), and an idle frame with a screen and the popup shown (allocations, aim 0), drawn by SDL's
-// software renderer at 1920 x 1080.
-#include "app/views/ui_popup_mediator.hpp"
+// allocations per round), and an idle frame with a screen and the popup shown, presented as the window does with
+// SDL's software renderer at 1920 x 1080 (allocations aim 0; share of frames drawn aim 0).
 #include "bench/support/allocation_counter.hpp"
-#include "gui/framework/ui_mediator.hpp"
-#include "gui/framework/widgets/standard_widgets.hpp"
-#include "tests/gui/support/screenshot.hpp"
+#include "tests/gui/framework/idle_frame/idle_frame_world.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -13,86 +10,11 @@ namespace {
 
 using bench_support::allocations;
 
-enum class BenchWidget { Root, Panel, Title, Button };
-
-class IBenchScreenView : public virtual gui::IUIView
-{
-};
-class BenchScreenView final : public gui::UIScreenView, public virtual IBenchScreenView
-{
-  public:
-    using gui::UIScreenView::UIScreenView;
-    std::unique_ptr<platform::ui::Component> Clone() const override { return std::make_unique<BenchScreenView>(*this); }
-};
-class IBenchScreenMediator : public app::views::ViewKey<app::views::NoPayload>
-{
-  public:
-    virtual ~IBenchScreenMediator() = default;
-};
-class BenchScreenMediator final : public gui::UIScreenMediator<IBenchScreenView>, public IBenchScreenMediator
-{
-  public:
-    using gui::UIScreenMediator<IBenchScreenView>::UIScreenMediator;
-    bool IsStacked() const override { return false; }
-};
-
-struct World
-{
-    bh_test::ScreenshotHarness screen{{1920, 1080}};
-
-    World()
-    {
-        using W = gui::Widget<BenchWidget>;
-        screen.container.Resolve<platform::ui::TemplateRegistry>()->Register("bench/screen", [this] {
-            auto root = std::make_unique<platform::ui::Node>();
-            gui::Build(*root, W{.name = "Screen",
-                                .place = gui::Place::Stretch(),
-                                .children = {W{.name = "Panel",
-                                               .id = BenchWidget::Panel,
-                                               .place = gui::Place::Stretch(40, 40, 1240, 40),
-                                               .setup = gui::widgets::Panel(),
-                                               .children = {W{.name = "Title",
-                                                              .id = BenchWidget::Title,
-                                                              .place = gui::Place::Top(48, 32, 32),
-                                                              .setup = gui::widgets::Label("Brimholt", 36, true)},
-                                                            W{.name = "Play",
-                                                              .id = BenchWidget::Button,
-                                                              .place = gui::Place::Centered({400, 96}),
-                                                              .setup = gui::widgets::StateButton(
-                                                                  gui::look::Accent, gui::look::OnAccent, "Play")}}}},
-                                .active = false});
-            root->AddComponent<BenchScreenView>(screen.animations);
-            return root;
-        });
-        screen.container.Resolve<app::ActorTemplates>()->Bind<IBenchScreenView>("bench/screen");
-        screen.container.BindSingle<IBenchScreenMediator>([](platform::di::Container& c) {
-            return std::make_shared<BenchScreenMediator>(gui::MediatorContext::From(c));
-        });
-        screen.container.Resolve<gui::ViewMediatorFactory>()->Register<IBenchScreenMediator>();
-        screen.Views()->Initialize();
-        screen.Manager().ShowView<IBenchScreenMediator>();
-        ShowPopup();
-        HidePopup();
-    }
-    void ShowPopup()
-    {
-        screen.Manager().ShowView<app::views::IUIPopupMediator>(
-            {}, app::views::UIPopupModel{.CompletionType = app::views::UIPopupCompletionType::Close |
-                                                           app::views::UIPopupCompletionType::Confirm,
-                                         .Title = "Connection lost",
-                                         .Message = "Reconnect to the game?"});
-        screen.RunUntilIdle();
-    }
-    void HidePopup()
-    {
-        screen.Manager().Back();
-        screen.RunUntilIdle();
-    }
-};
+using bh_test::IdleWorld;
 
 void BM_MessagePopupShowAndHide(benchmark::State& state)
 {
-    World world;
+    IdleWorld world;
     const std::size_t before = allocations.load();
     for (auto _ : state) {
         world.ShowPopup();
@@ -105,23 +27,25 @@ void BM_MessagePopupShowAndHide(benchmark::State& state)
 
 void BM_IdleFrameWithScreenAndPopup(benchmark::State& state)
 {
-    World world;
+    IdleWorld world;
     world.ShowPopup();
     world.screen.Frame();
-    world.screen.Draw();
+    world.screen.Present();
     const std::size_t before = allocations.load();
+    std::size_t drawn = 0;
     for (auto _ : state) {
+        // As the window's frame: update, then present only what changed.
         world.screen.Frame();
-        world.screen.Draw();
+        drawn += world.screen.Present() ? 1 : 0;
     }
-    state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) /
-        static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const auto frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["allocations_per_frame"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["frames_drawn"] = static_cast<double>(drawn) / frames;
 }
 
 } // namespace
 
 BENCHMARK(BM_MessagePopupShowAndHide)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IdleFrameWithScreenAndPopup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleFrameWithScreenAndPopup)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 #include "bench/support/allocation_counter.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/render/presented_frame.hpp"
+#include "platform/render/sdl/frame_presenter.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"
 #include "platform/render/sdl/sdl_renderer.hpp"
@@ -64,19 +65,11 @@ struct Frame
     {
         canvas.Update(0.016);
         canvas.Layout();
-        // As the runner does: the screen keeps its last picture, so an unchanged canvas is not drawn again, nor a
-        // frame that paints the same.
-        if (!canvas.NeedsDraw() && presented.HasPicture()) {
-            return;
+        // As the window does: the screen keeps its last picture, so an unchanged canvas is not drawn again, nor a
+        // frame that paints the same; over the presented picture only what changed is drawn again.
+        if (render::DrawChangedFrame(canvas, list, presented, renderer, {0, 0, 0, 1})) {
+            ++presents;
         }
-        canvas.Draw(list);
-        if (!presented.Differs(list)) {
-            return;
-        }
-        // Over the presented picture only what changed is drawn again; a lost picture draws the whole frame.
-        renderer.RenderChanges({0, 0, 0, 1}, list, presented.Picture());
-        presented.Presented(list);
-        ++presents;
     }
 };
 

@@ -34,6 +34,7 @@
 #include "platform/input/sdl/window_fit.hpp"
 #include "platform/links/sdl/sdl_link_launcher.hpp"
 #include "platform/render/presented_frame.hpp"
+#include "platform/render/sdl/frame_presenter.hpp"
 #include "platform/render/sdl/window_stack.hpp"
 #include "platform/storage/data_folder.hpp"
 #include "platform/ui/canvas.hpp"
@@ -172,23 +173,17 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
         }
         // A smoke run saves the second frame drawn at the main menu, so its layout has settled.
         const bool shoot = arguments.SmokeScreenshot && client.ReachedMainMenu() && ++framesAtMenu == 2;
-        // An unchanged tree builds no draw list at all.
-        if (!shoot && !canvas.NeedsDraw() && presented.HasPicture()) {
+        // An unchanged tree builds no draw list at all; where the screen keeps its picture, only what changed is
+        // drawn again.
+        if (!render::DrawChangedFrame(canvas, list, presented, renderer, {0, 0, 0, 1}, shoot)) {
             return;
         }
-        canvas.Draw(list);
-        if (!shoot && !presented.Differs(list)) {
-            return;
-        }
-        // Where the screen keeps its picture, only what changed is drawn again.
-        renderer.RenderChanges({0, 0, 0, 1}, list, presented.Picture());
         if (shoot) {
             window.SaveScreenshot(*arguments.SmokeScreenshot);
             std::printf("saved %s\n", arguments.SmokeScreenshot->string().c_str());
             loop.Quit();
         }
         window.Present();
-        presented.Presented(list);
     });
     client.Start();
     frame::SdlRunner runner(

@@ -53,10 +53,10 @@ class IBuildingLogic : public Core::ILogic
     virtual bool IsVillageAvailableToBuild(StatePtr state, const Guid& playerId) = 0;
     virtual bool IsCityAvailableToBuild(StatePtr state, const Guid& playerId) = 0;
     virtual bool IsRoadAvailableToBuild(StatePtr state, const Guid& playerId) = 0;
-    // Some building of the player touches a tile whose terrain yields the resource to its type. Any failure
-    // is logged and answers false.
-    virtual bool HasResourceBuilding(StatePtr state, const contract::BrimholtConfigDto& config, const Guid& playerId,
-                                     const Guid& argResourceId) = 0;
+    // The resources that some building of the player yields from a tile it touches, by its type: each once, in
+    // the order the buildings and their tiles find them. A failure is logged and ends the list where it struck.
+    virtual std::vector<Guid> ProducedResources(StatePtr state, const contract::BrimholtConfigDto& config,
+                                                const Guid& playerId) = 0;
     // The corner test: land around it, free, and no building on an adjacent corner; "anywere" is the
     // set-up form, which also refuses tiles disabled on initial.
     virtual bool AvailableForBuildNode(StatePtr state, const Models::Coordinates::NodeCoordinateModel& coordinateModel,

@@ -18,6 +18,7 @@
 #include "engine/rules/support/rule_context.hpp"
 #include "engine/rules/support/rule_records.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace BrimholtGameplay {
@@ -110,9 +111,10 @@ bool BuildingLogic::IsRoadAvailableToBuild(StatePtr state, const Guid& playerId)
     return IsBuildingAvailableToBuild(state, playerId, BuildingType::Road);
 }
 
-bool BuildingLogic::HasResourceBuilding(StatePtr state, const contract::BrimholtConfigDto& config, const Guid& playerId,
-                                        const Guid& argResourceId)
+std::vector<Guid> BuildingLogic::ProducedResources(StatePtr state, const contract::BrimholtConfigDto& config,
+                                                   const Guid& playerId)
 {
+    std::vector<Guid> produced;
     try {
         const GamePlayerModel& player = state->GetPlayerById(playerId);
         BoardIndex index(*state);
@@ -139,17 +141,18 @@ bool BuildingLogic::HasResourceBuilding(StatePtr state, const contract::Brimholt
                     continue;
                 }
                 for (const auto& resource : Items(row->Resources)) {
-                    if (resource.ResourceId == argResourceId) {
-                        return true;
+                    if (std::find(produced.begin(), produced.end(), resource.ResourceId) == produced.end()) {
+                        produced.push_back(resource.ResourceId);
                     }
                 }
             }
         }
-        return false;
     } catch (const std::exception& ex) {
-        logger_->LogError(ex, "Error while checking if player has resource building");
-        return false;
+        // What was found before the failure stands: a resource found then would have been found by a search for
+        // it alone, and one not found then would have met the same failure.
+        logger_->LogError(ex, "Error while listing the resources of the player's buildings");
     }
+    return produced;
 }
 
 bool BuildingLogic::BuildingHasWall(const Models::Building::BuildingModel& building, const GamePlayerModel& player)

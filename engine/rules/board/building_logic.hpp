@@ -66,8 +66,8 @@ class BuildingLogic final : public IBuildingLogic
     bool IsVillageAvailableToBuild(StatePtr state, const Guid& playerId) override;
     bool IsCityAvailableToBuild(StatePtr state, const Guid& playerId) override;
     bool IsRoadAvailableToBuild(StatePtr state, const Guid& playerId) override;
-    bool HasResourceBuilding(StatePtr state, const contract::BrimholtConfigDto& config, const Guid& playerId,
-                             const Guid& argResourceId) override;
+    std::vector<Guid> ProducedResources(StatePtr state, const contract::BrimholtConfigDto& config,
+                                        const Guid& playerId) override;
     bool AvailableForBuildNode(StatePtr state, const Models::Coordinates::NodeCoordinateModel& coordinateModel,
                                bool anywere) override;
     std::pair<RoadCoordinateList, RoadCoordinateList>

@@ -8,6 +8,7 @@
 #include "engine/rules/support/rule_context.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace BrimholtGameplay {
 
@@ -219,15 +220,24 @@ std::vector<Guid> TradingLogic::GetCultureResourcesGuids() const
 }
 
 std::vector<std::size_t> TradingLogic::SurplusOf(StatePtr state, const GamePlayerModel& player,
-                                                 const ResourceAmountList& neededResources)
+                                                 const ResourceAmountList& neededResources, int minimum)
 {
-    const auto& config = config_->GetConfig();
     std::vector<std::size_t> surplus;
+    // What the player's buildings yield is found once, the first time a resource asks.
+    std::optional<std::vector<Guid>> produced;
+    const auto isProduced = [&](const Guid& resourceId) {
+        if (!produced) {
+            produced = building_->ProducedResources(state, config_->GetConfig(), player.PlayerId);
+        }
+        return std::find(produced->begin(), produced->end(), resourceId) != produced->end();
+    };
     for (std::size_t k = 0; k < player.Resources.size(); ++k) {
         const auto& entry = player.Resources[k];
+        if (entry.Amount >= 0 && entry.Amount < minimum) {
+            continue;
+        }
         const bool plenty = entry.Amount > MaxResourceCount;
-        if (plenty || (FirstWithId(neededResources, entry.ResourceId) == nullptr &&
-                       building_->HasResourceBuilding(state, config, player.PlayerId, entry.ResourceId))) {
+        if (plenty || (FirstWithId(neededResources, entry.ResourceId) == nullptr && isProduced(entry.ResourceId))) {
             surplus.push_back(k);
         }
     }
@@ -250,15 +260,19 @@ bool TradingLogic::Tradable(const ResourceWithAmountModel& surplus, const Guid& 
 bool TradingLogic::CheckTradingPossibility(StatePtr state, const Guid& playerId,
                                            const ResourceAmountList& neededResources, bool tradeCultureResources)
 {
+    constexpr int ratio = 3;
     const GamePlayerModel& player = state->GetPlayerById(playerId);
-    std::vector<std::size_t> surplus = SurplusOf(state, player, neededResources);
+    // While every need asks for a card, an entry too small for one trade adds nothing and ends no count below, so
+    // only entries of a trade or more are looked at (and what the player's buildings yield is often not asked).
+    const bool everyNeedAsks =
+        std::all_of(neededResources.begin(), neededResources.end(), [](const auto& need) { return need.Amount > 0; });
+    std::vector<std::size_t> surplus = SurplusOf(state, player, neededResources, everyNeedAsks ? ratio : 0);
     if (!tradeCultureResources) {
         const auto culture = GetCultureResourcesGuids();
         std::erase_if(surplus, [&](std::size_t k) {
             return std::find(culture.begin(), culture.end(), player.Resources[k].ResourceId) != culture.end();
         });
     }
-    constexpr int ratio = 3;
     int total = 0;
     for (const auto& need : neededResources) {
         total += need.Amount;

@@ -56,9 +56,10 @@ class TradingLogic final : public ITradingLogic
     bool CheckTradingAbilityPlayer(const Models::GamePlayerModel& player, const ResourceAmountList& neededResources,
                                    int missingResourcesCount) const;
     bool IsRandomResource(const Guid& resourceId) const { return randomResource_ && *randomResource_ == resourceId; }
-    // Indices into the player's hand of the entries a computer player may trade away.
+    // Indices into the player's hand of the entries a computer player may trade away, leaving out those holding
+    // fewer than `minimum` cards (but not fewer than none).
     std::vector<std::size_t> SurplusOf(StatePtr state, const Models::GamePlayerModel& player,
-                                       const ResourceAmountList& neededResources);
+                                       const ResourceAmountList& neededResources, int minimum = 0);
     // Whether a surplus entry may pay, at the ratio, for the need of another resource.
     bool Tradable(const Models::Resources::ResourceWithAmountModel& surplus, const Guid& needId, int tradeRatio,
                   const ResourceAmountList& neededResources) const;

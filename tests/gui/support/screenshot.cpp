@@ -6,6 +6,7 @@
 #include <cmath>
 #include <regex>
 
+#include "platform/render/sdl/frame_presenter.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
@@ -100,6 +101,16 @@ bool Near(platform::ui::Color a, platform::ui::Color b, float tolerance)
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
+namespace {
+
+// The sea behind every screen.
+platform::ui::Color SeaColor()
+{
+    return platform::ui::Color::FromRgb(0x1f4e79);
+}
+
+} // namespace
+
 CanvasCamera::CanvasCamera(platform::ui::Vec2 screen)
     : target_(static_cast<int>(screen.x), static_cast<int>(screen.y)),
       fonts_(platform::render::DefaultFontPath(false), platform::render::DefaultFontPath(true)),
@@ -117,9 +128,16 @@ void CanvasCamera::Draw(platform::ui::Canvas& canvas)
 {
     canvas.Layout();
     canvas.Draw(list_);
-    // The sea behind every screen.
-    renderer_.Clear(platform::ui::Color::FromRgb(0x1f4e79));
+    renderer_.Clear(SeaColor());
     renderer_.Render(list_);
+    // The target no longer holds the presented picture.
+    presented_.Invalidate();
+}
+
+bool CanvasCamera::Present(platform::ui::Canvas& canvas)
+{
+    canvas.Layout();
+    return platform::render::DrawChangedFrame(canvas, list_, presented_, renderer_, SeaColor());
 }
 
 std::filesystem::path CanvasCamera::Save(const std::string& suffix)

@@ -9,6 +9,7 @@
 #include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/sprite_catalog.hpp"
 #include "platform/render/draw_list.hpp"
+#include "platform/render/presented_frame.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"
 #include "platform/render/sdl/sdl_renderer.hpp"
@@ -41,8 +42,13 @@ class CanvasCamera
 
     // The canvas measures its texts with the renderer's fonts from then on.
     void Attach(platform::ui::Canvas& canvas);
-    // Lays out and draws the canvas's current frame.
+    // Lays out and draws the canvas's current frame, all of it.
     void Draw(platform::ui::Canvas& canvas);
+    // Lays out and presents the frame as the window does: nothing when nothing changed, otherwise only the changes
+    // over the last presented picture. Returns whether it drew.
+    bool Present(platform::ui::Canvas& canvas);
+    // What the last drawn frame drew again.
+    const platform::render::SdlRenderer::Redrawn& LastRedrawn() const { return renderer_.LastRedrawn(); }
     // Saves the last frame as screenshots/<suite>/<test><suffix>.png of the running test; returns the path.
     std::filesystem::path Save(const std::string& suffix = {});
     platform::ui::Color AtScreen(platform::ui::Vec2 pixel) const;
@@ -57,6 +63,7 @@ class CanvasCamera
     platform::assets::TextureCache textures_;
     platform::render::SdlRenderer renderer_;
     platform::render::DrawList list_;
+    platform::render::PresentedFrame presented_;
 };
 
 class ScreenshotHarness : public GuiHarness
@@ -66,6 +73,9 @@ class ScreenshotHarness : public GuiHarness
 
     // Lays out and draws the current frame.
     void Draw() { camera_.Draw(canvas); }
+    // Lays out and presents the current frame as the window does; returns whether it drew anything.
+    bool Present() { return camera_.Present(canvas); }
+    CanvasCamera& Camera() { return camera_; }
     // Saves the last frame as screenshots/<suite>/<test>.png of the running test; returns the path.
     std::filesystem::path Save() { return camera_.Save(); }
     // The colour under a point given in logical canvas units.

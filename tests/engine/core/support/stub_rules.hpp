@@ -183,9 +183,9 @@ class StubBuildingLogic : public BrimholtGameplay::IBuildingLogic
     {
         throw NotUsed("IBuildingLogic::IsRoadAvailableToBuild");
     }
-    bool HasResourceBuilding(StatePtr, const contract::BrimholtConfigDto&, const Guid&, const Guid&) override
+    std::vector<Guid> ProducedResources(StatePtr, const contract::BrimholtConfigDto&, const Guid&) override
     {
-        throw NotUsed("IBuildingLogic::HasResourceBuilding");
+        throw NotUsed("IBuildingLogic::ProducedResources");
     }
     bool AvailableForBuildNode(StatePtr, const Models::Coordinates::NodeCoordinateModel&, bool) override
     {
