@@ -9,6 +9,7 @@
 #include "domain/lobby/lobby_repository.hpp"
 #include "domain/lobby/lobby_tasks_provider.hpp"
 #include "domain/login/login_installer.hpp"
+#include "domain/login/login_tasks.hpp"
 #include "domain/maps/map_installer.hpp"
 #include "domain/meta/game_meta_config_installer.hpp"
 #include "domain/settings/settings_installer.hpp"
@@ -102,6 +103,7 @@ void DomainInstaller::Create(Container& container)
 {
     net::realtime::HubsInstaller::Create(container);
     container.Resolve<ProfileTasksProvider>();
+    container.Resolve<LoginTasksProvider>(); // hears that the back end has ended the session
 }
 
 } // namespace domain

@@ -14,6 +14,7 @@
 #include "contract/rest/game_requests.hpp"
 #include "domain/tasks/rest_task.hpp"
 #include "net/rest/game_server_commands_provider.hpp"
+#include "net/rest/token_renewal.hpp"
 #include "session/game/engine_map_profile.hpp"
 
 namespace domain {
@@ -160,6 +161,9 @@ class SaveMapTask final : public RestTask<C::SaveMapResponse>
     }
     void OnServerError(const net::rest::ServiceOperationError& error, const net::rest::ICommand&) override
     {
+        if (net::rest::IsTokenExpired(error)) {
+            return; // the session has ended, which the player is told once
+        }
         app::views::UIPopupModel model;
         model.Title = app::LocalizationProvider::GetErrorsString(app::LocalizationKeys::ErrorTitle);
         model.Message = app::LocalizationProvider::GetErrorsString(error.MetaErrorName.value_or(""));

@@ -70,8 +70,10 @@ void LoginInstaller::InstallBindings(Container& container)
         return std::make_shared<EmailVerficationService>(c.Resolve<IEmailVerificationCodeRepository>(),
                                                          c.Resolve<IUserRepository>());
     });
-    container.BindSingle<LoginTasksProvider>(
-        [](Container& c) { return std::make_shared<LoginTasksProvider>(c.Resolve<app::ITaskService>()); });
+    container.BindSingle<LoginTasksProvider>([](Container& c) {
+        return std::make_shared<LoginTasksProvider>(c.Resolve<app::ITaskService>(),
+                                                    *c.Resolve<app::ICommandsProvider>());
+    });
     container.BindSingle<LoginCommandProvider>(
         [](Container& c) { return std::make_shared<LoginCommandProvider>(*c.Resolve<net::rest::CommandFactory>()); });
 

@@ -4,12 +4,15 @@
 
 #include "app/commands/ui_commands.hpp"
 #include "app/essentials/routine_manager.hpp"
+#include "app/localization/localization_keys.hpp"
+#include "app/localization/localization_provider.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "app/views/ui_authenticator_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
+#include "app/views/ui_popup_mediator.hpp"
 #include "app/views/view_service.hpp"
 #include "domain/login/authenticator.hpp"
 #include "domain/login/email_verification_service.hpp"
@@ -137,9 +140,45 @@ platform::async::Routine UserLogoutTask::PerformLogout(Container& c)
     c.Resolve<app::states::IAppStateMachine>()->Enter<app::states::IInitializeState>();
 }
 
+SessionEndedTask::SessionEndedTask(Container& container)
+    : BaseApplicationTask(container.Resolve<app::BuildEnvironment>(), TaskServiceOf(container),
+                          container.Resolve<app::ICommandsProvider>()),
+      container_(container)
+{
+}
+
+void SessionEndedTask::Execute()
+{
+    BaseApplicationTask::Execute();
+    container_.Resolve<app::IRoutineManager>()->StartCoroutine(EndSession(container_));
+    MarkAsComplete();
+}
+
+platform::async::Routine SessionEndedTask::EndSession(Container& c)
+{
+    co_await UserLogoutTask::PerformLogout(c);
+    // On the sign-in screen, which the logout's last step opens: the stacked views were hidden on the way.
+    app::views::UIPopupModel model;
+    model.Title = app::LocalizationProvider::GetErrorsString(app::LocalizationKeys::ErrorTitle);
+    model.Message = app::LocalizationProvider::GetErrorsString("TokenExpired");
+    model.CancelButtonLabel = app::LocalizationProvider::GetErrorsString(app::LocalizationKeys::Ok);
+    model.CompletionType = app::views::UIPopupCompletionType::Close | app::views::UIPopupCompletionType::Confirm;
+    c.Resolve<app::views::IViewService>()->ShowView<app::views::IUIPopupMediator>(nullptr, std::move(model));
+}
+
+LoginTasksProvider::LoginTasksProvider(std::shared_ptr<app::ITaskService> taskService, app::ICommandsProvider& commands)
+    : BaseTasksProvider(std::move(taskService)), bus_(commands.AddReceiver(*this))
+{
+}
+
 void LoginTasksProvider::Logout()
 {
     Create<UserLogoutTask>()->Invoke(0.0f);
+}
+
+void LoginTasksProvider::OnCommandReceived(const net::rest::SessionEndedMsg&)
+{
+    Create<SessionEndedTask>()->Invoke(0.0f);
 }
 
 } // namespace domain

@@ -7,6 +7,7 @@
 #include "domain/tasks/server_task.hpp"
 #include "domain/user/profile_repository_interface.hpp"
 #include "net/rest/profile_server_commands_provider.hpp"
+#include "net/rest/token_renewal.hpp"
 
 namespace domain {
 
@@ -44,6 +45,9 @@ template <typename TResponse> class ProfileChangeTask : public ProfileTask<TResp
   protected:
     void OnServerError(const net::rest::ServiceOperationError& error, const net::rest::ICommand&) override
     {
+        if (net::rest::IsTokenExpired(error)) {
+            return; // the session has ended, which the player is told once
+        }
         using app::LocalizationProvider;
         app::views::UIPopupModel model;
         model.Title = LocalizationProvider::GetErrorsString(app::LocalizationKeys::ErrorTitle);

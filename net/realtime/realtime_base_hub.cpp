@@ -205,7 +205,7 @@ Routine BaseHub::CheckToken(bool afterRefusal, std::string rejected, net::rest::
     if (afterRefusal) {
         renewal_->RenewAfterRefusal(rejected, std::move(done));
     } else {
-        renewal_->EnsureFresh(std::move(done));
+        renewal_->EnsureSessionFresh(std::move(done));
     }
     outcome = co_await checked;
 }

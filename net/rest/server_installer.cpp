@@ -72,9 +72,11 @@ void ServerInstaller::InstallBindings(Container& container)
         return std::make_shared<ServerNetworkManager>(*c.Resolve<WebClient>(), *c.Resolve<WebDebug>());
     });
     container.BindSingle<TokenRenewal>([](Container& c) {
-        return std::make_shared<TokenRenewal>(CommandServices{*c.Resolve<WebClient>(), *c.Resolve<INetworkManager>(),
-                                                              *c.Resolve<Url>(), *c.Resolve<WebDebug>()},
-                                              *c.Resolve<SessionTokenStore>(), *c.Resolve<ITimeGetter>());
+        return std::make_shared<TokenRenewal>(
+            CommandServices{*c.Resolve<WebClient>(), *c.Resolve<INetworkManager>(), *c.Resolve<Url>(),
+                            *c.Resolve<WebDebug>()},
+            *c.Resolve<SessionTokenStore>(), *c.Resolve<ITimeGetter>(),
+            c.HasBinding<app::ICommandsProvider>() ? c.Resolve<app::ICommandsProvider>().get() : nullptr);
     });
     container.BindAlias<ITokenRenewal, TokenRenewal>();
     container.BindSingle<CommandFactory>([](Container& c) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "net/rest/api_commands.hpp"
+#include "net/rest/session_ended_msg.hpp"
 
 namespace net::rest {
 
@@ -30,8 +31,9 @@ bool IsTokenExpired(const ServiceOperationError& error)
     return error.StatusCode == HttpStatusCode::Unauthorized && error.MetaErrorName == "TokenExpired";
 }
 
-TokenRenewal::TokenRenewal(CommandServices services, SessionTokenStore& tokens, const ITimeGetter& timeGetter)
-    : factory_(services), tokens_(tokens), timeGetter_(timeGetter)
+TokenRenewal::TokenRenewal(CommandServices services, SessionTokenStore& tokens, const ITimeGetter& timeGetter,
+                           app::ICommandsProvider* commands)
+    : factory_(services), tokens_(tokens), timeGetter_(timeGetter), commands_(commands)
 {
 }
 
@@ -46,11 +48,21 @@ bool TokenRenewal::HasExpired() const
 
 void TokenRenewal::EnsureFresh(Done done)
 {
+    Check(std::move(done), false);
+}
+
+void TokenRenewal::EnsureSessionFresh(Done done)
+{
+    Check(std::move(done), true);
+}
+
+void TokenRenewal::Check(Done done, bool endsSession)
+{
     if (!refreshing_ && (IsBlank(tokens_.AccessToken()) || IsBlank(tokens_.RefreshToken()) || !HasExpired())) {
         done(RenewalOutcome::Fresh, nullptr, nullptr);
         return;
     }
-    Wait(std::move(done));
+    Wait(std::move(done), endsSession);
 }
 
 void TokenRenewal::RenewAfterRefusal(const std::string& rejected, Done done)
@@ -62,16 +74,30 @@ void TokenRenewal::RenewAfterRefusal(const std::string& rejected, Done done)
             return;
         }
         if (IsBlank(tokens_.RefreshToken())) {
+            // With an access token still stored the session ends here; with none it has ended already.
+            const bool ends = !IsBlank(stored);
+            tokens_.Clear();
             done(RenewalOutcome::Refused, nullptr, nullptr);
+            if (ends) {
+                EndSession();
+            }
             return;
         }
     }
-    Wait(std::move(done));
+    Wait(std::move(done), true);
 }
 
-void TokenRenewal::Wait(Done done)
+void TokenRenewal::EndSession()
+{
+    if (commands_ != nullptr) {
+        commands_->PublishCommand(SessionEndedMsg{});
+    }
+}
+
+void TokenRenewal::Wait(Done done, bool endsSession)
 {
     waiting_.push_back(std::move(done));
+    endsSession_ = endsSession_ || endsSession;
     if (refreshing_) {
         return;
     }
@@ -92,7 +118,12 @@ void TokenRenewal::Wait(Done done)
     command->OnError.AddOnce([this](const ServiceOperationError& error, const ICommand& refresh) {
         if (IsRefused(error)) {
             tokens_.Clear();
+            const bool ended = endsSession_;
             Finish(RenewalOutcome::Refused, &error, &refresh);
+            // After the waiters: each has its answer before the screens leave the session.
+            if (ended) {
+                EndSession();
+            }
         } else {
             Finish(RenewalOutcome::Failed, &error, &refresh);
         }
@@ -103,6 +134,7 @@ void TokenRenewal::Wait(Done done)
 void TokenRenewal::Finish(RenewalOutcome outcome, const ServiceOperationError* error, const ICommand* refresh)
 {
     refreshing_ = false;
+    endsSession_ = false;
     for (auto& done : std::exchange(waiting_, {})) {
         done(outcome, error, refresh);
     }

@@ -33,10 +33,13 @@ class MailBox final : public backend::IMailOutbox
     std::map<std::string, std::string> codes_;
 };
 
-// Quick codes and hurried computer players: the flows wait for the back end in frames.
-inline std::unique_ptr<backend::Backend> FlowBackend(MailBox& mail)
+// Quick codes and hurried computer players: the flows wait for the back end in frames. `clock` (if set) is the back
+// end's clock of token lifetimes.
+inline std::unique_ptr<backend::Backend> FlowBackend(MailBox& mail,
+                                                     std::function<std::chrono::system_clock::time_point()> clock = {})
 {
     backend::BackendSettings settings;
+    settings.Clock = std::move(clock);
     settings.AssetsRoot = bh_test::AssetsDir();
     settings.Outbox = &mail;
     settings.CodeHashIterations = 1000;

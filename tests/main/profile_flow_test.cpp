@@ -1,21 +1,27 @@
 // An e-mail account's profile worked by taps against the in-process back end: the edits it commits are what the back
 // end then answers, the city and the random colour are still there after a restart, the fields take no more than
 // the back end keeps, sign-out answers at once, and a scheduled deletion shows on the main menu until it is
-// cancelled.
+// cancelled; a session the back end has ended returns to the sign-in screen with one message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <iostream>
 #include <optional>
 
+#include "app/localization/localization_provider.hpp"
 #include "app/logging/log_utility.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "contract/rest/player_responses.hpp"
+#include "domain/user/profile_tasks_provider.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/meta/my_player_profile_popup/ui_my_player_profile_popup_view.hpp"
 #include "gui/meta/profile/ui_color_selection_item.hpp"
 #include "gui/meta/profile_item_avatar_popup/ui_avatar_selection_view.hpp"
 #include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_view.hpp"
 #include "net/rest/profile_server_commands_provider.hpp"
+#include "net/rest/session_token_store.hpp"
 #include "session/client/game_meta_data_service.hpp"
 #include "tests/main/flow_backend.hpp"
 #include "tests/main/ui_driver.hpp"
@@ -117,7 +123,10 @@ class ProfileFlowTest : public ::testing::Test
 
     const std::string Popup = "UIMyPlayerProfilePopupView";
     MailBox mail_;
-    std::unique_ptr<backend::Backend> backend_ = FlowBackend(mail_);
+    // How far the back end's clock runs ahead of the device's.
+    std::atomic<std::chrono::system_clock::duration> backEndAhead_{};
+    std::unique_ptr<backend::Backend> backend_ =
+        FlowBackend(mail_, [this] { return std::chrono::system_clock::now() + backEndAhead_.load(); });
     std::vector<std::string> log_;
     UiClient client_{backend_->Url(), "ada"};
     UiFlow flow_{{&client_}};
@@ -250,6 +259,42 @@ TEST_F(ProfileFlowTest, SignOutAnswersTheTapAtOnceWhileTheBackEndIsAway)
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->IsInteractable()) << "a second tap signs out no second time";
     EXPECT_NE(client_.TextsUnder("LogOut").find("Signing out"), std::string::npos) << client_.TextsUnder("LogOut");
+}
+
+TEST_F(ProfileFlowTest, ASessionTheBackEndHasEndedReturnsToTheSignInScreenWithOneMessage)
+{
+    ASSERT_TRUE(SignInByEmail(client_, flow_, mail_, Email));
+    flow_.Frames(60);
+    ASSERT_EQ(client_.FindNode("UIPopupView"), nullptr);
+    const auto expired = app::LocalizationProvider::GetErrorsString("TokenExpired");
+    const auto shown = [&] {
+        const auto texts = client_.TextsUnder(client_.Canvas().Root().Name());
+        std::size_t count = 0;
+        for (auto at = texts.find(expired); at != std::string::npos; at = texts.find(expired, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    std::size_t mostShown = 0;
+    flow_.EachFrame = [&] { mostShown = std::max(mostShown, shown()); };
+
+    // Past both token lifetimes on the back end: the access token is refused as expired, and so is its refresh.
+    backEndAhead_ = std::chrono::hours(24 * 31);
+    // Two edits at once, each of which tells the player of a refusal, share the one refused refresh.
+    const auto profile = client_.Get<domain::ProfileTasksProvider>();
+    profile->ChangeUsername("Ada Later");
+    profile->UpdateCity("Harbourtown");
+
+    ASSERT_TRUE(flow_.Await("the sign-in screen", [&] { return client_.FindNode("Email") != nullptr; }));
+    flow_.Frames(60);
+    EXPECT_EQ(shown(), 1u) << client_.Controls();
+    EXPECT_EQ(mostShown, 1u);
+    EXPECT_EQ(User()->LoginType, contract::AccountType::Undefined);
+    const auto tokens = client_.Get<net::rest::SessionTokenStore>();
+    EXPECT_TRUE(tokens->AccessToken().empty());
+    EXPECT_TRUE(tokens->RefreshToken().empty());
+    EXPECT_FALSE(client_.Root().ReachedMainMenu());
+    flow_.EachFrame = nullptr;
 }
 
 TEST_F(ProfileFlowTest, AScheduledDeletionShowsTheMenusBannerUntilItIsCancelled)

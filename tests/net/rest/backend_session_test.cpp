@@ -1,6 +1,7 @@
 // The REST client against the local back end (in-process, port 0, its database in a fresh folder): sign-up and
 // sign-in as a guest and by e-mail code, across a restart of the back end; an expired access token renewed
-// first, rotation, reuse refused, logout; a session of 3-second tokens that lasts, over REST and the realtime hub,
+// first, rotation, reuse refused, logout; a refused refresh that ends the session once, and one in front of a
+// sign-in that does not; a session of 3-second tokens that lasts, over REST and the realtime hub,
 // across a cut of the hub connection; a sign-out that fails the hub request in flight and closes the hub cleanly;
 // every profile, item, map, history and configuration call through the providers; refusals as the client gets
 // them. No log line of either side holds a token, a code or "Bearer ".
@@ -15,6 +16,7 @@
 #include "app/logging/log_utility.hpp"
 #include "contract/rest/game_requests.hpp"
 #include "net/realtime/multiplayer_hub.hpp"
+#include "net/rest/session_ended_msg.hpp"
 #include "net/rest/token_renewal.hpp"
 #include "platform/hub/beast/beast_hub_connection_factory.hpp"
 #include "tests/backend/test_client.hpp"
@@ -340,6 +342,55 @@ TEST_F(BackendSession, AnExpiredAccessTokenIsRenewedFirstAndAReusedRefreshTokenI
     const auto signedOut =
         Await<C::GetPlayerProfileResponse>([&](auto& o) { Profile().GetPlayerProfile(o.OnResponse(), o.OnError()); });
     EXPECT_EQ(signedOut.error.StatusCode, HttpStatusCode::Unauthorized);
+}
+
+class SessionEnds final : public app::ICommandReceiver<SessionEndedMsg>
+{
+  public:
+    explicit SessionEnds(app::ICommandsProvider& bus) : subscription_(bus.AddReceiver(*this)) {}
+    void OnCommandReceived(const SessionEndedMsg&) override { ++count; }
+    bool IsActiveToReceive() override { return true; }
+
+    int count = 0;
+
+  private:
+    platform::events::Subscription subscription_;
+};
+
+TEST_F(BackendSession, ARefusedRefreshEndsASignedInSessionOnceButNotASignIn)
+{
+    SessionEnds ends(stack.Get<app::ICommandsProvider>());
+    ASSERT_EQ(Login(C::AccountType::Guest, Guest("device-e")).responses, 1);
+
+    // In front of a sign-in the refusal only drops the tokens: the sign-in starts a session of its own.
+    Advance(backend.settings.RefreshTokenLifetime + std::chrono::seconds(1));
+    const auto again = Login(C::AccountType::Guest, Guest("device-e"));
+    ASSERT_EQ(again.responses, 1) << again.error.ToString();
+    EXPECT_EQ(ends.count, 0);
+    EXPECT_FALSE(Tokens().RefreshToken().empty());
+
+    // Two calls at once, both refused as expired, and the refresh refused: each caller hears "TokenExpired", and
+    // the session ends once.
+    Advance(backend.settings.RefreshTokenLifetime + std::chrono::seconds(1));
+    Outcome<C::GetPlayerProfileResponse> first;
+    Outcome<C::GetPlayerProfileResponse> second;
+    Profile().GetPlayerProfile(first.OnResponse(), first.OnError());
+    Profile().GetPlayerProfile(second.OnResponse(), second.OnError());
+    stack.RunUntil([&] { return first.Total() > 0 && second.Total() > 0; });
+    stack.Settle();
+    for (const auto* outcome : {&first, &second}) {
+        EXPECT_EQ(outcome->errors, 1);
+        EXPECT_TRUE(IsTokenExpired(outcome->error)) << outcome->error.ToString();
+    }
+    EXPECT_EQ(ends.count, 1);
+    EXPECT_EQ(Tokens().AccessToken(), "");
+    EXPECT_EQ(Tokens().RefreshToken(), "");
+
+    // With no tokens left there is no session to end again.
+    const auto signedOut =
+        Await<C::GetPlayerProfileResponse>([&](auto& o) { Profile().GetPlayerProfile(o.OnResponse(), o.OnError()); });
+    EXPECT_EQ(signedOut.errors, 1);
+    EXPECT_EQ(ends.count, 1);
 }
 
 // Fifteen seconds of play on 3-second access tokens: each second two REST calls at once and a hub request. The
