@@ -50,8 +50,9 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             if (error) {
                 return;
             }
-            // Until the hub's own handshake the connection holds a place for the header time only.
-            self->ArmIdle(self->settings_.HeaderTimeout);
+            // A client sends the hub's own handshake once its upgrade is answered, but a slow or busy one may take
+            // longer than a request header: it gets the idle time; the hub's own bound caps how many may wait.
+            self->ArmIdle(self->settings_.HubIdleTimeout);
             self->Read();
         });
     }
@@ -87,7 +88,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         if (closing_) {
             return;
         }
-        ArmIdle(handshaken_ ? settings_.HubIdleTimeout : settings_.HeaderTimeout);
+        ArmIdle(settings_.HubIdleTimeout);
         if (!ws_.got_text()) {
             CloseWith("Binary frames are not part of the JSON hub protocol.");
             return;

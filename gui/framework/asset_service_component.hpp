@@ -12,33 +12,39 @@ namespace gui {
 class AssetServiceComponent final : public platform::ui::Cloneable<AssetServiceComponent>
 {
   public:
-    using Maker = std::function<std::shared_ptr<app::assets::AssetService>()>;
+    // The service, and what moves its downloads on once a frame (none for one that needs no polling).
+    struct Made
+    {
+        std::shared_ptr<app::assets::IAssetService> service;
+        std::function<void()> poll;
+    };
+    using Maker = std::function<Made()>;
 
-    explicit AssetServiceComponent(Maker make) : state_(std::make_shared<State>(State{std::move(make), nullptr})) {}
+    explicit AssetServiceComponent(Maker make) : state_(std::make_shared<State>(State{std::move(make), {}})) {}
 
     app::assets::IAssetService& Service()
     {
-        if (!state_->service) {
-            state_->service = state_->make();
+        if (!state_->made.service) {
+            state_->made = state_->make();
         }
-        return *state_->service;
+        return *state_->made.service;
     }
-    bool IsMade() const { return state_->service != nullptr; }
+    bool IsMade() const { return state_->made.service != nullptr; }
 
     void Update(double /*deltaSeconds*/) override
     {
-        if (state_->service) {
-            state_->service->Update();
+        if (state_->made.poll) {
+            state_->made.poll();
         }
     }
     // Its downloads end with the GUI, before the services they report to.
-    void OnDestroy() override { state_->service.reset(); }
+    void OnDestroy() override { state_->made = {}; }
 
   private:
     struct State
     {
         Maker make;
-        std::shared_ptr<app::assets::AssetService> service;
+        Made made;
     };
     std::shared_ptr<State> state_;
 };

@@ -24,11 +24,12 @@ void UIInstaller::InstallBindings(Container& container)
         return std::make_shared<app::InstantiateActorCommand>(c.Resolve<app::ActorTemplates>(),
                                                               c.Resolve<platform::ui::TemplateRegistry>());
     });
-    // Every user gets the one service on the GUI object; a client without it fails to resolve the interface.
+    // Every user gets the one service on the GUI object; a GUI without one (a test's) hands out none, which its
+    // users take as no downloads.
     container.BindFactory<app::assets::IAssetService>([root = &guiRoot_](Container&) {
         auto* host = root->GetComponent<AssetServiceComponent>();
         if (host == nullptr) {
-            throw std::runtime_error("the GUI object has no picture download service");
+            return std::shared_ptr<app::assets::IAssetService>();
         }
         return std::shared_ptr<app::assets::IAssetService>(std::shared_ptr<void>(), &host->Service());
     });

@@ -87,7 +87,9 @@ void ScreensInstaller::AddPictureDownloads(platform::di::Container& container)
                                                     held->scheduler->Dispatcher(), cache},
             app::assets::AssetServiceSettings::FromJson(
                 platform::assets::TextAssetStore(assets).Read("settings/remote_sprites.json")));
-        return std::shared_ptr<app::assets::AssetService>(held, held->service.get());
+        auto* service = held->service.get();
+        return gui::AssetServiceComponent::Made{std::shared_ptr<app::assets::IAssetService>(held, service),
+                                                [service] { service->Update(); }};
     });
 }
 

@@ -1,5 +1,7 @@
 #include "tests/main/tap_driver.hpp"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -267,22 +269,39 @@ bool TapDriver::TapOnBoard(std::optional<Vec2> point)
     return ReachesBoard(point) && TapAt(*point);
 }
 
-bool TapDriver::TapBoardCorner(const Corner& corner)
+bool TapDriver::TapOnBoardInView(const std::function<std::optional<Vec2>()>& where)
 {
     canvas_.Layout();
-    return TapOnBoard(CornerOnScreen(corner));
+    auto point = where();
+    const auto* screen = GameScreen();
+    for (int drag = 0; drag < 6 && point && screen != nullptr && !ReachesBoard(point); ++drag) {
+        // Each drag moves the board at most a third of the viewport, from its middle, towards bringing the place
+        // there; the glide then settles.
+        const auto view = screen->Part(gui::board::GameScreenWidget::Viewport).ScreenRect();
+        const Vec2 middle = view.Center();
+        const auto limit = [](float d, float most) { return std::clamp(d, -most, most); };
+        const Vec2 by{limit(middle.x - point->x, view.w / 3), limit(middle.y - point->y, view.h / 3)};
+        Drag(middle, {middle.x + by.x, middle.y + by.y});
+        Frames(30);
+        canvas_.Layout();
+        point = where();
+    }
+    return TapOnBoard(point);
+}
+
+bool TapDriver::TapBoardCorner(const Corner& corner)
+{
+    return TapOnBoardInView([&] { return CornerOnScreen(corner); });
 }
 
 bool TapDriver::TapBoardEdge(const Edge& edge)
 {
-    canvas_.Layout();
-    return TapOnBoard(EdgeOnScreen(edge));
+    return TapOnBoardInView([&] { return EdgeOnScreen(edge); });
 }
 
 bool TapDriver::TapBoardTile(const contract::Guid& hexId)
 {
-    canvas_.Layout();
-    return TapOnBoard(TileOnScreen(hexId));
+    return TapOnBoardInView([&] { return TileOnScreen(hexId); });
 }
 
 void TapDriver::Drag(Vec2 from, Vec2 to, int steps)

@@ -178,6 +178,9 @@ class TapDriver
 
     bool TapAt(platform::ui::Vec2 point);
     bool TapOnBoard(std::optional<platform::ui::Vec2> point);
+    // Taps the place where() gives, first dragging the board until the place is in view and uncovered, as a player
+    // pans a zoomed-in board.
+    bool TapOnBoardInView(const std::function<std::optional<platform::ui::Vec2>()>& where);
 
     TapDriverOptions options_;
     // Outlives the canvas, which measures its texts with it.

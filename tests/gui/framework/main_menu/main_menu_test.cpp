@@ -4,6 +4,7 @@
 
 #include "app/assets/asset_service_interface.hpp"
 #include "app/commands/ui_commands.hpp"
+#include "gui/framework/asset_service_component.hpp"
 #include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
 #include "gui/framework/view_keys/how_to_play_popup_key.hpp"
 #include "gui/framework/view_keys/main_settings_popup_key.hpp"
@@ -258,7 +259,10 @@ TEST(MainMenu, AnAvatarNamedByWebAddressComesThroughTheDownloadServiceAndAStaleA
 {
     Menu gui;
     auto downloads = std::make_shared<HeldDownloads>();
-    gui.container.BindInstance<app::assets::IAssetService>(downloads);
+    // The GUI object's download service, as the client's root puts it there.
+    gui.GuiRoot().AddComponent<gui::AssetServiceComponent>([downloads] {
+        return gui::AssetServiceComponent::Made{downloads, nullptr};
+    });
     auto& avatars = gui.metaAssets->AvatarConfigsScriptable.Avatars;
     avatars.at(0).Image = "HTTPS://pictures.example/ada.png";
     avatars.at(1).Image = "http://pictures.example/grace.png";
