@@ -55,10 +55,7 @@ void UIBuildPopupMediator::OnActivationCompleted()
 
 void UIBuildPopupMediator::OnDeactivationStarted()
 {
-    if (!closingForPlaces_) {
-        Context().commands->PublishCommand(app::UnavailableBuildingsCmd{});
-    }
-    closingForPlaces_ = false;
+    Context().commands->PublishCommand(app::UnavailableBuildingsCmd{});
     Context().commands->PublishCommand(app::GameHudUnblockedUICmd{});
     selected_ = {};
     UIFullScreenPopupMediator::OnDeactivationStarted();
@@ -139,19 +136,9 @@ void UIBuildPopupMediator::OnCommandReceived(const session::BridgePlacedCmd& /*c
     Focused();
 }
 
-void UIBuildPopupMediator::CloseForPlaces()
-{
-    if (!IsShown()) {
-        return;
-    }
-    closingForPlaces_ = true;
-    Context().viewManager->HideView<IUIBuildPopupMediator>({}, false);
-}
-
 void UIBuildPopupMediator::OnCommandReceived(const session::AvailableHousesCmd& command)
 {
     if (!command.AvailableHouses.empty()) {
-        CloseForPlaces();
         return;
     }
     try {
@@ -168,8 +155,6 @@ void UIBuildPopupMediator::OnCommandReceived(const session::AvailableBridgesCmd&
 {
     if (command.AvailableBridges.empty()) {
         View()->BuildingNotAvailable(contract::BuildingType::Bridge);
-    } else {
-        CloseForPlaces();
     }
 }
 
@@ -177,8 +162,6 @@ void UIBuildPopupMediator::OnCommandReceived(const session::AvailableRoadsCmd& c
 {
     if (command.AvailableRoads.empty()) {
         View()->BuildingNotAvailable(contract::BuildingType::Road);
-    } else {
-        CloseForPlaces();
     }
 }
 
@@ -186,8 +169,6 @@ void UIBuildPopupMediator::OnCommandReceived(const session::AvailableWallsCmd& c
 {
     if (command.Buildings.empty()) {
         View()->BuildingNotAvailable(contract::BuildingType::CityWall);
-    } else {
-        CloseForPlaces();
     }
 }
 

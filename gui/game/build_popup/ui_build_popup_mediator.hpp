@@ -66,15 +66,11 @@ class UIBuildPopupMediator final : public UIFullScreenPopupMediator<IUIBuildPopu
     void MakeBuildModel();
     void OnBuildingSelected(const contract::Guid& configId, bool canBuild);
     void OpenAutoTrade(const ResourceAmounts& required);
-    // The board shows the places of the chosen piece: the popup gets out of its way.
-    void CloseForPlaces();
 
     BuildPopupServices services_;
     BuildPlacingPrediction buildPlacingPrediction_;
     UIBuildModel buildModel_;
     platform::events::Subscription selected_;
-    // Set while the popup hides for offered places, which its hiding must not clear from the board.
-    bool closingForPlaces_ = false;
 };
 
 } // namespace gui::build_popup

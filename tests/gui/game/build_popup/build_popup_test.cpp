@@ -3,8 +3,6 @@
 // block and the board kept usable, reused card slots, and a second game in another colour.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "gui/framework/widgets/ui_card_view.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -147,36 +145,6 @@ TEST_F(BuildPopup, AnEmptyAnswerWarnsOfNoSpaceExceptForAMetropolis)
     view.OnBuildingSelect(BuildingType::Village);
     world.bus->PublishCommand(session::AvailableWallsCmd({M::Building::BuildingModel{}}));
     EXPECT_FALSE(warning.ActiveSelf());
-}
-
-TEST_F(BuildPopup, EveryAnswerThatOffersPlacesClosesThePopupAndLeavesThePlacesOnTheBoard)
-{
-    const auto village = world.metaData->GetBuildingByType(BuildingType::Village).Id;
-    const std::function<void()> offers[] = {
-        [&] { world.bus->PublishCommand(session::AvailableHousesCmd({M::NodeCoordinateModel{}}, village)); },
-        [&] { world.bus->PublishCommand(session::AvailableRoadsCmd({M::RoadCoordinateModel{}})); },
-        [&] { world.bus->PublishCommand(session::AvailableBridgesCmd({M::RoadCoordinateModel{}})); },
-        [&] { world.bus->PublishCommand(session::AvailableWallsCmd({M::Building::BuildingModel{}})); },
-    };
-    int round = 0;
-    for (const auto& offer : offers) {
-        ++round;
-        world.OpenBuild();
-        ASSERT_TRUE(world.BuildMediator().IsShown()) << round;
-        const int unavailable = world.published.unavailable;
-        const int unblocked = world.published.unblocked;
-        offer();
-        world.RunUntilIdle();
-        EXPECT_FALSE(world.BuildMediator().IsShown()) << round;
-        EXPECT_EQ(world.published.unavailable, unavailable) << round << ": the offered places stay shown";
-        EXPECT_EQ(world.published.unblocked, unblocked + 1) << round;
-    }
-    // Leaving by the back button still clears the board's places.
-    world.OpenBuild();
-    const int unavailable = world.published.unavailable;
-    world.PressBack();
-    world.RunUntilIdle();
-    EXPECT_EQ(world.published.unavailable, unavailable + 1);
 }
 
 TEST_F(BuildPopup, ATapWhileShownOnlyRecomputes)
