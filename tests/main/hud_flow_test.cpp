@@ -145,11 +145,14 @@ AssertionResult BuildThroughThePopup(TapDriver& driver, std::mt19937& pick, Buil
     }
     std::shuffle(enabled.begin(), enabled.end(), pick);
     const auto& board = driver.GameScreen()->Board();
-    // A place the popup's panel covers is not one to tap.
+    // A place in reach first; only when no type has one, a place the popup's panel covers or the zoomed-in camera
+    // leaves out of view, which the tap drags into reach.
+    bool inReach = true;
     auto previewed = [&](BuildingType type) {
         auto shown = [&](const auto& views, auto at) {
             return std::any_of(views.begin(), views.end(), [&](const auto* v) {
-                return v->Owner().ActiveInHierarchy() && v->Coordinates() && driver.ReachesBoard(at(*v->Coordinates()));
+                return v->Owner().ActiveInHierarchy() && v->Coordinates() &&
+                       (inReach ? driver.ReachesBoard(at(*v->Coordinates())) : at(*v->Coordinates()).has_value());
             });
         };
         auto edge = [&](const M::RoadCoordinateModel& e) { return driver.EdgeOnScreen(e); };
@@ -164,18 +167,21 @@ AssertionResult BuildThroughThePopup(TapDriver& driver, std::mt19937& pick, Buil
         }
     };
     auto& warning = popup->Parts().Node(gui::build_popup::BuildPopupWidget::NoSpace);
-    for (const auto type : enabled) {
-        if (!driver.TapNode(popup->Button(type)->Owner())) {
-            return AssertionFailure() << "the popup's " << contract::enum_name(type) << " cannot be tapped; "
-                                      << DescribeControls(driver.Canvas());
+    for (const bool strict : {true, false}) {
+        inReach = strict;
+        for (const auto type : enabled) {
+            if (!driver.TapNode(popup->Button(type)->Owner())) {
+                return AssertionFailure() << "the popup's " << contract::enum_name(type) << " cannot be tapped; "
+                                          << DescribeControls(driver.Canvas());
+            }
+            // Neither a place to tap nor the no-space warning: its places lie under the panel.
+            if (!driver.StepUntil([&] { return previewed(type) || warning.ActiveInHierarchy(); }, WaitFrames / 10) ||
+                !previewed(type)) {
+                continue;
+            }
+            *built = type;
+            return PlaceOnAPreview(driver, pick, type);
         }
-        // Neither a place to tap nor the no-space warning: its places lie under the panel.
-        if (!driver.StepUntil([&] { return previewed(type) || warning.ActiveInHierarchy(); }, WaitFrames / 10) ||
-            !previewed(type)) {
-            continue;
-        }
-        *built = type;
-        return PlaceOnAPreview(driver, pick, type);
     }
     return AssertionFailure() << "no enabled type of the popup has a place (" << enabled.size() << " enabled)";
 }

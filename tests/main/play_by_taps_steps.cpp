@@ -255,6 +255,8 @@ AssertionResult PlaceOnAPreview(TapDriver& driver, std::mt19937& pick, BuildingT
     // The places the shown previews stand on.
     std::vector<M::NodeCoordinateModel> corners;
     std::vector<M::RoadCoordinateModel> edges;
+    // Those in view and clear of every panel first; where none is, any offered one, which the tap pans to, as a
+    // player drags a zoomed-in board.
     auto offered = [&] {
         corners.clear();
         edges.clear();
@@ -263,21 +265,26 @@ AssertionResult PlaceOnAPreview(TapDriver& driver, std::mt19937& pick, BuildingT
             return false;
         }
         const auto& board = screen->Board();
+        std::vector<M::NodeCoordinateModel> hiddenCorners;
+        std::vector<M::RoadCoordinateModel> hiddenEdges;
         if (IsCornerPiece(type)) {
             for (const auto* view : board.PreviewBuildingViews()) {
-                if (view->Owner().ActiveInHierarchy() && view->Coordinates() &&
-                    driver.ReachesBoard(driver.CornerOnScreen(*view->Coordinates()))) {
-                    corners.push_back(*view->Coordinates());
+                if (view->Owner().ActiveInHierarchy() && view->Coordinates()) {
+                    (driver.ReachesBoard(driver.CornerOnScreen(*view->Coordinates())) ? corners : hiddenCorners)
+                        .push_back(*view->Coordinates());
                 }
             }
         } else {
-            // Only the places no panel covers are a player's to tap.
             for (const auto* view : type == BuildingType::Road ? board.RoadPreviews() : board.BridgePreviews()) {
-                if (view->Owner().ActiveInHierarchy() && view->Coordinates() &&
-                    driver.ReachesBoard(driver.EdgeOnScreen(*view->Coordinates()))) {
-                    edges.push_back(*view->Coordinates());
+                if (view->Owner().ActiveInHierarchy() && view->Coordinates()) {
+                    (driver.ReachesBoard(driver.EdgeOnScreen(*view->Coordinates())) ? edges : hiddenEdges)
+                        .push_back(*view->Coordinates());
                 }
             }
+        }
+        if (corners.empty() && edges.empty()) {
+            corners = std::move(hiddenCorners);
+            edges = std::move(hiddenEdges);
         }
         return !corners.empty() || !edges.empty();
     };

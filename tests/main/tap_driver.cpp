@@ -275,13 +275,25 @@ bool TapDriver::TapOnBoardInView(const std::function<std::optional<Vec2>()>& whe
     auto point = where();
     const auto* screen = GameScreen();
     for (int drag = 0; drag < 6 && point && screen != nullptr && !ReachesBoard(point); ++drag) {
-        // Each drag moves the board at most a third of the viewport, from its middle, towards bringing the place
-        // there; the glide then settles.
+        // Each drag starts where the board itself takes the finger (a popup may cover the middle) and moves it at
+        // most a third of the viewport towards bringing the place to the uncovered spot; the glide then settles.
         const auto view = screen->Part(gui::board::GameScreenWidget::Viewport).ScreenRect();
-        const Vec2 middle = view.Center();
+        std::optional<Vec2> grip;
+        for (int row = 1; row < 8 && !grip; ++row) {
+            for (int column = 1; column < 8 && !grip; ++column) {
+                const Vec2 at{view.x + view.w * static_cast<float>(column) / 8,
+                              view.y + view.h * static_cast<float>(row) / 8};
+                if (ReachesBoard(at)) {
+                    grip = at;
+                }
+            }
+        }
+        if (!grip) {
+            break;
+        }
         const auto limit = [](float d, float most) { return std::clamp(d, -most, most); };
-        const Vec2 by{limit(middle.x - point->x, view.w / 3), limit(middle.y - point->y, view.h / 3)};
-        Drag(middle, {middle.x + by.x, middle.y + by.y});
+        const Vec2 by{limit(grip->x - point->x, view.w / 3), limit(grip->y - point->y, view.h / 3)};
+        Drag(*grip, {grip->x + by.x, grip->y + by.y});
         Frames(30);
         canvas_.Layout();
         point = where();
