@@ -10,15 +10,9 @@
 #include <unistd.h>
 
 #include "app/environment/client_arguments.hpp"
-#include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/sprite_catalog.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/frame/frame_loop.hpp"
-#include "platform/render/draw_list.hpp"
-#include "platform/render/sdl/render_targets.hpp"
-#include "platform/render/sdl/sdl_fonts.hpp"
-#include "platform/render/sdl/sdl_renderer.hpp"
-#include "platform/render/sdl/sdl_system.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/rich_text.hpp"
@@ -129,26 +123,6 @@ void CollectMarkup(const platform::ui::Node& node, std::string_view part, std::v
 
 } // namespace
 
-struct UiClient::Drawing
-{
-    explicit Drawing(platform::ui::Vec2 screen)
-        : target(static_cast<int>(screen.x), static_cast<int>(screen.y)),
-          fonts(platform::render::DefaultFontPath(false), platform::render::DefaultFontPath(true)),
-          sprites(bh_test::AssetsDir()), textures(target.Renderer(), sprites),
-          renderer(target.Renderer(), fonts, &textures)
-    {
-    }
-
-    platform::render::SdlSystem sdl{false};
-    platform::render::HeadlessTarget target;
-    platform::render::FontLibrary fonts;
-    platform::render::TtfMeasurer measurer{fonts};
-    platform::assets::SpriteCatalog sprites;
-    platform::assets::TextureCache textures;
-    platform::render::SdlRenderer renderer;
-    platform::render::DrawList list;
-};
-
 UiClient::UiClient(const std::string& serverUrl, const std::string& name, platform::ui::Vec2 screen) : name_(name)
 {
     std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -180,11 +154,11 @@ UiClient::~UiClient()
 
 void UiClient::EnableDrawing()
 {
-    drawing_ = std::make_unique<Drawing>(canvas_.ScreenSize());
-    canvas_.SetMeasurer(&drawing_->measurer);
+    drawing_ = std::make_unique<bh_test::CanvasCamera>(canvas_.ScreenSize());
+    drawing_->Attach(canvas_);
     platform_.PictureOf = [this](const std::string& address) -> platform::ui::SpriteId {
         try {
-            return drawing_->sprites.Register(address);
+            return drawing_->Sprites().Register(address);
         } catch (const std::exception&) {
             return platform::ui::NoSprite;
         }
@@ -196,20 +170,8 @@ std::filesystem::path UiClient::Shoot(const std::string& name)
     if (!drawing_) {
         throw std::logic_error("A client draws only after EnableDrawing.");
     }
-    canvas_.Layout();
-    canvas_.Draw(drawing_->list);
-    drawing_->renderer.Clear(platform::ui::Color::FromRgb(0x1f4e79));
-    drawing_->renderer.Render(drawing_->list);
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string suite = info != nullptr ? info->test_suite_name() : "unknown";
-    std::string test = info != nullptr ? info->name() : "unknown";
-    std::replace(suite.begin(), suite.end(), '/', '_');
-    std::replace(test.begin(), test.end(), '/', '_');
-    const auto folder = std::filesystem::path(BH_BINARY_DIR) / "screenshots" / suite;
-    std::filesystem::create_directories(folder);
-    const auto path = folder / (test + "_" + name + ".png");
-    drawing_->target.SavePng(path);
-    return path;
+    drawing_->Draw(canvas_);
+    return drawing_->Save("_" + name);
 }
 
 void UiClient::Restart()

@@ -18,6 +18,7 @@
 #include "platform/input/clipboard.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/canvas.hpp"
+#include "tests/gui/support/screenshot.hpp"
 
 namespace client::testing {
 
@@ -83,7 +84,6 @@ class UiClient
     std::filesystem::path Shoot(const std::string& name);
 
   private:
-    struct Drawing;
     bool TapAt(const ReportedControl& spot, int taps = 1);
 
     std::string name_;
@@ -91,7 +91,7 @@ class UiClient
     std::ostringstream console_;
     ClientPlatform platform_;
     std::shared_ptr<platform::input::MemoryClipboard> clipboard_ = std::make_shared<platform::input::MemoryClipboard>();
-    std::unique_ptr<Drawing> drawing_;
+    std::unique_ptr<bh_test::CanvasCamera> drawing_;
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
     std::unique_ptr<ClientRoot> root_;
