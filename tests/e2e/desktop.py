@@ -12,6 +12,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import zlib
 from dataclasses import dataclass
@@ -173,6 +174,24 @@ def machine_slowness():
 def scaled(seconds):
     """A deadline of seconds on a quiet machine, as long as this machine needs now."""
     return seconds * machine_slowness()
+
+
+class Deadline:
+    """A budget of seconds on a quiet machine for a long run of steps (a whole game): the time spent counts at the
+    rate of the machine's slowness at each look, so a machine loaded for a stretch gets that stretch back."""
+
+    def __init__(self, seconds):
+        self.seconds = seconds
+        self._quiet_spent = 0.0
+        self._looked_at = time.monotonic()
+        self._lock = threading.Lock()
+
+    def passed(self):
+        with self._lock:
+            now = time.monotonic()
+            self._quiet_spent += (now - self._looked_at) / machine_slowness()
+            self._looked_at = now
+            return self._quiet_spent > self.seconds
 
 
 def wait_until(what, probe, timeout, interval=0.1, alive=None):

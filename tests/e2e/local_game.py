@@ -3,11 +3,11 @@
 driven only by mouse clicks injected into the X server where the client reports its controls: it signs in as a
 guest, opens a local game from the main menu's my-games list, places its set-up pieces on the offered corners and
 edges, then rolls, builds when it can and ends its turns. A screenshot of each new screen lands in the shots folder.
-    local_game.py --client BRIMHOLT --backend BRIMHOLT_BACKEND --shots FOLDER [--seed N] [--minutes M]"""
+    local_game.py --client BRIMHOLT --backend BRIMHOLT_BACKEND --shots FOLDER [--seed N] [--minutes M]
+(M: minutes a quiet machine would take; a loaded one gets longer)"""
 
 import random
 import sys
-import time
 from pathlib import Path
 
 # No bytecode beside the sources.
@@ -31,7 +31,7 @@ def main():
         hands = player.Player(client, random.Random(args.seed))
         hands.sign_in_as_guest()
         hands.open_local_game()
-        turns = hands.play_to_the_end(time.monotonic() + args.minutes * 60)
+        turns = hands.play_to_the_end(desktop.Deadline(args.minutes * 60))
         print(f"the game ended after {turns} turns of mine; {client.shot_count} screenshots in {shots}")
         if hands.text_faults:
             raise desktop.DriveError("texts on the way:\n" + "\n".join(hands.text_faults))

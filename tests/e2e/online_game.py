@@ -78,7 +78,7 @@ def play_both(players, deadline):
     def play(hands):
         try:
             while not hands.step():
-                if time.monotonic() > deadline:
+                if deadline.passed():
                     raise desktop.DriveError(f"no game-completed screen in {hands.client.home.name} before the "
                                              f"deadline, after {hands.turns} turns of its own")
         except Exception as error:  # reported on the main thread
@@ -183,7 +183,7 @@ def main():
             client.wait_for_name("Build", 120, under="UIGameHudView")
         print(f"both on the board after {time.monotonic() - started:.0f} s", flush=True)
 
-        play_both((hands_a, hands_b), started + args.minutes * 60)
+        play_both((hands_a, hands_b), desktop.Deadline(args.minutes * 60))
         print(f"the game ended after {time.monotonic() - started:.0f} s", flush=True)
         spent_by_kind(hands_a, hands_b)
         for hands in (hands_a, hands_b):

@@ -142,9 +142,10 @@ class Player:
     # --- the game
 
     def play_to_the_end(self, deadline):
-        """Plays until the game-completed screen shows; returns how many of my turns ended."""
+        """Plays until the game-completed screen shows or the desktop.Deadline passes; returns how many of my turns
+        ended."""
         self.start_playing()
-        while time.monotonic() < deadline:
+        while not deadline.passed():
             if self.step():
                 return self.turns
         raise desktop.DriveError(f"no game-completed screen before the deadline, after {self.turns} turns of mine")
