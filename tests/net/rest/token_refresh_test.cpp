@@ -320,7 +320,18 @@ TEST_P(RepeatTable, RenewsOnceAndRepeatsOnce)
         const bool renewed = bearer != request.Headers.end() && bearer->second == "Bearer " + kRenewed;
         sent.push_back(request.Target == kRefresh ? "refresh" : renewed ? "call new" : "call old");
     }
-    EXPECT_EQ(sent, row.sent);
+    // Concurrent calls reach the server in no fixed order beside the renewal, so what is sent counts as a set, and
+    // no call carries the new token before the renewal was asked for.
+    auto sentSorted = sent;
+    auto expectedSorted = row.sent;
+    std::sort(sentSorted.begin(), sentSorted.end());
+    std::sort(expectedSorted.begin(), expectedSorted.end());
+    EXPECT_EQ(sentSorted, expectedSorted) << "sent in this order: " << ::testing::PrintToString(sent);
+    const auto refresh = std::find(sent.begin(), sent.end(), "refresh");
+    EXPECT_EQ(std::find(sent.begin(), refresh, "call new"), refresh) << ::testing::PrintToString(sent);
+    if (row.calls == 1) {
+        EXPECT_EQ(sent, row.sent);
+    }
     for (const auto& outcome : outcomes) {
         EXPECT_EQ(outcome.Total(), 1);
         if (row.failure == HttpStatusCode::OK) {
