@@ -57,7 +57,8 @@ Models::BrimholtStateModel LateGameRecord()
     return Testing::BuildRecord({.players = 4, .buildingsPerPlayer = 12, .roadsPerPlayer = 15, .bridgesPerPlayer = 3});
 }
 
-void BM_DeepCopyLateGame(benchmark::State& state)
+template <Models::BrimholtStateModel (*Copy)(const Models::BrimholtStateModel&)>
+void CopyLateGame(benchmark::State& state)
 {
     const Models::BrimholtStateModel record = LateGameRecord();
     std::size_t copies = 0;
@@ -65,7 +66,7 @@ void BM_DeepCopyLateGame(benchmark::State& state)
     const std::size_t bytesBefore = allocatedBytes.load();
     const auto loopStarted = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        Models::BrimholtStateModel copy = Models::DeepCopy(record);
+        Models::BrimholtStateModel copy = Copy(record);
         benchmark::DoNotOptimize(copy);
         ++copies;
     }
@@ -96,7 +97,18 @@ void BM_DeepCopyLateGame(benchmark::State& state)
         static_cast<double>(record.Buildings.size() + record.Roads.size() + record.Bridges.size());
     state.counters["road_places"] = static_cast<double>(record.GameMap->Roads.size() + record.GameMap->Bridges.size());
 }
+void BM_DeepCopyLateGame(benchmark::State& state)
+{
+    CopyLateGame<&Models::DeepCopy>(state);
+}
 BENCHMARK(BM_DeepCopyLateGame)->Unit(benchmark::kMicrosecond);
+
+// The copy a computer player's step keeps to put back if the step fails: the board's corners and edges stay shared.
+void BM_RollbackCopyLateGame(benchmark::State& state)
+{
+    CopyLateGame<&Models::RollbackCopy>(state);
+}
+BENCHMARK(BM_RollbackCopyLateGame)->Unit(benchmark::kMicrosecond);
 
 // The same copy once the process has run a second thread, as the program always has (the computer player's): from
 // then on the C++ runtime updates every shared count atomically.

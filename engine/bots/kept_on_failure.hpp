@@ -12,7 +12,7 @@ namespace BrimholtGameplay::Bots {
 // before the step, and the failure goes on to the caller.
 template <typename Step> StatePtr KeptOnFailure(const StatePtr& state, Step step)
 {
-    auto before = Models::DeepCopy(*state);
+    auto before = Models::RollbackCopy(*state);
     try {
         return step(state);
     } catch (...) {

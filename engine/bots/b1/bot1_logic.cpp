@@ -187,6 +187,9 @@ StatePtr Bot1Logic::ProcessBotAction(StatePtr state, const BaseBotDelayTrigger& 
         return ProcessBestAvailableFreeRoadAction(std::move(state), *road);
     }
     try {
+        if (OnlySchedules(trigger)) {
+            return DispatchBotAction(state, trigger);
+        }
         return KeptOnFailure(state, [&](StatePtr s) { return DispatchBotAction(std::move(s), trigger); });
     } catch (const std::exception& error) {
         // The turn ends rather than waiting for a step that will never come.
@@ -194,6 +197,20 @@ StatePtr Bot1Logic::ProcessBotAction(StatePtr state, const BaseBotDelayTrigger& 
         Schedule(std::make_shared<BotCompleteRound>(trigger.PlayerId));
         return state;
     }
+}
+
+bool Bot1Logic::OnlySchedules(const BaseBotDelayTrigger& trigger)
+{
+    // A pass over the priorities reads the record and schedules what it chose, as the set-up's choice of a place
+    // does, and an action step with nothing left schedules the next pass: neither has a change to put back.
+    if (typeid(trigger) == typeid(Bot1ProcessPlayableActionsBasedOnPriorityTrigger)) {
+        return true;
+    }
+    if (typeid(trigger) == typeid(Bot1ActionTrigger)) {
+        const auto& sequence = static_cast<const Bot1ActionTrigger&>(trigger).BestAction;
+        return !sequence || sequence->IsEmpty();
+    }
+    return false;
 }
 
 StatePtr Bot1Logic::DispatchBotAction(StatePtr state, const BaseBotDelayTrigger& trigger)

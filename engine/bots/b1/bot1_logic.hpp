@@ -54,6 +54,8 @@ class Bot1Logic : public IBotLogic
     StatePtr PlayDiceAction(StatePtr state, const Guid& playerId);
     StatePtr ProcessPlayableActionsBasedOnPriority(StatePtr state, const Guid& playerId, std::int32_t processedCount);
     StatePtr ProcessBaseBotAction(StatePtr state, const Triggers::Delay::Bot::B1::Bot1ActionTrigger& trigger);
+    // A step that cannot change the record, so that it needs no copy to put back.
+    static bool OnlySchedules(const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger);
     StatePtr DispatchBotAction(StatePtr state, const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger);
 
     void Schedule(std::shared_ptr<Triggers::Delay::Bot::BaseBotDelayTrigger> trigger);

@@ -192,6 +192,9 @@ Models::Map::GameMapModel NodeFactory::GenerateRuntimeModel(const MapModel& mapM
 {
     Models::Map::GameMapModel board;
     board.Nodes = CreateNodes(mapModel);
+    for (std::size_t i = 0; i < board.Nodes.size(); ++i) {
+        board.Nodes[i].NodeCoordinate->BoardSlot = i;
+    }
     return board;
 }
 

@@ -93,10 +93,10 @@ std::vector<CopyMemo::Table::Slot>& CopyMemo::Spare(Kind kind)
     return spare[kind];
 }
 
-CopyMemo::CopyMemo(const CopySizes& sizes)
+CopyMemo::CopyMemo(const CopySizes& sizes, CoordinateCopies coordinates)
     : cornerCopies_(Spare(Corners), sizes.corners), edgeCopies_(Spare(Edges), sizes.edges),
       buildingCopies_(Spare(Buildings), sizes.buildings), roadCopies_(Spare(Roads), sizes.roads),
-      modifierCopies_(Spare(Modifiers), sizes.modifiers)
+      modifierCopies_(Spare(Modifiers), sizes.modifiers), shareCoordinates_(coordinates == CoordinateCopies::Shared)
 {
     modifiers_.swap(SpareModifiers());
     modifiers_.reserve(sizes.modifiers);
@@ -189,7 +189,7 @@ std::shared_ptr<BuildingModel> CopyMemo::NewBuilding(Table::Slot& slot, const Bu
 {
     BuildingModel* copy = buildings_->MakeFrom([&] {
         return BuildingModel{static_cast<const Building::BaseBuildingModel&>(original),
-                             CopyCorner(original.NodeCoordinate)};
+                             shareCoordinates_ ? original.NodeCoordinate : CopyCorner(original.NodeCoordinate)};
     });
     buildingCopies_.Fill(slot, &original, Value(copy));
     return buildings_->Hold(copy);
@@ -205,7 +205,7 @@ std::shared_ptr<RoadModel> CopyMemo::NewRoad(Table::Slot& slot, const RoadModel&
 {
     RoadModel* copy = roads_->MakeFrom([&] {
         return RoadModel{static_cast<const Building::BaseBuildingModel&>(original),
-                         CopyEdge(original.RoadCoordinateModel)};
+                         shareCoordinates_ ? original.RoadCoordinateModel : CopyEdge(original.RoadCoordinateModel)};
     });
     roadCopies_.Fill(slot, &original, Value(copy));
     return roads_->Hold(copy);
@@ -312,17 +312,34 @@ GamePlayerModel DeepCopy(const GamePlayerModel& player, CopyMemo& memo)
     return CopyPlayer(player, memo);
 }
 
-BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
+namespace {
+
+// The board with the original's corner and edge objects: only the lists and the values are copied.
+Map::GameMapModel SharedBoard(const Map::GameMapModel& board)
+{
+    Map::GameMapModel copy;
+    copy.MapModel = board.MapModel;
+    copy.Nodes = board.Nodes;
+    copy.Roads = board.Roads;
+    copy.Bridges = board.Bridges;
+    copy.Islands = board.Islands;
+    return copy;
+}
+
+BrimholtStateModel CopyState(const BrimholtStateModel& state, CoordinateCopies coordinates)
 {
     // Every piece is in the record's list and its owner's, and a road or bridge piece has an edge of its own.
-    CopySizes sizes = state.GameMap ? BoardSizes(*state.GameMap) : CopySizes{};
-    sizes.edges += state.Roads.size() + state.Bridges.size();
+    CopySizes sizes;
+    if (coordinates == CoordinateCopies::Own) {
+        sizes = state.GameMap ? BoardSizes(*state.GameMap) : CopySizes{};
+        sizes.edges += state.Roads.size() + state.Bridges.size();
+    }
     sizes.buildings = state.Buildings.size();
     sizes.roads = state.Roads.size() + state.Bridges.size();
     for (const auto& player : state.Players) {
         sizes.modifiers += player.DevCardModifiers.size();
     }
-    CopyMemo memo(sizes);
+    CopyMemo memo(sizes, coordinates);
 
     BrimholtStateModel copy;
     copy.RoomId = state.RoomId;
@@ -334,7 +351,8 @@ BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
     copy.CurrentPlayerOrder = state.CurrentPlayerOrder;
     copy.MapModel = state.MapModel;
     if (state.GameMap) {
-        copy.GameMap = DeepCopy(*state.GameMap, memo);
+        copy.GameMap =
+            coordinates == CoordinateCopies::Own ? DeepCopy(*state.GameMap, memo) : SharedBoard(*state.GameMap);
     }
     copy.Buildings = CopyList(state.Buildings, [&memo](const auto& b) { return memo.CopyBuilding(b); });
     copy.Roads = CopyList(state.Roads, [&memo](const auto& r) { return memo.CopyRoad(r); });
@@ -355,6 +373,18 @@ BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
     copy.CurrentLongestRoutePlayerId = state.CurrentLongestRoutePlayerId;
     copy.DiceThrownThisTurn = state.DiceThrownThisTurn;
     return copy;
+}
+
+} // namespace
+
+BrimholtStateModel DeepCopy(const BrimholtStateModel& state)
+{
+    return CopyState(state, CoordinateCopies::Own);
+}
+
+BrimholtStateModel RollbackCopy(const BrimholtStateModel& state)
+{
+    return CopyState(state, CoordinateCopies::Shared);
 }
 
 } // namespace BrimholtGameplay::Models

@@ -26,13 +26,17 @@ struct CopySizes
     std::size_t Objects() const noexcept { return corners + edges + buildings + roads + modifiers; }
 };
 
+// What a copy does with the corner and edge objects: copies of its own, or the original's objects themselves.
+enum class CoordinateCopies { Own, Shared };
+
 // Maps each shared object of the original to its copy, so that every reference to one object in the original leads
 // to one object in the copy, and makes the copies: corners, edges, buildings and roads each in a group of their own
-// (one count per group, see CopyGroup), modifiers one by one by their own type.
+// (one count per group, see CopyGroup), modifiers one by one by their own type. With shared coordinates (for
+// RollbackCopy), the pieces it copies keep the original's corners and edges.
 class CopyMemo
 {
   public:
-    explicit CopyMemo(const CopySizes& sizes);
+    explicit CopyMemo(const CopySizes& sizes, CoordinateCopies coordinates = CoordinateCopies::Own);
     ~CopyMemo();
     CopyMemo(const CopyMemo&) = delete;
     CopyMemo& operator=(const CopyMemo&) = delete;
@@ -117,6 +121,7 @@ class CopyMemo
     Table buildingCopies_;
     Table roadCopies_;
     Table modifierCopies_;
+    bool shareCoordinates_ = false;
     // Owned until the destructor finishes the copy; then its objects keep it.
     CopyArena* arena_ = nullptr;
     std::optional<CopyGroupHolder<Coordinates::NodeCoordinateModel>> corners_;
@@ -130,6 +135,12 @@ class CopyMemo
 // record's list and its owner's list, and a corner one object for its node, pieces and places;
 // nothing is shared with the original. Modifiers are copied by their own type.
 BrimholtStateModel DeepCopy(const BrimholtStateModel& state);
+
+// A copy to put back over the record when a step fails half-way. Play never changes a corner or an edge object once
+// it is made (pieces and places change, come and go; the objects they stand on do not), so the copy shares those
+// with the record instead of copying them, and copies everything else as DeepCopy does: put back, the record holds
+// the very corners and edges it held before. Not a copy to hand out: one that changed a corner would change both.
+BrimholtStateModel RollbackCopy(const BrimholtStateModel& state);
 
 // The same for a runtime board on its own (with its own memo).
 Map::GameMapModel DeepCopy(const Map::GameMapModel& board);

@@ -118,6 +118,10 @@ const NodeModel& BoardIndex::NodeById(const Guid& nodeId) const
 
 const NodeModel* BoardIndex::FindNode(const Corner& corner) const
 {
+    // A board corner names its own node: each node holds a corner object of its own, so it is the first and only.
+    if (corner.BoardSlot < board_->Nodes.size() && board_->Nodes[corner.BoardSlot].NodeCoordinate.get() == &corner) {
+        return &board_->Nodes[corner.BoardSlot];
+    }
     if (!nodesByCornerBuilt_) {
         nodesByCorner_.assign(std::bit_ceil(std::max<std::size_t>(board_->Nodes.size() * 2, 16)), {nullptr, nullptr});
         for (const auto& node : board_->Nodes) {

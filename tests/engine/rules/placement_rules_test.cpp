@@ -1,5 +1,7 @@
 #include "engine/rules/board/placement_rules.hpp"
 
+#include "engine/core/board/node_factory.hpp"
+
 #include "tests/engine/rules/test_board.hpp"
 
 #include <gtest/gtest.h>
@@ -250,6 +252,40 @@ TEST(Walls, CandidatesAreUnwalledCitiesAndMetropolises)
     EXPECT_EQ(Placement::AvailableWalls(me), (BuildingList{city, metropolis}));
     EXPECT_TRUE(Placement::BuildingHasWall(*walled, me));
     EXPECT_FALSE(Placement::BuildingHasWall(*city, me));
+}
+
+// A board made by the node factory tells each corner where its node is, and the index goes there first; the place is
+// a hint it checks, so a list in another order, a place out of range or a copy of the corner still finds its node.
+TEST(BoardIndex, ACornersBoardPlaceIsAHintThatIsChecked)
+{
+    PlacementBoard placement;
+    M::BrimholtStateModel state;
+    state.GameMap = Board::NodeFactory().GenerateRuntimeModel(*placement.state->GameMap->MapModel);
+    auto& nodes = state.GameMap->Nodes;
+    ASSERT_GT(nodes.size(), 3u);
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"as made", [] {}},
+        {"list turned round", [&] { std::reverse(nodes.begin(), nodes.end()); }},
+        {"places out of range",
+         [&] {
+             for (auto& node : nodes) {
+                 node.NodeCoordinate->BoardSlot = nodes.size() + 7;
+             }
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        change();
+        BoardIndex index(state);
+        for (const auto& node : nodes) {
+            EXPECT_EQ(index.FindNode(*node.NodeCoordinate), &node) << name;
+        }
+        // A copy names the same corner but is not the board's object: found by equality, never by its place.
+        const M::Coordinates::NodeCoordinateModel copy = *nodes[2].NodeCoordinate;
+        EXPECT_EQ(index.FindNode(copy), &nodes[2]) << name;
+        M::Coordinates::NodeCoordinateModel stranger;
+        stranger.BoardSlot = 1;
+        EXPECT_EQ(index.FindNode(stranger), nullptr) << name;
+    }
 }
 
 } // namespace

@@ -21,6 +21,10 @@ struct NodeCoordinateModel
     AttachedHexMap AttachedHexes;
     // Ids of the adjacent board corners; empty in a corner made from an exchanged record.
     AdjacentNodeList AttachedNodes;
+    // The place of this corner's node in the list of the board that made it, so that a look-up finds the node
+    // without a search. A hint only: checked against the list on every use, and no part of the corner's value.
+    std::size_t BoardSlot = NoBoardSlot;
+    static constexpr std::size_t NoBoardSlot = static_cast<std::size_t>(-1);
 
     // Subset test: every pair of this corner is in the other with the same tile id; the other
     // may carry more pairs and AttachedNodes are not compared. A corner without any pair naming

@@ -519,6 +519,52 @@ TEST(CopyGroup, ItsObjectsGoTogetherWithTheirLastHolder)
     }
 }
 
+// The copy put back when a step fails: the record's own corners and edges, pieces and values of its own. Put back
+// over a record a step changed half-way, the record is as it was, standing on the very corners it stood on.
+TEST(RollbackCopy, SharesTheBoardsCornersAndEdgesAndPutsBackEverythingElse)
+{
+    BrimholtStateModel state = Testing::BuildRecord({2, 4, 3, 2});
+    const auto before = Reached(state);
+    const auto upgraded = state.Buildings[0];
+    const auto typeBefore = upgraded->BuildingType;
+    const auto resourcesBefore = state.Players[0].Resources;
+    const bool placeBefore = state.GameMap->Roads[5].IsEmpty;
+    const std::size_t roadsBefore = state.Players[1].Roads.size();
+
+    BrimholtStateModel rollback = RollbackCopy(state);
+    const auto copied = Reached(rollback);
+    EXPECT_EQ(copied.corners, before.corners);
+    EXPECT_EQ(copied.edges, before.edges);
+    for (const auto& building : copied.buildings) {
+        EXPECT_FALSE(before.buildings.contains(building));
+    }
+    for (const auto& road : copied.roads) {
+        EXPECT_FALSE(before.roads.contains(road));
+    }
+    EXPECT_EQ(copied.buildings.size(), before.buildings.size());
+    EXPECT_EQ(copied.roads.size(), before.roads.size());
+    for (const auto& building : rollback.Buildings) {
+        const auto& own = rollback.GetPlayerById(building->OwnerId).Buildings;
+        EXPECT_NE(std::find(own.begin(), own.end(), building), own.end()) << "a piece is one object in both lists";
+    }
+
+    // A step changes the record in place and breaks off.
+    upgraded->BuildingType = contract::BuildingType::Metropolis;
+    state.Players[0].Resources.clear();
+    state.GameMap->Roads[5].IsEmpty = !placeBefore;
+    state.Players[1].Roads.pop_back();
+    EXPECT_EQ(rollback.Buildings[0]->BuildingType, typeBefore) << "the step's change reached the copy";
+
+    state = std::move(rollback);
+    EXPECT_EQ(state.Buildings[0]->BuildingType, typeBefore);
+    EXPECT_EQ(state.Players[0].Resources, resourcesBefore);
+    EXPECT_EQ(state.GameMap->Roads[5].IsEmpty, placeBefore);
+    EXPECT_EQ(state.Players[1].Roads.size(), roadsBefore);
+    const auto after = Reached(state);
+    EXPECT_EQ(after.corners, before.corners);
+    EXPECT_EQ(after.edges, before.edges);
+}
+
 // The arena's memory goes with the last of its objects, whichever comes last: an object let go while its copy is
 // still being made, the copy's end, or objects let go on another thread (the sanitizers see a leak or a late use).
 TEST(CopyArena, ItsMemoryGoesWithItsLastObjectWhetherBeforeOrAfterTheCopyEnds)
