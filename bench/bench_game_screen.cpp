@@ -14,7 +14,8 @@
 // average). The percentiles are taken over the iterations' own timings and given as counters; the allocations
 // are per frame. The board and what lies beneath it are kept as one picture by the renderer while they paint the
 // same: "cached_frames" counts the frames whose raster copied that picture, "cached_redrawn_pixels" what of it was
-// drawn again a frame on average (waves and pulses), "cached_full_draws" how often it was drawn whole.
+// drawn again a frame on average (waves and pulses), "cached_full_draws" how often it was drawn whole. The argument
+// 0 has both renderers draw every command as it comes, for the figures without the kept picture beside those with.
 //
 // After the timed frames, the last frame's raster is split by the board's layers, each drawn alone on a cleared
 // surface ("part_<layer>_us", texts apart as "part_<layer>_text_us", the water ring's fading waves as
@@ -197,6 +198,11 @@ class Client
             cachedFullDraws_ += redrawn.full ? 1 : 0;
             cachedRedrawnPixels_ += redrawn.pixels;
         }
+    }
+    void ResetCounts()
+    {
+        cachedFrames_ = cachedFullDraws_ = 0;
+        cachedRedrawnPixels_ = redrawnPixels_ = 0;
     }
     void KeepBoardPicture(bool keep)
     {
@@ -496,6 +502,7 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     for (int i = 0; i < 120; ++i) {
         client.Frame();
     }
+    client.ResetCounts();
     std::vector<double> framework, drawList, raster, windowRaster;
     std::size_t frameworkAllocations = 0, drawListAllocations = 0, rasterAllocations = 0;
     int changed = 0, differing = 0;

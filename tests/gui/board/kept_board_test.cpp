@@ -91,9 +91,9 @@ class KeptBoard : public ::testing::Test
         }
         ASSERT_FALSE(waves.empty());
         ASSERT_TRUE(Present()) << "the first frame draws";
-        // The stopped waves' last fades settle.
-        for (int frame = 0; frame < 10; ++frame) {
-            Present();
+        // The stopped waves' last changes settle: a second without drawing.
+        for (int frame = 0, still = 0; frame < 600 && still < 60; ++frame) {
+            still = Present() ? 0 : still + 1;
         }
     }
     void TearDown() override
@@ -205,14 +205,24 @@ TEST_F(KeptBoard, AStillBoardDrawsNothingAndAWaveOnlyItsOwnRegion)
 
     // One wave runs: every frame draws again only round it, and the picture changes nowhere else.
     const auto still = Picture();
-    UIMockWaterHexView& sea = *waves[waves.size() / 2];
+    // One of the open water round the land (the shore's lie under the tiles), wholly on screen.
+    UIMockWaterHexView* open = nullptr;
+    for (auto* view : waves) {
+        const Rect r = view->Owner().ScreenRect();
+        if (view->HexType() == UIHexViewType::MockWater && r.x >= 0 && r.y >= 0 && r.Right() <= W && r.Bottom() <= H) {
+            open = view;
+            break;
+        }
+    }
+    ASSERT_NE(open, nullptr);
+    UIMockWaterHexView& sea = *open;
     std::mt19937 random(5);
     sea.SetWaveSprite(look.sprites.waves.empty() ? platform::ui::NoSprite : sprite(look.sprites.waves.front()), random);
     ASSERT_TRUE(sea.WaveRunning());
     Rect reach = sea.wavesImage->Owner().ScreenRect();
     int drawn = 0, keptDrawn = 0;
-    // The wave waits up to 4 s before it comes up.
-    for (int frame = 0; frame < 8 * 60; ++frame) {
+    // The wave waits up to 4 s before it comes up, and takes 2 s to fade in whole.
+    for (int frame = 0; frame < 7 * 60; ++frame) {
         const bool drew = Present();
         const Rect now = sea.wavesImage->Owner().ScreenRect();
         reach = {std::min(reach.x, now.x), std::min(reach.y, now.y),
@@ -230,6 +240,9 @@ TEST_F(KeptBoard, AStillBoardDrawsNothingAndAWaveOnlyItsOwnRegion)
         EXPECT_FALSE(cached.full) << "frame " << frame;
         EXPECT_LE(static_cast<double>(cached.pixels), bound) << "frame " << frame;
         keptDrawn += cached.pixels > 0 ? 1 : 0;
+        if (sea.wavesImage->color.a > 0.35f) {
+            break; // well up: the picture shows it
+        }
     }
     EXPECT_GT(drawn, 0) << "the wave never showed";
     EXPECT_EQ(keptDrawn, drawn) << "a wave's frame drew nothing again of the kept picture";
