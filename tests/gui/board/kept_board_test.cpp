@@ -205,13 +205,17 @@ TEST_F(KeptBoard, AStillBoardDrawsNothingAndAWaveOnlyItsOwnRegion)
 
     // One wave runs: every frame draws again only round it, and the picture changes nowhere else.
     const auto still = Picture();
-    // One of the open water round the land (the shore's lie under the tiles), wholly on screen.
+    // One of the open water farthest from the land, wholly on screen: the shore's pictures cover the water next
+    // to the land, and the shore's own waves lie under the tiles.
     UIMockWaterHexView* open = nullptr;
+    float farthest = -1;
     for (auto* view : waves) {
         const Rect r = view->Owner().ScreenRect();
-        if (view->HexType() == UIHexViewType::MockWater && r.x >= 0 && r.y >= 0 && r.Right() <= W && r.Bottom() <= H) {
+        const float dx = r.x + r.w / 2 - W / 2.0f, dy = r.y + r.h / 2 - H / 2.0f;
+        if (view->HexType() == UIHexViewType::MockWater && r.x >= 0 && r.y >= 0 && r.Right() <= W && r.Bottom() <= H &&
+            dx * dx + dy * dy > farthest) {
             open = view;
-            break;
+            farthest = dx * dx + dy * dy;
         }
     }
     ASSERT_NE(open, nullptr);
