@@ -12,7 +12,14 @@
 // window's raster ("window_raster") is what the window does with such a frame on a second surface that keeps its
 // picture: nothing for a frame that paints the same, else only the changed regions ("redrawn_pixels" a frame on
 // average). The percentiles are taken over the iterations' own timings and given as counters; the allocations
-// are per frame.
+// are per frame. The board and what lies beneath it are kept as one picture by the renderer while they paint the
+// same: "cached_frames" counts the frames whose raster copied that picture, "cached_redrawn_pixels" what of it was
+// drawn again a frame on average (waves and pulses), "cached_full_draws" how often it was drawn whole. The argument
+// 0 has both renderers draw every command as it comes, for the figures without the kept picture beside those with.
+//
+// After the timed frames, the last frame's raster is split by the board's layers, each drawn alone on a cleared
+// surface ("part_<layer>_us", texts apart as "part_<layer>_text_us", the water ring's fading waves as
+// "part_waves_us"), and "part_rest_us" is the whole list drawn without a kept picture less the board: the HUD.
 //
 // BM_MemoryAfterAWholeGame: resident set and live heap bytes (glibc's mallinfo2) at the main menu before the game,
 // at the summary after the game has ended, and at the main menu again after a tap on Home, where the renderer has let
@@ -185,6 +192,138 @@ class Client
     {
         renderer_.Clear({0, 0, 0, 1});
         renderer_.Render(list_);
+        if (renderer_.LastFrameCached()) {
+            ++cachedFrames_;
+            const auto& redrawn = renderer_.LastCachedRedrawn();
+            cachedFullDraws_ += redrawn.full ? 1 : 0;
+            cachedRedrawnPixels_ += redrawn.pixels;
+        }
+    }
+    void ResetCounts()
+    {
+        cachedFrames_ = cachedFullDraws_ = 0;
+        cachedRedrawnPixels_ = redrawnPixels_ = 0;
+    }
+    void KeepBoardPicture(bool keep)
+    {
+        renderer_.KeepPicturesBelowMarks(keep);
+        window_.reset();
+        presented_.Invalidate();
+        keepBoard_ = keep;
+    }
+    // Median microseconds of drawing `list` alone on a cleared surface.
+    double TimeAlone(const platform::render::DrawList& list)
+    {
+        std::vector<double> times;
+        for (int i = 0; i < 15; ++i) {
+            const auto t0 = Clock::now();
+            renderer_.Clear({0, 0, 0, 1});
+            renderer_.Render(list);
+            times.push_back(Microseconds(Clock::now() - t0));
+        }
+        return Percentile(times, 0.5);
+    }
+    template <class Keep>
+    static void CopyCommands(const platform::render::DrawList& from, platform::render::DrawList& to, Keep keep)
+    {
+        using platform::render::DrawKind;
+        to.Clear();
+        for (const auto& c : from.Commands()) {
+            switch (c.kind) {
+            case DrawKind::Fill:
+                if (keep(c)) {
+                    to.Fill(c.rect, c.color, c.radius);
+                }
+                break;
+            case DrawKind::Sprite:
+                if (keep(c)) {
+                    to.Sprite(c.rect, c.sprite, c.color, c.borders, c.borderScale);
+                }
+                break;
+            case DrawKind::Text:
+                if (keep(c)) {
+                    to.Text(c.rect, c.text, c.font, c.color);
+                }
+                break;
+            case DrawKind::Geometry:
+                if (keep(c)) {
+                    to.Geometry(from.Vertices().data() + c.firstVertex, c.vertexCount, c.sprite);
+                }
+                break;
+            case DrawKind::PushClip:
+                to.PushClip(c.rect);
+                break;
+            case DrawKind::PopClip:
+                to.PopClip();
+                break;
+            case DrawKind::CacheBelow:
+                break;
+            }
+        }
+    }
+    // Where the raster of the current frame goes, by the board's layers.
+    void RasterByPart(benchmark::State& state)
+    {
+        using platform::render::DrawCommand;
+        using platform::render::DrawKind;
+        platform::ui::Node* content = FindNode(canvas_.Root(), "mapContent");
+        platform::ui::Node* island = content ? content->Find("island") : nullptr;
+        if (!island) {
+            return;
+        }
+        platform::render::DrawList whole, part, kept;
+        canvas_.Draw(whole);
+        CopyCommands(whole, kept, [](const DrawCommand&) { return true; });
+        const double all = TimeAlone(kept);
+        double board = 0;
+        for (const auto& layer : island->Children()) {
+            if (!layer->ActiveSelf()) {
+                continue;
+            }
+            part.Clear();
+            platform::ui::DrawContext context(part);
+            layer->Draw(context);
+            if (part.Commands().empty()) {
+                continue;
+            }
+            const bool water = layer->Name() == "waterRing";
+            // The waves fade in and out over the water pictures, which are opaque.
+            const auto isWave = [&](const DrawCommand& c) {
+                return water && c.kind == DrawKind::Sprite && c.color.a < 1;
+            };
+            CopyCommands(part, kept, [&](const DrawCommand& c) { return c.kind != DrawKind::Text && !isWave(c); });
+            const double shapes = TimeAlone(kept);
+            state.counters["part_" + layer->Name() + "_us"] = shapes;
+            board += shapes;
+            CopyCommands(part, kept, [](const DrawCommand& c) { return c.kind == DrawKind::Text; });
+            if (!kept.Commands().empty()) {
+                const double texts = TimeAlone(kept);
+                state.counters["part_" + layer->Name() + "_text_us"] = texts;
+                board += texts;
+            }
+            if (water) {
+                CopyCommands(part, kept, isWave);
+                const double waves = TimeAlone(kept);
+                state.counters["part_waves_us"] = waves;
+                board += waves;
+            }
+        }
+        state.counters["part_rest_us"] = std::max(0.0, all - board);
+        state.counters["part_all_us"] = all;
+        // Outside the frame loop: the next frame's raster starts from a whole picture again.
+        canvas_.Draw(list_);
+    }
+    static platform::ui::Node* FindNode(platform::ui::Node& node, std::string_view name)
+    {
+        if (node.Name() == name) {
+            return &node;
+        }
+        for (const auto& child : node.Children()) {
+            if (auto* found = FindNode(*child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
     // What the window does with this frame's list: when it paints other than the last presented one, draws it over
     // the presented picture. The time of that drawing is added to `windowRaster`.
@@ -194,6 +333,7 @@ class Client
         if (differs) {
             if (!window_) {
                 window_ = std::make_unique<WindowSurface>(fonts_, sprites_);
+                window_->renderer.KeepPicturesBelowMarks(keepBoard_);
             }
             const auto t0 = Clock::now();
             window_->renderer.RenderChanges({0, 0, 0, 1}, list_, presented_.Picture());
@@ -284,6 +424,9 @@ class Client
     std::int32_t TargetPoints() const { return target_points_; }
     const platform::render::DrawList& List() const { return list_; }
     long long RedrawnPixels() const { return redrawnPixels_; }
+    int CachedFrames() const { return cachedFrames_; }
+    int CachedFullDraws() const { return cachedFullDraws_; }
+    long long CachedRedrawnPixels() const { return cachedRedrawnPixels_; }
     bool NeedsDraw() const { return canvas_.NeedsDraw(); }
 
   private:
@@ -311,6 +454,10 @@ class Client
     };
     std::unique_ptr<WindowSurface> window_;
     long long redrawnPixels_ = 0;
+    int cachedFrames_ = 0;
+    bool keepBoard_ = true;
+    int cachedFullDraws_ = 0;
+    long long cachedRedrawnPixels_ = 0;
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
     platform::render::DrawList list_;
@@ -350,10 +497,12 @@ void BM_LateGrandGameFrame(benchmark::State& state)
         return;
     }
     client.HoldPlayer(true);
+    client.KeepBoardPicture(state.range(0) != 0);
     // The turn's first animations settle.
     for (int i = 0; i < 120; ++i) {
         client.Frame();
     }
+    client.ResetCounts();
     std::vector<double> framework, drawList, raster, windowRaster;
     std::size_t frameworkAllocations = 0, drawListAllocations = 0, rasterAllocations = 0;
     int changed = 0, differing = 0;
@@ -398,6 +547,10 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     state.counters["differing_frames"] = differing;
     state.counters["draw_commands"] = static_cast<double>(client.List().Commands().size());
     state.counters["leader_points"] = client.Watch().leaderPoints;
+    state.counters["cached_frames"] = client.CachedFrames();
+    state.counters["cached_full_draws"] = client.CachedFullDraws();
+    state.counters["cached_redrawn_pixels"] = static_cast<double>(client.CachedRedrawnPixels()) / frames;
+    client.RasterByPart(state);
 }
 
 void BM_MemoryAfterAWholeGame(benchmark::State& state)
@@ -448,7 +601,8 @@ void BM_MemoryAfterAWholeGame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LateGrandGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+// 0: every command drawn as it comes, as before the board was kept as a picture; 1: the board kept.
+BENCHMARK(BM_LateGrandGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Arg(0)->Arg(1);
 BENCHMARK(BM_MemoryAfterAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

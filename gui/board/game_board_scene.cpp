@@ -1,6 +1,7 @@
 #include "gui/board/game_board_scene.hpp"
 
 #include "gui/board/touch_area.hpp"
+#include "platform/ui/canvas_group.hpp"
 
 namespace gui::board {
 
@@ -26,6 +27,9 @@ GameBoardScene::GameBoardScene(Node& parent, platform::ui::TemplateRegistry& reg
     content.SetAnchors({0, 1}, {0, 1});
     content.Transform().pivot = {0, 1};
     content_ = &content;
+    // The board and what lies beneath it are kept as one picture while the camera holds still; waves, pulses and
+    // pieces that change draw again only where they are.
+    content.AddComponent<platform::ui::CacheBelow>();
     Node& island = content.CreateChild("island");
     island.Stretch();
     // Every place a finger may tap lies on the island: the nearest of them takes a press.

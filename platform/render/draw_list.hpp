@@ -16,7 +16,9 @@ using ui::Rect;
 using ui::SpriteId;
 using ui::Vec2;
 
-enum class DrawKind : std::uint8_t { Fill, Sprite, Text, Geometry, PushClip, PopClip };
+// CacheBelow marks the end of what a back end may keep as one picture: everything drawn before it, outside any
+// clip, seldom changes (a board while its camera holds still), and is drawn again only where it changed.
+enum class DrawKind : std::uint8_t { Fill, Sprite, Text, Geometry, PushClip, PopClip, CacheBelow };
 
 struct Vertex
 {
@@ -109,6 +111,12 @@ class DrawList
     {
         DrawCommand c;
         c.kind = DrawKind::PopClip;
+        commands_.push_back(c);
+    }
+    void CacheBelow()
+    {
+        DrawCommand c;
+        c.kind = DrawKind::CacheBelow;
         commands_.push_back(c);
     }
 

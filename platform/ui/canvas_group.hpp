@@ -63,4 +63,19 @@ class Mask final : public Cloneable<Mask>
     mutable Rect previous_{};
 };
 
+// After its subtree, tells the renderer that everything drawn so far (this subtree and what lies beneath it) is
+// one picture to keep: a board whose camera holds still is then copied rather than drawn, and only what moves on it
+// is drawn again. Under a clip it marks nothing.
+class CacheBelow final : public Cloneable<CacheBelow>
+{
+  public:
+    void EndDraw(DrawContext& context) const override
+    {
+        if (!context.HasClip()) {
+            context.List().CacheBelow();
+        }
+    }
+    bool TakeChange() override { return false; }
+};
+
 } // namespace platform::ui

@@ -16,6 +16,8 @@ RgbImage CanvasCamera::Render(int width, int height)
     }
     HeadlessTarget target(width, height);
     SdlRenderer renderer(target.Renderer(), fonts_, nullptr);
+    // One frame: a kept picture would only be drawn and copied once more.
+    renderer.KeepPicturesBelowMarks(false);
     const ui::Vec2 previous = canvas_.ScreenSize();
     canvas_.SetScreenSize({static_cast<float>(width), static_cast<float>(height)});
     canvas_.Layout();

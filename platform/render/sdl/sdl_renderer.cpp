@@ -64,10 +64,12 @@ SdlRenderer::~SdlRenderer()
     for (auto& [key, copy] : scaled_) {
         SDL_DestroyTexture(copy.texture);
     }
+    ReleaseBelow();
 }
 
 void SdlRenderer::Clear(Color color)
 {
+    cleared_ = color;
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -80,9 +82,19 @@ void SdlRenderer::Render(const DrawList& list)
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     target_ = {0, 0, w, h};
-    bounds_.assign(list.Commands().size(), Box{});
+    const std::size_t n = list.Commands().size();
+    bounds_.assign(n, Box{});
     damage_ = nullptr;
-    Pass(list, true);
+    const std::size_t mark = MarkOf(list);
+    cachedUsed_ = mark != NoMark && DrawBelow(list, mark);
+    if (cachedUsed_) {
+        std::copy(belowBounds_.begin(), belowBounds_.end(), bounds_.begin());
+        CopyBelow(target_);
+        Pass(list, bounds_, true, mark + 1, n);
+    } else {
+        cachedRedrawn_ = {false, 0, 0};
+        Pass(list, bounds_, true, 0, n);
+    }
     redrawn_ = {true, 1, target_.Area()};
     if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
         Evict();
@@ -103,25 +115,39 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Box target{0, 0, w, h};
+    const std::size_t n = list.Commands().size();
     if (!keepsPicture_ || !previous || previous->Commands().size() != bounds_.size() || target.x1 != target_.x1 ||
-        target.y1 != target_.y1 || !CollectDamage(list, *previous)) {
+        target.y1 != target_.y1 || !CollectDamage(list, n, *previous, previous->Commands().size(), bounds_)) {
         FullFrame(clear, list);
         return;
     }
     ++frame_;
+    cleared_ = clear;
     std::swap(bounds_, newBounds_);
+    // The kept picture compares its own commands and takes the damage lists for them.
+    std::swap(regions_, damages_);
+    const std::size_t mark = MarkOf(list);
+    cachedUsed_ = mark != NoMark && DrawBelow(list, mark);
+    if (!cachedUsed_) {
+        cachedRedrawn_ = {false, 0, 0};
+    }
     redrawn_ = {false, 0, 0};
     const SDL_Color background = ToSdl(clear);
-    for (const Box& region : damages_) {
+    for (const Box& region : regions_) {
         damage_ = &region;
-        // The region starts again from the cleared picture, as a whole frame would.
-        const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-        SDL_RenderSetClipRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(renderer_, &r);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        Pass(list, false);
+        if (cachedUsed_) {
+            CopyBelow(region);
+            Pass(list, bounds_, false, mark + 1, n);
+        } else {
+            // The region starts again from the cleared picture, as a whole frame would.
+            const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            Pass(list, bounds_, false, 0, n);
+        }
         ++redrawn_.regions;
         redrawn_.pixels += region.Area();
     }
@@ -173,13 +199,14 @@ constexpr int MergeGap = 4;
 // damages where it was and where it is; a few added or removed (a picture faded out is not drawn at all) damage
 // their own bounds. Every pixel outside the damage is then covered by the same commands in the same order as
 // before. False when the clips differ (a full frame is simpler there) or the changes cover most of the target.
-bool SdlRenderer::CollectDamage(const DrawList& list, const DrawList& previous)
+bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawList& previous, std::size_t m,
+                                const std::vector<Box>& bounds)
 {
     const auto& commands = list.Commands();
     const auto& before = previous.Commands();
-    const std::size_t n = commands.size(), m = before.size();
+    // Marks shape the frame as clips do.
     const auto isClip = [](const DrawCommand& c) {
-        return c.kind == DrawKind::PushClip || c.kind == DrawKind::PopClip;
+        return c.kind == DrawKind::PushClip || c.kind == DrawKind::PopClip || c.kind == DrawKind::CacheBelow;
     };
     const auto matches = [&](std::size_t i, std::size_t j) {
         const DrawCommand& a = commands[i];
@@ -204,7 +231,7 @@ bool SdlRenderer::CollectDamage(const DrawList& list, const DrawList& previous)
             if (!clips_.empty()) {
                 clips_.pop_back();
             }
-        } else {
+        } else if (c.kind != DrawKind::CacheBelow) {
             newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
         }
     };
@@ -234,11 +261,11 @@ bool SdlRenderer::CollectDamage(const DrawList& list, const DrawList& previous)
         } else if (removed > 0) {
             for (; removed > 0 && shaped; --removed, ++j) {
                 shaped = !isClip(before[j]);
-                AddDamage(bounds_[j]);
+                AddDamage(bounds[j]);
             }
         } else if (commands[i].kind == before[j].kind && !isClip(commands[i])) {
             take(i);
-            AddDamage(bounds_[j]);
+            AddDamage(bounds[j]);
             AddDamage(newBounds_[i]);
             ++i;
             ++j;
@@ -253,7 +280,7 @@ bool SdlRenderer::CollectDamage(const DrawList& list, const DrawList& previous)
     }
     for (; shaped && j < m; ++j) {
         shaped = !isClip(before[j]);
-        AddDamage(bounds_[j]);
+        AddDamage(bounds[j]);
     }
     clips_.clear();
     if (!shaped) {
@@ -354,19 +381,20 @@ SdlRenderer::Box SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& 
     }
     case DrawKind::PushClip:
     case DrawKind::PopClip:
+    case DrawKind::CacheBelow:
         break;
     }
     return {};
 }
 
 // One walk of the list: with `measure`, keeps each command's bounds; within a damaged region, draws only what
-// touches it.
-void SdlRenderer::Pass(const DrawList& list, bool measure)
+// touches it. A walk starts outside any clip.
+void SdlRenderer::Pass(const DrawList& list, std::vector<Box>& bounds, bool measure, std::size_t begin, std::size_t end)
 {
     clips_.clear();
     ApplyClip();
     const auto& commands = list.Commands();
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const DrawCommand& c = commands[i];
         if (c.kind == DrawKind::PushClip) {
             clips_.push_back(c.rect);
@@ -380,10 +408,13 @@ void SdlRenderer::Pass(const DrawList& list, bool measure)
             ApplyClip();
             continue;
         }
-        if (measure) {
-            bounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
+        if (c.kind == DrawKind::CacheBelow) {
+            continue;
         }
-        if (clipEmpty_ || bounds_[i].Empty() || (damage_ && !Touch(bounds_[i], *damage_, 0))) {
+        if (measure) {
+            bounds[i] = Intersection(BoundsOf(list, c), ClipBox());
+        }
+        if (clipEmpty_ || bounds[i].Empty() || (damage_ && !Touch(bounds[i], *damage_, 0))) {
             continue;
         }
         switch (c.kind) {
@@ -401,10 +432,120 @@ void SdlRenderer::Pass(const DrawList& list, bool measure)
             break;
         case DrawKind::PushClip:
         case DrawKind::PopClip:
+        case DrawKind::CacheBelow:
             break;
         }
     }
     clips_.clear();
+}
+
+// The first mark outside any clip; none where the target keeps no picture, since the kept one would be drawn whole
+// each frame anyway.
+std::size_t SdlRenderer::MarkOf(const DrawList& list) const
+{
+    if (!keepsPicture_ || !keepBelow_) {
+        return NoMark;
+    }
+    int depth = 0;
+    const auto& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        switch (commands[i].kind) {
+        case DrawKind::PushClip:
+            ++depth;
+            break;
+        case DrawKind::PopClip:
+            --depth;
+            break;
+        case DrawKind::CacheBelow:
+            if (depth == 0) {
+                return i;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return NoMark;
+}
+
+bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
+{
+    if (!below_ || belowWidth_ != target_.x1 || belowHeight_ != target_.y1) {
+        ReleaseBelow();
+        below_ = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, target_.x1, target_.y1);
+        if (!below_) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(below_, SDL_BLENDMODE_NONE);
+        belowWidth_ = target_.x1;
+        belowHeight_ = target_.y1;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, below_) != 0) {
+        return false;
+    }
+    const Box* outer = damage_;
+    const SDL_Color background = ToSdl(cleared_);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    if (belowValid_ && belowClear_ == cleared_ &&
+        CollectDamage(list, mark + 1, belowList_, belowMark_ + 1, belowBounds_)) {
+        std::swap(belowBounds_, newBounds_);
+        cachedRedrawn_ = {false, 0, 0};
+        for (const Box& region : damages_) {
+            damage_ = &region;
+            const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            Pass(list, belowBounds_, false, 0, mark);
+            ++cachedRedrawn_.regions;
+            cachedRedrawn_.pixels += region.Area();
+        }
+        // Unchanged commands compare as well against the older list, whose texts are gone by now.
+        if (!damages_.empty()) {
+            belowList_ = list;
+            belowMark_ = mark;
+        }
+    } else {
+        damage_ = nullptr;
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        belowBounds_.assign(mark + 1, Box{});
+        Pass(list, belowBounds_, true, 0, mark);
+        belowList_ = list;
+        belowMark_ = mark;
+        belowValid_ = true;
+        belowClear_ = cleared_;
+        belowSince_ = frame_;
+        cachedRedrawn_ = {true, 1, target_.Area()};
+    }
+    damages_.clear();
+    damage_ = outer;
+    SDL_SetRenderTarget(renderer_, screen);
+    ApplyClip();
+    return true;
+}
+
+// The kept picture replaces the region, as the cleared target and the commands before the mark would paint it.
+void SdlRenderer::CopyBelow(const Box& region)
+{
+    const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_RenderCopy(renderer_, below_, &r, &r);
+}
+
+void SdlRenderer::ReleaseBelow()
+{
+    if (below_) {
+        SDL_DestroyTexture(below_);
+    }
+    below_ = nullptr;
+    belowValid_ = false;
+    belowWidth_ = belowHeight_ = 0;
 }
 
 // An empty clip draws nothing; SDL would take an empty rectangle for no clipping at all.
@@ -590,7 +731,9 @@ void SdlRenderer::EvictScaled()
 {
     const bool over = scaledBytes_ > ScaledBudget;
     for (auto it = scaled_.begin(); it != scaled_.end();) {
-        if (it->second.lastFrame != frame_ && (over || frame_ - it->second.lastFrame > EvictScaledAfterFrames)) {
+        const bool kept = belowValid_ && it->second.lastFrame >= belowSince_;
+        if (it->second.lastFrame != frame_ &&
+            (over || (!kept && frame_ - it->second.lastFrame > EvictScaledAfterFrames))) {
             scaledBytes_ -= it->second.bytes;
             SDL_DestroyTexture(it->second.texture);
             it = scaled_.erase(it);
@@ -683,12 +826,14 @@ void SdlRenderer::ReleaseCachedTexts()
     }
     scaled_.clear();
     scaledBytes_ = 0;
+    ReleaseBelow();
 }
 
 void SdlRenderer::Evict()
 {
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastFrame > EvictAfterFrames) {
+        const bool kept = belowValid_ && it->second.lastFrame >= belowSince_;
+        if (!kept && frame_ - it->second.lastFrame > EvictAfterFrames) {
             SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {

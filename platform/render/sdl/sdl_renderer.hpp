@@ -5,6 +5,11 @@
 // SDL's software renderer keeps its picture between frames, and there a frame that differs from the last one in a
 // few commands (a fading wave, a blinking caret) clears and draws again only the regions those commands covered
 // before and cover now; everything else stays as it was drawn.
+//
+// There too, what a list draws before its CacheBelow mark (outside any clip) is kept as a picture of its own, an
+// off-screen texture the size of the target: while those commands paint the same, a frame copies the picture
+// instead of drawing them, and when a few of them change, only their regions are drawn again into it. A frame whose
+// commands below the mark mostly changed (a camera that moved or zoomed) draws the picture again whole.
 #pragma once
 
 #include "platform/render/draw_list.hpp"
@@ -52,6 +57,16 @@ class SdlRenderer
         long long pixels = 0;
     };
     const Redrawn& LastRedrawn() const { return redrawn_; }
+    // What the last frame drew again of the picture kept below its mark: nothing while that picture painted the
+    // same (full false, no regions), all of it when made anew. Whether the frame used a kept picture at all.
+    const Redrawn& LastCachedRedrawn() const { return cachedRedrawn_; }
+    bool LastFrameCached() const { return cachedUsed_; }
+    // Whether marks are honoured (the default); without, every command is drawn as it comes, for comparisons.
+    void KeepPicturesBelowMarks(bool keep)
+    {
+        keepBelow_ = keep;
+        ReleaseBelow();
+    }
 
     std::size_t CachedTexts() const { return texts_.size(); }
     std::size_t ScaledCopies() const { return scaled_.size(); }
@@ -110,10 +125,19 @@ class SdlRenderer
     void EvictScaled();
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     void ApplyClip();
-    void Pass(const DrawList& list, bool measure);
+    // Draws commands [begin, end); with `measure`, keeps their bounds in `bounds`.
+    void Pass(const DrawList& list, std::vector<Box>& bounds, bool measure, std::size_t begin, std::size_t end);
     Box BoundsOf(const DrawList& list, const DrawCommand& c);
     Box ClipBox() const;
-    bool CollectDamage(const DrawList& list, const DrawList& previous);
+    // Compares the first n commands of `list` with the first m of `previous`, whose bounds were `before`.
+    bool CollectDamage(const DrawList& list, std::size_t n, const DrawList& previous, std::size_t m,
+                       const std::vector<Box>& before);
+    static constexpr std::size_t NoMark = static_cast<std::size_t>(-1);
+    std::size_t MarkOf(const DrawList& list) const;
+    // Brings the kept picture up to the list's commands before `mark`; false when there is no picture to keep.
+    bool DrawBelow(const DrawList& list, std::size_t mark);
+    void CopyBelow(const Box& region);
+    void ReleaseBelow();
     void AddDamage(Box box);
     void FullFrame(Color clear, const DrawList& list);
     CachedText* Text(std::string_view text, int size, bool bold);
@@ -133,6 +157,22 @@ class SdlRenderer
     std::vector<Box> newBounds_;
     std::vector<Box> damages_;
     Redrawn redrawn_;
+    // The picture kept below the mark, the list it was drawn from and that list's bounds up to the mark.
+    SDL_Texture* below_ = nullptr;
+    int belowWidth_ = 0, belowHeight_ = 0;
+    bool belowValid_ = false;
+    DrawList belowList_;
+    std::size_t belowMark_ = 0;
+    std::vector<Box> belowBounds_;
+    std::vector<Box> regions_;
+    Redrawn cachedRedrawn_{false, 0, 0};
+    bool cachedUsed_ = false;
+    bool keepBelow_ = true;
+    // Rendered texts and scaled copies drawn since the kept picture was last drawn whole stay while it is kept:
+    // a camera that moves after a long hold draws them all again.
+    std::uint64_t belowSince_ = 0;
+    Color cleared_{0, 0, 0, 1};
+    Color belowClear_{0, 0, 0, 1};
     std::unordered_multimap<std::uint64_t, CachedText> texts_;
     std::string scratch_;
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;

@@ -1,6 +1,8 @@
 // A frame drawn over the last one by its changes alone must end as the same picture as the frame drawn in full:
 // each kind of change, on a scene of overlapping translucent layers, scaled pictures, text, clipped geometry,
-// compares the two surfaces pixel by pixel and says how much was drawn again.
+// compares the two surfaces pixel by pixel and says how much was drawn again. Each also runs with the lower layers
+// (the background, the pictures, the panel) kept below a mark as one picture, which the frame must end the same
+// with, drawing again of that picture only what changed there.
 #include "platform/assets/pixel_image.hpp"
 #include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/sprite_catalog.hpp"
@@ -15,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace platform::render {
 namespace {
@@ -62,7 +65,7 @@ class ChangedRegions : public ::testing::Test
     assets::TextureCache wholeTextures{whole.Renderer(), catalog};
     SdlRenderer full{whole.Renderer(), fonts, &wholeTextures};
 
-    DrawList Scene(const Look& look) const
+    DrawList Scene(const Look& look, bool mark = false) const
     {
         DrawList list;
         list.Fill({0, 0, Width, Height}, {0.1f, 0.15f, 0.3f, 1});
@@ -71,6 +74,9 @@ class ChangedRegions : public ::testing::Test
             list.Sprite(look.wave, picture, {1, 1, 1, look.waveAlpha});
         }
         list.Fill({50, 30, 80, 40}, look.panel, 6);
+        if (mark) {
+            list.CacheBelow();
+        }
         list.Text({60, 40, 100, 20}, look.label, {16, false}, {1, 1, 1, 1});
         list.PushClip(look.clip);
         list.Fill({110, 50, 80, 80}, {0.2f, 0.8f, 0.3f, 0.5f});
@@ -106,65 +112,106 @@ struct Change
     std::function<void(Look&)> apply;
     bool full;     // the frame must be drawn in full
     int maxPixels; // at most this many pixels drawn again when not full
+    bool below;    // the change lies below the mark
 };
 
-class EachChange : public ChangedRegions, public ::testing::WithParamInterface<Change>
+class EachChange : public ChangedRegions, public ::testing::WithParamInterface<std::tuple<Change, bool>>
 {
 };
 
 TEST_P(EachChange, EndsAsTheWholeFrameWould)
 {
-    const Change& change = GetParam();
-    // The lists' texts point into their looks.
+    const auto& [change, mark] = GetParam();
+    // The lists' texts point into their looks. The whole frame is drawn without a mark, command by command.
     const Look first;
-    const DrawList before = Scene(first);
+    const DrawList before = Scene(first, mark);
     changes.RenderChanges(Background, before, nullptr);
     EXPECT_TRUE(changes.LastRedrawn().full) << "nothing was drawn before";
+    EXPECT_EQ(changes.LastFrameCached(), mark);
     Look look;
     change.apply(look);
-    const DrawList after = Scene(look);
+    const DrawList after = Scene(look, mark);
     changes.RenderChanges(Background, after, &before);
     full.Clear(Background);
-    full.Render(after);
+    full.Render(Scene(look));
 
     const auto dir = std::filesystem::path(BH_BINARY_DIR) / "screenshots" / "changed_regions";
     std::filesystem::create_directories(dir);
-    kept.SavePng(dir / (std::string(change.name) + ".png"));
+    kept.SavePng(dir / (std::string(change.name) + (mark ? "_kept_below.png" : ".png")));
     EXPECT_EQ(Differences(), 0) << "the picture drawn by changes differs from the whole frame";
     const auto& redrawn = changes.LastRedrawn();
     EXPECT_EQ(redrawn.full, change.full);
     if (!change.full) {
         EXPECT_LE(redrawn.pixels, change.maxPixels) << redrawn.regions << " regions";
     }
+    if (mark && !change.full) {
+        // The kept picture is drawn again only where a change below the mark lies.
+        const auto& cached = changes.LastCachedRedrawn();
+        EXPECT_FALSE(cached.full);
+        if (change.below) {
+            EXPECT_GT(cached.pixels, 0);
+            EXPECT_LE(cached.pixels, change.maxPixels) << cached.regions << " regions";
+        } else {
+            EXPECT_EQ(cached.pixels, 0) << "a change above the mark drew the kept picture again";
+        }
+    }
 
     // And back again: the second change drawn over the first.
     changes.RenderChanges(Background, before, &after);
     full.Clear(Background);
-    full.Render(before);
+    full.Render(Scene(first));
     EXPECT_EQ(Differences(), 0) << "drawing the first frame back over the second";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, EachChange,
-    ::testing::Values(Change{"Unchanged", [](Look&) {}, false, 0},
-                      Change{"WaveFades", [](Look& l) { l.waveAlpha = 0.35f; }, false, 52 * 40},
-                      Change{"WaveDrifts", [](Look& l) { l.wave.x += 0.3f, l.wave.y += 0.6f; }, false, 53 * 41},
-                      Change{"WaveGrows",
-                             [](Look& l) {
-                                 l.wave = {28, 18, 52, 40};
-                             },
-                             false, 56 * 44},
-                      Change{"PanelRecoloured",
-                             [](Look& l) {
-                                 l.panel = {0.2f, 0.4f, 0.9f, 0.6f};
-                             },
-                             false, 84 * 44},
-                      Change{"TextChanged", [](Look& l) { l.label = "Wood 12"; }, false, 104 * 24},
-                      Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52},
-                      Change{"ClipMoved", [](Look& l) { l.clip.x -= 10; }, true, 0},
-                      Change{"CommandAdded", [](Look& l) { l.extra = true; }, false, 7 * 7},
-                      Change{"WaveGone", [](Look& l) { l.showWave = false; }, false, 52 * 40}),
-    [](const ::testing::TestParamInfo<Change>& param) { return std::string(param.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            Change{"Unchanged", [](Look&) {}, false, 0, false},
+            Change{"WaveFades", [](Look& l) { l.waveAlpha = 0.35f; }, false, 52 * 40, true},
+            Change{"WaveDrifts", [](Look& l) { l.wave.x += 0.3f, l.wave.y += 0.6f; }, false, 53 * 41, true},
+            Change{"WaveGrows", [](Look& l) { l.wave = {28, 18, 52, 40}; }, false, 56 * 44, true},
+            Change{
+                "PanelRecoloured",
+                [](Look& l) {
+                    l.panel = {0.2f, 0.4f, 0.9f, 0.6f};
+                },
+                false, 84 * 44, true},
+            Change{"TextChanged", [](Look& l) { l.label = "Wood 12"; }, false, 104 * 24, false},
+            Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52, false},
+            Change{"ClipMoved", [](Look& l) { l.clip.x -= 10; }, true, 0, false},
+            Change{"CommandAdded", [](Look& l) { l.extra = true; }, false, 7 * 7, false},
+            Change{"WaveGone", [](Look& l) { l.showWave = false; }, false, 52 * 40, true}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<Change, bool>>& param) {
+        return std::string(std::get<0>(param.param).name) + (std::get<1>(param.param) ? "_KeptBelow" : "");
+    });
+
+// A whole frame drawn again and again, as a screenshot or the frame benchmark does: the picture below the mark is
+// drawn once and copied after, until a command below it changes, and every frame is the one drawn plainly.
+TEST_F(ChangedRegions, WholeFramesCopyTheKeptPictureUntilItChanges)
+{
+    const Look still;
+    Look faded;
+    faded.waveAlpha = 0.35f;
+    const struct
+    {
+        const Look* look;
+        bool full;
+        bool drawnAgain;
+    } frames[] = {{&still, true, true}, {&still, false, false}, {&faded, false, true}, {&faded, false, false}};
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(i);
+        changes.Clear(Background);
+        changes.Render(Scene(*frames[i].look, true));
+        ASSERT_TRUE(changes.LastFrameCached());
+        EXPECT_EQ(changes.LastCachedRedrawn().full, frames[i].full);
+        EXPECT_EQ(changes.LastCachedRedrawn().pixels > 0, frames[i].drawnAgain);
+        full.Clear(Background);
+        full.Render(Scene(*frames[i].look));
+        EXPECT_EQ(Differences(), 0);
+    }
+}
 
 TEST_F(ChangedRegions, ChangesOverMostOfTheFrameDrawItWhole)
 {
