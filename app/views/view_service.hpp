@@ -2,7 +2,6 @@
 // How code outside the screens opens and closes them. A screen or popup is named by its mediator interface (the
 // view key), which also fixes the payload the mediator reads when it is set up (view_key.hpp). The screens
 // implement this, so services below them can show a popup without knowing any view. Main thread only.
-#include <any>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "app/views/view_key.hpp"
+#include "app/views/view_payload.hpp"
 
 namespace app::views {
 
@@ -30,7 +30,7 @@ class IViewService
     // only focused: its payload is ignored and onShowComplete runs at once.
     template <ViewKeyType T> void ShowView(ViewCallback onShowComplete, typename T::PayloadType payload)
     {
-        ShowViewByKey(typeid(T), std::move(onShowComplete), std::any(std::move(payload)), false);
+        ShowViewByKey(typeid(T), std::move(onShowComplete), ViewPayload::For<T>(std::move(payload)), false);
     }
     template <ViewKeyWithoutPayload T> void ShowView(ViewCallback onShowComplete = {})
     {
@@ -40,7 +40,7 @@ class IViewService
     // The same without transition and without callback.
     template <ViewKeyType T> void ShowViewForced(typename T::PayloadType payload)
     {
-        ShowViewByKey(typeid(T), {}, std::any(std::move(payload)), true);
+        ShowViewByKey(typeid(T), {}, ViewPayload::For<T>(std::move(payload)), true);
     }
     template <ViewKeyWithoutPayload T> void ShowViewForced() { ShowViewForced<T>(NoPayload{}); }
 
@@ -57,15 +57,9 @@ class IViewService
     template <ViewKeyType T> bool IsViewShown() const { return IsViewShownByKey(typeid(T)); }
 
   protected:
-    // The payload a showing of T was handed (ShowViewByKey's payload holds exactly T::PayloadType).
-    template <ViewKeyType T> static const typename T::PayloadType& PayloadOf(const std::any& payload)
-    {
-        return std::any_cast<const typename T::PayloadType&>(payload);
-    }
-
     // The mediator as a pointer to the key's type (what static_pointer_cast<T> can take back).
     virtual std::shared_ptr<void> GetViewByKey(std::type_index view) = 0;
-    virtual void ShowViewByKey(std::type_index view, ViewCallback onShowComplete, std::any payload, bool forced) = 0;
+    virtual void ShowViewByKey(std::type_index view, ViewCallback onShowComplete, ViewPayload payload, bool forced) = 0;
     virtual void HideViewByKey(std::type_index view, ViewCallback onHideComplete, bool forced) = 0;
     virtual bool IsViewShownByKey(std::type_index view) const = 0;
 };

@@ -11,10 +11,11 @@ class IUIFullScreenPopupMediator : public virtual IUIMediator
 {
 };
 
-template <class TView> class UIFullScreenPopupMediator : public UIMediator<TView>, public IUIFullScreenPopupMediator
+template <class TView, class TKey>
+class UIFullScreenPopupMediator : public UIMediator<TView, TKey>, public IUIFullScreenPopupMediator
 {
   public:
-    using UIMediator<TView>::UIMediator;
+    using UIMediator<TView, TKey>::UIMediator;
 
     UIViewGroup Group() const override { return UIViewGroup::Popup; }
     bool IsBlurredBackgroundRequired() const override { return true; }
@@ -41,7 +42,7 @@ template <class TView> class UIFullScreenPopupMediator : public UIMediator<TView
         }
         buttons_[0] = {};
         buttons_[1] = {};
-        UIMediator<TView>::OnDeactivationStarted();
+        UIMediator<TView, TKey>::OnDeactivationStarted();
     }
 
   private:

@@ -17,8 +17,14 @@ bool UIMediatorBase::CanHide() const
     return isShown_ || (view_ != nullptr && view_->IsActive());
 }
 
-void UIMediatorBase::Show(ViewCallback onComplete, bool forced, const std::any& payload)
+void UIMediatorBase::Show(ViewCallback onComplete, bool forced, const app::views::ViewPayload& payload)
 {
+    if (!AcceptsPayload(payload)) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
     if (ViewIsHiding()) {
         waiting_.push_back(Request{true, std::move(onComplete), forced, payload});
         return;
@@ -140,6 +146,15 @@ void UIMediatorBase::PLayToggleSound()
 {
     static const std::string key = "sfx_ui_toggle";
     context_.audio->PlaySound(key);
+}
+
+void UIMediatorBase::LogRefusedPayload(const std::type_info& expected, const app::views::ViewPayload& payload) const
+{
+    const std::string held = payload.HasValue() ? app::LogUtility::SenderName(payload.Type()) : "nothing";
+    app::LogUtility::LogError(*this,
+                              "not shown: the payload holds " + held + " where " +
+                                  app::LogUtility::SenderName(expected) + " was expected",
+                              app::ToString(app::LogGroupType::Mediator));
 }
 
 void UIMediatorBase::Log(const std::string& message) const

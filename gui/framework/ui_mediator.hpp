@@ -1,17 +1,20 @@
 #pragma once
 // The base of every screen's mediator. It owns its view (made from the view interface's template on the first
-// showing and then kept), fills it in SetupData on every showing from hidden, receives bus commands from the start
-// of the show transition to the start of the hide, and keeps a tracker of what to dispose when it hides. Requests
-// that arrive while the view is hiding wait for the hide to end and then run in order; every completion runs once.
-#include <any>
+// showing and then kept), fills it in Setup with the key's payload on every showing from hidden, receives bus
+// commands from the start of the show transition to the start of the hide, and keeps a tracker of what to dispose
+// when it hides. Requests that arrive while the view is hiding wait for the hide to end and then run in order;
+// every completion runs once.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "app/actors/instantiate_actor_command.hpp"
 #include "app/audio/audio_controller_interface.hpp"
 #include "app/bus/commands_provider.hpp"
 #include "app/essentials/disposable_tracker.hpp"
+#include "app/views/view_key.hpp"
+#include "app/views/view_payload.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_mediator_interface.hpp"
 #include "gui/framework/ui_view.hpp"
@@ -41,7 +44,7 @@ class UIMediatorBase : public virtual IUIMediator, public virtual app::ReceiverB
     bool IsStacked() const override { return true; }
     bool BackTriggerAllowed() const override { return true; }
     std::string Title() const override { return {}; }
-    void Show(ViewCallback onComplete, bool forced, const std::any& payload) override;
+    void Show(ViewCallback onComplete, bool forced, const app::views::ViewPayload& payload) override;
     void Hide(ViewCallback onComplete, bool forced) override;
     void Back() override { PLayCancelSound(); }
     void Focused() override {}
@@ -63,7 +66,9 @@ class UIMediatorBase : public virtual IUIMediator, public virtual app::ReceiverB
     virtual void OnDeactivationStarted();
     virtual void OnDeactivationCompleted() {}
     virtual void UpdateView() {}
-    virtual void SetupData(const std::any& /*payload*/) {}
+    // Hands an accepted payload to the typed Setup (UIMediator's).
+    virtual void SetupData(const app::views::ViewPayload& payload) = 0;
+    void LogRefusedPayload(const std::type_info& expected, const app::views::ViewPayload& payload) const;
 
     void PlayConfirmSound();
     void PlaySelectSound();
@@ -81,7 +86,7 @@ class UIMediatorBase : public virtual IUIMediator, public virtual app::ReceiverB
         bool show = true;
         ViewCallback onComplete;
         bool forced = false;
-        std::any payload;
+        app::views::ViewPayload payload;
     };
     bool ViewIsHiding() const { return view_ != nullptr && view_->State() == UIViewState::Hiding; }
     void CreateView();
@@ -97,14 +102,29 @@ class UIMediatorBase : public virtual IUIMediator, public virtual app::ReceiverB
     bool isShown_ = false;
 };
 
-template <class TView> class UIMediator : public UIMediatorBase
+// A mediator is its key: it is registered and opened under TKey and set up from TKey's payload.
+template <class TView, app::views::ViewKeyType TKey> class UIMediator : public UIMediatorBase, public TKey
 {
   public:
+    using MediatorKey = TKey;
+    using Payload = typename TKey::PayloadType;
     using UIMediatorBase::UIMediatorBase;
+
+    // The one place a payload is read back: anything but the key's payload type is refused here.
+    bool AcceptsPayload(const app::views::ViewPayload& payload) const final
+    {
+        if (payload.template Get<Payload>() != nullptr) {
+            return true;
+        }
+        LogRefusedPayload(typeid(Payload), payload);
+        return false;
+    }
 
   protected:
     // None before the first showing.
     TView* View() const { return view_; }
+    // On every showing from hidden, once the view is made and before its show transition.
+    virtual void Setup(const Payload& /*payload*/) {}
 
     IUIView& CreateViewObject(platform::ui::Node& layout) override
     {
@@ -114,20 +134,23 @@ template <class TView> class UIMediator : public UIMediatorBase
     }
 
   private:
+    // Show has accepted the payload first.
+    void SetupData(const app::views::ViewPayload& payload) final { Setup(*payload.template Get<Payload>()); }
+
     TView* view_ = nullptr;
 };
 
-template <class TView> class UIScreenMediator : public UIMediator<TView>
+template <class TView, class TKey> class UIScreenMediator : public UIMediator<TView, TKey>
 {
   public:
-    using UIMediator<TView>::UIMediator;
+    using UIMediator<TView, TKey>::UIMediator;
     UIViewGroup Group() const override { return UIViewGroup::Screen; }
 };
 
-template <class TView> class UIOverlayMediator : public UIMediator<TView>
+template <class TView, class TKey> class UIOverlayMediator : public UIMediator<TView, TKey>
 {
   public:
-    using UIMediator<TView>::UIMediator;
+    using UIMediator<TView, TKey>::UIMediator;
     UIViewGroup Group() const override { return UIViewGroup::Overlay; }
 };
 

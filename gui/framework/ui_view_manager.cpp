@@ -79,10 +79,18 @@ IUIMediator& UIViewManager::GetMediatorByKey(std::type_index key)
     return *GetOrMake(key).handle.mediator;
 }
 
-void UIViewManager::ShowViewByKey(std::type_index key, ViewCallback onComplete, std::any payload, bool forced)
+void UIViewManager::ShowViewByKey(std::type_index key, ViewCallback onComplete, app::views::ViewPayload payload,
+                                  bool forced)
 {
     // Held for the call: the mediator stays alive even if a callback clears the manager.
     std::shared_ptr<IUIMediator> mediator = GetOrMake(key).handle.mediator;
+    // Refused before it can reach the back stack.
+    if (!mediator->AcceptsPayload(payload)) {
+        if (onComplete) {
+            onComplete();
+        }
+        return;
+    }
     if (mediator->IsStacked()) {
         if (!stackedViews_.empty()) {
             auto it = std::find(stackedViews_.begin(), stackedViews_.end(), mediator.get());

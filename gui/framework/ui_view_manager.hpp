@@ -54,7 +54,8 @@ class UIViewManager final : public platform::ui::Cloneable<UIViewManager>,
 
     std::shared_ptr<void> GetViewByKey(std::type_index key) override;
     IUIMediator& GetMediatorByKey(std::type_index key) override;
-    void ShowViewByKey(std::type_index key, ViewCallback onComplete, std::any payload, bool forced) override;
+    void ShowViewByKey(std::type_index key, ViewCallback onComplete, app::views::ViewPayload payload,
+                       bool forced) override;
     void HideViewByKey(std::type_index key, ViewCallback onComplete, bool forced) override;
     bool IsViewShownByKey(std::type_index key) const override;
     void SetMyPlayer(std::shared_ptr<const UIPlayerAvatarModel> model) override { myPlayer_ = std::move(model); }

@@ -2,13 +2,13 @@
 // Opening, closing and stacking of screens and popups by their mediator interface (the view key, which fixes the
 // payload: app/views/view_key.hpp), on four layers, with the back key acting on the top of the popup back stack.
 // Main thread only.
-#include <any>
 #include <memory>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
 
 #include "app/views/view_key.hpp"
+#include "app/views/view_payload.hpp"
 #include "gui/framework/ui_mediator_interface.hpp"
 #include "gui/framework/ui_view_manager_provider.hpp"
 #include "gui/framework/widgets/ui_avatar_model.hpp"
@@ -35,7 +35,7 @@ class IUIViewManager
     }
     template <app::views::ViewKeyType T> void ShowView(ViewCallback onComplete, typename T::PayloadType payload)
     {
-        ShowViewByKey(typeid(T), std::move(onComplete), std::any(std::move(payload)), false);
+        ShowViewByKey(typeid(T), std::move(onComplete), app::views::ViewPayload::For<T>(std::move(payload)), false);
     }
     template <app::views::ViewKeyWithoutPayload T> void ShowView(ViewCallback onComplete = {})
     {
@@ -43,7 +43,7 @@ class IUIViewManager
     }
     template <app::views::ViewKeyType T> void ShowViewForced(typename T::PayloadType payload)
     {
-        ShowViewByKey(typeid(T), {}, std::any(std::move(payload)), true);
+        ShowViewByKey(typeid(T), {}, app::views::ViewPayload::For<T>(std::move(payload)), true);
     }
     template <app::views::ViewKeyWithoutPayload T> void ShowViewForced() { ShowViewForced<T>(app::views::NoPayload{}); }
     template <app::views::ViewKeyType T> void HideView(ViewCallback onComplete, bool forced)
@@ -59,7 +59,8 @@ class IUIViewManager
     // The same operations by key, for the view service.
     virtual std::shared_ptr<void> GetViewByKey(std::type_index key) = 0;
     virtual IUIMediator& GetMediatorByKey(std::type_index key) = 0;
-    virtual void ShowViewByKey(std::type_index key, ViewCallback onComplete, std::any payload, bool forced) = 0;
+    virtual void ShowViewByKey(std::type_index key, ViewCallback onComplete, app::views::ViewPayload payload,
+                               bool forced) = 0;
     virtual void HideViewByKey(std::type_index key, ViewCallback onComplete, bool forced) = 0;
     // Whether a mediator was made for the key and is shown.
     virtual bool IsViewShownByKey(std::type_index key) const = 0;

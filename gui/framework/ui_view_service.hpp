@@ -58,7 +58,7 @@ class ViewService final : public app::BaseLocalController,
 
   protected:
     std::shared_ptr<void> GetViewByKey(std::type_index view) override { return viewManager_->GetViewByKey(view); }
-    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any payload,
+    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, app::views::ViewPayload payload,
                        bool forced) override
     {
         viewManager_->ShowViewByKey(view, std::move(onShowComplete), std::move(payload), forced);

@@ -2,7 +2,6 @@
 // Registers a screen's row of the view table from the composition root: the mediator class under its key (one
 // instance, made on first request), the view's template under the address "views/<view class>", and the view
 // interface bound to that template. A view class without a row fails with std::out_of_range.
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "app/actors/instantiate_actor_command.hpp"
 #include "app/views/view_key.hpp"
+#include "app/views/view_payload.hpp"
 #include "gui/framework/view_mediator_factory.hpp"
 #include "gui/framework/view_storage_provider.hpp"
 #include "platform/di/container.hpp"
@@ -23,7 +23,7 @@ struct RegisteredView
 {
     const ViewStorageModel* row;
     std::type_index mediatorKey;
-    std::any blankPayload; // a default payload of the key's type
+    app::views::ViewPayload blankPayload; // a default payload of the key's type
 };
 
 class ViewRegistry
@@ -40,6 +40,8 @@ class ViewRegistry
                   std::function<std::shared_ptr<TMediator>(platform::di::Container&)> make)
     {
         static_assert(std::is_base_of_v<TMediatorKey, TMediator>);
+        static_assert(std::is_same_v<typename TMediator::Payload, typename TMediatorKey::PayloadType>,
+                      "a mediator is set up from the payload of the key it is registered under");
         const ViewStorageModel& row = ViewStorageProvider::Row(viewClass);
         const std::string address = "views/" + std::string(viewClass);
         templates_.Register(address, std::move(layout));
@@ -48,7 +50,7 @@ class ViewRegistry
             [make = std::move(make)](platform::di::Container& c) { return std::shared_ptr<TMediatorKey>(make(c)); });
         factory_.Register<TMediatorKey>();
         registered_.push_back(
-            RegisteredView{&row, typeid(TMediatorKey), std::any(typename TMediatorKey::PayloadType{})});
+            RegisteredView{&row, typeid(TMediatorKey), app::views::ViewPayload::For<TMediatorKey>({})});
     }
 
     const std::vector<RegisteredView>& Registered() const { return registered_; }

@@ -14,15 +14,15 @@
 
 namespace gui {
 
-template <class TView> class UIChoicePopupMediator : public UIFullScreenPopupMediator<TView>
+template <class TView, class TKey> class UIChoicePopupMediator : public UIFullScreenPopupMediator<TView, TKey>
 {
   public:
-    using UIFullScreenPopupMediator<TView>::UIFullScreenPopupMediator;
+    using UIFullScreenPopupMediator<TView, TKey>::UIFullScreenPopupMediator;
 
     bool BackTriggerAllowed() const override { return canCancel_; }
     void Back() override
     {
-        UIFullScreenPopupMediator<TView>::Back();
+        UIFullScreenPopupMediator<TView, TKey>::Back();
         cancelOnHide_ = true;
     }
 
@@ -45,7 +45,7 @@ template <class TView> class UIChoicePopupMediator : public UIFullScreenPopupMed
     void OnDeactivationStarted() override
     {
         answer_ = {};
-        UIFullScreenPopupMediator<TView>::OnDeactivationStarted();
+        UIFullScreenPopupMediator<TView, TKey>::OnDeactivationStarted();
     }
     // Calls the answer once and forgets both callbacks first, so the answer may open the next popup.
     template <class Confirm, class... Args> void Answer(Confirm& confirm, const Args&... args)
@@ -60,12 +60,12 @@ template <class TView> class UIChoicePopupMediator : public UIFullScreenPopupMed
     void OnBackButtonPressed() override
     {
         if (canCancel_) {
-            UIFullScreenPopupMediator<TView>::OnBackButtonPressed();
+            UIFullScreenPopupMediator<TView, TKey>::OnBackButtonPressed();
         }
     }
     void OnDeactivationCompleted() override
     {
-        UIFullScreenPopupMediator<TView>::OnDeactivationCompleted();
+        UIFullScreenPopupMediator<TView, TKey>::OnDeactivationCompleted();
         if (std::exchange(cancelOnHide_, false)) {
             auto cancel = std::move(cancel_);
             Forget();
@@ -83,19 +83,19 @@ template <class TView> class UIChoicePopupMediator : public UIFullScreenPopupMed
 };
 
 // A picker of the trading layout's cards: the view gets the two give lines once, when it is made.
-template <class TView> class UICatalogueChoicePopupMediator : public UIChoicePopupMediator<TView>
+template <class TView, class TKey> class UICatalogueChoicePopupMediator : public UIChoicePopupMediator<TView, TKey>
 {
   public:
     UICatalogueChoicePopupMediator(MediatorContext context, std::shared_ptr<const session::IGameMetaDataService> meta,
                                    PictureSource pictures)
-        : UIChoicePopupMediator<TView>(std::move(context)), meta_(std::move(meta)), pictures_(std::move(pictures))
+        : UIChoicePopupMediator<TView, TKey>(std::move(context)), meta_(std::move(meta)), pictures_(std::move(pictures))
     {
     }
 
   protected:
     void Initialize() override
     {
-        UIChoicePopupMediator<TView>::Initialize();
+        UIChoicePopupMediator<TView, TKey>::Initialize();
         this->View()->Initialize(UITradingModel::GiveLines(*meta_, pictures_));
     }
     const session::IGameMetaDataService& Meta() const { return *meta_; }

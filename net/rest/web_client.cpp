@@ -61,14 +61,6 @@ std::int32_t Milliseconds(std::chrono::steady_clock::duration span)
 
 } // namespace
 
-// Written by one worker, read by the main thread only after it has seen `done` set.
-struct WebClient::ParseJob
-{
-    std::atomic<bool> done{false};
-    std::optional<std::any> result;
-    std::optional<ServiceOperationError> error;
-};
-
 // Shared by the client and its parse jobs. A job logs only while the client lives; the client's destructor waits
 // for a line being written and cuts the link, so no job reaches the log writer once it may be gone.
 struct WebClient::DebugLink
@@ -202,14 +194,14 @@ void WebClient::Advance(Request& request)
     if (request.finished) {
         return;
     }
-    if (request.job) {
-        if (!request.job->done.load(std::memory_order_acquire)) {
+    if (request.parsing) {
+        if (!request.parse->done.load(std::memory_order_acquire)) {
             return;
         }
-        if (request.job->error) {
-            DeliverError(request, *request.job->error);
+        if (request.parse->error) {
+            DeliverError(request, *request.parse->error);
         } else {
-            DeliverResult(request, std::move(*request.job->result));
+            DeliverResult(request);
         }
         --activeRequests_;
         return;
@@ -274,26 +266,25 @@ void WebClient::StoreTokens(const platform::http::HeaderList& headers)
 
 void WebClient::StartParse(Request& request, std::string body)
 {
-    auto job = std::make_shared<ParseJob>();
-    request.job = job;
+    std::shared_ptr<ParseJob> job = request.parse;
+    request.parsing = true;
     const bool isPing = request.command->GetEndpoint().Controller == "health";
     const bool secret = request.command->IsAuthorized();
     const bool logged = request.command->IsLogged() && !secret;
     // The worker gets copies of what it reads: the request may be gone when it runs (client destroyed).
     auto work = [job, body = std::move(body), isPing, secret, logged, url = request.url,
-                 typeName = request.responseTypeName, parse = request.parse, makeDefault = request.makeDefault,
-                 fromHealthy = request.fromHealthy, debug = debugLink_] {
+                 typeName = request.responseTypeName, debug = debugLink_] {
         try {
             if (IsEmptyReplyBody(body)) {
-                job->result = makeDefault();
-            } else if (const auto healthy = isPing && body == "Healthy" ? fromHealthy(body) : std::nullopt) {
-                job->result = *healthy;
+                job->ReadDefault();
+            } else if (isPing && body == "Healthy" && job->ReadHealthy(body)) {
+                // the health check's bare answer
             } else {
                 if (logged) {
                     debug->Info("WebClient: Deserialize response: " + body);
                 }
                 try {
-                    job->result = parse(ReadEnvelopeResponse(body));
+                    job->Read(ReadEnvelopeResponse(body));
                 } catch (const std::exception& failure) {
                     throw WebClientException(DeserializeFailureMessage(body, secret, typeName, failure.what()));
                 }
@@ -309,11 +300,11 @@ void WebClient::StartParse(Request& request, std::string body)
     }
 }
 
-void WebClient::DeliverResult(Request& request, std::any result)
+void WebClient::DeliverResult(Request& request)
 {
     request.finished = true;
     KeepStats(request);
-    request.onResponse(std::move(result), request.elapsedMs);
+    request.deliver(request.elapsedMs);
 }
 
 void WebClient::DeliverError(Request& request, const ServiceOperationError& error)

@@ -4,7 +4,7 @@
 // into a connection failure, an error reply or a body that a worker parses. Each request ends in exactly one
 // callback, on the main thread: onResponse, or onError (also for connection failures and time-outs, after the
 // ConnectionFailed listeners have heard of it).
-#include <any>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -112,7 +112,35 @@ class WebClient
     int WaitingRequestsCount() const { return static_cast<int>(queue_.size()); }
 
   private:
-    struct ParseJob;
+    // A reply body read on a worker into the request's result type; the main thread takes the result only after it
+    // has seen `done` set.
+    struct ParseJob
+    {
+        virtual ~ParseJob() = default;
+        // One of these, once, on the worker.
+        virtual void ReadDefault() = 0;                        // an empty body
+        virtual bool ReadHealthy(const std::string& text) = 0; // a health ping's bare text; false: not a text result
+        virtual void Read(const contract::Json& response) = 0; // throws on a wrong shape
+
+        std::atomic<bool> done{false};
+        std::optional<ServiceOperationError> error;
+    };
+    template <class T> struct TypedParseJob final : ParseJob
+    {
+        std::optional<T> result;
+
+        void ReadDefault() override { result.emplace(); }
+        bool ReadHealthy([[maybe_unused]] const std::string& text) override
+        {
+            if constexpr (std::is_same_v<T, std::string>) {
+                result = text;
+                return true;
+            } else {
+                return false;
+            }
+        }
+        void Read(const contract::Json& response) override { result = contract::read_json_value<T>(response); }
+    };
     struct DebugLink;
     struct Request
     {
@@ -121,11 +149,11 @@ class WebClient
         std::string dataTypeName;
         std::string bearer;                     // the access token stored when the request was made; empty: none
         std::function<std::string()> writeBody; // empty: no body
-        // Reads the "Response" member into the result type; throws on a wrong shape.
-        std::function<std::any(const contract::Json&)> parse;
-        std::function<std::any()> makeDefault;
-        std::function<std::optional<std::any>(const std::string&)> fromHealthy;
-        std::function<void(std::any, std::int32_t)> onResponse;
+        // Made with the request for its result type; handed to a worker once the reply's body is in.
+        std::shared_ptr<ParseJob> parse;
+        bool parsing = false;
+        // Hands the parsed result to the caller's callback.
+        std::function<void(std::int32_t elapsedMs)> deliver;
         ErrorCallback onError;
         std::shared_ptr<ICommand> command;
 
@@ -133,7 +161,6 @@ class WebClient
         std::chrono::steady_clock::time_point start;
         std::chrono::milliseconds timeout{0};
         std::int32_t elapsedMs = 0;
-        std::shared_ptr<ParseJob> job;
         bool finished = false;
     };
 
@@ -146,17 +173,10 @@ class WebClient
         request->url = url;
         request->bearer = tokens_.AccessToken();
         request->responseTypeName = app::LogUtility::SenderName(typeid(T));
-        request->parse = [](const contract::Json& json) { return std::any(contract::read_json_value<T>(json)); };
-        request->makeDefault = [] { return std::any(T{}); };
-        request->fromHealthy = [](const std::string& text) -> std::optional<std::any> {
-            if constexpr (std::is_same_v<T, std::string>) {
-                return std::any(text);
-            } else {
-                return std::nullopt;
-            }
-        };
-        request->onResponse = [callback = std::move(onResponse)](std::any result, std::int32_t elapsed) {
-            callback(std::any_cast<T>(std::move(result)), elapsed);
+        auto parse = std::make_shared<TypedParseJob<T>>();
+        request->parse = parse;
+        request->deliver = [callback = std::move(onResponse), parse](std::int32_t elapsed) {
+            callback(std::move(*parse->result), elapsed);
         };
         request->onError = std::move(onError);
         request->command = std::move(command);
@@ -169,7 +189,7 @@ class WebClient
     void Advance(Request& request);
     void OnReplyDone(Request& request);
     void StartParse(Request& request, std::string body);
-    void DeliverResult(Request& request, std::any result);
+    void DeliverResult(Request& request);
     void DeliverError(Request& request, const ServiceOperationError& error);
     void DeliverConnectionFailure(Request& request, ConnectionErrorType kind);
     void KeepStats(const Request& request);

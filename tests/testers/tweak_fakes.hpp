@@ -57,7 +57,8 @@ class RecordingViews final : public app::views::IViewService
 
   protected:
     std::shared_ptr<void> GetViewByKey(std::type_index) override { return nullptr; }
-    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any, bool) override
+    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, app::views::ViewPayload,
+                       bool) override
     {
         calls.push_back(std::string("show ") + view.name());
         if (onShowComplete) {

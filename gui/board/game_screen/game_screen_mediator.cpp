@@ -61,7 +61,7 @@ std::int32_t AmountOf(const M::GamePlayerModel& player, const contract::Guid& re
 } // namespace
 
 UIGameScreenMediator::UIGameScreenMediator(MediatorContext context, GameScreenServices services)
-    : UIScreenMediator<IUIGameScreenView>(std::move(context)), services_(std::move(services))
+    : UIScreenMediator(std::move(context)), services_(std::move(services))
 {
     if (!services_.gameController || !services_.metaData || !services_.gameService || !services_.mapService ||
         !services_.focus) {
@@ -106,7 +106,7 @@ BuildingModelPtr UIGameScreenMediator::GetBuildingModel(BuildingType type) const
 
 IUIView& UIGameScreenMediator::CreateViewObject(platform::ui::Node& layout)
 {
-    IUIView& view = UIScreenMediator<IUIGameScreenView>::CreateViewObject(layout);
+    IUIView& view = UIScreenMediator::CreateViewObject(layout);
     // Above the board and the HUD, under every popup: a popup opened over a bubble covers it and takes its taps.
     // Moved before the screen was ever laid out, the layer kept no size: it covers its layer, inside which the
     // bubbles stay.
@@ -118,13 +118,12 @@ IUIView& UIGameScreenMediator::CreateViewObject(platform::ui::Node& layout)
 
 void UIGameScreenMediator::Initialize()
 {
-    UIScreenMediator<IUIGameScreenView>::Initialize();
+    UIScreenMediator::Initialize();
     UIHexModelExtension::GameMetaDataService = services_.metaData.get();
 }
 
-void UIGameScreenMediator::SetupData(const std::any& payload)
+void UIGameScreenMediator::Setup(const Payload& /*payload*/)
 {
-    UIScreenMediator<IUIGameScreenView>::SetupData(payload);
     auto* view = View();
     // Every game: my colour may differ from the last game's, so the pictures and colours are taken again.
     std::map<int, platform::ui::Color> tileTextColors;
@@ -155,7 +154,7 @@ void UIGameScreenMediator::SetupData(const std::any& payload)
 
 void UIGameScreenMediator::OnActivationCompleted()
 {
-    UIScreenMediator<IUIGameScreenView>::OnActivationCompleted();
+    UIScreenMediator::OnActivationCompleted();
     auto* view = View();
     auto& game = *services_.gameService;
     subscriptions_.push_back(game.AddDicesThrownReset([this](const contract::Guid& id) { OnDicesResetThrown(id); }));
@@ -190,7 +189,7 @@ void UIGameScreenMediator::OnDeactivationStarted()
         view->BubbleRoot().SetActive(false);
     }
     Context().viewManager->HideView<IUIGameHudMediator>({}, false);
-    UIScreenMediator<IUIGameScreenView>::OnDeactivationStarted();
+    UIScreenMediator::OnDeactivationStarted();
 }
 
 void UIGameScreenMediator::Hide(ViewCallback onComplete, bool forced)
@@ -198,7 +197,7 @@ void UIGameScreenMediator::Hide(ViewCallback onComplete, bool forced)
     if (forced) {
         Context().viewManager->HideView<IUIGameHudMediator>({}, true);
     }
-    UIScreenMediator<IUIGameScreenView>::Hide(std::move(onComplete), forced);
+    UIScreenMediator::Hide(std::move(onComplete), forced);
 }
 
 // --- rounds

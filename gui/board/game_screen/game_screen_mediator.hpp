@@ -40,8 +40,7 @@ struct GameScreenServices
     std::function<std::string(const std::string&)> gameString;
 };
 
-class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView>,
-                                   public session::IUIGameScreenMediator,
+class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView, session::IUIGameScreenMediator>,
                                    public UICommandReceiver<app::PlayerRoundUICmd>,
                                    public UICommandReceiver<app::MyPlayerRoundCompleteUICmd>,
                                    public UICommandReceiver<session::BuildingPlacedCmd>,
@@ -134,7 +133,7 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView>,
     void Initialize() override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
 
   private:
     // --- placement

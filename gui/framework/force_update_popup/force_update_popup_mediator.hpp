@@ -9,11 +9,11 @@
 
 namespace gui {
 
-class UIForceUpdatePopupMediator final : public UIFullScreenPopupMediator<IUIForceUpdatePopupView>,
-                                         public app::views::IUIForceUpdatePopupMediator
+class UIForceUpdatePopupMediator final
+    : public UIFullScreenPopupMediator<IUIForceUpdatePopupView, app::views::IUIForceUpdatePopupMediator>
 {
   public:
-    using UIFullScreenPopupMediator<IUIForceUpdatePopupView>::UIFullScreenPopupMediator;
+    using UIFullScreenPopupMediator::UIFullScreenPopupMediator;
     bool IsBlurredBackgroundRequired() const override { return false; }
 };
 

@@ -29,15 +29,14 @@ const std::string& UIHowToPlayPopupMediator::AddressOf(HowToPlayButton button) c
     return none;
 }
 
-void UIHowToPlayPopupMediator::SetupData(const std::any& payload)
+void UIHowToPlayPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator<IUIHowToPlayPopupView>::SetupData(payload);
     View()->SetupVersion(version_ ? version_() : std::string{});
 }
 
 void UIHowToPlayPopupMediator::OnActivationCompleted()
 {
-    UIFullScreenPopupMediator<IUIHowToPlayPopupView>::OnActivationCompleted();
+    UIFullScreenPopupMediator::OnActivationCompleted();
     handlers_.Clear();
     for (int i = 0; i < HowToPlayButtonCount; ++i) {
         const auto button = static_cast<HowToPlayButton>(i);
@@ -48,7 +47,7 @@ void UIHowToPlayPopupMediator::OnActivationCompleted()
 void UIHowToPlayPopupMediator::OnDeactivationStarted()
 {
     handlers_.Clear();
-    UIFullScreenPopupMediator<IUIHowToPlayPopupView>::OnDeactivationStarted();
+    UIFullScreenPopupMediator::OnDeactivationStarted();
 }
 
 void UIHowToPlayPopupMediator::OnPressed(HowToPlayButton button)

@@ -14,8 +14,8 @@
 
 namespace gui {
 
-class UIHowToPlayPopupMediator final : public UIFullScreenPopupMediator<IUIHowToPlayPopupView>,
-                                       public IUIHowToPlayPopupMediator
+class UIHowToPlayPopupMediator final
+    : public UIFullScreenPopupMediator<IUIHowToPlayPopupView, IUIHowToPlayPopupMediator>
 {
   public:
     UIHowToPlayPopupMediator(MediatorContext context, LinkSettings links,
@@ -30,7 +30,7 @@ class UIHowToPlayPopupMediator final : public UIFullScreenPopupMediator<IUIHowTo
     const std::string& AddressOf(HowToPlayButton button) const;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

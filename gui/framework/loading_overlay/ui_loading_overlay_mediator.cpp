@@ -2,9 +2,8 @@
 
 namespace gui {
 
-void UILoadingOverlayMediator::SetupData(const std::any& payload)
+void UILoadingOverlayMediator::Setup(const Payload& /*payload*/)
 {
-    UIOverlayMediator<IUILoadingOverlayView>::SetupData(payload);
     View()->SetProgress(0);
 }
 

@@ -9,18 +9,18 @@
 
 namespace gui {
 
-class UILoadingOverlayMediator final : public UIOverlayMediator<IUILoadingOverlayView>,
-                                       public app::views::IUILoadingOverlayMediator,
-                                       public UICommandReceiver<app::ApplicationLoadingUpdatedCmd>
+class UILoadingOverlayMediator final
+    : public UIOverlayMediator<IUILoadingOverlayView, app::views::IUILoadingOverlayMediator>,
+      public UICommandReceiver<app::ApplicationLoadingUpdatedCmd>
 {
   public:
-    using UIOverlayMediator<IUILoadingOverlayView>::UIOverlayMediator;
+    using UIOverlayMediator::UIOverlayMediator;
 
     bool IsStacked() const override { return false; }
     void OnCommandReceived(const app::ApplicationLoadingUpdatedCmd& command) override;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
 };
 
 void RegisterLoadingOverlay(ViewRegistry& registry, UIAnimationProvider& animations);

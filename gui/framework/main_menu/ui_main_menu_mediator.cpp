@@ -30,7 +30,7 @@ template <class Key> void UIMainMenuMediator::Open()
     Context().viewManager->ShowView<Key>();
 }
 
-void UIMainMenuMediator::SetupData(const std::any& /*payload*/)
+void UIMainMenuMediator::Setup(const Payload& /*payload*/)
 {
     const std::shared_ptr<app::UserProfileModel> user = services_.userRepository->GetUser();
     if (user == nullptr) {
@@ -89,7 +89,7 @@ void UIMainMenuMediator::ShowAvatar(const contract::Guid& avatarId)
 
 void UIMainMenuMediator::OnActivationCompleted()
 {
-    UIScreenMediator<IUIMainMenuView>::OnActivationCompleted();
+    UIScreenMediator::OnActivationCompleted();
     Context().commands->PublishCommand(app::InfoCounterRequiredMsg(app::InfoCounterType::MainMenu));
     IUIMainMenuView& view = *View();
     handlers_.Clear();
@@ -111,7 +111,7 @@ void UIMainMenuMediator::OnActivationCompleted()
 void UIMainMenuMediator::OnDeactivationStarted()
 {
     handlers_.Clear();
-    UIScreenMediator<IUIMainMenuView>::OnDeactivationStarted();
+    UIScreenMediator::OnDeactivationStarted();
 }
 
 void UIMainMenuMediator::OnEditPressed()

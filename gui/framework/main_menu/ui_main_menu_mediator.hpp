@@ -35,8 +35,7 @@ struct MainMenuServices
     std::shared_ptr<app::assets::IAssetService> assets;
 };
 
-class UIMainMenuMediator final : public UIScreenMediator<IUIMainMenuView>,
-                                 public app::views::IUIMainMenuMediator,
+class UIMainMenuMediator final : public UIScreenMediator<IUIMainMenuView, app::views::IUIMainMenuMediator>,
                                  public UICommandReceiver<app::InfoCounterMsg>,
                                  public UICommandReceiver<app::PlayerSessionCmd>,
                                  public UICommandReceiver<app::DeletePlayerScheduledCmd>,
@@ -61,7 +60,7 @@ class UIMainMenuMediator final : public UIScreenMediator<IUIMainMenuView>,
     void OnCommandReceived(const app::UserNameChangedMsg& command) override;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

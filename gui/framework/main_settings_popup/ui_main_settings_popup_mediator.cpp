@@ -18,7 +18,7 @@ std::string Lower(std::string text)
 
 void UIMainSettingsPopupMediator::Initialize()
 {
-    UIFullScreenPopupMediator<IUIMainSettingsPopupView>::Initialize();
+    UIFullScreenPopupMediator::Initialize();
     langConfigs_.clear();
     if (const auto config = services_.configRepository->GetGameConfigMetaData();
         config != nullptr && config->GeneralConfig && config->GeneralConfig->LanguagesConfig) {

@@ -23,8 +23,8 @@ struct MainSettingsServices
     std::shared_ptr<app::ILocalizationService> localizationService;
 };
 
-class UIMainSettingsPopupMediator final : public UIFullScreenPopupMediator<IUIMainSettingsPopupView>,
-                                          public IUIMainSettingsPopupMediator
+class UIMainSettingsPopupMediator final
+    : public UIFullScreenPopupMediator<IUIMainSettingsPopupView, IUIMainSettingsPopupMediator>
 {
   public:
     UIMainSettingsPopupMediator(MediatorContext context, MainSettingsServices services)

@@ -5,18 +5,17 @@
 
 namespace gui {
 
-void UIPopupMediator::Show(ViewCallback onComplete, bool forced, const std::any& payload)
+void UIPopupMediator::Show(ViewCallback onComplete, bool forced, const app::views::ViewPayload& payload)
 {
     if (!CanShow() && BaseView() != nullptr && BaseView()->State() != UIViewState::Hiding) {
         app::LogUtility::LogWarning("UIPopupMediator, a message popup is already shown; the new message is ignored",
                                     app::ToString(app::LogGroupType::Mediator));
     }
-    UIFullScreenPopupMediator<IUIPopupView>::Show(std::move(onComplete), forced, payload);
+    UIFullScreenPopupMediator::Show(std::move(onComplete), forced, payload);
 }
 
-void UIPopupMediator::SetupData(const std::any& payload)
+void UIPopupMediator::Setup(const Payload& model)
 {
-    const auto& model = std::any_cast<const app::views::UIPopupModel&>(payload);
     onClose_ = model.ResultHandler;
     View()->Setup(model);
 }
@@ -24,7 +23,7 @@ void UIPopupMediator::SetupData(const std::any& payload)
 void UIPopupMediator::OnActivationCompleted()
 {
     Context().audio->PlaySound("sfx_ui_error");
-    UIFullScreenPopupMediator<IUIPopupView>::OnActivationCompleted();
+    UIFullScreenPopupMediator::OnActivationCompleted();
     IUIPopupView& view = *View();
     buttons_[0] = view.ClosePressed().Subscribe([this] { OnClosePressed(); });
     buttons_[1] = view.ConfirmPressed().Subscribe([this] { OnViewConfirmPressed(); });
@@ -36,7 +35,7 @@ void UIPopupMediator::OnDeactivationStarted()
     for (auto& button : buttons_) {
         button = {};
     }
-    UIFullScreenPopupMediator<IUIPopupView>::OnDeactivationStarted();
+    UIFullScreenPopupMediator::OnDeactivationStarted();
 }
 
 void UIPopupMediator::OnClosePressed()

@@ -12,17 +12,17 @@
 
 namespace gui {
 
-class UIPopupMediator final : public UIFullScreenPopupMediator<IUIPopupView>, public app::views::IUIPopupMediator
+class UIPopupMediator final : public UIFullScreenPopupMediator<IUIPopupView, app::views::IUIPopupMediator>
 {
   public:
-    using UIFullScreenPopupMediator<IUIPopupView>::UIFullScreenPopupMediator;
+    using UIFullScreenPopupMediator::UIFullScreenPopupMediator;
 
     bool IsBlurredBackgroundRequired() const override { return false; }
-    void Show(ViewCallback onComplete, bool forced, const std::any& payload) override;
+    void Show(ViewCallback onComplete, bool forced, const app::views::ViewPayload& payload) override;
     void Back() override;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
     virtual void OnClosePressed();

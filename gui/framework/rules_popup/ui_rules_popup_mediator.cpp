@@ -4,7 +4,7 @@ namespace gui {
 
 void UIRulesPopupMediator::Initialize()
 {
-    UIFullScreenPopupMediator<IUIRulesPopupView>::Initialize();
+    UIFullScreenPopupMediator::Initialize();
     View()->SetSections(RulesPage::Sections(*meta_, figures_));
 }
 

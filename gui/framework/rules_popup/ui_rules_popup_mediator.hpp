@@ -11,7 +11,7 @@
 
 namespace gui {
 
-class UIRulesPopupMediator final : public UIFullScreenPopupMediator<IUIRulesPopupView>, public IUIRulesPopupMediator
+class UIRulesPopupMediator final : public UIFullScreenPopupMediator<IUIRulesPopupView, IUIRulesPopupMediator>
 {
   public:
     UIRulesPopupMediator(MediatorContext context, std::shared_ptr<const session::IGameMetaDataService> meta,

@@ -4,12 +4,9 @@
 
 namespace gui {
 
-void UIDevCardAlchemistPopupMediator::SetupData(const std::any& payload)
+void UIDevCardAlchemistPopupMediator::Setup(const Payload& model)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    if (const auto* model = std::any_cast<session::UIDevCardAlchemistModel>(&payload)) {
-        onConfirm_ = model->Confirm;
-    }
+    onConfirm_ = model.Confirm;
     View()->Setup();
 }
 

@@ -8,14 +8,14 @@
 
 namespace gui {
 
-class UIDevCardAlchemistPopupMediator final : public UIFullScreenPopupMediator<IUIDevCardAlchemistPopupView>,
-                                              public IUIDevCardAlchemistPopupMediator
+class UIDevCardAlchemistPopupMediator final
+    : public UIFullScreenPopupMediator<IUIDevCardAlchemistPopupView, IUIDevCardAlchemistPopupMediator>
 {
   public:
     using UIFullScreenPopupMediator::UIFullScreenPopupMediator;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

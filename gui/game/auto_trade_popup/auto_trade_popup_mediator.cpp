@@ -24,19 +24,14 @@ void UIAutoTradePopupMediator::Initialize()
     View()->Initialize(resourcesViewData_);
 }
 
-void UIAutoTradePopupMediator::SetupData(const std::any& payload)
+void UIAutoTradePopupMediator::Setup(const Payload& possibilities)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    const auto* possibilities = std::any_cast<AutoTradePossibilities>(&payload);
-    if (possibilities == nullptr) {
-        return;
-    }
-    missingResources_ = possibilities->MissingResources;
+    missingResources_ = possibilities.MissingResources;
     traded_ = false;
     // The hand is mine: the engine answers only the local player's request, whoever's round it is.
     const auto me = game_->MyPlayer();
     View()->SetupView(
-        *possibilities, [this](const ResourceList& give) { PickTradeOption(give); },
+        possibilities, [this](const ResourceList& give) { PickTradeOption(give); },
         me != nullptr ? me->Resources : ResourceList{});
 }
 

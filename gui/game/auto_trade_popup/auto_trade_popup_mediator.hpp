@@ -13,8 +13,8 @@
 
 namespace gui {
 
-class UIAutoTradePopupMediator final : public UIFullScreenPopupMediator<IUIAutoTradePopupView>,
-                                       public IUIAutoTradePopupMediator
+class UIAutoTradePopupMediator final
+    : public UIFullScreenPopupMediator<IUIAutoTradePopupView, IUIAutoTradePopupMediator>
 {
   public:
     UIAutoTradePopupMediator(MediatorContext context, std::shared_ptr<const session::IGameMetaDataService> meta,
@@ -29,7 +29,7 @@ class UIAutoTradePopupMediator final : public UIFullScreenPopupMediator<IUIAutoT
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnDeactivationCompleted() override;
 
   private:

@@ -12,17 +12,12 @@ UIBarbariansRaidPopupMediator::~UIBarbariansRaidPopupMediator()
     }
 }
 
-void UIBarbariansRaidPopupMediator::SetupData(const std::any& payload)
+void UIBarbariansRaidPopupMediator::Setup(const Payload& result)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    const auto* result = std::any_cast<BarbariansRaidResult>(&payload);
-    if (result == nullptr) {
-        return;
-    }
-    if (const auto* lose = std::get_if<contract::BarbariansLoseDto>(result)) {
+    if (const auto* lose = std::get_if<contract::BarbariansLoseDto>(&result)) {
         Context().audio->PlaySound("sfx_barbarian_attack_lose");
         SetupBarbariansLose(*lose);
-    } else if (const auto* win = std::get_if<contract::BarbariansWinDto>(result)) {
+    } else if (const auto* win = std::get_if<contract::BarbariansWinDto>(&result)) {
         Context().audio->PlaySound("sfx_barbarian_attack_win");
         SetupBarbariansWin(*win);
     }

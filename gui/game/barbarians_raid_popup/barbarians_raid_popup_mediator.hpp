@@ -14,8 +14,8 @@
 
 namespace gui {
 
-class UIBarbariansRaidPopupMediator final : public UIFullScreenPopupMediator<IUIBarbariansRaidPopupView>,
-                                            public IUIBarbariansRaidPopupMediator
+class UIBarbariansRaidPopupMediator final
+    : public UIFullScreenPopupMediator<IUIBarbariansRaidPopupView, IUIBarbariansRaidPopupMediator>
 {
   public:
     // Without a scheduler the dice display comes back at once.
@@ -34,7 +34,7 @@ class UIBarbariansRaidPopupMediator final : public UIFullScreenPopupMediator<IUI
     void SetupBarbariansWin(const contract::BarbariansWinDto& result);
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationStarted() override;
     void OnDeactivationStarted() override;
     void OnDeactivationCompleted() override;

@@ -31,14 +31,14 @@ void UIBuildPopupMediator::MakeBuildModel()
     }
 }
 
-void UIBuildPopupMediator::SetupData(const std::any& payload)
+void UIBuildPopupMediator::Setup(const Payload& type)
 {
     MakeBuildModel();
     IUIBuildPopupView& view = *View();
     view.Initialize(buildModel_);
     view.SetMyPlayer(services_.game->MyPlayer());
-    if (const auto* type = std::any_cast<std::optional<contract::BuildingType>>(&payload); type && *type) {
-        view.SetupInitialBuilding(**type);
+    if (type) {
+        view.SetupInitialBuilding(*type);
     }
     // Drawn for the show transition; the choice reaches the mediator once the popup is shown.
     Focused();

@@ -24,8 +24,7 @@ struct BuildPopupServices
     std::shared_ptr<BrimholtGameplay::ITradingLogic> trading;
 };
 
-class UIBuildPopupMediator final : public UIFullScreenPopupMediator<IUIBuildPopupView>,
-                                   public IUIBuildPopupMediator,
+class UIBuildPopupMediator final : public UIFullScreenPopupMediator<IUIBuildPopupView, IUIBuildPopupMediator>,
                                    public UICommandReceiver<session::PlayerResourcesUpdateUICmd>,
                                    public UICommandReceiver<session::BuildingPlacedCmd>,
                                    public UICommandReceiver<session::RoadPlacedCmd>,
@@ -58,7 +57,7 @@ class UIBuildPopupMediator final : public UIFullScreenPopupMediator<IUIBuildPopu
     void OnCommandReceived(const session::AvailableWallsCmd& command) override;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

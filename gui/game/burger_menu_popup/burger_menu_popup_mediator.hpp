@@ -14,8 +14,8 @@
 
 namespace gui {
 
-class UIBurgerMenuPopupMediator final : public UIFullScreenPopupMediator<IUIBurgerMenuPopupView>,
-                                        public IUIBurgerMenuPopupMediator
+class UIBurgerMenuPopupMediator final
+    : public UIFullScreenPopupMediator<IUIBurgerMenuPopupView, IUIBurgerMenuPopupMediator>
 {
   public:
     UIBurgerMenuPopupMediator(MediatorContext context, std::shared_ptr<app::ISettingsRepository> settingsRepository,

@@ -26,9 +26,8 @@ void UICardDiscardsPopupMediator::Initialize()
     View()->Initialize(model);
 }
 
-void UICardDiscardsPopupMediator::SetupData(const std::any& payload)
+void UICardDiscardsPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     View()->ShowError({});
     if (const auto me = game_->MyPlayer()) {
         View()->SetGameResources(*me);

@@ -15,8 +15,8 @@
 
 namespace gui {
 
-class UICardDiscardsPopupMediator final : public UIFullScreenPopupMediator<IUICardDiscardsPopupView>,
-                                          public IUICardDiscardsPopupMediator
+class UICardDiscardsPopupMediator final
+    : public UIFullScreenPopupMediator<IUICardDiscardsPopupView, IUICardDiscardsPopupMediator>
 {
   public:
     UICardDiscardsPopupMediator(MediatorContext context, std::shared_ptr<session::IGameController> controller,
@@ -32,7 +32,7 @@ class UICardDiscardsPopupMediator final : public UIFullScreenPopupMediator<IUICa
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -31,9 +31,8 @@ void UICulturePopupMediator::Initialize()
     View()->SetCommodityIcons(icons);
 }
 
-void UICulturePopupMediator::SetupData(const std::any& payload)
+void UICulturePopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     SetupPlayerLevels();
     Focused();
 }

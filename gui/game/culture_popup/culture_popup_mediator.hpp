@@ -16,8 +16,7 @@
 
 namespace gui {
 
-class UICulturePopupMediator final : public UIFullScreenPopupMediator<IUICulturePopupView>,
-                                     public IUICulturePopupMediator,
+class UICulturePopupMediator final : public UIFullScreenPopupMediator<IUICulturePopupView, IUICulturePopupMediator>,
                                      public UICommandReceiver<session::PlayerResourcesUpdateUICmd>,
                                      public UICommandReceiver<session::PlayerCultureUpdatedCmd>,
                                      public UICommandReceiver<session::MetropolisAddedCmd>
@@ -46,7 +45,7 @@ class UICulturePopupMediator final : public UIFullScreenPopupMediator<IUICulture
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
     void OnDeactivationCompleted() override;

@@ -27,9 +27,8 @@ void FillDevCardModels(const BrimholtGameplay::Models::GamePlayerModel& player,
     }
 }
 
-void UIDevCardsPopupMediator::SetupData(const std::any& payload)
+void UIDevCardsPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     const auto me = game_->MyPlayer();
     if (me) {
         FillDevCardModels(*me, *meta_, pictures_, models_);

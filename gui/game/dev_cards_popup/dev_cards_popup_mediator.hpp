@@ -18,8 +18,7 @@ void FillDevCardModels(const BrimholtGameplay::Models::GamePlayerModel& player,
                        const session::IGameMetaDataService& meta, const PictureSource& pictures,
                        std::vector<UIDevCardsModel>& models);
 
-class UIDevCardsPopupMediator final : public UIFullScreenPopupMediator<IUIDevCardsPopupView>,
-                                      public IUIDevCardsPopupMediator
+class UIDevCardsPopupMediator final : public UIFullScreenPopupMediator<IUIDevCardsPopupView, IUIDevCardsPopupMediator>
 {
   public:
     UIDevCardsPopupMediator(MediatorContext context, std::shared_ptr<const session::IGameMetaDataService> meta,
@@ -31,7 +30,7 @@ class UIDevCardsPopupMediator final : public UIFullScreenPopupMediator<IUIDevCar
     }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -52,12 +52,9 @@ void UIGameCompletedDetailsPopupMediator::Initialize()
     View()->SetupResources(columns);
 }
 
-void UIGameCompletedDetailsPopupMediator::SetupData(const std::any& payload)
+void UIGameCompletedDetailsPopupMediator::Setup(const Payload& data)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    if (const auto* data = std::any_cast<contract::GameCompleteStatsDto>(&payload)) {
-        SetupView(*data);
-    }
+    SetupView(data);
 }
 
 void UIGameCompletedDetailsPopupMediator::SetupView(const contract::GameCompleteStatsDto& data)

@@ -2,7 +2,6 @@
 // The details table of the end of the game, opened from the summary with the game's final statistics: every
 // player by placement with every statistic of the game, the collected resources in the HUD configuration's order
 // (resources, then commodities, a missing one as 0). It closes with its back button or the back key.
-#include <any>
 #include <memory>
 #include <vector>
 
@@ -20,8 +19,8 @@ struct GameCompletedDetailsServices
     PictureSource pictureOf; // the resource icons; none without
 };
 
-class UIGameCompletedDetailsPopupMediator final : public UIFullScreenPopupMediator<IUIGameCompletedDetailsPopupView>,
-                                                  public IUIGameCompletedDetailsPopupMediator
+class UIGameCompletedDetailsPopupMediator final
+    : public UIFullScreenPopupMediator<IUIGameCompletedDetailsPopupView, IUIGameCompletedDetailsPopupMediator>
 {
   public:
     UIGameCompletedDetailsPopupMediator(MediatorContext context, GameCompletedDetailsServices services)
@@ -43,7 +42,7 @@ class UIGameCompletedDetailsPopupMediator final : public UIFullScreenPopupMediat
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
 
   private:
     void SetupView(const contract::GameCompleteStatsDto& data);

@@ -12,14 +12,11 @@
 
 namespace gui {
 
-void UIGameCompletedPopupMediator::SetupData(const std::any& payload)
+void UIGameCompletedPopupMediator::Setup(const Payload& data)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    if (const auto* data = std::any_cast<contract::GameCompleteStatsDto>(&payload)) {
-        statsData_ = *data;
-        leaving_ = false;
-        SetupView(*statsData_);
-    }
+    statsData_ = data;
+    leaving_ = false;
+    SetupView(*statsData_);
 }
 
 void UIGameCompletedPopupMediator::SetupView(const contract::GameCompleteStatsDto& data)

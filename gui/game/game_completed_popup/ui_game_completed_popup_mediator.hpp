@@ -4,7 +4,6 @@
 // the details table, home to the main menu, and a rematch while its countdown runs. Home and rematch leave behind
 // the loading overlay; a local game rematches locally, an online one through the server. The back key leaves the
 // summary open.
-#include <any>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,8 +28,8 @@ struct GameCompletedServices
     std::function<bool()> isLocalGame;
 };
 
-class UIGameCompletedPopupMediator final : public UIFullScreenPopupMediator<IUIGameCompletedPopupView>,
-                                           public IUIGameCompletedPopupMediator
+class UIGameCompletedPopupMediator final
+    : public UIFullScreenPopupMediator<IUIGameCompletedPopupView, IUIGameCompletedPopupMediator>
 {
   public:
     static constexpr std::size_t NUMBER_OF_PLACES_TO_DISPLAY = 4;
@@ -48,7 +47,7 @@ class UIGameCompletedPopupMediator final : public UIFullScreenPopupMediator<IUIG
     void Rematch();
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

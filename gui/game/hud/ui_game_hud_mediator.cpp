@@ -93,7 +93,7 @@ void UIGameHudMediator::Initialize()
     }
 }
 
-void UIGameHudMediator::SetupData(const std::any& /*payload*/)
+void UIGameHudMediator::Setup(const Payload& /*payload*/)
 {
     IUIGameHudView& view = *View();
     PlayerAvatars players;

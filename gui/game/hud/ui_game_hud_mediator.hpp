@@ -44,8 +44,7 @@ struct GameHudServices
     platform::async::Scheduler* scheduler = nullptr;
 };
 
-class UIGameHudMediator final : public UIMediator<IUIGameHudView>,
-                                public IUIGameHudMediator,
+class UIGameHudMediator final : public UIMediator<IUIGameHudView, IUIGameHudMediator>,
                                 public UICommandReceiver<session::PlayerResourcesUpdateUICmd>,
                                 public UICommandReceiver<app::PlayerRoundUICmd>,
                                 public UICommandReceiver<app::PlayerMilitaryPowerChangedCmd>,
@@ -101,7 +100,7 @@ class UIGameHudMediator final : public UIMediator<IUIGameHudView>,
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -4,12 +4,10 @@
 
 namespace gui {
 
-void UIInGameStatsPopupMediator::SetupData(const std::any& payload)
+void UIInGameStatsPopupMediator::Setup(const Payload& data)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    const auto* data = std::any_cast<contract::GameCurrentStatsDto>(&payload);
-    if (data != nullptr && !data->Stats.empty()) {
-        SetupView(*data);
+    if (!data.Stats.empty()) {
+        SetupView(data);
     }
 }
 

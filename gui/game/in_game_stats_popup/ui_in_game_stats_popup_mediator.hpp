@@ -2,7 +2,6 @@
 // The in-game statistics popup, opened with the game's current statistics from the HUD's scores button: a row per
 // player in placement order with the best of each column marked, and the histogram of the dice sums thrown so far.
 // A record without players leaves the popup as it was.
-#include <any>
 #include <memory>
 
 #include "app/repositories/lobby_repository_interface.hpp"
@@ -20,8 +19,8 @@ struct InGameStatsServices
     std::shared_ptr<app::repositories::ILobbyRepository> lobbyRepository;
 };
 
-class UIInGameStatsPopupMediator final : public UIFullScreenPopupMediator<IUIInGameStatsPopupView>,
-                                         public IUIInGameStatsPopupMediator
+class UIInGameStatsPopupMediator final
+    : public UIFullScreenPopupMediator<IUIInGameStatsPopupView, IUIInGameStatsPopupMediator>
 {
   public:
     UIInGameStatsPopupMediator(MediatorContext context, InGameStatsServices services)
@@ -32,7 +31,7 @@ class UIInGameStatsPopupMediator final : public UIFullScreenPopupMediator<IUIInG
     bool IsBlurredBackgroundRequired() const override { return false; }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
 
   private:
     void SetupView(const contract::GameCurrentStatsDto& data);

@@ -8,13 +8,10 @@
 
 namespace gui {
 
-void UIDevCardInventorPopupMediator::SetupData(const std::any& payload)
+void UIDevCardInventorPopupMediator::Setup(const Payload& model)
 {
-    UIChoicePopupMediator::SetupData(payload);
-    if (const auto* model = std::any_cast<session::UIDevCardInventorModel>(&payload)) {
-        onConfirm_ = model->Confirm;
-        KeepCancel(model->Cancel, true);
-    }
+    onConfirm_ = model.Confirm;
+    KeepCancel(model.Cancel, true);
     View()->Setup();
 }
 

@@ -15,8 +15,8 @@
 
 namespace gui {
 
-class UIDevCardInventorPopupMediator final : public UIChoicePopupMediator<IUIDevCardInventorPopupView>,
-                                             public IUIDevCardInventorPopupMediator
+class UIDevCardInventorPopupMediator final
+    : public UIChoicePopupMediator<IUIDevCardInventorPopupView, IUIDevCardInventorPopupMediator>
 {
   public:
     static constexpr std::array<std::int32_t, 6> AssignedDiceNumbers{3, 4, 5, 9, 10, 11};
@@ -41,7 +41,7 @@ class UIDevCardInventorPopupMediator final : public UIChoicePopupMediator<IUIDev
     void OnHexClicked(const contract::Guid& hexId);
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
     void ForgetConfirm() override { onConfirm_ = nullptr; }

@@ -5,18 +5,13 @@
 
 namespace gui {
 
-void UIIslandExplorerPopupMediator::SetupData(const std::any& payload)
+void UIIslandExplorerPopupMediator::Setup(const Payload& playerId)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    const auto* playerId = std::any_cast<contract::Guid>(&payload);
-    if (playerId == nullptr) {
-        return;
-    }
     // An id the game does not know leaves the chip as it was.
-    if (auto chip = Context().viewManager->GetPlayerById(*playerId)) {
+    if (auto chip = Context().viewManager->GetPlayerById(playerId)) {
         View()->DisplayInformation(std::move(chip));
     } else {
-        app::LogUtility::LogWarning("UIIslandExplorerPopupMediator, no player " + playerId->ToString(),
+        app::LogUtility::LogWarning("UIIslandExplorerPopupMediator, no player " + playerId.ToString(),
                                     app::ToString(app::LogGroupType::Mediator));
     }
 }

@@ -7,8 +7,8 @@
 
 namespace gui {
 
-class UIIslandExplorerPopupMediator final : public UIFullScreenPopupMediator<IUIIslandExplorerPopupView>,
-                                            public IUIIslandExplorerPopupMediator
+class UIIslandExplorerPopupMediator final
+    : public UIFullScreenPopupMediator<IUIIslandExplorerPopupView, IUIIslandExplorerPopupMediator>
 {
   public:
     using UIFullScreenPopupMediator::UIFullScreenPopupMediator;
@@ -16,7 +16,7 @@ class UIIslandExplorerPopupMediator final : public UIFullScreenPopupMediator<IUI
     bool IsBlurredBackgroundRequired() const override { return false; }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
 };
 
 } // namespace gui

@@ -12,8 +12,8 @@
 
 namespace gui {
 
-class UIMetropolisBuildPopupMediator final : public UIFullScreenPopupMediator<IUIMetropolisBuildPopupView>,
-                                             public IUIMetropolisBuildPopupMediator
+class UIMetropolisBuildPopupMediator final
+    : public UIFullScreenPopupMediator<IUIMetropolisBuildPopupView, IUIMetropolisBuildPopupMediator>
 {
   public:
     // The camera may be absent where no board runs.

@@ -5,9 +5,8 @@
 
 namespace gui {
 
-void UIMilitaryPopupMediator::SetupData(const std::any& payload)
+void UIMilitaryPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     Focused();
 }
 

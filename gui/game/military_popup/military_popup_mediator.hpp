@@ -14,8 +14,7 @@
 
 namespace gui {
 
-class UIMilitaryPopupMediator final : public UIFullScreenPopupMediator<IUIMilitaryPopupView>,
-                                      public IUIMilitaryPopupMediator,
+class UIMilitaryPopupMediator final : public UIFullScreenPopupMediator<IUIMilitaryPopupView, IUIMilitaryPopupMediator>,
                                       public UICommandReceiver<app::PlayerMilitaryPowerChangedCmd>,
                                       public UICommandReceiver<session::PlayerResourcesUpdateUICmd>,
                                       public UICommandReceiver<app::BarbariansUpdateCmd>
@@ -40,7 +39,7 @@ class UIMilitaryPopupMediator final : public UIFullScreenPopupMediator<IUIMilita
     void OnCommandReceived(const app::BarbariansUpdateCmd& command) override;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -10,8 +10,8 @@
 
 namespace gui {
 
-class UIProductionChartMediator final : public UIFullScreenPopupMediator<IUIProductionChartView>,
-                                        public IUIProductionChartMediator
+class UIProductionChartMediator final
+    : public UIFullScreenPopupMediator<IUIProductionChartView, IUIProductionChartMediator>
 {
   public:
     static constexpr auto BuildingTypeVillage = contract::BuildingType::Village;

@@ -5,14 +5,9 @@
 
 namespace gui {
 
-void UIPlayerRaidSelectionMediator::SetupData(const std::any& payload)
+void UIPlayerRaidSelectionMediator::Setup(const Payload& info)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    const auto* info = std::any_cast<PlayerRaidSelectionInfo>(&payload);
-    if (info == nullptr) {
-        return;
-    }
-    data_ = *info;
+    data_ = info;
     std::vector<PlayerRaidSelectionModel> models;
     models.reserve(data_.Players.size());
     for (const auto& player : data_.Players) {

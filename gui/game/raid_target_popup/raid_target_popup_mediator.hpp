@@ -12,8 +12,8 @@
 
 namespace gui {
 
-class UIPlayerRaidSelectionMediator final : public UIFullScreenPopupMediator<IUIPlayerRaidSelectionView>,
-                                            public IUIPlayerRaidSelectionMediator
+class UIPlayerRaidSelectionMediator final
+    : public UIFullScreenPopupMediator<IUIPlayerRaidSelectionView, IUIPlayerRaidSelectionMediator>
 {
   public:
     using UIFullScreenPopupMediator::UIFullScreenPopupMediator;
@@ -22,7 +22,7 @@ class UIPlayerRaidSelectionMediator final : public UIFullScreenPopupMediator<IUI
     const std::optional<contract::Guid>& CurrentlySelectedPlayer() const { return currentlySelectedPlayer_; }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

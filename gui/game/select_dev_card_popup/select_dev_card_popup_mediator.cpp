@@ -4,18 +4,13 @@
 
 namespace gui {
 
-void UISelectDevCardPopupMediator::SetupData(const std::any& payload)
+void UISelectDevCardPopupMediator::Setup(const Payload& model)
 {
-    UIChoicePopupMediator::SetupData(payload);
-    const auto* model = std::any_cast<session::UISelectDevCardModel>(&payload);
-    if (model == nullptr) {
-        return;
-    }
-    onConfirm_ = model->Confirm;
-    playerId_ = model->Player.PlayerId;
-    KeepCancel(model->Cancel, model->CanCanceled);
-    View()->SetCanCanceled(model->CanCanceled);
-    FillDevCardModels(model->Player, *meta_, pictures_, models_);
+    onConfirm_ = model.Confirm;
+    playerId_ = model.Player.PlayerId;
+    KeepCancel(model.Cancel, model.CanCanceled);
+    View()->SetCanCanceled(model.CanCanceled);
+    FillDevCardModels(model.Player, *meta_, pictures_, models_);
     View()->SetDevCards(models_);
 }
 

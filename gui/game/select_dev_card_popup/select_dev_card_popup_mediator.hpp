@@ -14,8 +14,8 @@
 
 namespace gui {
 
-class UISelectDevCardPopupMediator final : public UIChoicePopupMediator<IUISelectDevCardPopupView>,
-                                           public IUISelectDevCardPopupMediator
+class UISelectDevCardPopupMediator final
+    : public UIChoicePopupMediator<IUISelectDevCardPopupView, IUISelectDevCardPopupMediator>
 {
   public:
     UISelectDevCardPopupMediator(MediatorContext context, std::shared_ptr<const session::IGameMetaDataService> meta,
@@ -25,7 +25,7 @@ class UISelectDevCardPopupMediator final : public UIChoicePopupMediator<IUISelec
     }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void ForgetConfirm() override
     {

@@ -2,20 +2,15 @@
 
 namespace gui {
 
-void UISelectPlayerPopupMediator::SetupData(const std::any& payload)
+void UISelectPlayerPopupMediator::Setup(const Payload& model)
 {
-    UIChoicePopupMediator::SetupData(payload);
-    const auto* model = std::any_cast<session::UISelectPlayerModel>(&payload);
-    if (model == nullptr) {
-        return;
-    }
-    onConfirm_ = model->Confirm;
-    KeepCancel(model->Cancel, true);
+    onConfirm_ = model.Confirm;
+    KeepCancel(model.Cancel, true);
     std::vector<std::shared_ptr<const UIGamePlayerAvatarModel>> avatars;
-    for (const auto& player : model->Players) {
+    for (const auto& player : model.Players) {
         avatars.push_back(Context().viewManager->GetPlayerById(player.PlayerId));
     }
-    View()->Setup(avatars, model->InfoText, model->Parameters);
+    View()->Setup(avatars, model.InfoText, model.Parameters);
 }
 
 void UISelectPlayerPopupMediator::OnActivationCompleted()

@@ -9,14 +9,14 @@
 
 namespace gui {
 
-class UISelectPlayerPopupMediator final : public UIChoicePopupMediator<IUISelectPlayerPopupView>,
-                                          public IUISelectPlayerPopupMediator
+class UISelectPlayerPopupMediator final
+    : public UIChoicePopupMediator<IUISelectPlayerPopupView, IUISelectPlayerPopupMediator>
 {
   public:
     using UIChoicePopupMediator::UIChoicePopupMediator;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void ForgetConfirm() override { onConfirm_ = nullptr; }
 

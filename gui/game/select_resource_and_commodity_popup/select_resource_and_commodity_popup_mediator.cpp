@@ -2,16 +2,11 @@
 
 namespace gui {
 
-void UISelectResourceAndCommodityPopupMediator::SetupData(const std::any& payload)
+void UISelectResourceAndCommodityPopupMediator::Setup(const Payload& model)
 {
-    UICatalogueChoicePopupMediator::SetupData(payload);
-    const auto* model = std::any_cast<session::UISelectResourceAndCommodityModel>(&payload);
-    if (model == nullptr) {
-        return;
-    }
-    onConfirm_ = model->Confirm;
-    KeepCancel(model->Cancel, true);
-    View()->SetGameResources(model->Resources);
+    onConfirm_ = model.Confirm;
+    KeepCancel(model.Cancel, true);
+    View()->SetGameResources(model.Resources);
 }
 
 void UISelectResourceAndCommodityPopupMediator::OnActivationCompleted()

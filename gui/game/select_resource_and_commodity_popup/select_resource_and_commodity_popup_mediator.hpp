@@ -13,14 +13,14 @@
 namespace gui {
 
 class UISelectResourceAndCommodityPopupMediator final
-    : public UICatalogueChoicePopupMediator<IUISelectResourceAndCommodityPopupView>,
-      public IUISelectResourceAndCommodityPopupMediator
+    : public UICatalogueChoicePopupMediator<IUISelectResourceAndCommodityPopupView,
+                                            IUISelectResourceAndCommodityPopupMediator>
 {
   public:
     using UICatalogueChoicePopupMediator::UICatalogueChoicePopupMediator;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void ForgetConfirm() override { onConfirm_ = nullptr; }
 

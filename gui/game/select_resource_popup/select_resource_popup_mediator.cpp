@@ -2,16 +2,11 @@
 
 namespace gui {
 
-void UISelectResourcePopupMediator::SetupData(const std::any& payload)
+void UISelectResourcePopupMediator::Setup(const Payload& model)
 {
-    UICatalogueChoicePopupMediator::SetupData(payload);
-    const auto* model = std::any_cast<session::UISelectResourceModel>(&payload);
-    if (model == nullptr) {
-        return; // an empty showing keeps the previous set-up
-    }
-    onConfirm_ = model->Confirm;
-    KeepCancel(model->Cancel, true);
-    View()->Setup(model->ViewType);
+    onConfirm_ = model.Confirm;
+    KeepCancel(model.Cancel, true);
+    View()->Setup(model.ViewType);
 }
 
 void UISelectResourcePopupMediator::OnActivationCompleted()

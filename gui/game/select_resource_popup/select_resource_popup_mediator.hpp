@@ -11,14 +11,14 @@
 
 namespace gui {
 
-class UISelectResourcePopupMediator final : public UICatalogueChoicePopupMediator<IUISelectResourcePopupView>,
-                                            public IUISelectResourcePopupMediator
+class UISelectResourcePopupMediator final
+    : public UICatalogueChoicePopupMediator<IUISelectResourcePopupView, IUISelectResourcePopupMediator>
 {
   public:
     using UICatalogueChoicePopupMediator::UICatalogueChoicePopupMediator;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void ForgetConfirm() override { onConfirm_ = nullptr; }
 

@@ -2,18 +2,13 @@
 
 namespace gui {
 
-void UISelectResourcesPopupMediator::SetupData(const std::any& payload)
+void UISelectResourcesPopupMediator::Setup(const Payload& model)
 {
-    UICatalogueChoicePopupMediator::SetupData(payload);
-    const auto* model = std::any_cast<session::UISelectResourcesModel>(&payload);
-    if (model == nullptr) {
-        return;
-    }
-    onConfirm_ = model->Confirm;
-    KeepCancel(model->Cancel, model->CanCanceled);
-    View()->SetViewType(model->ViewType);
-    View()->SetCanCanceled(model->CanCanceled);
-    View()->SetGameResources(model->Resources, model->RequiredCount);
+    onConfirm_ = model.Confirm;
+    KeepCancel(model.Cancel, model.CanCanceled);
+    View()->SetViewType(model.ViewType);
+    View()->SetCanCanceled(model.CanCanceled);
+    View()->SetGameResources(model.Resources, model.RequiredCount);
 }
 
 void UISelectResourcesPopupMediator::OnActivationCompleted()

@@ -13,14 +13,14 @@
 
 namespace gui {
 
-class UISelectResourcesPopupMediator final : public UICatalogueChoicePopupMediator<IUISelectResourcesPopupView>,
-                                             public IUISelectResourcesPopupMediator
+class UISelectResourcesPopupMediator final
+    : public UICatalogueChoicePopupMediator<IUISelectResourcesPopupView, IUISelectResourcesPopupMediator>
 {
   public:
     using UICatalogueChoicePopupMediator::UICatalogueChoicePopupMediator;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void ForgetConfirm() override { onConfirm_ = nullptr; }
 

@@ -62,9 +62,8 @@ void UITradingMediator::Initialize()
     View()->Initialize(BuildCatalogue());
 }
 
-void UITradingMediator::SetupData(const std::any& payload)
+void UITradingMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     if (auto* view = dynamic_cast<UITradingView*>(View())) {
         view->SetClock(scheduler_.get());
     }

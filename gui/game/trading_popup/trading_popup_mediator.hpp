@@ -14,8 +14,7 @@
 
 namespace gui {
 
-class UITradingMediator final : public UIFullScreenPopupMediator<IUITradingView>,
-                                public IUITradingMediator,
+class UITradingMediator final : public UIFullScreenPopupMediator<IUITradingView, IUITradingMediator>,
                                 public UICommandReceiver<session::PlayerResourcesUpdateUICmd>,
                                 public UICommandReceiver<session::PlayerTradeCmd>
 {
@@ -34,7 +33,7 @@ class UITradingMediator final : public UIFullScreenPopupMediator<IUITradingView>
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

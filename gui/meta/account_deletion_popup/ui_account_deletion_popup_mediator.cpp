@@ -6,9 +6,8 @@
 namespace gui {
 
 // The warning shows from the start of the transition on.
-void UIAccountDeletionPopupMediator::SetupData(const std::any& payload)
+void UIAccountDeletionPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     View()->SetupView();
 }
 

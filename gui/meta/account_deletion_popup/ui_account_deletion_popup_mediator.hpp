@@ -11,9 +11,9 @@
 
 namespace gui {
 
-class UIAccountDeletionPopupMediator final : public UIFullScreenPopupMediator<IUIAccountDeletionPopupView>,
-                                             public IUIAccountDeletionPopupMediator,
-                                             public UICommandReceiver<app::DeletePlayerScheduledCmd>
+class UIAccountDeletionPopupMediator final
+    : public UIFullScreenPopupMediator<IUIAccountDeletionPopupView, IUIAccountDeletionPopupMediator>,
+      public UICommandReceiver<app::DeletePlayerScheduledCmd>
 {
   public:
     UIAccountDeletionPopupMediator(MediatorContext context, ProfileServices services)
@@ -26,7 +26,7 @@ class UIAccountDeletionPopupMediator final : public UIFullScreenPopupMediator<IU
     void OnGoHome();
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

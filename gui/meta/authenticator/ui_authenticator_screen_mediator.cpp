@@ -25,7 +25,7 @@ void StartLoadApplication(IUIViewManager& views, app::ICommandsProvider& command
         [&commands] { commands.PublishCommand(app::StartLoadApplicationCmd{}); });
 }
 
-void UIAuthenticatorMediator::SetupData(const std::any&)
+void UIAuthenticatorMediator::Setup(const Payload& /*payload*/)
 {
     const bool facebook = sessions_ && sessions_->Facebook && sessions_->Facebook->IsAvailable();
     const bool google = sessions_ && sessions_->Google && sessions_->Google->IsAvailable();
@@ -34,7 +34,7 @@ void UIAuthenticatorMediator::SetupData(const std::any&)
 
 void UIAuthenticatorMediator::OnActivationCompleted()
 {
-    UIScreenMediator<IUIAuthenticatorView>::OnActivationCompleted();
+    UIScreenMediator::OnActivationCompleted();
     IUIAuthenticatorView& view = *View();
     events_[0] = view.RegistrationCompleted().Subscribe([this] { StartLoadApplication(); });
     events_[1] = view.LoginCompleted().Subscribe([this] { StartLoadApplication(); });
@@ -51,7 +51,7 @@ void UIAuthenticatorMediator::OnDeactivationStarted()
         event = {};
     }
     View()->SetLoginAttempt({});
-    UIScreenMediator<IUIAuthenticatorView>::OnDeactivationStarted();
+    UIScreenMediator::OnDeactivationStarted();
 }
 
 void UIAuthenticatorMediator::LoginPlayer(contract::AccountType accountType, platform::async::CancellationToken token,

@@ -14,8 +14,8 @@
 
 namespace gui {
 
-class UIAuthenticatorMediator final : public UIScreenMediator<IUIAuthenticatorView>,
-                                      public app::views::IUIAuthenticatorMediator
+class UIAuthenticatorMediator final
+    : public UIScreenMediator<IUIAuthenticatorView, app::views::IUIAuthenticatorMediator>
 {
   public:
     UIAuthenticatorMediator(MediatorContext context, std::shared_ptr<domain::IAuthenticator> authenticator,
@@ -27,7 +27,7 @@ class UIAuthenticatorMediator final : public UIScreenMediator<IUIAuthenticatorVi
     }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -17,10 +17,9 @@ app::DateTime UtcTimeOf(const contract::DateTimeOffset& stamp)
 
 } // namespace
 
-void UIChatPopupMediator::SetupData(const std::any& payload)
+void UIChatPopupMediator::Setup(const Payload& data)
 {
-    const auto* data = std::any_cast<UIChatPopupPayload>(&payload);
-    isLobby_ = data != nullptr && data->IsLobby;
+    isLobby_ = data.IsLobby;
     const auto user = services_.users->GetUser();
     std::vector<UIMessageData> lines;
     for (const auto& message : services_.chat->GetMessages(isLobby_)) {

@@ -26,8 +26,7 @@ struct ChatPopupServices
     ZoneOffset zone = &LocalZoneOffset;
 };
 
-class UIChatPopupMediator final : public UIFullScreenPopupMediator<IUIChatPopupView>,
-                                  public IUIChatPopupMediator,
+class UIChatPopupMediator final : public UIFullScreenPopupMediator<IUIChatPopupView, IUIChatPopupMediator>,
                                   public UICommandReceiver<app::ChatMessageReceivedCmd>,
                                   public UICommandReceiver<app::ApplicationPauseOccurredMsg>
 {
@@ -44,7 +43,7 @@ class UIChatPopupMediator final : public UIFullScreenPopupMediator<IUIChatPopupV
     void SetZone(ZoneOffset zone) { services_.zone = std::move(zone); }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationCompleted() override;
 

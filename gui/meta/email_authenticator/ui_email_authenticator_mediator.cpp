@@ -27,7 +27,7 @@ platform::async::Routine SignIn(std::shared_ptr<domain::IAuthenticator> authenti
 
 void UIEmailAuthenticatorMediator::Initialize()
 {
-    UIFullScreenPopupMediator<IUIEmailAuthenticatorView>::Initialize();
+    UIFullScreenPopupMediator::Initialize();
     if (auto* view = dynamic_cast<UIEmailAuthenticatorView*>(View())) {
         view->SetPasteSource(services_.Input, services_.Clipboard);
     }
@@ -35,7 +35,7 @@ void UIEmailAuthenticatorMediator::Initialize()
 
 void UIEmailAuthenticatorMediator::OnActivationCompleted()
 {
-    UIFullScreenPopupMediator<IUIEmailAuthenticatorView>::OnActivationCompleted();
+    UIFullScreenPopupMediator::OnActivationCompleted();
     IUIEmailAuthenticatorView& view = *View();
     view.SetConfirmEmail([this](const std::string& email, platform::async::CancellationToken token, auto done) {
         ConfirmEmail(email, std::move(token), std::move(done));
@@ -52,7 +52,7 @@ void UIEmailAuthenticatorMediator::OnDeactivationStarted()
     loginCompleted_ = {};
     View()->SetConfirmEmail({});
     View()->SetConfirmCode({});
-    UIFullScreenPopupMediator<IUIEmailAuthenticatorView>::OnDeactivationStarted();
+    UIFullScreenPopupMediator::OnDeactivationStarted();
 }
 
 void UIEmailAuthenticatorMediator::ConfirmEmail(const std::string& email, platform::async::CancellationToken token,

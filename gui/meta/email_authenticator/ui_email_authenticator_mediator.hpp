@@ -34,8 +34,8 @@ struct EmailAuthenticatorServices
     std::shared_ptr<const platform::input::IClipboard> Clipboard;
 };
 
-class UIEmailAuthenticatorMediator final : public UIFullScreenPopupMediator<IUIEmailAuthenticatorView>,
-                                           public IUIEmailAuthenticatorMediator
+class UIEmailAuthenticatorMediator final
+    : public UIFullScreenPopupMediator<IUIEmailAuthenticatorView, IUIEmailAuthenticatorMediator>
 {
   public:
     UIEmailAuthenticatorMediator(MediatorContext context, EmailAuthenticatorServices services)

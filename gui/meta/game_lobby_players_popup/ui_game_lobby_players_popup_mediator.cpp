@@ -48,12 +48,11 @@ void UIGameLobbyPlayersPopupMediator::Initialize()
                                   app::LocalizationProvider::GetGameString("second_postfix_short"));
 }
 
-void UIGameLobbyPlayersPopupMediator::SetupData(const std::any& payload)
+void UIGameLobbyPlayersPopupMediator::Setup(const Payload& data)
 {
-    const auto* data = std::any_cast<UIGameLobbyPlayersPopupPayload>(&payload);
-    canChangeMap_ = data == nullptr || !data->CanChangeMap || *data->CanChangeMap;
-    if (data != nullptr && data->IsRanked) {
-        gameMode_ = *data->IsRanked ? contract::GameMode::Ranked : contract::GameMode::Normal;
+    canChangeMap_ = !data.CanChangeMap || *data.CanChangeMap;
+    if (data.IsRanked) {
+        gameMode_ = *data.IsRanked ? contract::GameMode::Ranked : contract::GameMode::Normal;
     }
 }
 

@@ -33,7 +33,6 @@ struct GameLobbyPlayersServices
 
 class UIGameLobbyPlayersPopupMediator final
     : public UILobbyPageMediator<IUIGameLobbyPlayersPopupView, IUIGameLobbyPlayersPopupMediator>,
-      public IUIGameLobbyPlayersPopupMediator,
       public UICommandReceiver<app::LobbyPlayersUpdatedCmd>,
       public UICommandReceiver<app::LobbyPlayerLeftCmd>,
       public UICommandReceiver<app::LobbyLeftCmd>,
@@ -68,7 +67,7 @@ class UIGameLobbyPlayersPopupMediator final
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -17,7 +17,6 @@ namespace gui {
 
 class UIGameLobbySelectMapPopupMediator final
     : public UILobbyPageMediator<IUIGameLobbySelectMapPopupView, IUIGameLobbySelectMapPopupMediator>,
-      public IUIGameLobbySelectMapPopupMediator,
       public UICommandReceiver<app::OnGetPresetMapsSuccessCmd>,
       public UICommandReceiver<app::OnGetPresetMapsFailedCmd>,
       public UICommandReceiver<app::OnGetPlayerMapsSuccessCmd>,

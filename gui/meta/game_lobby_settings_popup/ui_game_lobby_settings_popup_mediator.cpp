@@ -46,10 +46,9 @@ void UIGameLobbySettingsPopupMediator::SetTimesPerTurn(std::vector<TimePerTurn> 
     View()->SetTimesPerTurnOptions(std::move(values), std::move(labels));
 }
 
-void UIGameLobbySettingsPopupMediator::SetupData(const std::any& payload)
+void UIGameLobbySettingsPopupMediator::Setup(const Payload& data)
 {
-    const auto* data = std::any_cast<UIGameLobbySettingsPopupPayload>(&payload);
-    canChangeMap_ = data == nullptr || !data->CanChangeMap || *data->CanChangeMap;
+    canChangeMap_ = !data.CanChangeMap || *data.CanChangeMap;
     const auto options = Lobby().GameOptions();
     const bool inLobby = Lobby().Lobby().has_value();
     if (!inLobby) {

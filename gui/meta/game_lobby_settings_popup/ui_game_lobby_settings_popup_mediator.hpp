@@ -15,7 +15,6 @@ namespace gui {
 
 class UIGameLobbySettingsPopupMediator final
     : public UILobbyPageMediator<IUIGameLobbySettingsPopupView, IUIGameLobbySettingsPopupMediator>,
-      public IUIGameLobbySettingsPopupMediator,
       public UICommandReceiver<app::LobbyLoadedCmd>,
       public UICommandReceiver<app::LobbyOptionsUpdatedCmd>,
       public UICommandReceiver<app::ConnectionClosedCmd>
@@ -37,7 +36,7 @@ class UIGameLobbySettingsPopupMediator final
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

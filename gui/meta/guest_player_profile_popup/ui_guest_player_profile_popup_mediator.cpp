@@ -5,9 +5,8 @@
 
 namespace gui {
 
-void UIGuestPlayerProfilePopupMediator::SetupData(const std::any& payload)
+void UIGuestPlayerProfilePopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     const auto user = services_.users->GetUser();
     if (user == nullptr) {
         return;

@@ -10,9 +10,9 @@
 
 namespace gui {
 
-class UIGuestPlayerProfilePopupMediator final : public UIFullScreenPopupMediator<IUIGuestPlayerProfilePopupView>,
-                                                public IUIGuestPlayerProfilePopupMediator,
-                                                public UICommandReceiver<app::CancelAccountDeletionCmd>
+class UIGuestPlayerProfilePopupMediator final
+    : public UIFullScreenPopupMediator<IUIGuestPlayerProfilePopupView, IUIGuestPlayerProfilePopupMediator>,
+      public UICommandReceiver<app::CancelAccountDeletionCmd>
 {
   public:
     UIGuestPlayerProfilePopupMediator(MediatorContext context, ProfileServices services)
@@ -23,7 +23,7 @@ class UIGuestPlayerProfilePopupMediator final : public UIFullScreenPopupMediator
     void OnCommandReceived(const app::CancelAccountDeletionCmd& command) override;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -23,10 +23,9 @@ std::vector<M::GameInfoModel> UIJoinGamesPopupMediator::GameInfos(const std::vec
     return games;
 }
 
-void UIJoinGamesPopupMediator::SetupData(const std::any& payload)
+void UIJoinGamesPopupMediator::Setup(const Payload& data)
 {
-    const auto* data = std::any_cast<UIJoinGamesPopupPayload>(&payload);
-    View()->Setup(data != nullptr && data->GameType ? *data->GameType : contract::GameType::Live);
+    View()->Setup(data.GameType ? *data.GameType : contract::GameType::Live);
 }
 
 void UIJoinGamesPopupMediator::OnActivationCompleted()

@@ -16,10 +16,10 @@
 
 namespace gui {
 
-class UIJoinGamesPopupMediator final : public UIFullScreenPopupMediator<IUIJoinGamesPopupView>,
-                                       public IUIJoinGamesPopupMediator,
-                                       public UICommandReceiver<app::LobbyListUpdatedCmd>,
-                                       public UICommandReceiver<app::LobbyLoadedCmd>
+class UIJoinGamesPopupMediator final
+    : public UIFullScreenPopupMediator<IUIJoinGamesPopupView, IUIJoinGamesPopupMediator>,
+      public UICommandReceiver<app::LobbyListUpdatedCmd>,
+      public UICommandReceiver<app::LobbyLoadedCmd>
 {
   public:
     static constexpr int LobbiesRenewTimeInMilliseconds = 10000;
@@ -41,7 +41,7 @@ class UIJoinGamesPopupMediator final : public UIFullScreenPopupMediator<IUIJoinG
     GameInfos(const std::vector<contract::LobbyDto>& lobbies);
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -9,11 +9,11 @@
 
 namespace gui {
 
-template <class TView, class TKey> class UILobbyPageMediator : public UIFullScreenPopupMediator<TView>
+template <class TView, class TKey> class UILobbyPageMediator : public UIFullScreenPopupMediator<TView, TKey>
 {
   public:
     UILobbyPageMediator(MediatorContext context, std::shared_ptr<domain::ILobbyRepository> lobby)
-        : UIFullScreenPopupMediator<TView>(std::move(context)), lobby_(std::move(lobby))
+        : UIFullScreenPopupMediator<TView, TKey>(std::move(context)), lobby_(std::move(lobby))
     {
     }
 

@@ -26,7 +26,7 @@ struct MapEditorServices
     std::shared_ptr<app::states::IAppStateMachine> stateMachine;
 };
 
-class UIMapEditorMediator final : public UIScreenMediator<IUIMapEditorView>, public IUIMapEditorMediator
+class UIMapEditorMediator final : public UIScreenMediator<IUIMapEditorView, IUIMapEditorMediator>
 {
   public:
     UIMapEditorMediator(MediatorContext context, MapEditorServices services)

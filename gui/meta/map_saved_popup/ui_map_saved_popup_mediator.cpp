@@ -17,31 +17,26 @@ namespace gui {
 using BrimholtGameplay::Models::HexModel;
 using BrimholtGameplay::Models::MapModel;
 
-void UIMapSavedPopupMediator::SetupData(const std::any& payload)
+void UIMapSavedPopupMediator::Setup(const Payload& details)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    const auto* details = std::any_cast<contract::GameMapDetailsDto>(&payload);
-    if (details == nullptr) {
-        return;
-    }
     MapModel map;
-    map.MapId = details->MapId;
-    map.Name = details->Name;
-    map.Description = details->Description;
-    map.MapGuidId = details->MapGuidId;
-    map.MaxPlayers = details->MaxPlayers;
-    map.SizeX = details->SizeX;
-    map.SizeY = details->SizeY;
-    map.VictoryPoints = details->VictoryPoints;
+    map.MapId = details.MapId;
+    map.Name = details.Name;
+    map.Description = details.Description;
+    map.MapGuidId = details.MapGuidId;
+    map.MaxPlayers = details.MaxPlayers;
+    map.SizeX = details.SizeX;
+    map.SizeY = details.SizeY;
+    map.VictoryPoints = details.VictoryPoints;
     try {
-        map.Hexes = BrimholtGameplay::Mapping::Map<std::vector<HexModel>>(details->Hexes);
+        map.Hexes = BrimholtGameplay::Mapping::Map<std::vector<HexModel>>(details.Hexes);
     } catch (const std::exception& error) {
         // The back end's answer: a tile it cannot describe keeps the popup on the map it had.
         app::LogUtility::LogError(std::string("UIMapSavedPopupMediator, map refused: ") + error.what(),
                                   app::ToString(app::LogGroupType::Mediator));
         return;
     }
-    View()->SetupView(details->Name);
+    View()->SetupView(details.Name);
     savedMap_ = std::move(map);
 }
 

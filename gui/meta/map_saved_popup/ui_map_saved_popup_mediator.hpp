@@ -25,8 +25,7 @@ struct MapSavedPopupServices
     std::function<void(IUIViewManager&)> showLobbyPlayers;
 };
 
-class UIMapSavedPopupMediator final : public UIFullScreenPopupMediator<IUIMapSavedPopupView>,
-                                      public IUIMapSavedPopupMediator,
+class UIMapSavedPopupMediator final : public UIFullScreenPopupMediator<IUIMapSavedPopupView, IUIMapSavedPopupMediator>,
                                       public UICommandReceiver<app::LobbyLoadedCmd>
 {
   public:
@@ -44,7 +43,7 @@ class UIMapSavedPopupMediator final : public UIFullScreenPopupMediator<IUIMapSav
     void OnCommandReceived(const app::LobbyLoadedCmd& command) override;
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -15,8 +15,7 @@
 
 namespace gui {
 
-class UIMyGamesPopupMediator final : public UIFullScreenPopupMediator<IUIMyGamesPopupView>,
-                                     public IUIMyGamesPopupMediator
+class UIMyGamesPopupMediator final : public UIFullScreenPopupMediator<IUIMyGamesPopupView, IUIMyGamesPopupMediator>
 {
   public:
     UIMyGamesPopupMediator(MediatorContext context, std::shared_ptr<app::states::IAppStateMachine> states,

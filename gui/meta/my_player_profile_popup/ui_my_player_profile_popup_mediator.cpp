@@ -48,9 +48,8 @@ void UIMyPlayerProfilePopupMediator::BuildColors()
     isInitialized_ = true;
 }
 
-void UIMyPlayerProfilePopupMediator::SetupData(const std::any& payload)
+void UIMyPlayerProfilePopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     if (!isInitialized_) {
         BuildColors();
     }

@@ -13,10 +13,10 @@
 
 namespace gui {
 
-class UIMyPlayerProfilePopupMediator final : public UIFullScreenPopupMediator<IUIMyPlayerProfilePopupView>,
-                                             public IUIMyPlayerProfilePopupMediator,
-                                             public UICommandReceiver<app::CancelAccountDeletionCmd>,
-                                             public UICommandReceiver<app::PlayerAvatarChangedMsg>
+class UIMyPlayerProfilePopupMediator final
+    : public UIFullScreenPopupMediator<IUIMyPlayerProfilePopupView, IUIMyPlayerProfilePopupMediator>,
+      public UICommandReceiver<app::CancelAccountDeletionCmd>,
+      public UICommandReceiver<app::PlayerAvatarChangedMsg>
 {
   public:
     UIMyPlayerProfilePopupMediator(MediatorContext context, ProfileServices services)
@@ -32,7 +32,7 @@ class UIMyPlayerProfilePopupMediator final : public UIFullScreenPopupMediator<IU
     void UpdatePlayerModel();
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
     void OnBackButtonPressed() override;

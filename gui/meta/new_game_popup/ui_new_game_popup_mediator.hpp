@@ -13,8 +13,7 @@
 
 namespace gui {
 
-class UINewGamePopupMediator final : public UIFullScreenPopupMediator<IUINewGamePopupView>,
-                                     public IUINewGamePopupMediator,
+class UINewGamePopupMediator final : public UIFullScreenPopupMediator<IUINewGamePopupView, IUINewGamePopupMediator>,
                                      public UICommandReceiver<app::LobbyLoadedCmd>
 {
   public:

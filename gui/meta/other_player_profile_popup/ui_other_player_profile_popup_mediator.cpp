@@ -4,21 +4,19 @@
 
 namespace gui {
 
-void UIOtherPlayerProfilePopupMediator::SetupData(const std::any& payload)
+void UIOtherPlayerProfilePopupMediator::Setup(const Payload& profile)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
-    const auto* profile = std::any_cast<std::shared_ptr<const app::UserProfileModel>>(&payload);
-    if (profile == nullptr || *profile == nullptr) {
+    if (profile == nullptr) {
         return;
     }
-    userProfileModel_ = *profile;
+    userProfileModel_ = profile;
     auto model = std::make_shared<UIPlayerAvatarModel>(userProfileModel_);
     model->AvatarIcon = Context().viewManager->Avatars().GetAvatarById(userProfileModel_->AvatarId);
     try {
         model->Color = metaData_->GetPlayerColorById(model->ColorId());
     } catch (const std::exception& error) {
         // A colour the game data does not know: the chip keeps its plain face.
-        Log(std::string("SetupData: ") + error.what());
+        Log(std::string("Setup: ") + error.what());
     }
     View()->Setup(model);
 }

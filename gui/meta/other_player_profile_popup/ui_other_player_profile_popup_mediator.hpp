@@ -10,8 +10,8 @@
 
 namespace gui {
 
-class UIOtherPlayerProfilePopupMediator final : public UIFullScreenPopupMediator<IUIOtherPlayerProfilePopupView>,
-                                                public IUIOtherPlayerProfilePopupMediator
+class UIOtherPlayerProfilePopupMediator final
+    : public UIFullScreenPopupMediator<IUIOtherPlayerProfilePopupView, IUIOtherPlayerProfilePopupMediator>
 {
   public:
     UIOtherPlayerProfilePopupMediator(MediatorContext context, std::shared_ptr<session::IGameMetaDataService> metaData)
@@ -22,7 +22,7 @@ class UIOtherPlayerProfilePopupMediator final : public UIFullScreenPopupMediator
     const std::shared_ptr<const app::UserProfileModel>& Profile() const { return userProfileModel_; }
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
 
   private:
     std::shared_ptr<session::IGameMetaDataService> metaData_;

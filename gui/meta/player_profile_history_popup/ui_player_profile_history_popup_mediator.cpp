@@ -18,9 +18,8 @@ void UIPlayerProfileHistoryPopupMediator::Initialize()
     View()->SetMockAvatars(std::move(icons), platform::ui::NoSprite);
 }
 
-void UIPlayerProfileHistoryPopupMediator::SetupData(const std::any& payload)
+void UIPlayerProfileHistoryPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     if (services_.getGamesHistory) {
         services_.getGamesHistory();
     }

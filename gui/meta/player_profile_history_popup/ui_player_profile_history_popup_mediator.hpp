@@ -11,9 +11,9 @@
 
 namespace gui {
 
-class UIPlayerProfileHistoryPopupMediator final : public UIFullScreenPopupMediator<IUIPlayerProfileHistoryPopupView>,
-                                                  public IUIPlayerProfileHistoryPopupMediator,
-                                                  public UICommandReceiver<app::OnGetPlayerGamesHistorySuccessCmd>
+class UIPlayerProfileHistoryPopupMediator final
+    : public UIFullScreenPopupMediator<IUIPlayerProfileHistoryPopupView, IUIPlayerProfileHistoryPopupMediator>,
+      public UICommandReceiver<app::OnGetPlayerGamesHistorySuccessCmd>
 {
   public:
     UIPlayerProfileHistoryPopupMediator(MediatorContext context, ProfileServices services)
@@ -28,7 +28,7 @@ class UIPlayerProfileHistoryPopupMediator final : public UIFullScreenPopupMediat
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
     void OnBackButtonPressed() override { OnGeneralSelected(); }

@@ -10,9 +10,8 @@
 
 namespace gui {
 
-void UIPlayerProfileMapsPopupMediator::SetupData(const std::any& payload)
+void UIPlayerProfileMapsPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     services_.mapTasks->GetPlayerMaps();
 }
 

@@ -12,12 +12,12 @@
 
 namespace gui {
 
-class UIPlayerProfileMapsPopupMediator final : public UIFullScreenPopupMediator<IUIPlayerProfileMapsPopupView>,
-                                               public IUIPlayerProfileMapsPopupMediator,
-                                               public UICommandReceiver<app::OnGetPlayerMapsSuccessCmd>,
-                                               public UICommandReceiver<app::OnGetPlayerMapsFailedCmd>,
-                                               public UICommandReceiver<app::OnGetGameMapDetailsSuccessCmd>,
-                                               public UICommandReceiver<app::LobbyLoadedCmd>
+class UIPlayerProfileMapsPopupMediator final
+    : public UIFullScreenPopupMediator<IUIPlayerProfileMapsPopupView, IUIPlayerProfileMapsPopupMediator>,
+      public UICommandReceiver<app::OnGetPlayerMapsSuccessCmd>,
+      public UICommandReceiver<app::OnGetPlayerMapsFailedCmd>,
+      public UICommandReceiver<app::OnGetGameMapDetailsSuccessCmd>,
+      public UICommandReceiver<app::LobbyLoadedCmd>
 {
   public:
     UIPlayerProfileMapsPopupMediator(MediatorContext context, ProfileServices services)
@@ -36,7 +36,7 @@ class UIPlayerProfileMapsPopupMediator final : public UIFullScreenPopupMediator<
     void OnSettingsPressed();
 
   protected:
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
 

@@ -23,21 +23,32 @@ std::shared_ptr<const UIPlayerAvatarModel> MyPlayerModel(const IUIViewManager& m
     return model != nullptr ? model : std::make_shared<UIPlayerAvatarModel>(std::move(user));
 }
 
+namespace {
+
+template <app::views::ViewKeyWithoutPayload TTarget>
+void ShowTab(const std::shared_ptr<IUIViewManager>& manager, std::type_index from)
+{
+    if (typeid(TTarget) == from) {
+        manager->ShowView<TTarget>();
+        return;
+    }
+    manager->ShowView<TTarget>([manager, from] { manager->HideViewByKey(from, {}, false); });
+}
+
+} // namespace
+
 void SwitchProfileTab(const std::shared_ptr<IUIViewManager>& manager, app::repositories::IUserRepository& users,
                       ProfileTab tab, std::type_index from)
 {
-    std::type_index target = typeid(IUIPlayerProfileMapsPopupMediator);
-    if (tab == ProfileTab::General) {
-        target = GeneralTabKey(users);
+    if (tab == ProfileTab::Maps) {
+        ShowTab<IUIPlayerProfileMapsPopupMediator>(manager, from);
     } else if (tab == ProfileTab::History) {
-        target = typeid(IUIPlayerProfileHistoryPopupMediator);
+        ShowTab<IUIPlayerProfileHistoryPopupMediator>(manager, from);
+    } else if (GeneralTabKey(users) == typeid(IUIGuestPlayerProfilePopupMediator)) {
+        ShowTab<IUIGuestPlayerProfilePopupMediator>(manager, from);
+    } else {
+        ShowTab<IUIMyPlayerProfilePopupMediator>(manager, from);
     }
-    if (target == from) {
-        manager->ShowViewByKey(target, {}, std::any(app::views::NoPayload{}), false);
-        return;
-    }
-    manager->ShowViewByKey(
-        target, [manager, from] { manager->HideViewByKey(from, {}, false); }, std::any(app::views::NoPayload{}), false);
 }
 
 } // namespace gui

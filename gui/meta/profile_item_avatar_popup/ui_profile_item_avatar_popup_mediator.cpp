@@ -18,9 +18,8 @@ void UIProfileItemAvatarPopupMediator::Initialize()
     View()->SetupAvatars(Ordered(services_.metaData->Avatars()));
 }
 
-void UIProfileItemAvatarPopupMediator::SetupData(const std::any& payload)
+void UIProfileItemAvatarPopupMediator::Setup(const Payload& /*payload*/)
 {
-    UIFullScreenPopupMediator::SetupData(payload);
     const auto user = services_.users->GetUser();
     myCurrentAvatarId_ = user != nullptr ? user->AvatarId : contract::Guid{};
     selectedAvatarId_ = myCurrentAvatarId_;

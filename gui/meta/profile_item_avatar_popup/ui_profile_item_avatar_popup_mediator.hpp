@@ -9,8 +9,8 @@
 
 namespace gui {
 
-class UIProfileItemAvatarPopupMediator final : public UIFullScreenPopupMediator<IUIProfileItemAvatarPopupView>,
-                                               public IUIProfileItemAvatarPopupMediator
+class UIProfileItemAvatarPopupMediator final
+    : public UIFullScreenPopupMediator<IUIProfileItemAvatarPopupView, IUIProfileItemAvatarPopupMediator>
 {
   public:
     UIProfileItemAvatarPopupMediator(MediatorContext context, ProfileServices services)
@@ -26,7 +26,7 @@ class UIProfileItemAvatarPopupMediator final : public UIFullScreenPopupMediator<
 
   protected:
     void Initialize() override;
-    void SetupData(const std::any& payload) override;
+    void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
     void OnBackButtonPressed() override;

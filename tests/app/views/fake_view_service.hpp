@@ -2,7 +2,6 @@
 // A view service without screens: it records every showing, keeps which views are shown, and lets a test close the
 // message popup the way a player would (the hide begins, then the result handler is told) or force every popup
 // shut (no handler is told). Showing a view that is already shown ignores the payload, as the screens do.
-#include <any>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +13,7 @@
 
 #include "app/views/ui_popup_mediator.hpp"
 #include "app/views/ui_popup_model.hpp"
+#include "app/views/view_payload.hpp"
 #include "app/views/view_service.hpp"
 
 namespace bh_test {
@@ -24,7 +24,7 @@ class FakeViewService final : public app::views::IViewService
     struct Showing
     {
         std::type_index view;
-        std::any payload; // the key's payload type
+        app::views::ViewPayload payload; // the key's payload type
         bool hadCallback = false;
     };
 
@@ -52,7 +52,7 @@ class FakeViewService final : public app::views::IViewService
         std::vector<const app::views::UIPopupModel*> popups;
         for (const auto& s : showings_) {
             if (s.view == typeid(app::views::IUIPopupMediator)) {
-                popups.push_back(&PayloadOf<app::views::IUIPopupMediator>(s.payload));
+                popups.push_back(s.payload.Get<app::views::UIPopupModel>());
             }
         }
         return popups;
@@ -82,14 +82,15 @@ class FakeViewService final : public app::views::IViewService
         return it->second;
     }
 
-    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, std::any payload, bool) override
+    void ShowViewByKey(std::type_index view, app::views::ViewCallback onShowComplete, app::views::ViewPayload payload,
+                       bool) override
     {
         if (shown_.contains(view)) {
             ++ignored_;
         } else {
             shown_.insert(view);
             if (view == typeid(app::views::IUIPopupMediator)) {
-                openPopupHandler_ = PayloadOf<app::views::IUIPopupMediator>(payload).ResultHandler;
+                openPopupHandler_ = payload.Get<app::views::UIPopupModel>()->ResultHandler;
             }
             showings_.push_back(Showing{view, std::move(payload), static_cast<bool>(onShowComplete)});
         }

@@ -67,7 +67,7 @@ TEST(ViewService, ShowingsCarryTheKeysPayload)
     ASSERT_EQ(views.Showings().size(), 3u);
     EXPECT_EQ(views.Showings()[0].view, typeid(IUILoadingOverlayMediator));
     EXPECT_TRUE(views.Showings()[0].hadCallback);
-    EXPECT_NE(std::any_cast<NoPayload>(&views.Showings()[0].payload), nullptr);
+    EXPECT_NE(views.Showings()[0].payload.Get<NoPayload>(), nullptr);
     ASSERT_EQ(views.Popups().size(), 1u);
     EXPECT_EQ(views.Popups()[0]->Message, "Lost connection");
     EXPECT_TRUE(views.IsViewShown<IUIMainMenuMediator>());

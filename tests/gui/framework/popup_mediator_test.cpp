@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/logging/log_utility.hpp"
+#include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "app/views/ui_popup_mediator.hpp"
+#include "app/views/view_payload.hpp"
 #include "gui/framework/popup/popup_mediator.hpp"
 #include "tests/gui/support/gui_harness.hpp"
 
@@ -212,10 +214,14 @@ TEST(MessagePopup, PlaysTheErrorSoundOncePerShowingWhenItsShowEnds)
     EXPECT_EQ(world.audio->Count("sfx_ui_error"), 2u);
 }
 
-TEST(MessagePopup, APayloadOfAnotherTypeFailsWithACastError)
+TEST(MessagePopup, APayloadOfAnotherTypeShowsNothing)
 {
     PopupWorld world;
-    EXPECT_THROW(world.Manager().ShowViewByKey(typeid(IUIPopupMediator), {}, std::any(42), false), std::bad_any_cast);
+    world.Manager().ShowViewByKey(typeid(IUIPopupMediator), {},
+                                  app::views::ViewPayload::For<app::views::IUIMainMenuMediator>({}), false);
+    world.RunUntilIdle();
+    EXPECT_FALSE(world.Manager().IsViewShownByKey(typeid(IUIPopupMediator)));
+    EXPECT_EQ(world.audio->Count("sfx_ui_error"), 0u);
 }
 
 } // namespace

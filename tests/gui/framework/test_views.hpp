@@ -58,13 +58,14 @@ struct MediatorSettings
 };
 
 template <int N>
-class TestMediator final : public gui::UIFullScreenPopupMediator<ITestView>,
-                           public TestKey<N>,
+class TestMediator final : public gui::UIFullScreenPopupMediator<ITestView, TestKey<N>>,
                            public gui::UICommandReceiver<PingCmd>
 {
+    using Base = gui::UIFullScreenPopupMediator<ITestView, TestKey<N>>;
+
   public:
     TestMediator(gui::MediatorContext context, std::shared_ptr<Steps> log, MediatorSettings settings)
-        : gui::UIFullScreenPopupMediator<ITestView>(std::move(context)), log_(std::move(log)), settings_(settings)
+        : Base(std::move(context)), log_(std::move(log)), settings_(settings)
     {
     }
 
@@ -77,29 +78,29 @@ class TestMediator final : public gui::UIFullScreenPopupMediator<ITestView>,
     void Back() override
     {
         Write("back");
-        UIFullScreenPopupMediator<ITestView>::Back();
+        Base::Back();
     }
     void OnCommandReceived(const PingCmd&) override { Write("ping"); }
 
-    ITestView* TheView() const { return View(); }
-    app::DisposableTracker* CurrentTracker() { return Tracker(); }
+    ITestView* TheView() const { return this->View(); }
+    app::DisposableTracker* CurrentTracker() { return this->Tracker(); }
 
   protected:
-    void SetupData(const std::any& payload) override { Write("setup " + std::to_string(std::any_cast<int>(payload))); }
+    void Setup(const int& payload) override { Write("setup " + std::to_string(payload)); }
     void OnActivationStarted() override
     {
-        UIFullScreenPopupMediator<ITestView>::OnActivationStarted();
-        Write(IsShown() ? "activation started, shown" : "activation started");
+        Base::OnActivationStarted();
+        Write(this->IsShown() ? "activation started, shown" : "activation started");
     }
     void OnActivationCompleted() override
     {
-        UIFullScreenPopupMediator<ITestView>::OnActivationCompleted();
+        Base::OnActivationCompleted();
         Write("activation completed");
     }
     void OnDeactivationStarted() override
     {
         Write("deactivation started");
-        UIFullScreenPopupMediator<ITestView>::OnDeactivationStarted();
+        Base::OnDeactivationStarted();
     }
     void OnDeactivationCompleted() override { Write("deactivation completed"); }
 

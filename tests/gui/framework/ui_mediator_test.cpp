@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/logging/log_utility.hpp"
+#include "app/views/ui_main_menu_mediator_interface.hpp"
+#include "app/views/view_payload.hpp"
 #include "tests/gui/framework/test_views.hpp"
 #include "tests/session/game/command_recorder.hpp"
 
@@ -20,7 +23,7 @@ TEST(UIMediator, AForcedShowCompletesInsideTheCallWithIsShownStillFalse)
     world.Add<1>();
     int completions = 0;
     world.Manager().ShowViewByKey(
-        typeid(TestKey<1>), [&] { ++completions; }, std::any(7), true);
+        typeid(TestKey<1>), [&] { ++completions; }, app::views::ViewPayload::For<TestKey<1>>(7), true);
     EXPECT_THAT(world.Take(), ElementsAre("1 setup 7", "1 activation started", "1 activation completed"));
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(world.Mediator<1>().IsShown());
@@ -50,6 +53,67 @@ TEST(UIMediator, HidingAMediatorNeverShownCompletesAtOnceAndMakesNoView)
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(mediator.TheView(), nullptr);
     EXPECT_EQ(*world.initializations, 0);
+}
+
+// A payload that is not the key's, through the manager or straight to the mediator, is refused in one place: the
+// error is logged, the view is neither set up nor shown nor stacked, the completion still runs once, and the next
+// right payload shows as usual.
+TEST(UIMediator, APayloadThatIsNotTheKeysIsLoggedAndShowsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        app::views::ViewPayload payload;
+        const char* held;
+        bool direct;
+    };
+    const Case cases[] = {
+        {"empty, by the manager", {}, "nothing", false},
+        {"of another key, by the manager", app::views::ViewPayload::For<app::views::IUIMainMenuMediator>({}),
+         "NoPayload", false},
+        {"of another key, to the mediator", app::views::ViewPayload::For<app::views::IUIMainMenuMediator>({}),
+         "NoPayload", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MediatorWorld world;
+        world.Add<1>();
+        world.Add<2>();
+        world.ShowForced<2>();
+        world.Take();
+        std::vector<std::string> lines;
+        app::LogConfiguration logging;
+        logging.LogEnabled = true;
+        app::LogUtility::Configure(logging);
+        app::LogUtility::SetConsoleSink([&](app::LogLevel level, const std::string& line) {
+            if (level == app::LogLevel::Error) {
+                lines.push_back(line);
+            }
+        });
+        int completions = 0;
+        if (c.direct) {
+            world.Mediator<1>().Show([&] { ++completions; }, true, c.payload);
+        } else {
+            world.Manager().ShowViewByKey(
+                typeid(TestKey<1>), [&] { ++completions; }, c.payload, true);
+        }
+        app::LogUtility::Reset();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("TestMediator, not shown: the payload holds " + std::string(c.held) +
+                                " where int was expected"),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(world.Take().empty()) << "no set-up, no transition, no focus change";
+        EXPECT_FALSE(world.Mediator<1>().IsShown());
+        EXPECT_EQ(world.Mediator<1>().TheView(), nullptr);
+        if (!c.direct) {
+            EXPECT_EQ(world.Stack().size(), 1u) << "only the popup already shown";
+        }
+        world.ShowForced<1>(5);
+        EXPECT_THAT(world.Take(),
+                    ElementsAre("2 unfocused", "1 setup 5", "1 activation started", "1 activation completed"));
+    }
 }
 
 struct ImmediateCase

@@ -18,17 +18,14 @@ const contract::Guid Me = contract::Guid::Parse("11111111-1111-1111-1111-1111111
 const contract::Guid Other = contract::Guid::Parse("22222222-2222-2222-2222-222222222222");
 
 // A popup that keeps the payloads it was set up with.
-template <class Key> class PayloadProbe final : public gui::UIFullScreenPopupMediator<ITestView>, public Key
+template <class Key> class PayloadProbe final : public gui::UIFullScreenPopupMediator<ITestView, Key>
 {
   public:
-    using gui::UIFullScreenPopupMediator<ITestView>::UIFullScreenPopupMediator;
+    using gui::UIFullScreenPopupMediator<ITestView, Key>::UIFullScreenPopupMediator;
     std::vector<typename Key::PayloadType> payloads;
 
   protected:
-    void SetupData(const std::any& payload) override
-    {
-        payloads.push_back(std::any_cast<const typename Key::PayloadType&>(payload));
-    }
+    void Setup(const typename Key::PayloadType& payload) override { payloads.push_back(payload); }
 };
 
 class ServiceWorld : public MediatorWorld

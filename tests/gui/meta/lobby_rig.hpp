@@ -196,19 +196,14 @@ template <class Key> class ProbeView final : public gui::UIFullScreenPopupView
     std::unique_ptr<platform::ui::Component> Clone() const override { return std::make_unique<ProbeView>(*this); }
 };
 
-template <class Key> class ProbeMediator final : public gui::UIFullScreenPopupMediator<ProbeView<Key>>, public Key
+template <class Key> class ProbeMediator final : public gui::UIFullScreenPopupMediator<ProbeView<Key>, Key>
 {
   public:
-    using gui::UIFullScreenPopupMediator<ProbeView<Key>>::UIFullScreenPopupMediator;
+    using gui::UIFullScreenPopupMediator<ProbeView<Key>, Key>::UIFullScreenPopupMediator;
     std::vector<typename Key::PayloadType> payloads;
 
   protected:
-    void SetupData(const std::any& payload) override
-    {
-        if (const auto* p = std::any_cast<typename Key::PayloadType>(&payload)) {
-            payloads.push_back(*p);
-        }
-    }
+    void Setup(const typename Key::PayloadType& payload) override { payloads.push_back(payload); }
 };
 
 template <class Key, class Harness> void RegisterProbe(Harness& gui, std::string_view viewClass)

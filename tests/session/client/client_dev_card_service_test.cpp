@@ -141,7 +141,7 @@ class DevCardWorld
         std::vector<const typename Key::PayloadType*> models;
         for (const auto& s : views->Showings()) {
             if (s.view == typeid(Key)) {
-                models.push_back(&std::any_cast<const typename Key::PayloadType&>(s.payload));
+                models.push_back(s.payload.template Get<typename Key::PayloadType>());
             }
         }
         return models;

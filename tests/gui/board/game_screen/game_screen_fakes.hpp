@@ -1,6 +1,7 @@
 #pragma once
 // Fakes around the game screen's mediator: a view that writes down what it is told, a view manager that writes
 // down what is opened and closed, a camera that writes down its requests, and the game cache as plain fields.
+#include "app/views/view_payload.hpp"
 #include "gui/board/camera/gameplay_focus_controller_interface.hpp"
 #include "gui/board/game_screen/ui_game_screen_view_interface.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
@@ -8,7 +9,6 @@
 #include "session/client/game_map_service.hpp"
 
 #include <algorithm>
-#include <any>
 #include <map>
 #include <set>
 #include <string>
@@ -240,7 +240,7 @@ class FakeActors final : public app::IInstantiateActorCommand
 struct Opened
 {
     std::type_index key;
-    std::any payload;
+    app::views::ViewPayload payload;
     bool show = true;
 };
 
@@ -252,9 +252,9 @@ class FakeViewManager final : public IUIViewManager
     std::shared_ptr<Log> log;
     explicit FakeViewManager(std::shared_ptr<Log> l) : log(std::move(l)) {}
 
-    template <class Key> std::vector<std::any> ShownWith() const
+    template <class Key> std::vector<app::views::ViewPayload> ShownWith() const
     {
-        std::vector<std::any> payloads;
+        std::vector<app::views::ViewPayload> payloads;
         for (const auto& o : opened) {
             if (o.key == typeid(Key) && o.show) {
                 payloads.push_back(o.payload);
@@ -282,7 +282,7 @@ class FakeViewManager final : public IUIViewManager
     }
     std::shared_ptr<void> GetViewByKey(std::type_index) override { return nullptr; }
     IUIMediator& GetMediatorByKey(std::type_index) override { throw std::logic_error("not in these tests"); }
-    void ShowViewByKey(std::type_index key, ViewCallback done, std::any payload, bool) override
+    void ShowViewByKey(std::type_index key, ViewCallback done, app::views::ViewPayload payload, bool) override
     {
         opened.push_back({key, std::move(payload), true});
         if (done) {

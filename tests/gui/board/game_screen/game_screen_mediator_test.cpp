@@ -40,7 +40,7 @@ TEST(GameScreenMediatorTest, OpeningSetsTheBoardUpAndHandsItToTheCamera)
     ScreenRig second; // the rig clears its log after opening: open it again to see the steps
     second.mediator->Hide({}, true);
     second.log->clear();
-    second.mediator->Show({}, true, std::any(app::views::NoPayload{}));
+    second.mediator->Show({}, true, app::views::ViewPayload::For<session::IUIGameScreenMediator>({}));
     const auto& steps = *second.log;
     EXPECT_NE(std::find(steps.begin(), steps.end(), "Setup"), steps.end());
     auto at = [&](const std::string& s) { return std::find(steps.begin(), steps.end(), s) - steps.begin(); };
@@ -103,7 +103,7 @@ TEST(GameScreenMediatorTest, ATapSuggestsTheTypeThePlaceTakesNext)
         ScreenRig r;
         AddTiles(*r.map);
         r.mediator->Hide({}, true); // opened again: the map with the tiles is the one edges are looked up in
-        r.mediator->Show({}, true, std::any(app::views::NoPayload{}));
+        r.mediator->Show({}, true, app::views::ViewPayload::For<session::IUIGameScreenMediator>({}));
         r.views->opened.clear();
         c.tap(r);
         const auto shown = r.views->ShownWith<IUIBuildPopupMediator>();
@@ -112,7 +112,7 @@ TEST(GameScreenMediatorTest, ATapSuggestsTheTypeThePlaceTakesNext)
             continue;
         }
         ASSERT_EQ(shown.size(), 1u) << c.name;
-        EXPECT_EQ(std::any_cast<std::optional<BuildingType>>(shown[0]), c.expected) << c.name;
+        EXPECT_EQ(*shown[0].Get<std::optional<BuildingType>>(), c.expected) << c.name;
     }
 }
 
@@ -334,7 +334,7 @@ TEST(GameScreenMediatorTest, ARaidGoesToTheOneOpponentNextToTheTileOrTheTargetPo
             continue;
         }
         ASSERT_EQ(popups.size(), 1u) << c.name;
-        const auto& info = std::any_cast<const PlayerRaidSelectionInfo&>(popups[0]);
+        const auto& info = *popups[0].Get<PlayerRaidSelectionInfo>();
         EXPECT_EQ(info.CurrentPlayerId, rig.me->PlayerId);
         EXPECT_EQ(info.HexId, Land);
         std::vector<contract::Guid> ids;
@@ -383,7 +383,7 @@ TEST(GameScreenMediatorTest, RoadsRevealEachFoggedTileOnceAndTheCameraFollowsOnl
     AddTiles(*rig.map);
     rig.map->map->Hexes[0].FogOfWar = true; // Land
     rig.mediator->Hide({}, true);
-    rig.mediator->Show({}, true, std::any(app::views::NoPayload{}));
+    rig.mediator->Show({}, true, app::views::ViewPayload::For<session::IUIGameScreenMediator>({}));
     rig.Take();
     auto road = [&](int id) {
         auto piece = std::make_shared<M::RoadModel>();

@@ -154,7 +154,7 @@ struct ScreenRig
         services.scheduler = &scheduler;
         services.gameString = [](const std::string& key) { return "<" + key + ">"; };
         mediator = std::make_shared<UIGameScreenMediator>(MediatorContext{bus, actors, views, audio}, services);
-        mediator->Show({}, true, std::any(app::views::NoPayload{}));
+        mediator->Show({}, true, app::views::ViewPayload::For<session::IUIGameScreenMediator>({}));
         log->clear();
     }
 

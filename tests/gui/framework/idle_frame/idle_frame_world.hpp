@@ -24,10 +24,10 @@ class IIdleScreenMediator : public app::views::ViewKey<app::views::NoPayload>
   public:
     virtual ~IIdleScreenMediator() = default;
 };
-class IdleScreenMediator final : public gui::UIScreenMediator<IIdleScreenView>, public IIdleScreenMediator
+class IdleScreenMediator final : public gui::UIScreenMediator<IIdleScreenView, IIdleScreenMediator>
 {
   public:
-    using gui::UIScreenMediator<IIdleScreenView>::UIScreenMediator;
+    using UIScreenMediator::UIScreenMediator;
     bool IsStacked() const override { return false; }
 };
 

@@ -93,11 +93,11 @@ template <class Key> class StubView final : public gui::UIFullScreenPopupView, p
 };
 
 // Stands for a screen the menu opens; its group follows the key's row.
-template <class Key> class StubScreen final : public gui::UIFullScreenPopupMediator<IStubView<Key>>, public Key
+template <class Key> class StubScreen final : public gui::UIFullScreenPopupMediator<IStubView<Key>, Key>
 {
   public:
     StubScreen(gui::MediatorContext context, gui::UIViewGroup group)
-        : gui::UIFullScreenPopupMediator<IStubView<Key>>(std::move(context)), group_(group)
+        : gui::UIFullScreenPopupMediator<IStubView<Key>, Key>(std::move(context)), group_(group)
     {
     }
     gui::UIViewGroup Group() const override { return group_; }

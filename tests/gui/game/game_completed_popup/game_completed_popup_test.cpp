@@ -2,6 +2,8 @@
 // and leaving the game through the loading overlay.
 #include <gtest/gtest.h>
 
+#include "app/views/ui_main_menu_mediator_interface.hpp"
+#include "app/views/view_payload.hpp"
 #include "gui/game/game_completed_details_popup/ui_game_completed_details_popup_mediator.hpp"
 #include "gui/game/game_completed_popup/ui_game_completed_popup_mediator.hpp"
 #include "gui/game/stats/stats_pictures.hpp"
@@ -236,17 +238,20 @@ TEST_F(SummaryTest, DetailsWithoutARecordFail)
     EXPECT_FALSE(world.Shown<Details>());
 }
 
-TEST_F(SummaryTest, AnotherPayloadKeepsThePreviousRecord)
+TEST_F(SummaryTest, AnotherPayloadIsRefusedAndTheRecordKept)
 {
     const auto ids = world.AddPlayers(2);
     world.Open<Summary>(Record(ids, {1, 2}));
     world.Views()->HideAllStackedViews({});
     world.Settle();
     world.audio->sounds.clear();
-    world.Manager().ShowViewByKey(typeid(Summary), {}, std::any(42), false);
+    world.Manager().ShowViewByKey(typeid(Summary), {},
+                                  app::views::ViewPayload::For<app::views::IUIMainMenuMediator>({}), false);
     world.Settle();
-    EXPECT_TRUE(View().Chips().empty());
+    EXPECT_FALSE(world.Shown<Summary>());
     EXPECT_TRUE(world.audio->sounds.empty());
+    world.Manager().ShowView<Summary>({}, Record(ids, {2, 1}));
+    world.Settle();
     world.Click(Part(GameCompletedPopupWidget::Details));
     world.Settle();
     EXPECT_EQ(DetailsView().Rows().size(), 2u);

@@ -125,8 +125,7 @@ TEST(HudThrow, ConsequencesComeInTheOrderOfTheDiceOnScreen)
     EXPECT_TRUE(rig.view->Has("SetDicesThrown 61"));
     const auto* raid = rig.viewManager->Last<gui::IUIBarbariansRaidPopupMediator>();
     ASSERT_NE(raid, nullptr);
-    EXPECT_TRUE(
-        std::holds_alternative<contract::BarbariansLoseDto>(std::any_cast<gui::BarbariansRaidResult>(raid->payload)));
+    EXPECT_TRUE(std::holds_alternative<contract::BarbariansLoseDto>(*raid->payload.Get<gui::BarbariansRaidResult>()));
     // The camera shakes once the popup's opening has completed.
     EXPECT_TRUE(rig.focus->shakes.empty());
     raid->onComplete();
@@ -444,7 +443,7 @@ TEST(HudButtons, EachButtonReachesItsPopupOrOperation)
     EXPECT_EQ(rig.Sent<contract::GetGameStatsDataOperation>(), 1u);
     const auto* chat = rig.viewManager->Last<gui::IUIChatPopupMediator>();
     ASSERT_NE(chat, nullptr);
-    EXPECT_FALSE(std::any_cast<gui::UIChatPopupPayload>(chat->payload).IsLobby);
+    EXPECT_FALSE(chat->payload.Get<gui::UIChatPopupPayload>()->IsLobby);
     EXPECT_EQ(rig.viewManager->Count<gui::IUIBurgerMenuPopupMediator>(), 1u);
     EXPECT_EQ(rig.audio->Count("sfx_ui_toggle"), 1u);
     // The back key over the bare board opens the menu as well.

@@ -217,7 +217,7 @@ class FakeViewManager final : public gui::IUIViewManager
     {
         std::type_index key;
         gui::ViewCallback onComplete;
-        std::any payload;
+        app::views::ViewPayload payload;
     };
     std::vector<Shown> shown;
     std::vector<std::shared_ptr<gui::UIGamePlayerAvatarModel>> players;
@@ -245,7 +245,8 @@ class FakeViewManager final : public gui::IUIViewManager
     void AddViewToLayout(platform::ui::Node&, gui::UIViewGroup) override {}
     std::shared_ptr<void> GetViewByKey(std::type_index) override { return nullptr; }
     gui::IUIMediator& GetMediatorByKey(std::type_index) override { throw std::logic_error("not in this rig"); }
-    void ShowViewByKey(std::type_index key, gui::ViewCallback onComplete, std::any payload, bool) override
+    void ShowViewByKey(std::type_index key, gui::ViewCallback onComplete, app::views::ViewPayload payload,
+                       bool) override
     {
         shown.push_back(Shown{key, std::move(onComplete), std::move(payload)});
     }
@@ -420,7 +421,7 @@ class HudRig
 
     void Show()
     {
-        mediator->Show({}, false, std::any(app::views::NoPayload{}));
+        mediator->Show({}, false, app::views::ViewPayload::For<gui::IUIGameHudMediator>({}));
         view = actors->view;
     }
     void Hide() { mediator->Hide({}, false); }
