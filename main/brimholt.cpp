@@ -88,6 +88,11 @@ std::shared_ptr<audio::IAudioSystem> OpenAudio()
 int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSetup environments,
               const app::ClientArguments& arguments)
 {
+    // The software renderer hands its picture to the window through SDL's window surface, which SDL would copy
+    // through an OpenGL texture of the whole window every frame (a software OpenGL without a GPU: most of an idle
+    // game's time); the system's own picture transfer shows the same pixels for a fraction. A renderer of its own
+    // (OpenGL) does not use the window surface at all. The environment's setting still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A smoke run draws with the software renderer, so that it does not depend on a GPU driver.
     render::WindowStack stack("Brimholt", 1280, 720, arguments.SmokeScreenshot.has_value(), assetsFolder);
     auto& window = stack.window;

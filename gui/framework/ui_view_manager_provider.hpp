@@ -27,6 +27,11 @@ class UIViewManagerProvider
     void SetupAvatars(const std::vector<app::config::AvatarConfig>& avatars);
     // NoSprite for an unknown id.
     platform::ui::SpriteId GetAvatarById(const contract::Guid& avatarId) const;
+    // The picture of an address below the assets folder (a chip's default picture); NoSprite without a source.
+    platform::ui::SpriteId Picture(const std::string& address) const
+    {
+        return pictures_ ? pictures_(address) : platform::ui::NoSprite;
+    }
     // One of the stored pictures, uniformly; NoSprite while the table is empty, so the chip shows its default.
     platform::ui::SpriteId GetRandomAvatar();
     std::size_t Count() const { return avatars_.size(); }

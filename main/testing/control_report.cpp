@@ -338,7 +338,13 @@ bool ReachesControl(const platform::ui::Canvas& canvas, const platform::ui::Node
 void ControlReportFile::Update(const platform::ui::Canvas& canvas)
 {
     ++frames_;
-    auto text = DescribeControls(canvas) + DescribeTexts(canvas);
+    // A canvas that laid nothing out since its last drawing shows what the last description saw: only the frame
+    // count moves on.
+    const bool still = hasWritten_ && !canvas.NeedsDraw();
+    if (still && frames_ - writtenFrame_ < HeartbeatFrames) {
+        return;
+    }
+    auto text = still ? written_ : DescribeControls(canvas) + DescribeTexts(canvas);
     if (hasWritten_ && text == written_ && frames_ - writtenFrame_ < HeartbeatFrames) {
         return;
     }

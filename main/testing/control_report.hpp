@@ -67,7 +67,8 @@ class ControlReportFile
     static constexpr std::uint64_t HeartbeatFrames = 6;
 
     explicit ControlReportFile(std::filesystem::path file) : file_(std::move(file)) {}
-    // Once a frame, after the layout.
+    // Once a frame, after the layout and before the drawing: a canvas with nothing new to draw is not described
+    // again.
     void Update(const platform::ui::Canvas& canvas);
 
   private:

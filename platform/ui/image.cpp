@@ -1,5 +1,6 @@
 #include "platform/ui/image.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,6 +23,39 @@ namespace {
 Color Faded(Color c, float alpha)
 {
     return c.WithAlpha(c.a * alpha);
+}
+
+// The picture over a rounded rectangle, as a fan of triangles from its centre: each corner an arc of a few steps.
+void RoundedPicture(render::DrawList& list, const Rect& screen, float radius, SpriteId sprite, Color c)
+{
+    constexpr int Steps = 8;
+    constexpr int Points = 4 * (Steps + 1);
+    const float r = std::min({radius, screen.w * 0.5f, screen.h * 0.5f});
+    // The corners' centres, clockwise on the screen from the upper right, and each arc's first angle.
+    const std::array<Vec2, 4> centres{{{screen.Right() - r, screen.y + r},
+                                       {screen.Right() - r, screen.Bottom() - r},
+                                       {screen.x + r, screen.Bottom() - r},
+                                       {screen.x + r, screen.y + r}}};
+    const auto vertex = [&](Vec2 p) {
+        return render::Vertex{p, c, {(p.x - screen.x) / screen.w, (p.y - screen.y) / screen.h}};
+    };
+    std::array<render::Vertex, Points> rim{};
+    for (int corner = 0; corner < 4; ++corner) {
+        const float first = static_cast<float>(M_PI) * (static_cast<float>(corner) * 0.5f - 0.5f);
+        for (int step = 0; step <= Steps; ++step) {
+            const float angle = first + static_cast<float>(M_PI) * 0.5f * static_cast<float>(step) / Steps;
+            const Vec2 p{centres[corner].x + r * std::cos(angle), centres[corner].y + r * std::sin(angle)};
+            rim[corner * (Steps + 1) + step] = vertex(p);
+        }
+    }
+    const render::Vertex centre = vertex(screen.Center());
+    std::array<render::Vertex, 3 * Points> fan{};
+    for (int i = 0; i < Points; ++i) {
+        fan[3 * i] = centre;
+        fan[3 * i + 1] = rim[i];
+        fan[3 * i + 2] = rim[(i + 1) % Points];
+    }
+    list.Geometry(fan.data(), static_cast<std::uint32_t>(fan.size()), sprite);
 }
 
 } // namespace
@@ -59,7 +93,9 @@ void Image::Draw(DrawContext& context) const
         context.List().Geometry(tris.data(), static_cast<std::uint32_t>(tris.size()), sprite);
         return;
     }
-    if (sprite != NoSprite) {
+    if (sprite != NoSprite && roundPicture && type == Type::Simple && cornerRadius > 0) {
+        RoundedPicture(context.List(), screen, cornerRadius * Owner().ToScreen().scale.x, sprite, c);
+    } else if (sprite != NoSprite) {
         context.List().Sprite(screen, sprite, c, type == Type::Sliced ? borders : render::Borders{},
                               Owner().ToScreen().scale.x);
     } else {

@@ -37,6 +37,8 @@ class Image final : public Cloneable<Image>
     Type type = Type::Simple;
     render::Borders borders{}; // sliced sprites, in sprite pixels
     float cornerRadius = 0;    // colour fills without a sprite, in canvas units
+    // A simple picture cut to the rounded corners too: a square photo in a round chip shows as a disc.
+    bool roundPicture = false;
     bool raycastTarget = true;
     std::shared_ptr<graphics::Material> material; // none: the normal look
 
@@ -49,11 +51,11 @@ class Image final : public Cloneable<Image>
     bool TakeChange() override
     {
         return seen_.Take(sprite, color, tint, type, borders.left, borders.top, borders.right, borders.bottom,
-                          cornerRadius);
+                          cornerRadius, roundPicture);
     }
 
   private:
-    Seen<SpriteId, Color, Color, Type, float, float, float, float, float> seen_;
+    Seen<SpriteId, Color, Color, Type, float, float, float, float, float, bool> seen_;
 };
 
 // A filled convex polygon with an optional darker edge; points are fractions of the rectangle, y down.

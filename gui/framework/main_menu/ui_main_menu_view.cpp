@@ -125,7 +125,10 @@ W Chip()
                              .place = Place::Centered({88, 88}),
                              .setup =
                                  [](Node& node) {
-                                     node.AddComponent<platform::ui::Image>(look::SeaLight, 44).raycastTarget = false;
+                                     auto& icon = node.AddComponent<platform::ui::Image>(look::SeaLight, 44);
+                                     icon.raycastTarget = false;
+                                     // A downloaded picture is square; the chip shows it round.
+                                     icon.roundPicture = true;
                                  }}}},
             W{.name = "Name",
               .id = MainMenuWidget::AvatarName,

@@ -223,6 +223,10 @@ Node& Picture(Node& parent, const char* name, platform::ui::SpriteId sprite, pla
     return node;
 }
 
+// The drawn remove mark of a table slot, and how far its centre lies inside the card's corner.
+constexpr float RemoveMarkSize = 56;
+constexpr float RemoveMarkInset = 12;
+
 // A round badge in a corner of the card.
 Node& Badge(Node& parent, const char* name, platform::ui::Vec2 anchor, float size)
 {
@@ -314,11 +318,20 @@ std::unique_ptr<Node> BuildTradeSlotTemplate(TradeSlotKind kind, platform::ui::V
         auto& holder = MakeHolder<UITableTradingCardHolder>(*root, card, group);
         holder.backgroundImage = background->Ref();
         holder.defaultBackgroundSprite = defaultBackground;
-        Node& close = Badge(*root, "Close", {1, 1}, 40);
-        Node& glyph = close.CreateChild("Glyph");
+        // The remove mark sits on the card's corner with a hit area of a finger's size around it, reaching past
+        // the card: a press there goes on to the slot, whose tap takes the card back.
+        Node& close = root->CreateChild("Close");
+        close.SetAnchors({1, 1}, {1, 1});
+        close.SetSize({look::MinTouchTarget, look::MinTouchTarget});
+        close.SetAnchoredPosition({-RemoveMarkInset, -RemoveMarkInset});
+        close.AddComponent<platform::ui::Image>(platform::ui::Color{0, 0, 0, 0});
+        Node& mark = close.CreateChild("Mark");
+        mark.SetSize({RemoveMarkSize, RemoveMarkSize});
+        auto& disc = mark.AddComponent<platform::ui::Image>(look::Panel.WithAlpha(1), RemoveMarkSize * 0.5f);
+        disc.raycastTarget = false;
+        Node& glyph = mark.CreateChild("Glyph");
         glyph.Stretch();
-        glyph.AddComponent<platform::ui::Text>("\xc3\x97", platform::ui::FontSpec{look::CaptionSize, true})
-            .SetWrap(false);
+        glyph.AddComponent<platform::ui::Text>("\xc3\x97", platform::ui::FontSpec{look::BodySize, true}).SetWrap(false);
         close.SetActive(false);
         holder.closeButton = close.Ref();
         break;

@@ -2,13 +2,72 @@
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
+#include "gui/framework/widgets/ui_gradient.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/text.hpp"
 
 namespace gui {
 
 using platform::ui::Node;
+
+namespace {
+
+// A fade over the row's edge, from the panel's colour to clear, with a chevron pointing out: shown on a side where
+// more cards lie scrolled out of the row. Taps and drags go through it to the cards.
+Node& EdgeHint(Node& area, const char* name, bool right)
+{
+    Node& hint = area.CreateChild(name);
+    const float side = right ? 1.0f : 0.0f;
+    hint.Transform().anchorMin = {side, 0};
+    hint.Transform().anchorMax = {side, 1};
+    hint.Transform().pivot = {side, 0.5f};
+    hint.Transform().sizeDelta = {UIDevCardRow::HintWidth, 0};
+    hint.AddComponent<platform::ui::Image>(look::PopupPanel).raycastTarget = false;
+    auto& fade = hint.AddComponent<UIGradient>();
+    fade.angle = 90; // left to right: from the second colour to the first
+    fade.SetColors(right ? platform::ui::Color{1, 1, 1, 1} : platform::ui::Color{1, 1, 1, 0},
+                   right ? platform::ui::Color{1, 1, 1, 0} : platform::ui::Color{1, 1, 1, 1});
+    Node& chevron = hint.CreateChild("Chevron");
+    chevron.Stretch();
+    chevron
+        .AddComponent<platform::ui::Text>(right ? "\xe2\x80\xba" : "\xe2\x80\xb9", platform::ui::FontSpec{72, true},
+                                          look::Accent)
+        .SetWrap(false);
+    hint.SetActive(false);
+    return hint;
+}
+
+} // namespace
+
+void UIDevCardRow::EdgeHints::Update(double /*deltaSeconds*/)
+{
+    const auto* scroll = Owner().GetComponent<platform::ui::ScrollRect>();
+    const Node* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    Node* leftHint = left.Get();
+    Node* rightHint = right.Get();
+    if (content == nullptr || leftHint == nullptr || rightHint == nullptr) {
+        return;
+    }
+    // The content's size is the last layout's: a new hand shows its hints from the frame after.
+    const bool scrolls = content->LocalSize().x > Owner().LocalSize().x + 1;
+    const float at = scroll->NormalizedPosition().x;
+    const bool leftShown = scrolls && at > 0.01f;
+    const bool rightShown = scrolls && at < 0.99f;
+    if (leftHint->ActiveSelf() != leftShown) {
+        leftHint->SetActive(leftShown);
+    }
+    if (rightHint->ActiveSelf() != rightShown) {
+        rightHint->SetActive(rightShown);
+    }
+}
+
+void UIDevCardRow::EdgeHints::RemapReferences(const platform::ui::CloneMap& map)
+{
+    left = Remap(left, map);
+    right = Remap(right, map);
+}
 
 WidgetSetup UIDevCardRow::AreaSetup()
 {
@@ -32,6 +91,9 @@ void UIDevCardRow::Wire(Node& area, Node& content)
     scroll.content = content.Ref();
     scroll.horizontal = true;
     scroll.vertical = false;
+    auto& hints = area.AddComponent<EdgeHints>();
+    hints.left = EdgeHint(area, "MoreLeft", false).Ref();
+    hints.right = EdgeHint(area, "MoreRight", true).Ref();
 }
 
 void UIDevCardRow::Initialize(Node& area, Node& content, UIAnimationProvider& animations,

@@ -1,6 +1,7 @@
 #pragma once
 // The row of development cards the hand and the card picker show: a masked area that scrolls sideways with one
-// pooled slot per card, and the picked card marked and raised. A row shows at most MaxCards; more are cut with a
+// pooled slot per card, a fade with a chevron at an edge with more cards beyond it, and the picked card marked and
+// raised. A row shows at most MaxCards; more are cut with a
 // warning.
 #include <functional>
 #include <memory>
@@ -21,7 +22,9 @@ class UIDevCardRow
     static constexpr std::size_t MaxCards = 20;
     static constexpr float SelectedScale = 1.15f;
     static constexpr float SelectedTime = 0.1f;
-    static constexpr float Gap = 40;
+    // Six cards fit the popups' rows side by side; a longer hand scrolls, with a hint at each edge it scrolls to.
+    static constexpr float Gap = 32;
+    static constexpr float HintWidth = 120;
     // Room for the picked card's larger scale and its frame.
     static constexpr float Height = UISelectedDevCardView::Size.y * SelectedScale + 24;
 
@@ -37,7 +40,16 @@ class UIDevCardRow
                                                   .place = {{0, 1}, {0, 1}, {0, 1}, {}, place.size},
                                                   .setup = ContentSetup()}}};
     }
-    // Adds the scrolling once the area and its content are built.
+    // Shows each edge hint while cards lie scrolled out of the row on that side.
+    class EdgeHints final : public platform::ui::Cloneable<EdgeHints>
+    {
+      public:
+        platform::ui::NodeRef left, right;
+        void Update(double deltaSeconds) override;
+        void RemapReferences(const platform::ui::CloneMap& map) override;
+    };
+
+    // Adds the scrolling and the edge hints once the area and its content are built.
     static void Wire(platform::ui::Node& area, platform::ui::Node& content);
 
     void Initialize(platform::ui::Node& area, platform::ui::Node& content, UIAnimationProvider& animations,

@@ -4,6 +4,7 @@
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
+#include "gui/framework/pictures.hpp"
 #include "gui/framework/view_keys/chat_popup_key.hpp"
 #include "gui/meta/lobby/lobby_map.hpp"
 #include "gui/meta/lobby/ui_game_lobby_select_map_popup_key.hpp"
@@ -41,7 +42,11 @@ void UIGameLobbyPlayersPopupMediator::Initialize()
     UILobbyPageMediator::Initialize();
     auto& view = dynamic_cast<UIGameLobbyPlayersPopupView&>(*View());
     auto views = Context().viewManager;
-    view.SetAvatarSource([views](const contract::Guid& id) { return views->Avatars().GetAvatarById(id); });
+    // A seat without an avatar of the configuration (a computer player's) shows the default avatar picture.
+    view.SetAvatarSource([views](const contract::Guid& id) {
+        const auto avatar = views->Avatars().GetAvatarById(id);
+        return avatar != platform::ui::NoSprite ? avatar : views->Avatars().Picture(pictures::DefaultAvatarIcon);
+    });
     View()->SetupTimeLocalization(app::LocalizationProvider::GetGameString("day_postfix_short"),
                                   app::LocalizationProvider::GetGameString("hour_postfix_short"),
                                   app::LocalizationProvider::GetGameString("minute_postrfix_short"),

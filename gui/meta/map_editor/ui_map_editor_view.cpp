@@ -315,7 +315,15 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
         .id = Id::Backdrop,
         .place = Place::Stretch(),
         .setup = widgets::Panel(look::SeaDark, 0),
-        .children = {topBar,
+        // The board first: its outer water tiles reach past its area, and the bar and the palettes lie over them,
+        // to the eye and to taps.
+        .children = {W{.name = "BoardArea",
+                       .id = Id::BoardArea,
+                       .place = Place::Stretch(Inset + PanelWidth + Inset, BarHeight + 32, Inset, Inset),
+                       .children = {W{.name = "BoardContent",
+                                      .id = Id::BoardContent,
+                                      .place = {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 100}},
+                                      .children = {W{.name = "Hexes", .id = Id::Hexes, .place = Place::Stretch()}}}}},
                      W{.name = "Options",
                        .id = Id::Options,
                        .place = {{0, 0},
@@ -324,14 +332,7 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
                                  {Inset, -(BarHeight + 32 - Inset) * 0.5f},
                                  {PanelWidth, -(BarHeight + 32 + Inset)}},
                        .children = {tabs, content}},
-                     W{.name = "BoardArea",
-                       .id = Id::BoardArea,
-                       .place = Place::Stretch(Inset + PanelWidth + Inset, BarHeight + 32, Inset, Inset),
-                       .children = {W{.name = "BoardContent",
-                                      .id = Id::BoardContent,
-                                      .place = {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 100}},
-                                      .children = {W{.name = "Hexes", .id = Id::Hexes, .place = Place::Stretch()}}}}},
-                     templates},
+                     topBar, templates},
         .active = false};
     auto root = std::make_unique<Node>();
     Build(*root, spec);

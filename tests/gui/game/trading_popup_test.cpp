@@ -6,6 +6,7 @@
 
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/trading_popup/trading_popup_mediator.hpp"
+#include "platform/input/pointer_router.hpp"
 #include "tests/gui/game/economy_world.hpp"
 
 namespace bh_test {
@@ -165,6 +166,29 @@ TEST(UITradingPopup, TakingTheLaidPortBackKeepsCountsAndLeavesItsHint)
     const std::vector<contract::Guid> three(3, w.Resource("Wool"));
     EXPECT_EQ(w.Table(), three);
     EXPECT_EQ(w.View().WorkingCount(w.Resource("Wool")), 0);
+}
+
+// The remove mark of the card laid last is a finger's size to press: a press beside the card's corner, outside the
+// card itself, takes the card back as a press on the card does.
+TEST(UITradingPopup, APressOnTheRemoveMarkBesideTheCardTakesItBack)
+{
+    TradingWorld w;
+    w.Receive("Clay");
+    w.Lay("Wool");
+    w.Lay("Wool");
+    ASSERT_EQ(w.Table().size(), 2u);
+    w.RunUntilIdle();
+    const auto card = w.View().GiveSlot(1).Owner().ScreenRect();
+    const float scale = w.canvas.Scale();
+    // Past the card's upper right corner, where the mark reaches but the card does not.
+    const platform::ui::Vec2 beside{card.Right() + 16 * scale, card.y - 16 * scale};
+    ASSERT_FALSE(card.Contains(beside));
+    platform::input::PointerRouter router(w.canvas);
+    router.PointerDown(0, beside);
+    router.PointerUp(0, beside);
+    w.RunUntilIdle();
+    EXPECT_EQ(w.Table().size(), 1u) << "the second wool went back to the hand";
+    EXPECT_EQ(w.View().WorkingCount(w.Resource("Wool")), 2);
 }
 
 TEST(UITradingPopup, RefusedTaps)

@@ -288,6 +288,11 @@ template <class Harness> class LobbyWorld : public ScreensWorld<Harness>
         InstallLobbyScreens(*this, fakes);
         gui::RegisterLoadingOverlay(this->Registry(), this->animations);
         RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this, "UIMainSettingsPopupView");
+        // The pictures of the assets where the harness draws them, so that a screenshot shows the seats' chips.
+        if constexpr (requires(Harness h) { h.Sprites(); }) {
+            this->Manager().Avatars().SetPictureSource(
+                [this](const std::string& address) { return this->Sprites().Register(address); });
+        }
         this->Views()->Initialize();
         fakes.users->user->GlobalUserId = Id(1);
         fakes.users->user->Name = "Ada";

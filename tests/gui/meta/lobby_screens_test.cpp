@@ -11,8 +11,10 @@
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "gui/framework/look.hpp"
+#include "gui/framework/pictures.hpp"
 #include "gui/framework/view_keys/chat_popup_key.hpp"
 #include "gui/framework/view_keys/main_settings_popup_key.hpp"
+#include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/meta/game_lobby_players_popup/ui_game_lobby_players_popup_mediator.hpp"
 #include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_mediator.hpp"
@@ -112,6 +114,35 @@ TEST_F(LobbyScreens, PlayersPageSeatsAndNavigationFollowTheLobby)
         Manager().HideView<IUIGameLobbyPlayersPopupMediator>({}, true);
         RunUntilIdle();
     }
+}
+
+// A computer's seat names no avatar of the configuration: its chip shows the default avatar picture, not an empty
+// disc, while a player's chip shows the player's own.
+TEST_F(LobbyScreens, AComputerSeatShowsTheDefaultAvatarPicture)
+{
+    constexpr platform::ui::SpriteId DefaultPicture = 7;
+    constexpr platform::ui::SpriteId OwnPicture = 9;
+    Manager().Avatars().SetPictureSource([](const std::string& address) {
+        return address == gui::pictures::DefaultAvatarIcon ? DefaultPicture : OwnPicture;
+    });
+    app::config::AvatarConfig avatar;
+    avatar.Id = Id(50);
+    avatar.Image = "sprites/avatars/avatar_01.svg";
+    Manager().Avatars().SetupAvatars({avatar});
+    HoldLobby();
+    auto player = Seat(1, 0);
+    player.AvatarConfigId = Id(50);
+    auto computer = Seat(3, 1, true);
+    computer.IsBot = true;
+    computer.Name = "Computer 1";
+    fakes.lobby->players = {player, computer};
+    Show<IUIGameLobbyPlayersPopupMediator>();
+    const auto shown = [this](std::size_t seat) {
+        const auto* chip = Players().Slot(seat).avatar.Get()->GetComponent<gui::UIAvatarView>();
+        return chip->iconImage.Get()->GetComponent<platform::ui::Image>()->sprite;
+    };
+    EXPECT_EQ(shown(0), OwnPicture);
+    EXPECT_EQ(shown(1), DefaultPicture);
 }
 
 TEST_F(LobbyScreens, ReadyMarksShowOnlyDuringTheCountdownAndALeaverStopsIt)
@@ -381,6 +412,9 @@ TEST_P(LobbyScreenshot, IsLaidOutForAPlayer)
         world.HoldLobby(true, screen == Screen::PlayersOwner ? 1 : 2);
         world.fakes.lobby->map = gui::MapFromDetails(details);
         world.fakes.lobby->players = {Seat(1, 0, true), Seat(2, 1), Seat(3, 2, true)};
+        // A computer's seat names no avatar of the configuration.
+        world.fakes.lobby->players[2].IsBot = true;
+        world.fakes.lobby->players[2].Name = "Computer 1";
         world.fakes.chat->unread = 3;
         world.Show<IUIGameLobbyPlayersPopupMediator>();
         if (screen == Screen::PlayersCountdown) {

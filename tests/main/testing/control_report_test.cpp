@@ -362,6 +362,23 @@ TEST_F(ControlReportTest, TheFileCountsFramesAndIsWrittenAgainEveryFewFramesWhen
     const auto changed = read();
     EXPECT_EQ(changed.rfind("frame " + std::to_string(ControlReportFile::HeartbeatFrames + 2) + "\n", 0), 0u);
     EXPECT_NE(changed.find("/Quit 100 300 200 100 top "), std::string::npos) << "a change is written at once";
+
+    // Drawn and left alone, the canvas is not described again, and the count still beats with the same controls.
+    platform::render::DrawList list;
+    canvas_.Draw(list);
+    for (std::uint64_t frame = 0; frame < ControlReportFile::HeartbeatFrames; ++frame) {
+        canvas_.Layout();
+        file.Update(canvas_);
+    }
+    const auto still = read();
+    EXPECT_EQ(still.rfind("frame " + std::to_string(2 * ControlReportFile::HeartbeatFrames + 2) + "\n", 0), 0u)
+        << still;
+    EXPECT_EQ(still.substr(still.find('\n')), changed.substr(changed.find('\n')));
+    // A change laid out after the drawing is described at once.
+    canvas_.Root().Find("Quit")->SetActive(false);
+    canvas_.Layout();
+    file.Update(canvas_);
+    EXPECT_EQ(read().find("/Quit "), std::string::npos) << "the hidden control is gone from the report";
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".partial"));
     std::filesystem::remove_all(folder);
 }

@@ -433,6 +433,18 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
         const auto save = parts.Node(MapEditorWidget::Save).ScreenRect();
         EXPECT_TRUE(
             Near(screen.AtScreen({save.x + 12 * screen.canvas.Scale(), save.Center().y}), gui::look::Accent, 0.03f));
+        // The board's outer water reaches up to the top bar: the bar lies over it, whole along its lower edge, and
+        // takes the taps there.
+        const auto& nameField = parts.Node(MapEditorWidget::NameField);
+        const auto field = nameField.ScreenRect();
+        const float inside = gui::look::ButtonRadius * screen.canvas.Scale();
+        for (int step = 0; step <= 10; ++step) {
+            const platform::ui::Vec2 point{field.x + inside + (field.w - 2 * inside) * static_cast<float>(step) / 10,
+                                           field.Bottom() - 2};
+            EXPECT_TRUE(Near(screen.AtScreen(point), gui::look::Control, 0.03f)) << "at x " << point.x;
+            const auto* hit = screen.canvas.Raycast(point);
+            EXPECT_TRUE(hit != nullptr && (hit == &nameField || hit->IsDescendantOf(nameField))) << "at x " << point.x;
+        }
     } else {
         const auto& panel =
             root->GetComponent<gui::UIMapSavedPopupView>()->Parts().Node(gui::MapSavedPopupWidget::Panel);
