@@ -49,13 +49,16 @@ TEST(IslandExplorerPopup, OpensWhenIExploreAnIslandAndNotForAnotherPlayer)
 {
     TurnPopupsWorld<GuiHarness> w;
     w.Join(2);
+    w.CachePlayers();
     w.bus->PublishCommand(app::IslandExploredCmd(PlayerId(2)));
     w.RunUntilIdle();
     EXPECT_FALSE(w.Shown<Key>());
     w.bus->PublishCommand(app::IslandExploredCmd(PlayerId(1)));
     w.RunUntilIdle();
     ASSERT_TRUE(w.Shown<Key>());
-    EXPECT_EQ(w.ViewOf<gui::UIIslandExplorerPopupView, Key>().AvatarView().Model()->PlayerId(), PlayerId(1));
+    const auto& chip = w.ViewOf<gui::UIIslandExplorerPopupView, Key>().AvatarView();
+    ASSERT_NE(chip.Model(), nullptr);
+    EXPECT_EQ(chip.Model()->PlayerId(), PlayerId(1));
 }
 
 } // namespace
