@@ -2,7 +2,6 @@
 
 #include "app/commands/game_commands.hpp"
 #include "app/commands/ui_commands.hpp"
-
 #include "app/views/view_service.hpp"
 #include "gui/game/build_popup/ui_build_popup_mediator.hpp"
 #include "gui/game/hud/ui_game_hud_mediator.hpp"
