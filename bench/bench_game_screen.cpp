@@ -53,7 +53,7 @@
 #include "contract/codec/json.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
-#include "gui/framework/view_keys/game_completed_popup_key.hpp"
+#include "gui/keys/game_completed_popup_key.hpp"
 #include "main/client_root.hpp"
 #include "main/testing/control_report.hpp"
 #include "platform/assets/sdl/texture_cache.hpp"

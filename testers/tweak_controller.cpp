@@ -9,7 +9,7 @@
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "engine/cheats/cheat_payload.hpp"
 #include "engine/cheats/cheat_records.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
 #include "net/realtime/base_hub_interface.hpp"
 #include "net/rest/server_controller.hpp"
 #include "session/game/game_state_payload.hpp"

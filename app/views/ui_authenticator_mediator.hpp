@@ -7,6 +7,7 @@ namespace app::views {
 class IUIAuthenticatorMediator : public ViewKey<NoPayload>
 {
   public:
+    static constexpr std::string_view ViewName = "UIAuthenticatorView";
     virtual ~IUIAuthenticatorMediator() = default;
 };
 

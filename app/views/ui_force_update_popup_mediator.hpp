@@ -8,6 +8,7 @@ namespace app::views {
 class IUIForceUpdatePopupMediator : public ViewKey<NoPayload>
 {
   public:
+    static constexpr std::string_view ViewName = "UIForceUpdatePopupView";
     virtual ~IUIForceUpdatePopupMediator() = default;
 };
 

@@ -7,6 +7,7 @@ namespace app::views {
 class IUIGameScreenMediator : public ViewKey<NoPayload>
 {
   public:
+    static constexpr std::string_view ViewName = "UIGameScreenView";
     virtual ~IUIGameScreenMediator() = default;
 };
 

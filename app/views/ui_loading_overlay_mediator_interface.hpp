@@ -7,6 +7,7 @@ namespace app::views {
 class IUILoadingOverlayMediator : public ViewKey<NoPayload>
 {
   public:
+    static constexpr std::string_view ViewName = "UILoadingOverlayView";
     virtual ~IUILoadingOverlayMediator() = default;
 };
 

@@ -7,6 +7,7 @@ namespace app::views {
 class IUIMainMenuMediator : public ViewKey<NoPayload>
 {
   public:
+    static constexpr std::string_view ViewName = "UIMainMenuView";
     virtual ~IUIMainMenuMediator() = default;
 };
 

@@ -8,6 +8,7 @@ namespace app::views {
 class IUIPopupMediator : public ViewKey<UIPopupModel>
 {
   public:
+    static constexpr std::string_view ViewName = "UIPopupView";
     virtual ~IUIPopupMediator() = default;
 };
 

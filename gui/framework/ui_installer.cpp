@@ -52,10 +52,9 @@ void UIInstaller::InstallBindings(Container& container)
     // The manager lives on the GUI object; the container only refers to it.
     container.BindInstance<IUIViewManager>(std::shared_ptr<IUIViewManager>(std::shared_ptr<void>(), viewManager_));
 
-    container.BindSingle<ViewService>([](Container& c) {
+    container.BindSingle<ViewService>([this](Container& c) {
         return std::make_shared<ViewService>(
-            c.Resolve<app::ICommandsProvider>(), c.Resolve<IUIViewManager>(), c.Resolve<session::IClientGameService>(),
-            c.Resolve<app::views::ILobbyReset>(),
+            c.Resolve<app::ICommandsProvider>(), c.Resolve<IUIViewManager>(), *registry_,
             c.HasBinding<session::IGameMetaDataService>() ? c.Resolve<session::IGameMetaDataService>() : nullptr);
     });
     container.BindAlias<app::views::IViewService, ViewService>();

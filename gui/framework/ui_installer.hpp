@@ -1,10 +1,9 @@
 #pragma once
 // Wires the GUI framework into the application's container: the actor templates and their copying, the camera and
 // blur utilities, the mediator factory, the view manager (a component of the GUI object, with its four layers), the
-// view service, and the framework's own row of the view table (the message popup). Each screen then registers its
-// row through Registry() from the composition root. The container must already bind the bus, the audio controller,
-// the client game service and the lobby reset; the game meta data, when bound, gives the avatar pictures, drawn
-// from the picture source.
+// view service, and the framework's own screen (the message popup). Each screen then registers itself through
+// Registry() from the composition root. The container must already bind the bus and the audio controller; the game
+// meta data, when bound, gives the avatar pictures, drawn from the picture source.
 #include <memory>
 #include <optional>
 

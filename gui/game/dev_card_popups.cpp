@@ -19,26 +19,24 @@ void RegisterDevCardPopups(ViewRegistry& registry, UIAnimationProvider& animatio
     using session::IClientGameService;
     using session::IGameMetaDataService;
     registry.Register<IUIDevCardsPopupMediator, IUIDevCardsPopupView, UIDevCardsPopupMediator>(
-        "UIDevCardsPopupView", [&animations] { return UIDevCardsPopupView::BuildTemplate(animations); },
+        [&animations] { return UIDevCardsPopupView::BuildTemplate(animations); },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UIDevCardsPopupMediator>(
                 MediatorContext::From(c), c.Resolve<IGameMetaDataService>(), c.Resolve<IClientGameService>(),
                 c.Resolve<IClientDevCardService>(), pictures);
         });
     registry.Register<IUISelectResourcePopupMediator, IUISelectResourcePopupView, UISelectResourcePopupMediator>(
-        "UISelectResourcePopupView", [&animations] { return UISelectResourcePopupView::BuildTemplate(animations); },
+        [&animations] { return UISelectResourcePopupView::BuildTemplate(animations); },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UISelectResourcePopupMediator>(MediatorContext::From(c),
                                                                    c.Resolve<IGameMetaDataService>(), pictures);
         });
     registry.Register<IUISelectPlayerPopupMediator, IUISelectPlayerPopupView, UISelectPlayerPopupMediator>(
-        "UISelectPlayerPopupView",
         [&animations, pictures] { return UISelectPlayerPopupView::BuildTemplate(animations, pictures); },
         [](platform::di::Container& c) {
             return std::make_shared<UISelectPlayerPopupMediator>(MediatorContext::From(c));
         });
     registry.Register<IUISelectResourcesPopupMediator, IUISelectResourcesPopupView, UISelectResourcesPopupMediator>(
-        "UISelectResourcesPopupView",
         [&animations, pictures] {
             return UISelectResourcesPopupView::BuildTemplate(animations, PictureOf(pictures, TableSlotPicture));
         },
@@ -48,25 +46,24 @@ void RegisterDevCardPopups(ViewRegistry& registry, UIAnimationProvider& animatio
         });
     registry.Register<IUISelectResourceAndCommodityPopupMediator, IUISelectResourceAndCommodityPopupView,
                       UISelectResourceAndCommodityPopupMediator>(
-        "UISelectResourceAndCommodityPopupView",
         [&animations] { return UISelectResourceAndCommodityPopupView::BuildTemplate(animations); },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UISelectResourceAndCommodityPopupMediator>(
                 MediatorContext::From(c), c.Resolve<IGameMetaDataService>(), pictures);
         });
     registry.Register<IUISelectDevCardPopupMediator, IUISelectDevCardPopupView, UISelectDevCardPopupMediator>(
-        "UISelectDevCardPopupView", [&animations] { return UISelectDevCardPopupView::BuildTemplate(animations); },
+        [&animations] { return UISelectDevCardPopupView::BuildTemplate(animations); },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UISelectDevCardPopupMediator>(MediatorContext::From(c),
                                                                   c.Resolve<IGameMetaDataService>(), pictures);
         });
     registry.Register<IUIDevCardAlchemistPopupMediator, IUIDevCardAlchemistPopupView, UIDevCardAlchemistPopupMediator>(
-        "UIDevCardAlchemistPopupView", [&animations] { return UIDevCardAlchemistPopupView::BuildTemplate(animations); },
+        [&animations] { return UIDevCardAlchemistPopupView::BuildTemplate(animations); },
         [](platform::di::Container& c) {
             return std::make_shared<UIDevCardAlchemistPopupMediator>(MediatorContext::From(c));
         });
     registry.Register<IUIDevCardInventorPopupMediator, IUIDevCardInventorPopupView, UIDevCardInventorPopupMediator>(
-        "UIDevCardInventorPopupView", [&animations] { return UIDevCardInventorPopupView::BuildTemplate(animations); },
+        [&animations] { return UIDevCardInventorPopupView::BuildTemplate(animations); },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UIDevCardInventorPopupMediator>(
                 MediatorContext::From(c), UIDevCardInventorPopupMediator::Services{

@@ -1,6 +1,8 @@
 #include "gui/game/economy_popups.hpp"
 
+#include "app/views/view_service.hpp"
 #include "gui/framework/pictures.hpp"
+#include "session/game/game_model_commands.hpp"
 
 #include "gui/game/auto_trade_popup/auto_trade_popup_mediator.hpp"
 #include "gui/game/card_discard_popup/card_discard_popup_mediator.hpp"
@@ -19,14 +21,13 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
     using session::IGameController;
     using session::IGameMetaDataService;
     registry.Register<IUIAutoTradePopupMediator, IUIAutoTradePopupView, UIAutoTradePopupMediator>(
-        "UIAutoTradePopupView", [&animations] { return UIAutoTradePopupView::BuildTemplate(animations); },
+        [&animations] { return UIAutoTradePopupView::BuildTemplate(animations); },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UIAutoTradePopupMediator>(
                 MediatorContext::From(c), c.Resolve<IGameMetaDataService>(), c.Resolve<IClientGameService>(),
                 c.Resolve<IGameController>(), pictures);
         });
     registry.Register<IUICardDiscardsPopupMediator, IUICardDiscardsPopupView, UICardDiscardsPopupMediator>(
-        "UICardDiscardsPopupView",
         [&animations, pictures] {
             return UICardDiscardsPopupView::BuildTemplate(animations, PictureOf(pictures, TradeArrowPicture));
         },
@@ -36,7 +37,6 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
                 c.Resolve<IClientGameService>(), c.Resolve<platform::async::Scheduler>(), pictures);
         });
     registry.Register<IUITradingMediator, IUITradingView, UITradingMediator>(
-        "UITradingView",
         [&animations, pictures] {
             return UITradingView::BuildTemplate(animations, {PictureOf(pictures, TradeArrowPicture),
                                                              PictureOf(pictures, TableSlotPicture),
@@ -48,7 +48,6 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
                 c.Resolve<IClientGameService>(), c.Resolve<platform::async::Scheduler>(), pictures);
         });
     registry.Register<IUICulturePopupMediator, IUICulturePopupView, UICulturePopupMediator>(
-        "UICulturePopupView",
         [&animations, pictures] {
             CulturePictures look;
             for (int t = 0; t < 3; ++t) {
@@ -67,7 +66,6 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
                     c.Resolve<BrimholtGameplay::ITradingLogic>(), c.Resolve<platform::async::Scheduler>(), pictures});
         });
     registry.Register<IUIMilitaryPopupMediator, IUIMilitaryPopupView, UIMilitaryPopupMediator>(
-        "UIMilitaryPopupView",
         [&animations, pictures] {
             return UIMilitaryPopupView::BuildTemplate(animations, PictureOf(pictures, TradeArrowPicture),
                                                       PictureOf(pictures, pictures::DefaultAvatarIcon));
@@ -78,13 +76,12 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
                 c.Resolve<IGameController>(), c.Resolve<BrimholtGameplay::ITradingLogic>());
         });
     registry.Register<IUIProductionChartMediator, IUIProductionChartView, UIProductionChartMediator>(
-        "UIProductionChartView", [&animations] { return UIProductionChartView::BuildTemplate(animations); },
+        [&animations] { return UIProductionChartView::BuildTemplate(animations); },
         [pictures](platform::di::Container& c) {
             return std::make_shared<UIProductionChartMediator>(MediatorContext::From(c),
                                                                c.Resolve<IGameMetaDataService>(), pictures);
         });
     registry.Register<IUIMetropolisBuildPopupMediator, IUIMetropolisBuildPopupView, UIMetropolisBuildPopupMediator>(
-        "UIMetropolisBuildPopupView",
         [&animations, pictures] {
             return UIMetropolisBuildPopupView::BuildTemplate(animations, PictureOf(pictures, MetropolisGlyphPicture));
         },
@@ -94,6 +91,11 @@ void RegisterEconomyPopups(ViewRegistry& registry, UIAnimationProvider& animatio
                 camera = c.Resolve<camera::IGameplayFocusController>();
             }
             return std::make_shared<UIMetropolisBuildPopupMediator>(MediatorContext::From(c), std::move(camera));
+        });
+    registry.Receive<session::AutoTradeDataCmd>(
+        [](const session::AutoTradeDataCmd& command, platform::di::Container& c) {
+            c.Resolve<app::views::IViewService>()->ShowView<IUIAutoTradePopupMediator>(
+                {}, AutoTradePossibilities{command.MissingResources, command.Options});
         });
 }
 

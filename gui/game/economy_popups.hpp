@@ -1,5 +1,6 @@
 #pragma once
-// The rows of the economy popups in the view table: the automatic trade, the discard after a seven, the culture
+// The rows of the economy popups in the view table: the automatic trade (opened on the game's offers of it), the
+// discard after a seven, the culture
 // tracks, the military, the bank trade, the production chart and the metropolis banner. The container must bind the
 // game meta data, the client game cache, the game controller and the rules engine's trading logic; pictures are
 // drawn from the picture source.

@@ -1,5 +1,8 @@
 #include "gui/game/game_stats_screens.hpp"
 
+#include "app/commands/game_commands.hpp"
+#include "app/views/lobby_reset.hpp"
+#include "app/views/view_service.hpp"
 #include "gui/game/game_completed_details_popup/ui_game_completed_details_popup_mediator.hpp"
 #include "gui/game/game_completed_popup/ui_game_completed_popup_mediator.hpp"
 #include "gui/game/in_game_stats_popup/ui_in_game_stats_popup_mediator.hpp"
@@ -26,7 +29,6 @@ void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& anima
                               std::function<bool()> isLocalGame)
 {
     registry.Register<IUIGameCompletedPopupMediator, IUIGameCompletedPopupView, UIGameCompletedPopupMediator>(
-        "UIGameCompletedPopupView",
         [&animations, &tweens, pictureOf] {
             return UIGameCompletedPopupView::BuildTemplate(animations, tweens, pictureOf);
         },
@@ -42,7 +44,6 @@ void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& anima
         });
     registry.Register<IUIGameCompletedDetailsPopupMediator, IUIGameCompletedDetailsPopupView,
                       UIGameCompletedDetailsPopupMediator>(
-        "UIGameCompletedDetailsPopupView",
         [&animations, pictureOf] { return UIGameCompletedDetailsPopupView::BuildTemplate(animations, pictureOf); },
         [pictureOf](platform::di::Container& c) {
             GameCompletedDetailsServices services{c.Resolve<app::repositories::IUserRepository>(),
@@ -50,7 +51,6 @@ void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& anima
             return std::make_shared<UIGameCompletedDetailsPopupMediator>(MediatorContext::From(c), std::move(services));
         });
     registry.Register<IUIInGameStatsPopupMediator, IUIInGameStatsPopupView, UIInGameStatsPopupMediator>(
-        "UIInGameStatsPopupView",
         [&animations, &tweens, pictureOf] {
             return UIInGameStatsPopupView::BuildTemplate(animations, tweens, pictureOf);
         },
@@ -61,6 +61,14 @@ void RegisterGameStatsScreens(ViewRegistry& registry, UIAnimationProvider& anima
                                              : nullptr};
             return std::make_shared<UIInGameStatsPopupMediator>(MediatorContext::From(c), std::move(services));
         });
+    // The end of a game ends its lobby too; a second end leaves the summary as it is.
+    registry.Receive<app::GameCompleteCmd>([](const app::GameCompleteCmd& command, platform::di::Container& c) {
+        c.Resolve<app::views::ILobbyReset>()->ResetLobby();
+        c.Resolve<app::views::IViewService>()->ShowView<IUIGameCompletedPopupMediator>({}, command.Stats);
+    });
+    registry.Receive<app::GameStatsCmd>([](const app::GameStatsCmd& command, platform::di::Container& c) {
+        c.Resolve<app::views::IViewService>()->ShowView<IUIInGameStatsPopupMediator>({}, command.Stats);
+    });
 }
 
 } // namespace gui

@@ -1,7 +1,8 @@
 #pragma once
-// Registers the statistics screens of a game in the view table: the end-of-game summary and its details table,
-// and the in-game statistics popup. The container must bind the user repository, the application state machine,
-// the game meta data, the lobby repository (the game's victory-point target), the frame scheduler and the game
+// Registers the statistics screens of a game in the view table: the end-of-game summary (opened at the end of the
+// game, which also resets the lobby) and its details table, and the in-game statistics popup (opened on the game's
+// statistics). The container must bind the user repository, the application state machine, the game meta data, the
+// lobby repository (the game's victory-point target), the lobby reset, the frame scheduler and the game
 // controller. Called from the composition root with the GUI's animations, tweens and picture source.
 #include <functional>
 #include <memory>

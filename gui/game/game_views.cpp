@@ -1,5 +1,8 @@
 #include "gui/game/game_views.hpp"
 
+#include "app/commands/game_commands.hpp"
+#include "app/commands/ui_commands.hpp"
+#include "app/views/view_service.hpp"
 #include "gui/game/build_popup/ui_build_popup_mediator.hpp"
 #include "gui/game/hud/ui_game_hud_mediator.hpp"
 #include "gui/game/hud/ui_game_hud_view.hpp"
@@ -9,7 +12,6 @@ namespace gui {
 void RegisterGameViews(ViewRegistry& registry, UIAnimationProvider& animations, GameViewsInstall install)
 {
     registry.Register<IUIGameHudMediator, hud::IUIGameHudView, hud::UIGameHudMediator>(
-        "UIGameHudView",
         [&animations, install] {
             return hud::UIGameHudView::BuildTemplate(animations, install.templates, install.pictureOf);
         },
@@ -30,7 +32,6 @@ void RegisterGameViews(ViewRegistry& registry, UIAnimationProvider& animations, 
             return std::make_shared<hud::UIGameHudMediator>(MediatorContext::From(c), std::move(services));
         });
     registry.Register<IUIBuildPopupMediator, build_popup::IUIBuildPopupView, build_popup::UIBuildPopupMediator>(
-        "UIBuildPopupView",
         [&animations, install] { return build_popup::UIBuildPopupView::BuildTemplate(animations, install.pictureOf); },
         [](platform::di::Container& c) {
             build_popup::BuildPopupServices services{
@@ -38,6 +39,16 @@ void RegisterGameViews(ViewRegistry& registry, UIAnimationProvider& animations, 
                 c.Resolve<session::IClientGameService>(), c.Resolve<BrimholtGameplay::ITradingLogic>()};
             return std::make_shared<build_popup::UIBuildPopupMediator>(MediatorContext::From(c), std::move(services));
         });
+    // The end of my round closes every popup, their result handlers untold; a server that disables me ends my game.
+    registry.Receive<app::MyPlayerRoundCompleteUICmd>(
+        [](const app::MyPlayerRoundCompleteUICmd&, platform::di::Container& c) {
+            c.Resolve<app::views::IViewService>()->HideAllStackedViews({});
+        });
+    registry.Receive<app::PlayerDisabledCmd>([](const app::PlayerDisabledCmd& command, platform::di::Container& c) {
+        if (command.PlayerId == c.Resolve<session::IClientGameService>()->MyPlayerId()) {
+            c.Resolve<app::ICommandsProvider>()->PublishCommand(app::ExitGameCmd{});
+        }
+    });
 }
 
 } // namespace gui

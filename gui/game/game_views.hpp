@@ -1,5 +1,6 @@
 #pragma once
-// The rows of the in-game views in the view table: the HUD (on the top panel, never stacked) and the build popup.
+// The rows of the in-game views in the view table: the HUD (on the top panel, never stacked) and the build popup;
+// and the match's answers to the end of my round (every popup closes) and to my disabling (the game ends).
 // The composition root calls RegisterGameViews once, after the GUI installer. The container must bind the game
 // meta data, the game controller, the client game cache and its trading logic, the user and lobby repositories and
 // the scheduler; the board camera's controller is used when bound.

@@ -1,5 +1,9 @@
 #include "gui/game/turn_popups.hpp"
 
+#include "app/commands/game_commands.hpp"
+#include "app/views/view_service.hpp"
+#include "session/client/client_game_service.hpp"
+
 #include "gui/game/barbarians_raid_popup/barbarians_raid_popup_mediator.hpp"
 #include "gui/game/burger_menu_popup/burger_menu_popup_mediator.hpp"
 #include "gui/game/island_explorer_popup/island_explorer_popup_mediator.hpp"
@@ -10,7 +14,6 @@ namespace gui {
 void RegisterTurnPopups(ViewRegistry& registry, UIAnimationProvider& animations, PictureSource pictures)
 {
     registry.Register<IUIBarbariansRaidPopupMediator, IUIBarbariansRaidPopupView, UIBarbariansRaidPopupMediator>(
-        "UIBarbariansRaidPopupView",
         [&animations, pictures] { return UIBarbariansRaidPopupView::BuildTemplate(animations, pictures); },
         [](platform::di::Container& c) {
             std::shared_ptr<platform::async::Scheduler> scheduler;
@@ -20,24 +23,27 @@ void RegisterTurnPopups(ViewRegistry& registry, UIAnimationProvider& animations,
             return std::make_shared<UIBarbariansRaidPopupMediator>(MediatorContext::From(c), std::move(scheduler));
         });
     registry.Register<IUIPlayerRaidSelectionMediator, IUIPlayerRaidSelectionView, UIPlayerRaidSelectionMediator>(
-        "UIPlayerRaidSelectionView",
         [&animations, pictures] { return UIPlayerRaidSelectionView::BuildTemplate(animations, pictures); },
         [](platform::di::Container& c) {
             return std::make_shared<UIPlayerRaidSelectionMediator>(MediatorContext::From(c));
         });
     registry.Register<IUIBurgerMenuPopupMediator, IUIBurgerMenuPopupView, UIBurgerMenuPopupMediator>(
-        "UIBurgerMenuPopupView", [&animations] { return UIBurgerMenuPopupView::BuildTemplate(animations); },
+        [&animations] { return UIBurgerMenuPopupView::BuildTemplate(animations); },
         [](platform::di::Container& c) {
             return std::make_shared<UIBurgerMenuPopupMediator>(MediatorContext::From(c),
                                                                c.Resolve<app::ISettingsRepository>(),
                                                                c.Resolve<app::repositories::ISettingsTasksProvider>());
         });
     registry.Register<IUIIslandExplorerPopupMediator, IUIIslandExplorerPopupView, UIIslandExplorerPopupMediator>(
-        "UIIslandExplorerPopupView",
         [&animations, pictures] { return UIIslandExplorerPopupView::BuildTemplate(animations, pictures); },
         [](platform::di::Container& c) {
             return std::make_shared<UIIslandExplorerPopupMediator>(MediatorContext::From(c));
         });
+    registry.Receive<app::IslandExploredCmd>([](const app::IslandExploredCmd& command, platform::di::Container& c) {
+        if (command.PlayerId == c.Resolve<session::IClientGameService>()->MyPlayerId()) {
+            c.Resolve<app::views::IViewService>()->ShowView<IUIIslandExplorerPopupMediator>({}, command.PlayerId);
+        }
+    });
 }
 
 } // namespace gui

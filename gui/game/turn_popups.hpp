@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the other turn popups in the view table: the barbarians' result, the raid target, the in-game menu
-// and the island explorer. The container must bind the settings repository and the settings tasks; the scheduler
-// is used when bound. Chips draw the default avatar from the picture source.
+// and the island explorer, which opens when I explore an island. The container must bind the settings repository,
+// the settings tasks and the client game cache; the scheduler is used when bound. Chips draw the default avatar from
+// the picture source.
 #include "gui/framework/animation/ui_animation_provider.hpp"
 #include "gui/framework/ui_view_manager_provider.hpp"
 #include "gui/framework/view_registry.hpp"

@@ -16,13 +16,13 @@ void RegisterLobbyScreens(ViewRegistry& registry, UIAnimationProvider& animation
                           std::shared_ptr<platform::input::IClipboard> clipboard)
 {
     registry.Register<IUINewGamePopupMediator, IUINewGamePopupView, UINewGamePopupMediator>(
-        "UINewGamePopupView", [&animations] { return UINewGamePopupView::BuildTemplate(animations); },
+        [&animations] { return UINewGamePopupView::BuildTemplate(animations); },
         [](Container& c) {
             return std::make_shared<UINewGamePopupMediator>(MediatorContext::From(c),
                                                             c.Resolve<domain::ILobbyRepository>());
         });
     registry.Register<IUIGameLobbyPlayersPopupMediator, IUIGameLobbyPlayersPopupView, UIGameLobbyPlayersPopupMediator>(
-        "UIGameLobbyPlayersPopupView", [&animations] { return UIGameLobbyPlayersPopupView::BuildTemplate(animations); },
+        [&animations] { return UIGameLobbyPlayersPopupView::BuildTemplate(animations); },
         [clipboard](Container& c) {
             GameLobbyPlayersServices services{c.Resolve<domain::ILobbyRepository>(),
                                               c.Resolve<domain::IGameMapTasks>(),
@@ -35,7 +35,6 @@ void RegisterLobbyScreens(ViewRegistry& registry, UIAnimationProvider& animation
         });
     registry.Register<IUIGameLobbySelectMapPopupMediator, IUIGameLobbySelectMapPopupView,
                       UIGameLobbySelectMapPopupMediator>(
-        "UIGameLobbySelectMapPopupView",
         [&animations] { return UIGameLobbySelectMapPopupView::BuildTemplate(animations); },
         [](Container& c) {
             return std::make_shared<UIGameLobbySelectMapPopupMediator>(
@@ -43,28 +42,27 @@ void RegisterLobbyScreens(ViewRegistry& registry, UIAnimationProvider& animation
         });
     registry
         .Register<IUIGameLobbySettingsPopupMediator, IUIGameLobbySettingsPopupView, UIGameLobbySettingsPopupMediator>(
-            "UIGameLobbySettingsPopupView",
             [&animations] { return UIGameLobbySettingsPopupView::BuildTemplate(animations); },
             [](Container& c) {
                 return std::make_shared<UIGameLobbySettingsPopupMediator>(MediatorContext::From(c),
                                                                           c.Resolve<domain::ILobbyRepository>());
             });
     registry.Register<IUIJoinGamesPopupMediator, IUIJoinGamesPopupView, UIJoinGamesPopupMediator>(
-        "UIJoinGamesPopupView", [&animations] { return UIJoinGamesPopupView::BuildTemplate(animations); },
+        [&animations] { return UIJoinGamesPopupView::BuildTemplate(animations); },
         [](Container& c) {
             return std::make_shared<UIJoinGamesPopupMediator>(MediatorContext::From(c),
                                                               c.Resolve<domain::ILobbyRepository>(),
                                                               c.Resolve<platform::async::Scheduler>());
         });
     registry.Register<IUIMyGamesPopupMediator, IUIMyGamesPopupView, UIMyGamesPopupMediator>(
-        "UIMyGamesPopupView", [&animations] { return UIMyGamesPopupView::BuildTemplate(animations); },
+        [&animations] { return UIMyGamesPopupView::BuildTemplate(animations); },
         [](Container& c) {
             return std::make_shared<UIMyGamesPopupMediator>(MediatorContext::From(c),
                                                             c.Resolve<app::states::IAppStateMachine>(),
                                                             c.Resolve<platform::async::Scheduler>());
         });
     registry.Register<IUIChatPopupMediator, IUIChatPopupView, UIChatPopupMediator>(
-        "UIChatPopupView", [&animations] { return UIChatPopupView::BuildTemplate(animations); },
+        [&animations] { return UIChatPopupView::BuildTemplate(animations); },
         [](Container& c) {
             ChatPopupServices services{c.Resolve<domain::IChatMessages>(), c.Resolve<domain::ILobbyRepository>(),
                                        c.Resolve<app::multiplayer::IChatSender>(),

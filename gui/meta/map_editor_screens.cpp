@@ -1,9 +1,11 @@
 #include "gui/meta/map_editor_screens.hpp"
 
+#include "app/commands/ui_commands.hpp"
+#include "app/views/view_service.hpp"
 #include "domain/game/game_tasks_provider.hpp"
 #include "domain/lobby/lobby_repository.hpp"
 #include "gui/board/board_templates.hpp"
-#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
+#include "gui/keys/game_lobby_players_popup_key.hpp"
 #include "gui/meta/profile/own_map_lobby.hpp"
 
 namespace gui {
@@ -72,7 +74,6 @@ void RegisterMapEditorScreens(ViewRegistry& registry, UIAnimationProvider& anima
         popupServices = [show = setup.showLobbyPlayers](Container& c) { return PopupServicesFrom(c, show); };
     }
     registry.Register<IUIMapEditorMediator, IUIMapEditorView, UIMapEditorMediator>(
-        "UIMapEditorView",
         [&animations, look = setup.look, templates = setup.boardTemplates] {
             return UIMapEditorView::BuildTemplate(animations, look,
                                                   templates->Instantiate(board::BoardTemplates::EditorHex));
@@ -81,10 +82,13 @@ void RegisterMapEditorScreens(ViewRegistry& registry, UIAnimationProvider& anima
             return std::make_shared<UIMapEditorMediator>(MediatorContext::From(c), editorServices(c));
         });
     registry.Register<IUIMapSavedPopupMediator, IUIMapSavedPopupView, UIMapSavedPopupMediator>(
-        "UIMapSavedPopupView", [&animations] { return UIMapSavedPopupView::BuildTemplate(animations); },
+        [&animations] { return UIMapSavedPopupView::BuildTemplate(animations); },
         [popupServices](Container& c) {
             return std::make_shared<UIMapSavedPopupMediator>(MediatorContext::From(c), popupServices(c));
         });
+    registry.Receive<app::SaveMapSuccessCmd>([](const app::SaveMapSuccessCmd& command, platform::di::Container& c) {
+        c.Resolve<app::views::IViewService>()->ShowView<IUIMapSavedPopupMediator>({}, command.MapDetails);
+    });
 }
 
 } // namespace gui

@@ -1,5 +1,6 @@
 #pragma once
-// The map editor's and the map saved popup's rows of the view table, registered from the composition root. The
+// The map editor's and the map saved popup's rows of the view table, registered from the composition root; the
+// popup opens when a map is saved. The
 // editor's board is made from the board's editor hex template, which `boardTemplates` must hold
 // (board::RegisterBoardTemplates); the mediators take the maps repository, the game meta-data service, the game
 // tasks, the lobby repository and the state machine from the container.

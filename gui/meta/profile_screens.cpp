@@ -48,47 +48,41 @@ void RegisterProfileScreens(ViewRegistry& registry, UIAnimationProvider& animati
     }
     const PictureSource pictures = setup.pictures;
     registry.Register<IUIMyPlayerProfilePopupMediator, IUIMyPlayerProfilePopupView, UIMyPlayerProfilePopupMediator>(
-        "UIMyPlayerProfilePopupView",
         [&animations, pictures] { return UIMyPlayerProfilePopupView::BuildTemplate(animations, pictures); },
         [services](Container& c) {
             return std::make_shared<UIMyPlayerProfilePopupMediator>(MediatorContext::From(c), services(c));
         });
     registry.Register<IUIGuestPlayerProfilePopupMediator, IUIGuestPlayerProfilePopupView,
                       UIGuestPlayerProfilePopupMediator>(
-        "UIGuestPlayerProfilePopupView",
         [&animations, pictures] { return UIGuestPlayerProfilePopupView::BuildTemplate(animations, pictures); },
         [services](Container& c) {
             return std::make_shared<UIGuestPlayerProfilePopupMediator>(MediatorContext::From(c), services(c));
         });
     registry.Register<IUIOtherPlayerProfilePopupMediator, IUIOtherPlayerProfilePopupView,
                       UIOtherPlayerProfilePopupMediator>(
-        "UIOtherPlayerProfilePopupView",
         [&animations, pictures] { return UIOtherPlayerProfilePopupView::BuildTemplate(animations, pictures); },
         [services](Container& c) {
             return std::make_shared<UIOtherPlayerProfilePopupMediator>(MediatorContext::From(c), services(c).metaData);
         });
     registry.Register<IUIPlayerProfileHistoryPopupMediator, IUIPlayerProfileHistoryPopupView,
                       UIPlayerProfileHistoryPopupMediator>(
-        "UIPlayerProfileHistoryPopupView",
         [&animations, pictures] { return UIPlayerProfileHistoryPopupView::BuildTemplate(animations, pictures); },
         [services](Container& c) {
             return std::make_shared<UIPlayerProfileHistoryPopupMediator>(MediatorContext::From(c), services(c));
         });
     registry
         .Register<IUIPlayerProfileMapsPopupMediator, IUIPlayerProfileMapsPopupView, UIPlayerProfileMapsPopupMediator>(
-            "UIPlayerProfileMapsPopupView",
             [&animations] { return UIPlayerProfileMapsPopupView::BuildTemplate(animations); },
             [services](Container& c) {
                 return std::make_shared<UIPlayerProfileMapsPopupMediator>(MediatorContext::From(c), services(c));
             });
     registry.Register<IUIAccountDeletionPopupMediator, IUIAccountDeletionPopupView, UIAccountDeletionPopupMediator>(
-        "UIAccountDeletionPopupView", [&animations] { return UIAccountDeletionPopupView::BuildTemplate(animations); },
+        [&animations] { return UIAccountDeletionPopupView::BuildTemplate(animations); },
         [services](Container& c) {
             return std::make_shared<UIAccountDeletionPopupMediator>(MediatorContext::From(c), services(c));
         });
     registry
         .Register<IUIProfileItemAvatarPopupMediator, IUIProfileItemAvatarPopupView, UIProfileItemAvatarPopupMediator>(
-            "UIProfileItemAvatarPopupView",
             [&animations, pictures] { return UIProfileItemAvatarPopupView::BuildTemplate(animations, pictures); },
             [services](Container& c) {
                 return std::make_shared<UIProfileItemAvatarPopupMediator>(MediatorContext::From(c), services(c));

@@ -12,14 +12,14 @@ void RegisterSignInScreens(ViewRegistry& registry, UIAnimationProvider& animatio
                            std::shared_ptr<const platform::input::IClipboard> clipboard)
 {
     registry.Register<app::views::IUIAuthenticatorMediator, IUIAuthenticatorView, UIAuthenticatorMediator>(
-        "UIAuthenticatorView", [&animations] { return UIAuthenticatorView::BuildTemplate(animations); },
+        [&animations] { return UIAuthenticatorView::BuildTemplate(animations); },
         [](Container& c) {
             return std::make_shared<UIAuthenticatorMediator>(
                 MediatorContext::From(c), c.Resolve<domain::IAuthenticator>(), c.Resolve<app::IRoutineManager>(),
                 c.Resolve<domain::IdentitySessions>());
         });
     registry.Register<IUIEmailAuthenticatorMediator, IUIEmailAuthenticatorView, UIEmailAuthenticatorMediator>(
-        "UIEmailAuthenticatorView", [&animations] { return UIEmailAuthenticatorView::BuildTemplate(animations); },
+        [&animations] { return UIEmailAuthenticatorView::BuildTemplate(animations); },
         [input, clipboard](Container& c) {
             EmailAuthenticatorServices services;
             services.Authenticator = c.Resolve<domain::IAuthenticator>();

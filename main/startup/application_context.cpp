@@ -1,7 +1,7 @@
 #include "main/startup/application_context.hpp"
 
+#include "gui/game/dev_card_flow/client_dev_card_service.hpp"
 #include "main/tasks/application_tasks_provider.hpp"
-#include "session/client/client_dev_card_service.hpp"
 #include "session/client/client_error_service.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_map_service.hpp"

@@ -41,38 +41,26 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
         {"net/realtime", {"contract", "platform", "platform/hub", "platform/hub/beast", "app", "session", "net/rest"}},
         {"domain",
          {"contract", "engine/core", "platform", "platform/hub", "app", "session", "net/rest", "net/realtime"}},
-        {"gui/framework", {"contract", "engine/core", "platform", "app", "session"}},
-        {"gui/board", {"contract", "engine/core", "platform", "app", "session", "gui/framework", "gui/board/camera"}},
+        // Every screen's key and payload: below every other gui/ folder, so any screen may open any other.
+        {"gui/keys", {"contract", "engine/core", "app"}},
+        {"gui/framework", {"contract", "engine/core", "platform", "app", "session", "gui/keys"}},
+        {"gui/board",
+         {"contract", "engine/core", "platform", "app", "session", "gui/keys", "gui/framework", "gui/board/camera"}},
         {"gui/board/dice", {"contract", "engine/core", "platform", "app", "session"}},
         {"gui/board/camera", {"contract", "engine/core", "platform", "app", "session", "gui/board/dice"}},
         {"gui/game",
-         {"contract", "engine/core", "platform", "app", "session", "gui/framework", "gui/board", "gui/board/dice",
-          "gui/board/camera"}},
-        {"gui/meta", {"contract", "engine/core", "platform", "app", "session", "domain", "gui/framework", "gui/board"}},
+         {"contract", "engine/core", "platform", "app", "session", "gui/keys", "gui/framework", "gui/board",
+          "gui/board/dice", "gui/board/camera"}},
+        {"gui/meta",
+         {"contract", "engine/core", "platform", "app", "session", "domain", "gui/keys", "gui/framework", "gui/board"}},
         {"testers",
          {"contract", "engine/core", "engine/cheats", "platform", "platform/hub", "app", "session", "net/rest",
-          "net/realtime", "gui/framework"}},
+          "net/realtime", "gui/keys", "gui/framework"}},
         {"main",
-         {"contract",
-          "engine/core",
-          "engine/rules",
-          "engine/bots",
-          "engine/cheats",
-          "platform",
-          "platform/hub",
-          "platform/hub/beast",
-          "app",
-          "session",
-          "net/rest",
-          "net/realtime",
-          "domain",
-          "gui/framework",
-          "gui/board",
-          "gui/board/dice",
-          "gui/board/camera",
-          "gui/game",
-          "gui/meta",
-          "testers"}},
+         {"contract",     "engine/core",        "engine/rules",  "engine/bots", "engine/cheats",  "platform",
+          "platform/hub", "platform/hub/beast", "app",           "session",     "net/rest",       "net/realtime",
+          "domain",       "gui/keys",           "gui/framework", "gui/board",   "gui/board/dice", "gui/board/camera",
+          "gui/game",     "gui/meta",           "testers"}},
     };
     return edges;
 }
@@ -254,6 +242,9 @@ class LayoutScratchTree : public ::testing::Test
         Write("platform/hub/wire.hpp", "#include <boost/beast.hpp>\n");
         Write("platform/dice/world.hpp", "#include <btBulletDynamicsCommon.h>\n");
         Write("platform/dice/world.cpp", "#include <btBulletDynamicsCommon.h>\n");
+        Write("gui/framework/popup/popup_types.hpp", "#pragma once\n");
+        Write("gui/keys/popup_key.hpp", "#include \"gui/framework/popup/popup_types.hpp\"\n");
+        Write("gui/meta/lobby/lobby_view.hpp", "#include \"gui/keys/popup_key.hpp\"\n");
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -270,6 +261,7 @@ TEST_F(LayoutScratchTree, EachCheckRefusesItsFaultAndNothingElse)
 {
     EXPECT_EQ(IncludeEdgeViolations(root_),
               (Violations{"engine/core/services/up.hpp includes session/game/thing.hpp",
+                          "gui/keys/popup_key.hpp includes gui/framework/popup/popup_types.hpp",
                           "platform/dice/world.hpp names the physics library in a header: #include "
                           "<btBulletDynamicsCommon.h>",
                           "platform/hub/wire.hpp uses a platform library: #include <boost/beast.hpp>"}));

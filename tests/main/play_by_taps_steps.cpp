@@ -7,13 +7,13 @@
 #include "engine/cheats/cheat_payload.hpp"
 #include "engine/cheats/cheat_records.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
-#include "gui/board/ui_build_popup_key.hpp"
-#include "gui/board/ui_player_raid_selection_key.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
-#include "gui/game/barbarians_raid_popup/barbarians_raid_popup_types.hpp"
-#include "gui/game/card_discard_popup/card_discard_popup_types.hpp"
 #include "gui/game/card_discard_popup/card_discard_popup_view.hpp"
 #include "gui/game/raid_target_popup/raid_target_popup_view.hpp"
+#include "gui/keys/barbarians_raid_popup_key.hpp"
+#include "gui/keys/build_popup_key.hpp"
+#include "gui/keys/card_discard_popup_key.hpp"
+#include "gui/keys/player_raid_selection_key.hpp"
 #include "main/testing/control_report.hpp"
 
 namespace client::testing {

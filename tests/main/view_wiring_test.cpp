@@ -1,7 +1,7 @@
-// Every view of the table, opened through the client's own dependency root as the window builds it (the
-// installers of the executable, on a plain canvas, against the local back end): each of the 50 rows is registered,
-// opens with a payload of its key's type in the layer its row names and closes again, and every popup's panel hides
-// what lies beneath it.
+// Every view, opened through the client's own dependency root as the window builds it (the installers of the
+// executable, on a plain canvas, against the local back end): each of the 50 keys is registered once under its own
+// name, opens with a payload of its type in the layer its mediator names and closes again, and every popup's panel
+// hides what lies beneath it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -145,30 +145,29 @@ class ViewWiring : public ::testing::Test
     platform::events::Subscription canvasUpdate_;
 };
 
-TEST_F(ViewWiring, EveryRowIsRegisteredAndItsViewOpensInItsLayerAndClosesAgain)
+TEST_F(ViewWiring, EveryKeyIsRegisteredOnceUnderItsOwnNameAndItsViewOpensInItsLayerAndClosesAgain)
 {
     ASSERT_TRUE(SignInShown()) << console_.str();
     const auto registry = Root().Resolve<gui::ViewRegistry>();
-    std::set<std::string_view> registered;
+    std::set<std::string_view> names;
+    std::set<std::type_index> keys;
     for (const auto& view : registry->Registered()) {
-        EXPECT_TRUE(registered.insert(view.row->ViewClass).second) << view.row->ViewClass << " registered twice";
+        EXPECT_TRUE(names.insert(view.name).second) << view.name << " registered twice";
+        EXPECT_TRUE(keys.insert(view.mediatorKey).second) << view.name << "'s key registered twice";
     }
-    for (const auto& row : gui::ViewStorageProvider::ViewStorageModels()) {
-        EXPECT_TRUE(registered.contains(row.ViewClass)) << row.ViewClass << " is not registered";
-    }
-    EXPECT_EQ(registered.size(), 50u);
+    EXPECT_EQ(names.size(), 50u);
 
     for (const auto& view : registry->Registered()) {
-        SCOPED_TRACE(std::string(view.row->ViewClass));
+        SCOPED_TRACE(std::string(view.name));
         if (const std::string failure = Open(view); !failure.empty()) {
             ADD_FAILURE() << failure;
             continue;
         }
         gui::IUIMediator& mediator = Manager().GetMediatorByKey(view.mediatorKey);
-        EXPECT_EQ(mediator.Group(), view.row->Layer);
+        EXPECT_NE(mediator.Group(), gui::UIViewGroup::None);
         gui::UIView* shown = ViewOf(view.mediatorKey);
         ASSERT_NE(shown, nullptr) << "no view was created";
-        EXPECT_EQ(shown->Transform().Parent(), &Manager().GetLayout(view.row->Layer));
+        EXPECT_EQ(shown->Transform().Parent(), &Manager().GetLayout(mediator.Group()));
         EXPECT_TRUE(shown->Transform().ActiveInHierarchy());
         EXPECT_TRUE(Manager().IsViewShownByKey(view.mediatorKey));
         Close(view);
@@ -243,10 +242,10 @@ TEST_F(ViewWiring, APopupsPanelLooksTheSameOverEveryScreen)
     platform::ui::Node& menuScreen = ViewOf(mainMenu->mediatorKey)->Transform();
     int checked = 0;
     for (const auto& view : registry->Registered()) {
-        if (view.row->Layer != gui::UIViewGroup::Popup) {
+        if (Manager().GetMediatorByKey(view.mediatorKey).Group() != gui::UIViewGroup::Popup) {
             continue;
         }
-        SCOPED_TRACE(std::string(view.row->ViewClass));
+        SCOPED_TRACE(std::string(view.name));
         if (const std::string failure = Open(view); !failure.empty()) {
             ADD_FAILURE() << failure;
             continue;
@@ -265,7 +264,7 @@ TEST_F(ViewWiring, APopupsPanelLooksTheSameOverEveryScreen)
             signInScreen.SetActive(beneath == 0);
             menuScreen.SetActive(beneath == 1);
             camera_.Draw(canvas_);
-            camera_.Save("_" + std::string(view.row->ViewClass) + (beneath == 0 ? "_OverSignIn" : "_OverMenu"));
+            camera_.Save("_" + std::string(view.name) + (beneath == 0 ? "_OverSignIn" : "_OverMenu"));
             over[beneath] = PanelPixels(camera_, panel->ScreenRect(), inset);
         }
         signInScreen.SetActive(true);

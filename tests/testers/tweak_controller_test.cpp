@@ -16,7 +16,7 @@
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "engine/rules/economy/trading_logic.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
 #include "net/rest/server_controller.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/game/game_model_commands.hpp"

@@ -2,10 +2,10 @@
 
 #include "app/localization/localization_provider.hpp"
 #include "gui/board/touch_area.hpp"
-#include "gui/board/ui_build_popup_key.hpp"
-#include "gui/board/ui_game_hud_key.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
-#include "gui/board/ui_metropolis_build_popup_key.hpp"
+#include "gui/keys/build_popup_key.hpp"
+#include "gui/keys/game_hud_key.hpp"
+#include "gui/keys/metropolis_build_popup_key.hpp"
 
 #include <algorithm>
 
@@ -629,7 +629,7 @@ void RegisterGameScreen(ViewRegistry& registry, std::function<std::unique_ptr<pl
                         std::function<GameScreenServices(platform::di::Container&)> services)
 {
     registry.Register<app::views::IUIGameScreenMediator, IUIGameScreenView, UIGameScreenMediator>(
-        "UIGameScreenView", std::move(makeTemplate), [services = std::move(services)](platform::di::Container& c) {
+        std::move(makeTemplate), [services = std::move(services)](platform::di::Container& c) {
             return std::make_shared<UIGameScreenMediator>(MediatorContext::From(c), services(c));
         });
 }

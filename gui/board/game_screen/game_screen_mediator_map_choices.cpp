@@ -1,7 +1,7 @@
 // The game screen's raids, the development cards' choices on the map, the fog reveal and the camera's focus on
 // what an opponent did.
 #include "gui/board/game_screen/game_screen_mediator.hpp"
-#include "gui/board/ui_player_raid_selection_key.hpp"
+#include "gui/keys/player_raid_selection_key.hpp"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@ namespace gui {
 void RegisterForceUpdatePopup(ViewRegistry& registry, UIAnimationProvider& animations)
 {
     registry.Register<app::views::IUIForceUpdatePopupMediator, IUIForceUpdatePopupView, UIForceUpdatePopupMediator>(
-        "UIForceUpdatePopupView", [&animations] { return UIForceUpdatePopupView::BuildTemplate(animations); },
+        [&animations] { return UIForceUpdatePopupView::BuildTemplate(animations); },
         [](platform::di::Container& c) {
             return std::make_shared<UIForceUpdatePopupMediator>(MediatorContext::From(c));
         });

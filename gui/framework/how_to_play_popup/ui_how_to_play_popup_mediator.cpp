@@ -3,7 +3,7 @@
 #include "app/environment/build_environment.hpp"
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
-#include "gui/framework/view_keys/rules_popup_key.hpp"
+#include "gui/keys/rules_popup_key.hpp"
 
 namespace gui {
 
@@ -75,7 +75,7 @@ void UIHowToPlayPopupMediator::Open(const std::string& url) const
 void RegisterHowToPlayPopup(ViewRegistry& registry, UIAnimationProvider& animations, LinkSettings links)
 {
     registry.Register<IUIHowToPlayPopupMediator, IUIHowToPlayPopupView, UIHowToPlayPopupMediator>(
-        "UIHowToPlayPopupView", [&animations] { return UIHowToPlayPopupView::BuildTemplate(animations); },
+        [&animations] { return UIHowToPlayPopupView::BuildTemplate(animations); },
         [links = std::move(links)](platform::di::Container& c) {
             auto openLink = std::make_shared<const app::OpenLinkUtility>(c.Resolve<platform::links::LinkOpener>());
             std::shared_ptr<const app::BuildEnvironment> environment = c.Resolve<app::BuildEnvironment>();

@@ -9,8 +9,8 @@
 #include "gui/framework/how_to_play_popup/link_settings.hpp"
 #include "gui/framework/how_to_play_popup/ui_how_to_play_popup_view.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/how_to_play_popup_key.hpp"
 #include "gui/framework/view_registry.hpp"
+#include "gui/keys/how_to_play_popup_key.hpp"
 
 namespace gui {
 

@@ -15,7 +15,7 @@ void UILoadingOverlayMediator::OnCommandReceived(const app::ApplicationLoadingUp
 void RegisterLoadingOverlay(ViewRegistry& registry, UIAnimationProvider& animations)
 {
     registry.Register<app::views::IUILoadingOverlayMediator, IUILoadingOverlayView, UILoadingOverlayMediator>(
-        "UILoadingOverlayView", [&animations] { return UILoadingOverlayView::BuildTemplate(animations); },
+        [&animations] { return UILoadingOverlayView::BuildTemplate(animations); },
         [](platform::di::Container& c) {
             return std::make_shared<UILoadingOverlayMediator>(MediatorContext::From(c));
         });

@@ -5,13 +5,13 @@
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
-#include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
-#include "gui/framework/view_keys/how_to_play_popup_key.hpp"
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
-#include "gui/framework/view_keys/my_games_popup_key.hpp"
-#include "gui/framework/view_keys/my_player_profile_popup_key.hpp"
-#include "gui/framework/view_keys/new_game_popup_key.hpp"
+#include "gui/keys/guest_player_profile_popup_key.hpp"
+#include "gui/keys/how_to_play_popup_key.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
+#include "gui/keys/my_games_popup_key.hpp"
+#include "gui/keys/my_player_profile_popup_key.hpp"
+#include "gui/keys/new_game_popup_key.hpp"
 #include "platform/frame/frame_loop.hpp"
 
 namespace gui {
@@ -224,7 +224,6 @@ void RegisterMainMenu(ViewRegistry& registry, UIAnimationProvider& animations,
                       std::function<platform::ui::SpriteId(const std::string&)> pictureOf, UtcClock clock)
 {
     registry.Register<app::views::IUIMainMenuMediator, IUIMainMenuView, UIMainMenuMediator>(
-        "UIMainMenuView",
         [&animations, clock, pictureOf] { return UIMainMenuView::BuildTemplate(animations, clock, pictureOf); },
         [&registry, pictureOf](platform::di::Container& c) {
             MainMenuServices services{c.Resolve<app::states::IAppStateMachine>(),

@@ -68,7 +68,7 @@ void UIMainSettingsPopupMediator::OnMusicToggleSwitched(bool state)
 void RegisterMainSettingsPopup(ViewRegistry& registry, UIAnimationProvider& animations)
 {
     registry.Register<IUIMainSettingsPopupMediator, IUIMainSettingsPopupView, UIMainSettingsPopupMediator>(
-        "UIMainSettingsPopupView", [&animations] { return UIMainSettingsPopupView::BuildTemplate(animations); },
+        [&animations] { return UIMainSettingsPopupView::BuildTemplate(animations); },
         [](platform::di::Container& c) {
             MainSettingsServices services{
                 c.Resolve<app::repositories::IGameMetaConfigRepository>(), c.Resolve<app::ISettingsRepository>(),

@@ -10,8 +10,8 @@
 #include "app/repositories/settings_tasks_provider_interface.hpp"
 #include "gui/framework/main_settings_popup/ui_main_settings_popup_view.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
 #include "gui/framework/view_registry.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
 
 namespace gui {
 

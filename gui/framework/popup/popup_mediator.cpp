@@ -75,7 +75,7 @@ void RegisterMessagePopup(ViewRegistry& registry, UIAnimationProvider& animation
                           platform::tween::TweenManager& tweens)
 {
     registry.Register<app::views::IUIPopupMediator, IUIPopupView, UIPopupMediator>(
-        "UIPopupView", [&animations, &tweens] { return UIPopupView::BuildTemplate(animations, tweens); },
+        [&animations, &tweens] { return UIPopupView::BuildTemplate(animations, tweens); },
         [](platform::di::Container& c) { return std::make_shared<UIPopupMediator>(MediatorContext::From(c)); });
 }
 

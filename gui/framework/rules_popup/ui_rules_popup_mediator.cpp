@@ -11,7 +11,7 @@ void UIRulesPopupMediator::Initialize()
 void RegisterRulesPopup(ViewRegistry& registry, UIAnimationProvider& animations, RulesFigures figures)
 {
     registry.Register<IUIRulesPopupMediator, IUIRulesPopupView, UIRulesPopupMediator>(
-        "UIRulesPopupView", [&animations] { return UIRulesPopupView::BuildTemplate(animations); },
+        [&animations] { return UIRulesPopupView::BuildTemplate(animations); },
         [figures](platform::di::Container& c) {
             return std::make_shared<UIRulesPopupMediator>(MediatorContext::From(c),
                                                           c.Resolve<session::IGameMetaDataService>(), figures);

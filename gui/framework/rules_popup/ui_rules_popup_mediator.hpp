@@ -6,8 +6,8 @@
 #include "gui/framework/rules_popup/rules_page.hpp"
 #include "gui/framework/rules_popup/ui_rules_popup_view.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/rules_popup_key.hpp"
 #include "gui/framework/view_registry.hpp"
+#include "gui/keys/rules_popup_key.hpp"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 // The Alchemist's dice choice, opened by the card service at my round start; the key is the service's.
 #include <cstdint>
 
-#include "session/client/dev_card_view_keys.hpp"
+#include "gui/keys/dev_card_popup_keys.hpp"
 
 namespace gui {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/auto_trade_popup_key.hpp"
 #include "gui/game/auto_trade_popup/auto_trade_popup_view.hpp"
+#include "gui/keys/auto_trade_popup_key.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_meta_data_service.hpp"
 #include "session/game/game_controller.hpp"

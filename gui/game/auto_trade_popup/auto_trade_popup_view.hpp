@@ -8,10 +8,10 @@
 
 #include "gui/board/scene_object_pool.hpp"
 #include "gui/framework/ui_full_screen_popup_view.hpp"
-#include "gui/framework/view_keys/auto_trade_possibilities.hpp"
 #include "gui/framework/widget_spec.hpp"
 #include "gui/framework/widgets/ui_trading_card_holder.hpp"
 #include "gui/game/auto_trade_popup/auto_trade_popup_types.hpp"
+#include "gui/keys/auto_trade_possibilities.hpp"
 #include "platform/events/subscription_list.hpp"
 
 namespace gui {

@@ -8,6 +8,7 @@
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/barbarians_raid_popup/barbarians_raid_popup_types.hpp"
 #include "gui/game/barbarians_raid_popup/barbarians_raid_popup_view.hpp"
+#include "gui/keys/barbarians_raid_popup_key.hpp"
 #include "platform/async/cancellation.hpp"
 #include "platform/async/routine.hpp"
 #include "platform/async/scheduler.hpp"

@@ -1,23 +1,12 @@
 #pragma once
-// The result of a barbarian attack, opened by the HUD with the attack's record; an empty result changes nothing.
+// The parts of the barbarian attack's result popup and the models it shows.
 #include <cstdint>
 #include <memory>
-#include <variant>
 #include <vector>
 
-#include "app/views/view_key.hpp"
-#include "contract/game/stats_records.hpp"
 #include "gui/framework/widgets/ui_game_player_avatar_model.hpp"
 
 namespace gui {
-
-using BarbariansRaidResult = std::variant<std::monostate, contract::BarbariansLoseDto, contract::BarbariansWinDto>;
-
-class IUIBarbariansRaidPopupMediator : public app::views::ViewKey<BarbariansRaidResult>
-{
-  public:
-    virtual ~IUIBarbariansRaidPopupMediator() = default;
-};
 
 enum class BarbariansRaidPopupWidget : std::uint8_t {
     Backdrop,

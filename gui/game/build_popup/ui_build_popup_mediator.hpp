@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/core/services/trading_logic_interface.hpp"
-#include "gui/board/ui_build_popup_key.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/build_popup/ui_build_popup_view.hpp"
+#include "gui/keys/build_popup_key.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_meta_data_service.hpp"
 #include "session/game/game_controller.hpp"

@@ -8,8 +8,8 @@
 #include "app/localization/localization_service.hpp"
 #include "app/repositories/settings_tasks_provider_interface.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/game/burger_menu_popup/burger_menu_popup_types.hpp"
 #include "gui/game/burger_menu_popup/burger_menu_popup_view.hpp"
+#include "gui/keys/burger_menu_popup_key.hpp"
 #include "platform/events/subscription_list.hpp"
 
 namespace gui {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/game/card_discard_popup/card_discard_popup_types.hpp"
 #include "gui/game/card_discard_popup/card_discard_popup_view.hpp"
+#include "gui/keys/card_discard_popup_key.hpp"
 #include "platform/async/routine.hpp"
 #include "platform/async/scheduler.hpp"
 #include "session/client/client_game_service.hpp"

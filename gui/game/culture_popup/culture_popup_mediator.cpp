@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "gui/framework/widgets/ui_trading_resource_model.hpp"
-#include "gui/game/trading_popup/trading_popup_types.hpp"
+#include "gui/keys/trading_popup_key.hpp"
 
 namespace gui {
 

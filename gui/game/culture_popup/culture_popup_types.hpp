@@ -1,7 +1,7 @@
 #pragma once
 // The culture tracks and their metropolises, opened empty from the HUD and by the Crane card; the key is the card
 // service's.
-#include "session/client/dev_card_view_keys.hpp"
+#include "gui/keys/dev_card_popup_keys.hpp"
 
 namespace gui {
 

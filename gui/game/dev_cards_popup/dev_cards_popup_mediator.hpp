@@ -6,9 +6,9 @@
 
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/framework/ui_view_manager_provider.hpp"
+#include "gui/game/dev_card_flow/client_dev_card_service.hpp"
 #include "gui/game/dev_cards_popup/dev_cards_popup_types.hpp"
 #include "gui/game/dev_cards_popup/dev_cards_popup_view.hpp"
-#include "session/client/client_dev_card_service.hpp"
 
 namespace gui {
 

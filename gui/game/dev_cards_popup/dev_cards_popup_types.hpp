@@ -5,7 +5,7 @@
 
 #include "engine/core/models/models.hpp"
 #include "gui/framework/widgets/ui_selected_card_view.hpp"
-#include "session/client/dev_card_view_keys.hpp"
+#include "gui/keys/dev_card_popup_keys.hpp"
 
 namespace gui {
 

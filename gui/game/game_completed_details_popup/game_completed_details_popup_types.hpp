@@ -1,18 +1,8 @@
 #pragma once
-// The table of every player's game, opened from the end-of-game summary with the game's final statistics; and the
-// parts of its view.
+// The parts of the view of the table of every player's game.
 #include <cstdint>
 
-#include "app/views/view_key.hpp"
-#include "contract/game/stats_records.hpp"
-
 namespace gui {
-
-class IUIGameCompletedDetailsPopupMediator : public app::views::ViewKey<contract::GameCompleteStatsDto>
-{
-  public:
-    virtual ~IUIGameCompletedDetailsPopupMediator() = default;
-};
 
 enum class GameCompletedDetailsPopupWidget : std::uint8_t {
     Backdrop,

@@ -8,6 +8,7 @@
 #include "app/repositories/user_repository_interface.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/game_completed_details_popup/ui_game_completed_details_popup_view.hpp"
+#include "gui/keys/game_completed_details_popup_key.hpp"
 #include "session/client/game_meta_data_service.hpp"
 
 namespace gui {

@@ -6,8 +6,8 @@
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
-#include "gui/game/game_completed_details_popup/game_completed_details_popup_types.hpp"
 #include "gui/game/stats/placement_order.hpp"
+#include "gui/keys/game_completed_details_popup_key.hpp"
 #include "session/game/game_state_payload.hpp"
 
 namespace gui {

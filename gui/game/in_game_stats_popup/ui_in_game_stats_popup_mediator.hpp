@@ -7,8 +7,8 @@
 #include "app/repositories/lobby_repository_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/in_game_stats_popup_key.hpp"
 #include "gui/game/in_game_stats_popup/ui_in_game_stats_popup_view.hpp"
+#include "gui/keys/in_game_stats_popup_key.hpp"
 
 namespace gui {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "gui/board/camera/gameplay_focus_controller_interface.hpp"
-#include "gui/board/ui_metropolis_build_popup_key.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/metropolis_build_popup/metropolis_build_popup_view.hpp"
+#include "gui/keys/metropolis_build_popup_key.hpp"
 
 namespace gui {
 

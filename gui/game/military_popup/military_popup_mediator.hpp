@@ -6,8 +6,8 @@
 
 #include "engine/core/services/trading_logic_interface.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/game/military_popup/military_popup_types.hpp"
 #include "gui/game/military_popup/military_popup_view.hpp"
+#include "gui/keys/military_popup_key.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_meta_data_service.hpp"
 #include "session/game/game_controller.hpp"

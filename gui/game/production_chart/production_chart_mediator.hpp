@@ -6,6 +6,7 @@
 
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/production_chart/production_chart_view.hpp"
+#include "gui/keys/production_chart_key.hpp"
 #include "session/client/game_meta_data_service.hpp"
 
 namespace gui {

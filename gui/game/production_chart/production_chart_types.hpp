@@ -1,16 +1,8 @@
 #pragma once
-// The production chart, opened empty by a tap on the HUD's resource bar: one row per kind of tile with what a
-// village and a city on it produce.
-#include "app/views/view_key.hpp"
+// The production chart's rows: one per kind of tile with what a village and a city on it produce.
 #include "platform/ui/ui_types.hpp"
 
 namespace gui {
-
-class IUIProductionChartMediator : public app::views::ViewKey<app::views::NoPayload>
-{
-  public:
-    virtual ~IUIProductionChartMediator() = default;
-};
 
 struct ProductionChartTileModel
 {

@@ -5,9 +5,9 @@
 // nothing.
 #include <optional>
 
-#include "gui/board/ui_player_raid_selection_key.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/raid_target_popup/raid_target_popup_view.hpp"
+#include "gui/keys/player_raid_selection_key.hpp"
 #include "platform/events/subscription_list.hpp"
 
 namespace gui {

@@ -1,6 +1,6 @@
 #pragma once
 // The development-card picker, opened by the card service with its model; the key is the service's.
-#include "session/client/dev_card_view_keys.hpp"
+#include "gui/keys/dev_card_popup_keys.hpp"
 
 namespace gui {
 

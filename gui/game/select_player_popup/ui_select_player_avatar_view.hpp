@@ -7,8 +7,8 @@
 #include "gui/framework/ui_view_manager_provider.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/framework/widgets/ui_game_player_avatar_model.hpp"
+#include "gui/keys/dev_card_popup_payloads.hpp"
 #include "platform/events/subscription.hpp"
-#include "session/client/dev_card_ui_models.hpp"
 
 namespace gui {
 

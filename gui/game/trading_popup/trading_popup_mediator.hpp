@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/game/trading_popup/trading_popup_types.hpp"
 #include "gui/game/trading_popup/trading_popup_view.hpp"
+#include "gui/keys/trading_popup_key.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_meta_data_service.hpp"
 #include "session/game/game_controller.hpp"

@@ -5,7 +5,7 @@
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/meta/account_deletion_popup/ui_account_deletion_popup_key.hpp"
+#include "gui/keys/account_deletion_popup_key.hpp"
 #include "gui/meta/account_deletion_popup/ui_account_deletion_popup_view.hpp"
 #include "gui/meta/profile/profile_services.hpp"
 

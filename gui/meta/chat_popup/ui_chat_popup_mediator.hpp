@@ -12,7 +12,7 @@
 #include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/chat_popup_key.hpp"
+#include "gui/keys/chat_popup_key.hpp"
 #include "gui/meta/chat_popup/ui_chat_popup_view.hpp"
 
 namespace gui {

@@ -5,22 +5,16 @@
 #include <memory>
 
 #include "app/essentials/routine_manager.hpp"
-#include "app/views/view_key.hpp"
 #include "app/views/view_service.hpp"
 #include "domain/login/authenticator.hpp"
 #include "domain/login/email_code_requester.hpp"
 #include "domain/login/email_verification_service.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/framework/view_registry.hpp"
+#include "gui/keys/email_authenticator_key.hpp"
 #include "gui/meta/email_authenticator/ui_email_authenticator_view.hpp"
 
 namespace gui {
-
-class IUIEmailAuthenticatorMediator : public app::views::ViewKey<app::views::NoPayload>
-{
-  public:
-    virtual ~IUIEmailAuthenticatorMediator() = default;
-};
 
 struct EmailAuthenticatorServices
 {

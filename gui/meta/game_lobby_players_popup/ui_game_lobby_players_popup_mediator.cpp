@@ -5,10 +5,10 @@
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "gui/framework/pictures.hpp"
-#include "gui/framework/view_keys/chat_popup_key.hpp"
+#include "gui/keys/chat_popup_key.hpp"
+#include "gui/keys/game_lobby_select_map_popup_key.hpp"
+#include "gui/keys/game_lobby_settings_popup_key.hpp"
 #include "gui/meta/lobby/lobby_map.hpp"
-#include "gui/meta/lobby/ui_game_lobby_select_map_popup_key.hpp"
-#include "gui/meta/lobby/ui_game_lobby_settings_popup_key.hpp"
 #include "session/game/game_state_payload.hpp"
 
 namespace gui {

@@ -4,9 +4,9 @@
 
 #include "app/localization/localization_provider.hpp"
 #include "contract/codec/enum_names.hpp"
+#include "gui/keys/game_lobby_players_popup_key.hpp"
+#include "gui/keys/game_lobby_settings_popup_key.hpp"
 #include "gui/meta/lobby/lobby_map.hpp"
-#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
-#include "gui/meta/lobby/ui_game_lobby_settings_popup_key.hpp"
 
 namespace gui {
 

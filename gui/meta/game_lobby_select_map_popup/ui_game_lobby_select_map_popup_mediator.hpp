@@ -9,8 +9,8 @@
 #include "app/commands/ui_commands.hpp"
 #include "domain/game/game_tasks_provider_interface.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
+#include "gui/keys/game_lobby_select_map_popup_key.hpp"
 #include "gui/meta/game_lobby_select_map_popup/ui_game_lobby_select_map_popup_view.hpp"
-#include "gui/meta/lobby/ui_game_lobby_select_map_popup_key.hpp"
 #include "gui/meta/lobby/ui_lobby_page_mediator.hpp"
 
 namespace gui {

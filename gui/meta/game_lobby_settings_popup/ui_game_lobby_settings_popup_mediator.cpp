@@ -1,8 +1,8 @@
 #include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_mediator.hpp"
 
+#include "gui/keys/game_lobby_players_popup_key.hpp"
+#include "gui/keys/game_lobby_select_map_popup_key.hpp"
 #include "gui/meta/lobby/lobby_widgets.hpp"
-#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
-#include "gui/meta/lobby/ui_game_lobby_select_map_popup_key.hpp"
 
 namespace gui {
 

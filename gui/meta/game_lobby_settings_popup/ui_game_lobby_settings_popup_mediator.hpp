@@ -7,8 +7,8 @@
 
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
+#include "gui/keys/game_lobby_settings_popup_key.hpp"
 #include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_view.hpp"
-#include "gui/meta/lobby/ui_game_lobby_settings_popup_key.hpp"
 #include "gui/meta/lobby/ui_lobby_page_mediator.hpp"
 
 namespace gui {

@@ -1,6 +1,6 @@
 #include "gui/meta/guest_player_profile_popup/ui_guest_player_profile_popup_mediator.hpp"
 
-#include "gui/meta/account_deletion_popup/ui_account_deletion_popup_key.hpp"
+#include "gui/keys/account_deletion_popup_key.hpp"
 #include "gui/meta/profile/profile_tabs.hpp"
 
 namespace gui {

@@ -1,6 +1,6 @@
 #include "gui/meta/join_games_popup/ui_join_games_popup_mediator.hpp"
 
-#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
+#include "gui/keys/game_lobby_players_popup_key.hpp"
 
 namespace gui {
 

@@ -9,7 +9,7 @@
 #include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/meta/join_games_popup/ui_join_games_popup_key.hpp"
+#include "gui/keys/join_games_popup_key.hpp"
 #include "gui/meta/join_games_popup/ui_join_games_popup_view.hpp"
 #include "platform/async/cancellation.hpp"
 #include "platform/async/scheduler.hpp"

@@ -11,7 +11,7 @@
 #include "app/states/app_state_machine_interface.hpp"
 #include "domain/maps/maps_interface.hpp"
 #include "gui/framework/ui_mediator.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
 #include "gui/meta/map_editor/ui_map_editor_view.hpp"
 #include "session/client/game_meta_data_service.hpp"
 

@@ -10,7 +10,7 @@
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "engine/core/board/hex_creation_extension.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
 
 namespace gui {
 

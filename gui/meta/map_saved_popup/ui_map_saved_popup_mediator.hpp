@@ -11,7 +11,7 @@
 #include "engine/core/models/models.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/map_saved_popup_key.hpp"
+#include "gui/keys/map_saved_popup_key.hpp"
 #include "gui/meta/map_saved_popup/ui_map_saved_popup_view.hpp"
 
 namespace gui {

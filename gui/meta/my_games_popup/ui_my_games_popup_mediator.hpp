@@ -8,7 +8,7 @@
 
 #include "app/states/app_state_machine_interface.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/my_games_popup_key.hpp"
+#include "gui/keys/my_games_popup_key.hpp"
 #include "gui/meta/my_games_popup/ui_my_games_popup_view.hpp"
 #include "platform/async/cancellation.hpp"
 #include "platform/async/scheduler.hpp"

@@ -5,11 +5,11 @@
 
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
-#include "gui/meta/account_deletion_popup/ui_account_deletion_popup_key.hpp"
+#include "gui/keys/account_deletion_popup_key.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
+#include "gui/keys/profile_item_avatar_popup_key.hpp"
 #include "gui/meta/profile/mail_address.hpp"
 #include "gui/meta/profile/profile_tabs.hpp"
-#include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_key.hpp"
 #include "platform/graphics/html_color.hpp"
 
 namespace gui {

@@ -7,7 +7,7 @@
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/my_player_profile_popup_key.hpp"
+#include "gui/keys/my_player_profile_popup_key.hpp"
 #include "gui/meta/my_player_profile_popup/ui_my_player_profile_popup_view.hpp"
 #include "gui/meta/profile/profile_services.hpp"
 

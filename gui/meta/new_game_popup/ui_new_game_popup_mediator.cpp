@@ -1,9 +1,9 @@
 #include "gui/meta/new_game_popup/ui_new_game_popup_mediator.hpp"
 
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
-#include "gui/meta/join_games_popup/ui_join_games_popup_key.hpp"
-#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
-#include "gui/meta/lobby/ui_game_lobby_select_map_popup_key.hpp"
+#include "gui/keys/game_lobby_players_popup_key.hpp"
+#include "gui/keys/game_lobby_select_map_popup_key.hpp"
+#include "gui/keys/join_games_popup_key.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
 
 namespace gui {
 

@@ -8,7 +8,7 @@
 #include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/new_game_popup_key.hpp"
+#include "gui/keys/new_game_popup_key.hpp"
 #include "gui/meta/new_game_popup/ui_new_game_popup_view.hpp"
 
 namespace gui {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/meta/other_player_profile_popup/ui_other_player_profile_popup_key.hpp"
+#include "gui/keys/other_player_profile_popup_key.hpp"
 #include "gui/meta/other_player_profile_popup/ui_other_player_profile_popup_view.hpp"
 #include "session/client/game_meta_data_service.hpp"
 

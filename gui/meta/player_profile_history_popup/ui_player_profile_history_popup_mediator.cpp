@@ -1,6 +1,6 @@
 #include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_mediator.hpp"
 
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
 #include "gui/meta/profile/profile_tabs.hpp"
 
 namespace gui {

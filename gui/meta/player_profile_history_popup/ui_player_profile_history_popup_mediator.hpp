@@ -5,7 +5,7 @@
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_key.hpp"
+#include "gui/keys/player_profile_history_popup_key.hpp"
 #include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_view.hpp"
 #include "gui/meta/profile/profile_services.hpp"
 

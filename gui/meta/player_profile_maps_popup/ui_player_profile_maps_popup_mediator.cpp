@@ -1,10 +1,10 @@
 #include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_mediator.hpp"
 
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
+#include "gui/keys/game_lobby_players_popup_key.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
 #include "gui/meta/lobby/lobby_map.hpp"
-#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
 #include "gui/meta/profile/own_map_lobby.hpp"
 #include "gui/meta/profile/profile_tabs.hpp"
 

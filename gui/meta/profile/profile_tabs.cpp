@@ -1,9 +1,9 @@
 #include "gui/meta/profile/profile_tabs.hpp"
 
-#include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
-#include "gui/framework/view_keys/my_player_profile_popup_key.hpp"
-#include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_key.hpp"
-#include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_key.hpp"
+#include "gui/keys/guest_player_profile_popup_key.hpp"
+#include "gui/keys/my_player_profile_popup_key.hpp"
+#include "gui/keys/player_profile_history_popup_key.hpp"
+#include "gui/keys/player_profile_maps_popup_key.hpp"
 
 namespace gui {
 

@@ -3,8 +3,8 @@
 // marks the player's avatar. A tap marks another available avatar; the choice is sent when the player leaves by
 // the popup's back button or presses the building or dice tab, and not when the device's back key closes it.
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
+#include "gui/keys/profile_item_avatar_popup_key.hpp"
 #include "gui/meta/profile/profile_services.hpp"
-#include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_key.hpp"
 #include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_view.hpp"
 
 namespace gui {

@@ -1,11 +1,12 @@
 // The automatic-trade popup: rows per offer, the multi-trade of the pressed offer, my hand with its zeros, the
-// back button, and a reopening that shows only the new offers.
+// back button, a reopening that shows only the new offers, and the opening on the game's offers.
 #include <gtest/gtest.h>
 
-#include "gui/framework/view_keys/auto_trade_popup_key.hpp"
 #include "gui/framework/widgets/info_counter_view.hpp"
 #include "gui/game/auto_trade_popup/auto_trade_popup_view.hpp"
+#include "gui/keys/auto_trade_popup_key.hpp"
 #include "platform/ui/text.hpp"
+#include "session/game/game_model_commands.hpp"
 #include "tests/gui/game/economy_world.hpp"
 #include "tests/session/game/command_recorder.hpp"
 
@@ -152,6 +153,17 @@ TEST(UIAutoTradePopup, WithoutOffersOnlyTheMissingCardsAndBackRemain)
     w.Show<IUIAutoTradePopupMediator>(none);
     EXPECT_TRUE(w.View().Options().empty());
     EXPECT_TRUE(w.View().Parts().Node(gui::AutoTradePopupWidget::NoOptions).ActiveSelf());
+    EXPECT_EQ(w.View().MissingCards().size(), 1u);
+}
+
+TEST(UIAutoTradePopup, OpensWithTheOffersTheGameSends)
+{
+    AutoTradeWorld w;
+    const auto offers = w.ThreeOffersForAnOre();
+    w.bus->PublishCommand(session::AutoTradeDataCmd(offers.MissingResources, offers.TradeOptions));
+    w.RunUntilIdle();
+    ASSERT_TRUE(w.Shown<IUIAutoTradePopupMediator>());
+    EXPECT_EQ(w.View().Options().size(), 3u);
     EXPECT_EQ(w.View().MissingCards().size(), 1u);
 }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/game/culture_popup/culture_popup_mediator.hpp"
-#include "gui/game/trading_popup/trading_popup_types.hpp"
+#include "gui/keys/trading_popup_key.hpp"
 #include "platform/ui/image.hpp"
 #include "tests/gui/game/economy_world.hpp"
 

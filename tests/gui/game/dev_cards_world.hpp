@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/localization/localization_provider.hpp"
+#include "gui/game/dev_card_flow/client_dev_card_service.hpp"
 #include "gui/game/dev_card_popups.hpp"
 #include "platform/localization/string_database.hpp"
-#include "session/client/client_dev_card_service.hpp"
+#include "tests/gui/game/dev_card_flow/dev_card_fakes.hpp"
 #include "tests/gui/game/economy_world.hpp"
-#include "tests/session/client/dev_card_fakes.hpp"
 
 namespace bh_test {
 

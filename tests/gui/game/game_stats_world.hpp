@@ -12,10 +12,10 @@
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "gui/framework/look.hpp"
-#include "gui/framework/view_keys/game_completed_popup_key.hpp"
-#include "gui/framework/view_keys/in_game_stats_popup_key.hpp"
-#include "gui/game/game_completed_details_popup/game_completed_details_popup_types.hpp"
 #include "gui/game/game_stats_screens.hpp"
+#include "gui/keys/game_completed_details_popup_key.hpp"
+#include "gui/keys/game_completed_popup_key.hpp"
+#include "gui/keys/in_game_stats_popup_key.hpp"
 #include "platform/ui/selectable.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "tests/gui/framework/main_menu/main_menu_world.hpp"
@@ -77,7 +77,6 @@ template <class Harness> class StatsWorld : public Harness
         this->Registry()
             .template Register<app::views::IUIGameScreenMediator, IStubView<app::views::IUIGameScreenMediator>,
                                StubScreen<app::views::IUIGameScreenMediator>>(
-                "UIGameScreenView",
                 [this] {
                     auto root = std::make_unique<platform::ui::Node>("GameScreen");
                     root->Stretch();

@@ -2,9 +2,9 @@
 // raid's gating and its press, and the refreshes on the bus and on coming back to the top.
 #include <gtest/gtest.h>
 
-#include "gui/framework/view_keys/auto_trade_popup_key.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/military_popup/military_popup_mediator.hpp"
+#include "gui/keys/auto_trade_popup_key.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/gui/game/economy_world.hpp"
 

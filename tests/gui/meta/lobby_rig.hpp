@@ -17,12 +17,12 @@
 #include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/keys/game_lobby_players_popup_key.hpp"
+#include "gui/keys/game_lobby_settings_popup_key.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
 #include "gui/meta/game_lobby_players_popup/ui_game_lobby_players_popup_view.hpp"
 #include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_view.hpp"
-#include "gui/meta/lobby/ui_game_lobby_players_popup_key.hpp"
-#include "gui/meta/lobby/ui_game_lobby_settings_popup_key.hpp"
 #include "gui/meta/lobby_screens.hpp"
 #include "platform/input/clipboard.hpp"
 #include "tests/gui/support/gui_harness.hpp"
@@ -206,10 +206,9 @@ template <class Key> class ProbeMediator final : public gui::UIFullScreenPopupMe
     void Setup(const typename Key::PayloadType& payload) override { payloads.push_back(payload); }
 };
 
-template <class Key, class Harness> void RegisterProbe(Harness& gui, std::string_view viewClass)
+template <class Key, class Harness> void RegisterProbe(Harness& gui)
 {
     gui.Registry().template Register<Key, ProbeView<Key>, ProbeMediator<Key>>(
-        viewClass,
         [&gui] {
             auto root = std::make_unique<platform::ui::Node>();
             root->SetActive(false);
@@ -287,7 +286,7 @@ template <class Harness> class LobbyWorld : public ScreensWorld<Harness>
         LoadStringTables();
         InstallLobbyScreens(*this, fakes);
         gui::RegisterLoadingOverlay(this->Registry(), this->animations);
-        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this, "UIMainSettingsPopupView");
+        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this);
         // The pictures of the assets where the harness draws them, so that a screenshot shows the seats' chips.
         if constexpr (requires(Harness h) { h.Sprites(); }) {
             this->Manager().Avatars().SetPictureSource(

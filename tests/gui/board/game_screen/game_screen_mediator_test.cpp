@@ -3,10 +3,10 @@
 // cards' choices.
 #include "tests/gui/board/game_screen/game_screen_rig.hpp"
 
-#include "gui/board/ui_build_popup_key.hpp"
-#include "gui/board/ui_game_hud_key.hpp"
-#include "gui/board/ui_metropolis_build_popup_key.hpp"
-#include "gui/board/ui_player_raid_selection_key.hpp"
+#include "gui/keys/build_popup_key.hpp"
+#include "gui/keys/game_hud_key.hpp"
+#include "gui/keys/metropolis_build_popup_key.hpp"
+#include "gui/keys/player_raid_selection_key.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

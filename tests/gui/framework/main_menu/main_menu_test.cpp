@@ -5,14 +5,14 @@
 #include "app/assets/asset_service_interface.hpp"
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/asset_service_component.hpp"
-#include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
-#include "gui/framework/view_keys/how_to_play_popup_key.hpp"
-#include "gui/framework/view_keys/main_settings_popup_key.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
-#include "gui/framework/view_keys/my_games_popup_key.hpp"
-#include "gui/framework/view_keys/my_player_profile_popup_key.hpp"
-#include "gui/framework/view_keys/new_game_popup_key.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/keys/guest_player_profile_popup_key.hpp"
+#include "gui/keys/how_to_play_popup_key.hpp"
+#include "gui/keys/main_settings_popup_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
+#include "gui/keys/my_games_popup_key.hpp"
+#include "gui/keys/my_player_profile_popup_key.hpp"
+#include "gui/keys/new_game_popup_key.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/gui/framework/main_menu/main_menu_world.hpp"
 
@@ -28,13 +28,13 @@ struct Menu : MenuWorld<GuiHarness>
 {
     Menu()
     {
-        Stub<gui::IUINewGamePopupMediator>("UINewGamePopupView");
-        Stub<gui::IUIMyGamesPopupMediator>("UIMyGamesPopupView");
-        Stub<gui::IUIHowToPlayPopupMediator>("UIHowToPlayPopupView");
-        Stub<gui::IUIMainSettingsPopupMediator>("UIMainSettingsPopupView");
-        Stub<gui::IUIGuestPlayerProfilePopupMediator>("UIGuestPlayerProfilePopupView");
-        Stub<gui::IUIMyPlayerProfilePopupMediator>("UIMyPlayerProfilePopupView");
-        Stub<gui::IUIMapEditorMediator>("UIMapEditorView", gui::UIViewGroup::Screen);
+        Stub<gui::IUINewGamePopupMediator>();
+        Stub<gui::IUIMyGamesPopupMediator>();
+        Stub<gui::IUIHowToPlayPopupMediator>();
+        Stub<gui::IUIMainSettingsPopupMediator>();
+        Stub<gui::IUIGuestPlayerProfilePopupMediator>();
+        Stub<gui::IUIMyPlayerProfilePopupMediator>();
+        Stub<gui::IUIMapEditorMediator>(gui::UIViewGroup::Screen);
         Views()->Initialize();
     }
     std::type_index ShownPopup()

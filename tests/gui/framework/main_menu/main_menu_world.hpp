@@ -146,10 +146,9 @@ template <class Harness> class MenuWorld : public Harness
         profile.AvatarId = metaData->Avatars().at(0).Id;
     }
 
-    template <class Key> void Stub(const char* viewClass, gui::UIViewGroup group = gui::UIViewGroup::Popup)
+    template <class Key> void Stub(gui::UIViewGroup group = gui::UIViewGroup::Popup)
     {
         this->Registry().template Register<Key, IStubView<Key>, StubScreen<Key>>(
-            viewClass,
             [this] {
                 auto root = std::make_unique<platform::ui::Node>("Stub");
                 root->Stretch();

@@ -1,12 +1,17 @@
 // The build popup: the preselected type chosen at once, the cost row against the hand with its greyed cards, the
 // trade sub-button, recomputing on resources and placed pieces, the no-space warning, a tap while shown, the HUD's
-// block and the board kept usable, reused card slots, and a second game in another colour.
+// block and the board kept usable, reused card slots, a second game in another colour; and the round's end and my
+// disabling, which the match's panels answer.
 #include <gtest/gtest.h>
 
+#include "app/commands/game_commands.hpp"
+#include "app/commands/ui_commands.hpp"
+#include "app/views/ui_popup_mediator.hpp"
 #include "gui/framework/widgets/ui_card_view.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/gui/game/build_popup/build_popup_world.hpp"
+#include "tests/session/game/command_recorder.hpp"
 
 namespace bh_test {
 namespace {
@@ -214,6 +219,31 @@ TEST_F(BuildPopup, ModelsCarryNoPieceIdNorPlaceAndASecondGameTakesItsNewColour)
     const auto& style = *world.metaData->GetBuildingByType(BuildingType::Village)
                              .GetStyleByColorId(world.clientGame->MyPlayer()->ColorId);
     EXPECT_EQ(second.Sprite, style.Sprite);
+}
+
+// The match's panels also answer two game messages: the end of my round closes every popup without telling them,
+// and my disabling by the server ends my game.
+TEST_F(BuildPopup, TheEndOfMyRoundClosesEveryPopupWithoutTellingThem)
+{
+    bool told = false;
+    world.Views()->ShowView<app::views::IUIPopupMediator>(
+        {}, app::views::UIPopupModel{.Message = "Trade?", .ResultHandler = [&](bool) { told = true; }});
+    world.Views()->ShowView<gui::IUIBuildPopupMediator>({}, std::nullopt);
+    world.RunUntilIdle();
+    world.bus->PublishCommand(app::MyPlayerRoundCompleteUICmd{});
+    world.RunUntilIdle();
+    EXPECT_FALSE(world.Views()->IsViewShown<app::views::IUIPopupMediator>());
+    EXPECT_FALSE(world.Views()->IsViewShown<gui::IUIBuildPopupMediator>());
+    EXPECT_FALSE(told);
+}
+
+TEST_F(BuildPopup, OnlyMyDisablingEndsMyGame)
+{
+    session::testing::CommandRecorder<app::ExitGameCmd> exits(*world.bus);
+    world.bus->PublishCommand(app::PlayerDisabledCmd(Id(2)));
+    EXPECT_EQ(exits.Count<app::ExitGameCmd>(), 0u);
+    world.bus->PublishCommand(app::PlayerDisabledCmd(Id(1)));
+    EXPECT_EQ(exits.Count<app::ExitGameCmd>(), 1u);
 }
 
 } // namespace

@@ -7,9 +7,9 @@
 #include "app/commands/game_commands.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "engine/rules/economy/trading_logic.hpp"
-#include "gui/board/ui_build_popup_key.hpp"
 #include "gui/game/build_popup/ui_build_popup_mediator.hpp"
 #include "gui/game/game_views.hpp"
+#include "gui/keys/build_popup_key.hpp"
 #include "tests/gui/framework/main_menu/main_menu_world.hpp"
 #include "tests/gui/game/hud/hud_rig.hpp"
 

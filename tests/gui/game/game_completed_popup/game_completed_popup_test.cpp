@@ -1,7 +1,8 @@
 // The end-of-game summary and its details table: the podium, the cue, the countdown, the back key, the pooled table
-// and leaving the game through the loading overlay.
+// and leaving the game through the loading overlay; the opening at the end of the game.
 #include <gtest/gtest.h>
 
+#include "app/commands/game_commands.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "app/views/view_payload.hpp"
 #include "gui/game/game_completed_details_popup/ui_game_completed_details_popup_mediator.hpp"
@@ -338,6 +339,22 @@ TEST(DetailsRow, RefusesResourcesOfAnotherLength)
     } catch (const std::length_error& error) {
         EXPECT_STREQ(error.what(), "Something wrong in amount of resources");
     }
+}
+
+// Each end of the game ends the lobby; a second one leaves the summary of the first as it is.
+TEST_F(SummaryTest, OpensAtTheEndOfTheGameAndEachEndResetsTheLobby)
+{
+    const auto players = world.AddPlayers(2);
+    world.bus->PublishCommand(app::GameCompleteCmd(Record(players, {1, 2})));
+    world.Settle();
+    ASSERT_TRUE(world.Shown<Summary>());
+    EXPECT_EQ(world.lobby->resets, 1);
+    EXPECT_EQ(ChipNames().size(), 2u);
+    world.bus->PublishCommand(app::GameCompleteCmd(Record({players[0]}, {1})));
+    world.Settle();
+    EXPECT_EQ(world.lobby->resets, 2);
+    EXPECT_TRUE(world.Shown<Summary>());
+    EXPECT_EQ(ChipNames().size(), 2u);
 }
 
 } // namespace

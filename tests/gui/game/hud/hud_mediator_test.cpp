@@ -3,14 +3,14 @@
 // second match, and the decisions on unknown ids.
 #include <gtest/gtest.h>
 
-#include "gui/board/ui_build_popup_key.hpp"
-#include "gui/framework/view_keys/chat_popup_key.hpp"
-#include "gui/game/burger_menu_popup/burger_menu_popup_types.hpp"
-#include "gui/game/card_discard_popup/card_discard_popup_types.hpp"
 #include "gui/game/culture_popup/culture_popup_types.hpp"
 #include "gui/game/dev_cards_popup/dev_cards_popup_types.hpp"
-#include "gui/game/military_popup/military_popup_types.hpp"
-#include "gui/game/trading_popup/trading_popup_types.hpp"
+#include "gui/keys/build_popup_key.hpp"
+#include "gui/keys/burger_menu_popup_key.hpp"
+#include "gui/keys/card_discard_popup_key.hpp"
+#include "gui/keys/chat_popup_key.hpp"
+#include "gui/keys/military_popup_key.hpp"
+#include "gui/keys/trading_popup_key.hpp"
 #include "tests/gui/framework/main_menu/main_menu_world.hpp"
 #include "tests/gui/game/hud/hud_rig.hpp"
 

@@ -2,6 +2,7 @@
 // histogram's heights, opacities and labels.
 #include <gtest/gtest.h>
 
+#include "app/commands/game_commands.hpp"
 #include "gui/framework/widgets/ui_current_stats_avatar_view.hpp"
 #include "gui/game/in_game_stats_popup/ui_in_game_stats_popup_view.hpp"
 #include "platform/ui/image.hpp"
@@ -140,6 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {{2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 5}, {9, 4}, {10, 3}, {11, 2}, {12, 1}},
                       {1 / 6.f, 2 / 6.f, 3 / 6.f, 4 / 6.f, 5 / 6.f, 1, 5 / 6.f, 4 / 6.f, 3 / 6.f, 2 / 6.f, 1 / 6.f}}),
     [](const auto& tc) { return std::string(tc.param.name); });
+
+TEST_F(InGameStatsTest, OpensOnTheGamesStatistics)
+{
+    world.bus->PublishCommand(app::GameStatsCmd(contract::GameCurrentStatsDto{}));
+    world.Settle();
+    EXPECT_TRUE(world.Shown<Stats>());
+}
 
 } // namespace
 } // namespace bh_test

@@ -1,7 +1,8 @@
 // The island explorer: the chip of the player it names, as the HUD cached it (picture, colour and name), kept when
-// it is opened for an id the game does not know; closed by its back button.
+// it is opened for an id the game does not know; closed by its back button; opened when I explore an island.
 #include <gtest/gtest.h>
 
+#include "app/commands/game_commands.hpp"
 #include "gui/game/island_explorer_popup/island_explorer_popup_mediator.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -42,6 +43,22 @@ TEST(IslandExplorerPopup, ShowsTheExplorerAsTheHudCachedThem)
         w.RunUntilIdle();
         EXPECT_FALSE(w.Shown<Key>());
     }
+}
+
+TEST(IslandExplorerPopup, OpensWhenIExploreAnIslandAndNotForAnotherPlayer)
+{
+    TurnPopupsWorld<GuiHarness> w;
+    w.Join(2);
+    w.CachePlayers();
+    w.bus->PublishCommand(app::IslandExploredCmd(PlayerId(2)));
+    w.RunUntilIdle();
+    EXPECT_FALSE(w.Shown<Key>());
+    w.bus->PublishCommand(app::IslandExploredCmd(PlayerId(1)));
+    w.RunUntilIdle();
+    ASSERT_TRUE(w.Shown<Key>());
+    const auto& chip = w.ViewOf<gui::UIIslandExplorerPopupView, Key>().AvatarView();
+    ASSERT_NE(chip.Model(), nullptr);
+    EXPECT_EQ(chip.Model()->PlayerId(), PlayerId(1));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The map editor: its tools as tables of taps (tiles and the set-up mark, sea, random, numbers, fog, ports), the
 // typed number, saving, a bundled map shown, going home, the back key; its palettes and options bar; the map saved
-// popup's three ways on; and screenshots at the three sizes checked by layout facts.
+// popup, opened when a map is saved, and its three ways on; and screenshots at the three sizes checked by layout facts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/commands/ui_commands.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
@@ -369,6 +370,16 @@ TEST_F(MapSavedPopup, PlayAsksForALobbyOnTheSavedMap)
     EXPECT_EQ(map.SizeX, static_cast<std::int32_t>(columns));
     EXPECT_EQ(map.SizeY, static_cast<std::int32_t>(rows));
     EXPECT_EQ(map.VictoryPoints, 0);
+}
+
+TEST_F(MapSavedPopup, OpensWhenTheMapIsSavedWithTheSavedMapsDetails)
+{
+    const auto details = Details();
+    gui.bus->PublishCommand(app::SaveMapSuccessCmd(details));
+    gui.RunUntilIdle();
+    ASSERT_TRUE(rig.Shown(typeid(gui::IUIMapSavedPopupMediator)));
+    auto& popup = *gui.ViewObject<gui::IUIMapSavedPopupMediator>()->GetComponent<gui::UIMapSavedPopupView>();
+    EXPECT_EQ(popup.Parts().Get<platform::ui::Text>(gui::MapSavedPopupWidget::MapName).GetText(), "Island of mine");
 }
 
 TEST_F(MapSavedPopup, CreateAnotherOpensAFreshEditorAndHomeTheMainMenu)

@@ -11,19 +11,19 @@
 
 #include "app/config/config_asset_loader.hpp"
 #include "app/config/config_ids.hpp"
-#include "gui/framework/view_keys/guest_player_profile_popup_key.hpp"
-#include "gui/framework/view_keys/map_editor_key.hpp"
-#include "gui/framework/view_keys/my_player_profile_popup_key.hpp"
+#include "gui/keys/guest_player_profile_popup_key.hpp"
+#include "gui/keys/map_editor_key.hpp"
+#include "gui/keys/my_player_profile_popup_key.hpp"
+#include "gui/keys/other_player_profile_popup_key.hpp"
+#include "gui/keys/player_profile_history_popup_key.hpp"
+#include "gui/keys/player_profile_maps_popup_key.hpp"
+#include "gui/keys/profile_item_avatar_popup_key.hpp"
 #include "gui/meta/account_deletion_popup/ui_account_deletion_popup_mediator.hpp"
 #include "gui/meta/guest_player_profile_popup/ui_guest_player_profile_popup_view.hpp"
 #include "gui/meta/my_player_profile_popup/ui_my_player_profile_popup_view.hpp"
-#include "gui/meta/other_player_profile_popup/ui_other_player_profile_popup_key.hpp"
 #include "gui/meta/other_player_profile_popup/ui_other_player_profile_popup_view.hpp"
-#include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_key.hpp"
 #include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_view.hpp"
-#include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_key.hpp"
 #include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_view.hpp"
-#include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_key.hpp"
 #include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_mediator.hpp"
 #include "gui/meta/profile_screens.hpp"
 #include "platform/assets/text_asset_store.hpp"
@@ -58,9 +58,9 @@ template <class Harness> class ProfileWorld : public ScreensWorld<Harness>
         setup.services = [this](platform::di::Container&) { return Services(); };
         gui::RegisterProfileScreens(this->Registry(), this->animations, std::move(setup));
         gui::RegisterLoadingOverlay(this->Registry(), this->animations);
-        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this, "UIMainSettingsPopupView");
-        RegisterProbe<gui::IUIGameLobbyPlayersPopupMediator>(*this, "UIGameLobbyPlayersPopupView");
-        RegisterProbe<gui::IUIMapEditorMediator>(*this, "UIMapEditorView");
+        RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this);
+        RegisterProbe<gui::IUIGameLobbyPlayersPopupMediator>(*this);
+        RegisterProbe<gui::IUIMapEditorMediator>(*this);
         this->Views()->Initialize();
         auto& stored = *fakes.users->user;
         stored.GlobalUserId = Id(1);
