@@ -148,6 +148,7 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView>,
     void PlaceBuilding(const BuildingModelPtr& model);
     bool CanBeBuiltWithoutTrade(contract::BuildingType type) const;
     void ShowAll();
+    void MakeWayForOffer();
     void ZoomToOffer();
     void PlacePreviewRoads(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& roads);
     void PlacePreviewBridges(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& bridges);
@@ -173,6 +174,8 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView>,
     UIGameScreenData _mapData;
     std::optional<session::AvailableBuildingsCmd> _availableBuildingsCmd;
     bool _showAllBuildings = false;
+    // Set while the build popup closes for the places it asked for, which are drawn right after.
+    bool makingWayForOffer_ = false;
     BuildingModelPtr _buildingModelToPlaceAfterTrade;
     // A running card choice: told of its cancel whichever way the choice ends.
     std::optional<contract::DevCardActionType> openCardChoice_;
