@@ -529,10 +529,13 @@ AssertionResult CityThroughTheBuildPopupsTrade(TapDriver& driver, std::mt19937& 
         return AssertionFailure() << "after the automatic trade my hand is " << Describe(MyHand(driver)) << ", not "
                                   << Describe(traded);
     }
-    // Back on the build popup the city is paid for: its button offers its places.
-    popup = WaitForPopup<gui::build_popup::UIBuildPopupView>(driver);
-    if (popup == nullptr || !driver.TapNode(popup->Button(BuildingType::City)->Owner())) {
-        return AssertionFailure() << "the build popup's city cannot be tapped after the trade; " << Where(driver);
+    // The city, chosen with its trade, is chosen again once it is paid for: its places are asked for, and the
+    // build popup closes for them.
+    if (!driver.StepUntil([&] { return !BuildPopupShown(driver); }, WaitFrames / 2)) {
+        return AssertionFailure() << "the build popup stayed open after the trade paid for the city; " << Where(driver);
+    }
+    if (auto only = ShowsOnlyPlacesOf(driver, BuildingType::City); !only) {
+        return only;
     }
     if (auto placed = PlaceOnAPreview(driver, pick, BuildingType::City); !placed) {
         return placed;

@@ -125,7 +125,8 @@ gui::build_popup::UIBuildPopupView* BuildPopup(TapDriver& driver)
     return driver.FindShown<gui::build_popup::UIBuildPopupView>();
 }
 
-// Build, then an enabled type of my choice whose places the board previews, then a preview and the bubble's confirm.
+// Build, then an enabled type of my choice: with no place for it the popup warns and stays; with places, the popup
+// closes for them, they alone stay shown, and a tap on one and the bubble's confirm build it in the engine.
 AssertionResult BuildThroughThePopup(TapDriver& driver, std::mt19937& pick, BuildingType* built)
 {
     if (!driver.TapControl("Build")) {
@@ -144,58 +145,37 @@ AssertionResult BuildThroughThePopup(TapDriver& driver, std::mt19937& pick, Buil
         }
     }
     std::shuffle(enabled.begin(), enabled.end(), pick);
-    const auto& board = driver.GameScreen()->Board();
-    // A place in reach first; only when no type has one, a place the popup's panel covers or the zoomed-in camera
-    // leaves out of view, which the tap drags into reach.
-    bool inReach = true;
-    auto previewed = [&](BuildingType type) {
-        auto shown = [&](const auto& views, auto at) {
-            return std::any_of(views.begin(), views.end(), [&](const auto* v) {
-                return v->Owner().ActiveInHierarchy() && v->Coordinates() &&
-                       (inReach ? driver.ReachesBoard(at(*v->Coordinates())) : at(*v->Coordinates()).has_value());
-            });
-        };
-        auto edge = [&](const M::RoadCoordinateModel& e) { return driver.EdgeOnScreen(e); };
-        switch (type) {
-        case BuildingType::Road:
-            return shown(board.RoadPreviews(), edge);
-        case BuildingType::Bridge:
-            return shown(board.BridgePreviews(), edge);
-        default:
-            return shown(board.PreviewBuildingViews(),
-                         [&](const M::NodeCoordinateModel& c) { return driver.CornerOnScreen(c); });
-        }
-    };
     auto& warning = popup->Parts().Node(gui::build_popup::BuildPopupWidget::NoSpace);
-    for (const bool strict : {true, false}) {
-        inReach = strict;
-        for (const auto type : enabled) {
-            if (!driver.TapNode(popup->Button(type)->Owner())) {
-                return AssertionFailure() << "the popup's " << contract::enum_name(type) << " cannot be tapped; "
-                                          << DescribeControls(driver.Canvas());
-            }
-            // Neither a place to tap nor the no-space warning: its places lie under the panel.
-            if (!driver.StepUntil([&] { return previewed(type) || warning.ActiveInHierarchy(); }, WaitFrames / 10) ||
-                !previewed(type)) {
-                continue;
-            }
-            *built = type;
-            return PlaceOnAPreview(driver, pick, type);
+    for (const auto type : enabled) {
+        if (!driver.TapNode(popup->Button(type)->Owner())) {
+            return AssertionFailure() << "the popup's " << contract::enum_name(type) << " cannot be tapped; "
+                                      << DescribeControls(driver.Canvas());
         }
+        driver.StepUntil([&] { return !BuildPopupShown(driver) || warning.ActiveInHierarchy(); }, WaitFrames / 10);
+        if (BuildPopupShown(driver)) {
+            if (!warning.ActiveInHierarchy()) {
+                return AssertionFailure() << "the popup's " << contract::enum_name(type)
+                                          << " brought neither places nor the no-space warning";
+            }
+            continue;
+        }
+        if (auto only = ShowsOnlyPlacesOf(driver, type); !only) {
+            return only << " after the popup closed for the " << contract::enum_name(type) << "'s places";
+        }
+        *built = type;
+        return PlaceOnAPreview(driver, pick, type);
     }
     return AssertionFailure() << "no enabled type of the popup has a place (" << enabled.size() << " enabled)";
 }
 
-// The popup stays for more building until its back button closes it; the HUD is free again then.
-AssertionResult CloseBuildPopup(TapDriver& driver)
+// The popup closed for the places it asked for; with the piece built, the HUD is free.
+AssertionResult HudFreeAfterBuilding(TapDriver& driver)
 {
-    if (BuildPopupShown(driver) && !driver.TapControl("Back")) {
-        return AssertionFailure() << "the build popup's back cannot be tapped; " << DescribeControls(driver.Canvas());
-    }
     if (!driver.StepUntil(
             [&] { return !BuildPopupShown(driver) && Hud(driver) != nullptr && !Hud(driver)->IsBlocked(); },
             WaitFrames / 5)) {
-        return AssertionFailure() << "the HUD stayed blocked after the build popup closed";
+        return AssertionFailure() << "the build popup (shown " << BuildPopupShown(driver)
+                                  << ") left the HUD blocked after the building";
     }
     return AssertionSuccess();
 }
@@ -240,7 +220,7 @@ TEST_P(HudFlowByTaps, LongMoveTurnsAreThrownBuiltAndEndedByTapsOnTheHud)
         BuildingType built{};
         ASSERT_TRUE(BuildThroughThePopup(driver, pick, &built));
         ASSERT_TRUE(HudShowsTheEngine(driver, pick)) << "after my " << contract::enum_name(built);
-        ASSERT_TRUE(CloseBuildPopup(driver));
+        ASSERT_TRUE(HudFreeAfterBuilding(driver));
         ASSERT_TRUE(EndTurnByTap(driver));
         if (!driver.IsMyTurn()) {
             ASSERT_TRUE(BuildOpensNothing(driver, "in the computer's round"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/cheats/cheat_payload.hpp"
@@ -248,6 +249,38 @@ AssertionResult PlaceSetUpRoad(TapDriver& driver, std::mt19937& pick)
         WaitFrames);
     const bool roads = shown(driver.GameScreen()->Board().RoadPreviews());
     return PlaceOnAPreview(driver, pick, roads ? BuildingType::Road : BuildingType::Bridge);
+}
+
+AssertionResult ShowsOnlyPlacesOf(TapDriver& driver, BuildingType type)
+{
+    const auto* screen = driver.GameScreen();
+    if (screen == nullptr) {
+        return AssertionFailure() << "no board";
+    }
+    const auto& board = screen->Board();
+    std::map<std::string, int> shown;
+    for (const auto* view : board.PreviewBuildingViews()) {
+        if (view->Owner().ActiveInHierarchy() && view->BuildingModel()) {
+            ++shown[std::string(contract::enum_name(view->BuildingModel()->BuildingType))];
+        }
+    }
+    for (const auto& [name, views] : {std::pair{"Road", &board.RoadPreviews()}, {"Bridge", &board.BridgePreviews()}}) {
+        for (const auto* view : *views) {
+            shown[name] += view->Owner().ActiveInHierarchy() ? 1 : 0;
+        }
+    }
+    const std::string wanted(contract::enum_name(type));
+    std::string others;
+    for (const auto& [name, count] : shown) {
+        if (name != wanted && count > 0) {
+            others += " " + name + ":" + std::to_string(count);
+        }
+    }
+    if (shown[wanted] == 0 || !others.empty()) {
+        return AssertionFailure() << "the board shows " << shown[wanted] << " places of the " << wanted
+                                  << " and of other pieces:" << (others.empty() ? " none" : others);
+    }
+    return AssertionSuccess();
 }
 
 AssertionResult PlaceOnAPreview(TapDriver& driver, std::mt19937& pick, BuildingType type)

@@ -54,6 +54,8 @@ bool DiceRested(TapDriver& driver);
 // Confirms the shown placement bubble; the placement must reach the engine as my piece on the aimed place.
 ::testing::AssertionResult ConfirmPlacement(TapDriver& driver, contract::BuildingType type,
                                             const M::NodeCoordinateModel* corner, const M::RoadCoordinateModel* edge);
+// The board shows places of the type and of no other piece.
+::testing::AssertionResult ShowsOnlyPlacesOf(TapDriver& driver, contract::BuildingType type);
 // Taps a shown preview of the type (a corner piece or an edge piece), then confirms it as above.
 ::testing::AssertionResult PlaceOnAPreview(TapDriver& driver, std::mt19937& pick, contract::BuildingType type);
 

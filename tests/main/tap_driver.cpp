@@ -18,6 +18,7 @@
 #include "app/views/ui_authenticator_mediator.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/view_service.hpp"
+#include "gui/board/touch_area.hpp"
 #include "main/testing/control_report.hpp"
 #include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/sprite_catalog.hpp"
@@ -269,12 +270,39 @@ bool TapDriver::TapOnBoard(std::optional<Vec2> point)
     return ReachesBoard(point) && TapAt(*point);
 }
 
+std::optional<Vec2> TapDriver::UncoveredNear(Vec2 centre) const
+{
+    const auto* screen = GameScreen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    const Node* root = &screen->Part(gui::board::GameScreenWidget::Viewport);
+    while (root->Parent() != nullptr) {
+        root = root->Parent();
+    }
+    // Offered places stand a touch size apart: within a third of it of the centre, this place is the nearest.
+    const float step = gui::board::TouchArea::TouchSize * std::abs(root->ToScreen().scale.x) / 9;
+    for (int ring = 1; ring <= 3; ++ring) {
+        for (int k = 0; k < 8; ++k) {
+            const float angle = static_cast<float>(k) * 0.785398f;
+            const Vec2 at{centre.x + static_cast<float>(ring) * step * std::cos(angle),
+                          centre.y + static_cast<float>(ring) * step * std::sin(angle)};
+            if (ReachesBoard(at)) {
+                return at;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool TapDriver::TapOnBoardInView(const std::function<std::optional<Vec2>()>& where)
 {
     canvas_.Layout();
     auto point = where();
     const auto* screen = GameScreen();
-    for (int drag = 0; drag < 6 && point && screen != nullptr && !ReachesBoard(point); ++drag) {
+    // A place whose centre lies under a panel is tapped on the part of it left uncovered, as a finger does.
+    auto tappable = [&] { return ReachesBoard(point) || (point && UncoveredNear(*point)); };
+    for (int drag = 0; drag < 6 && point && screen != nullptr && !tappable(); ++drag) {
         // Each drag starts where the board itself takes the finger (a popup may cover the middle) and moves it at
         // most a third of the viewport towards bringing the place to the uncovered spot; the glide then settles.
         const auto view = screen->Part(gui::board::GameScreenWidget::Viewport).ScreenRect();
@@ -297,6 +325,11 @@ bool TapDriver::TapOnBoardInView(const std::function<std::optional<Vec2>()>& whe
         Frames(30);
         canvas_.Layout();
         point = where();
+    }
+    if (point && !ReachesBoard(point)) {
+        if (const auto near = UncoveredNear(*point)) {
+            return TapAt(*near);
+        }
     }
     return TapOnBoard(point);
 }

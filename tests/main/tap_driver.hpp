@@ -178,6 +178,9 @@ class TapDriver
 
     bool TapAt(platform::ui::Vec2 point);
     bool TapOnBoard(std::optional<platform::ui::Vec2> point);
+    // A point near the place's centre where a press reaches the board, close enough that the place's touch disc
+    // takes it before any other place's; none when the panels above cover all of them.
+    std::optional<platform::ui::Vec2> UncoveredNear(platform::ui::Vec2 centre) const;
     // Taps the place where() gives, first dragging the board until the place is in view and uncovered, as a player
     // pans a zoomed-in board.
     bool TapOnBoardInView(const std::function<std::optional<platform::ui::Vec2>()>& where);

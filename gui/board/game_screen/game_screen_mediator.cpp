@@ -287,6 +287,9 @@ void UIGameScreenMediator::PreviewBuildings(const std::vector<M::NodeCoordinateM
     if (!game.CanPlaceBuilding()) {
         return;
     }
+    if (!availableHouses.empty()) {
+        MakeWayForOffer();
+    }
     if (config.BuildingType == BuildingType::Metropolis) {
         Context().viewManager->HideAllStackedViews({});
         Context().commands->PublishCommand(app::GameHudBlockedUICmd{});
@@ -302,6 +305,16 @@ void UIGameScreenMediator::PreviewBuildings(const std::vector<M::NodeCoordinateM
         View()->HideBuildings(corners);
     }
     ZoomToOffer();
+}
+
+void UIGameScreenMediator::MakeWayForOffer()
+{
+    // The build popup gets out of the way of the places it asked for, before they are drawn: its closing clears the
+    // board and frees the HUD. Show-all comes back on with the HUD but draws nothing now: drawn after the places it
+    // would replace them with every piece's, and before them it would still send the camera to every piece's.
+    makingWayForOffer_ = true;
+    Context().viewManager->HideView<IUIBuildPopupMediator>({}, true);
+    makingWayForOffer_ = false;
 }
 
 void UIGameScreenMediator::ZoomToOffer()
@@ -335,6 +348,7 @@ void UIGameScreenMediator::OnCommandReceived(const session::AvailableWallsCmd& c
 void UIGameScreenMediator::PlacePreviewRoads(const std::vector<M::RoadCoordinateModel>& roads)
 {
     if (!roads.empty()) {
+        MakeWayForOffer();
         View()->PlacePreviewRoads(Edges(roads), GetBuildingModel(BuildingType::Road), ConfirmText(BuildingType::Road),
                                   true, false);
         ZoomToOffer();
@@ -344,6 +358,7 @@ void UIGameScreenMediator::PlacePreviewRoads(const std::vector<M::RoadCoordinate
 void UIGameScreenMediator::PlacePreviewBridges(const std::vector<M::RoadCoordinateModel>& bridges)
 {
     if (!bridges.empty()) {
+        MakeWayForOffer();
         View()->PlacePreviewBridges(Edges(bridges), GetBuildingModel(BuildingType::Bridge),
                                     ConfirmText(BuildingType::Bridge), true, false);
         ZoomToOffer();
@@ -362,6 +377,9 @@ void UIGameScreenMediator::OnCommandReceived(const session::AvailableBridgesCmd&
 
 void UIGameScreenMediator::OnCommandReceived(const session::AvailableRoadsAndBridgesCmd& command)
 {
+    if (!command.AvailableRoads.empty() || !command.AvailableBridges.empty()) {
+        MakeWayForOffer();
+    }
     UIRoadsAndBridgesModel model;
     model.AvailableRoads = Edges(command.AvailableRoads);
     model.RoadModel = GetBuildingModel(BuildingType::Road);
@@ -433,7 +451,9 @@ void UIGameScreenMediator::OnCommandReceived(const app::GameHudBlockedUICmd& com
 void UIGameScreenMediator::OnCommandReceived(const app::GameHudUnblockedUICmd&)
 {
     _showAllBuildings = true;
-    ShowAll();
+    if (!makingWayForOffer_) {
+        ShowAll();
+    }
 }
 
 void UIGameScreenMediator::OnCommandReceived(const app::AutoTradeBackCmd&)

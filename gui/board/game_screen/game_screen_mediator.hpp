@@ -147,6 +147,7 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView, se
     void PlaceBuilding(const BuildingModelPtr& model);
     bool CanBeBuiltWithoutTrade(contract::BuildingType type) const;
     void ShowAll();
+    void MakeWayForOffer();
     void ZoomToOffer();
     void PlacePreviewRoads(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& roads);
     void PlacePreviewBridges(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& bridges);
@@ -172,6 +173,8 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView, se
     UIGameScreenData _mapData;
     std::optional<session::AvailableBuildingsCmd> _availableBuildingsCmd;
     bool _showAllBuildings = false;
+    // Set while the build popup closes for the places it asked for, which are drawn right after.
+    bool makingWayForOffer_ = false;
     BuildingModelPtr _buildingModelToPlaceAfterTrade;
     // A running card choice: told of its cancel whichever way the choice ends.
     std::optional<contract::DevCardActionType> openCardChoice_;

@@ -9,6 +9,7 @@
 #include "session/client/game_map_service.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -289,9 +290,14 @@ class FakeViewManager final : public IUIViewManager
             done();
         }
     }
+    // Stands for what a popup does when it starts hiding.
+    std::function<void(std::type_index)> onHide;
     void HideViewByKey(std::type_index key, ViewCallback done, bool) override
     {
         opened.push_back({key, {}, false});
+        if (onHide) {
+            onHide(key);
+        }
         if (done) {
             done();
         }

@@ -178,6 +178,73 @@ TEST(GameScreenMediatorTest, TheCombinedOfferCarriesBothListsWithTheirModelsAndT
     EXPECT_FALSE(offer.RoadModel->IconSprite.empty()) << "my colour's picture";
 }
 
+// The build popup closes for the places it asked for, and before they are drawn: its closing clears the board and
+// frees the HUD, whose show-all redraw must neither replace the chosen piece's places nor come before them. An
+// empty answer leaves the popup open for its warning.
+TEST(GameScreenMediatorTest, AnOfferClosesTheBuildPopupBeforeItsPlacesAreDrawn)
+{
+    M::RoadCoordinateModel road;
+    road.Node1 = CornerOf({Land});
+    road.Node2 = CornerOf({OtherLand});
+    M::BuildingModel city;
+    city.NodeCoordinate = CornerOf({OtherLand});
+    struct Case
+    {
+        const char* name;
+        std::function<void(ScreenRig&)> offer;
+        const char* drawn; // the last draw; none for an empty answer
+    };
+    const Case cases[] = {
+        {"villages",
+         [](ScreenRig& r) {
+             r.Publish(session::AvailableHousesCmd({*CornerOf({Land})}, r.Config(BuildingType::Village).Id));
+         },
+         "PlacePreviewBuildings move Village \"<build_confirm_Village>\" clear"},
+        {"walls", [city](ScreenRig& r) { r.Publish(session::AvailableWallsCmd({city})); },
+         "PlacePreviewBuildings move CityWall \"<build_confirm_CityWall>\" clear"},
+        {"roads", [road](ScreenRig& r) { r.Publish(session::AvailableRoadsCmd({road})); },
+         "PlacePreviewRoads Road \"<build_confirm_Road>\" clear"},
+        {"bridges", [road](ScreenRig& r) { r.Publish(session::AvailableBridgesCmd({road})); },
+         "PlacePreviewBridges Bridge \"<build_confirm_Bridge>\" clear"},
+        {"roads and bridges", [road](ScreenRig& r) { r.Publish(session::AvailableRoadsAndBridgesCmd({road}, {})); },
+         "PlacePreviewRoadsAndBridges"},
+        {"no village",
+         [](ScreenRig& r) { r.Publish(session::AvailableHousesCmd({}, r.Config(BuildingType::Village).Id)); }, nullptr},
+        {"no road", [](ScreenRig& r) { r.Publish(session::AvailableRoadsCmd({})); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        ScreenRig rig;
+        // The pieces of the move round are kept for show-all; the open popup blocks the HUD.
+        rig.Publish(session::AvailableBuildingsCmd({road}, {}, {*CornerOf({Land})}, {}, {}));
+        rig.Publish(app::GameHudBlockedUICmd{});
+        rig.views->onHide = [&rig](std::type_index key) {
+            if (key == typeid(IUIBuildPopupMediator)) {
+                rig.Publish(app::UnavailableBuildingsCmd{});
+                rig.Publish(app::GameHudUnblockedUICmd{});
+            }
+        };
+        rig.Take();
+        c.offer(rig);
+        const auto hides = std::count_if(rig.views->opened.begin(), rig.views->opened.end(), [](const auto& o) {
+            return o.key == typeid(IUIBuildPopupMediator) && !o.show;
+        });
+        std::vector<std::string> draws;
+        for (const auto& line : rig.Take()) {
+            if (line.rfind("PlacePreview", 0) == 0) {
+                draws.push_back(line);
+            }
+        }
+        if (c.drawn == nullptr) {
+            EXPECT_EQ(hides, 0) << c.name;
+            EXPECT_THAT(draws, ::testing::Each(::testing::Not(::testing::HasSubstr("transparent")))) << c.name;
+            continue;
+        }
+        EXPECT_EQ(hides, 1) << c.name;
+        EXPECT_THAT(draws, ElementsAre(c.drawn)) << c.name << ": the chosen piece's places alone";
+        EXPECT_TRUE(rig.mediator->ShowAllBuildings()) << c.name << ": the HUD is free, and with it show-all";
+    }
+}
+
 TEST(GameScreenMediatorTest, ShowAllDrawsOnlyWhileTheHudIsFreeAndForgetsItsPlacesAtANewRound)
 {
     ScreenRig rig;
