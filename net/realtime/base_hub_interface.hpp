@@ -1,15 +1,14 @@
 #pragma once
-// The realtime hub's low-level interface: the session's sends and event stream, the "OperationResult" stream, the
-// 34 operations (each sends its record under its hub method once connected; while no connection is usable it logs
-// its warning and fails with session::NotConnectedError), whether a connection is usable, and the testers' forced
-// disconnect. Main thread only.
+// The realtime hub's low-level interface: the session's sends and event stream (every operation record goes under
+// its hub method once connected; while no connection is usable it logs its warning and fails with
+// session::NotConnectedError), the "OperationResult" stream, whether a connection is usable, and the testers'
+// forced disconnect. Main thread only.
 #include <cstddef>
 #include <functional>
 
 #include "app/essentials/disposable.hpp"
 #include "contract/events/lobby_events.hpp"
 #include "contract/hub/operations.hpp"
-#include "net/realtime/hub_operation_table.hpp"
 #include "session/game/base_hub.hpp"
 
 namespace net::realtime {
@@ -25,11 +24,6 @@ class IBaseHub : public session::IMultiplayerHub, public app::IInitializable
     virtual std::size_t RealtimeSubscriberCount() const = 0;
     // A game session holds its event subscription.
     virtual bool IsGameSessionRunning() const = 0;
-
-#define BH_DECLARE_HUB_OPERATION(Member, Record, ...)                                                                  \
-    virtual session::GameTask Member(const contract::Record& operation) = 0;
-    BH_HUB_OPERATIONS(BH_DECLARE_HUB_OPERATION)
-#undef BH_DECLARE_HUB_OPERATION
 
     // Stops and disposes the connection without waiting; its close is handled like any other. No connection: nothing.
     virtual void ForceDisconnect() = 0;

@@ -87,6 +87,8 @@ class MultiplayerHubController final : public IMultiplayerHubController,
     // Awaits the hub's task, then logs the success text or the failure text and the error; the task returned
     // ends the same way.
     Task Logged(Task sent, std::string success, std::string failurePrefix);
+    // Sends the record and logs the texts of its row.
+    template <contract::BaseOperation Operation> Task Logged(const Operation& operation);
     void Log(const std::string& text);
     platform::async::Routine AwaitThen(Task task, std::function<void(std::exception_ptr)> then);
     platform::async::Routine AcceptOffer();

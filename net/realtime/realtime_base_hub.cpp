@@ -12,6 +12,7 @@
 #include "contract/codec/enum_names.hpp"
 #include "contract/codec/json.hpp"
 #include "contract/codec/text_form.hpp"
+#include "contract/hub/hub_contracts.hpp"
 #include "contract/rest/byte_array.hpp"
 #include "net/realtime/short_time_span.hpp"
 #include "platform/async/completion_source.hpp"
@@ -374,10 +375,10 @@ Routine BaseHub::OnEvent(nlohmann::json argument)
 
 session::GameTask BaseHub::InvokeAsync(std::string_view method, const std::string& argumentJson)
 {
-    const auto texts = FindHubOperation(method);
+    const auto* texts = contract::FindHubOperation(method);
     const std::string warning =
         fmt::format("{} Connection is not in a connected state.",
-                    texts ? texts->Warning : std::string_view("Cannot invoke " + std::string(method) + "."));
+                    texts ? texts->warning : std::string_view("Cannot invoke " + std::string(method) + "."));
     if (!IsReady()) {
         LogWarning(warning);
         return session::FailedTask(std::make_exception_ptr(session::NotConnectedError(warning)));
@@ -388,9 +389,9 @@ session::GameTask BaseHub::InvokeAsync(std::string_view method, const std::strin
     }
     session::GameTask task;
     std::weak_ptr<int> alive = alive_;
-    const std::string sent = texts ? std::string(texts->Sent) : std::string(method) + " sent successfully.";
+    const std::string sent = texts ? std::string(texts->sent) : std::string(method) + " sent successfully.";
     const std::string prefix =
-        texts ? std::string(texts->FailurePrefix) : "Error invoking " + std::string(method) + ": ";
+        texts ? std::string(texts->failurePrefix) : "Error invoking " + std::string(method) + ": ";
     connection_->Invoke(std::string(method), std::move(argument),
                         [this, alive, task, sent, prefix](const Error& error) mutable {
                             if (!alive.expired()) {

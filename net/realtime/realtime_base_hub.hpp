@@ -84,24 +84,13 @@ class BaseHub : public IMultiplayerHub,
     std::size_t RealtimeSubscriberCount() const override { return realtime_.Count() + gameSessions_.Count(); }
     bool IsGameSessionRunning() const override { return !gameSessions_.Empty(); }
 
-#define BH_OVERRIDE_HUB_OPERATION(Member, Record, ...)                                                                 \
-    session::GameTask Member(const contract::Record& operation) override                                               \
-    {                                                                                                                  \
-        return SendAsync(operation);                                                                                   \
-    }
-    BH_HUB_OPERATIONS(BH_OVERRIDE_HUB_OPERATION)
-#undef BH_OVERRIDE_HUB_OPERATION
-
     void ForceDisconnect() override;
     // Disposes the connection without waiting and leaves the bus.
     void Dispose();
 
     void OnCommandReceived(const app::OnLoginSuccessMsg& command) override;
     void OnCommandReceived(const app::OnLogoutSuccessMsg& command) override;
-    bool IsActiveToReceive() override
-    {
-        return true;
-    }
+    bool IsActiveToReceive() override { return true; }
 
     // The realtime server address followed by the hub path, http(s) written as ws(s).
     std::string ConnectionAddress() const;
@@ -126,24 +115,12 @@ class BaseHub : public IMultiplayerHub,
     // Drops the current connection: its close, if any, is stale from now on.
     void DropConnection();
     void StartRetry();
-    void Run(platform::async::Routine routine)
-    {
-        routines_.StartCoroutine(std::move(routine));
-    }
+    void Run(platform::async::Routine routine) { routines_.StartCoroutine(std::move(routine)); }
     void StopRetry();
 
-    void Log(std::string text)
-    {
-        Run(WriteLine(app::LogLevel::Information, std::move(text)));
-    }
-    void LogWarning(std::string text)
-    {
-        Run(WriteLine(app::LogLevel::Warning, std::move(text)));
-    }
-    void LogError(std::string text)
-    {
-        Run(WriteLine(app::LogLevel::Error, std::move(text)));
-    }
+    void Log(std::string text) { Run(WriteLine(app::LogLevel::Information, std::move(text))); }
+    void LogWarning(std::string text) { Run(WriteLine(app::LogLevel::Warning, std::move(text))); }
+    void LogError(std::string text) { Run(WriteLine(app::LogLevel::Error, std::move(text))); }
 
     app::ICommandsProvider& commands_;
     const app::BuildEnvironment& environment_;
