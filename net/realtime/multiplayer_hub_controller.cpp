@@ -28,7 +28,7 @@ template <class R, class Lambda, class Event> struct HandledEvent<R (Lambda::*)(
 
 } // namespace
 
-MultiplayerHubController::MultiplayerHubController(IMultiplayerHub& hub, app::views::IViewService& viewManager,
+MultiplayerHubController::MultiplayerHubController(session::IMultiplayerHub& hub, app::views::IViewService& viewManager,
                                                    app::ICommandsProvider& commands,
                                                    app::states::IAppStateMachine& appStateMachine,
                                                    platform::async::Scheduler& scheduler)

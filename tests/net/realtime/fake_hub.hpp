@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "contract/codec/json.hpp"
-#include "net/realtime/base_hub_interface.hpp"
 #include "platform/events/event.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 
 namespace bh_test {
 
-class FakeHub final : public net::realtime::IMultiplayerHub
+class FakeHub final : public session::IMultiplayerHub
 {
   public:
     struct Sent

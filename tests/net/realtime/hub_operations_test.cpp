@@ -24,7 +24,7 @@ using bh_test::RS;
 struct Operation
 {
     std::string Method;
-    std::function<session::GameTask(IMultiplayerHub&)> Send;
+    std::function<session::GameTask(session::IMultiplayerHub&)> Send;
     std::string Argument; // as the server reads it
 };
 
@@ -38,23 +38,23 @@ std::vector<Operation> Operations()
 {
     std::vector<Operation> operations;
 #define BH_OPERATION_ROW(Method, Record, ...)                                                                          \
-    operations.push_back(                                                                                              \
-        Operation{Method, [](IMultiplayerHub& hub) { return hub.SendAsync(C::Record{}); }, CamelJson(C::Record{})});
+    operations.push_back(Operation{Method, [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::Record{}); },   \
+                                   CamelJson(C::Record{})});
     BH_HUB_OPERATIONS(BH_OPERATION_ROW)
 #undef BH_OPERATION_ROW
     const auto game = C::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
     operations.push_back(
-        {"Game_Leave", [](IMultiplayerHub& hub) { return hub.SendAsync(C::LeaveGameOperation{}); }, "{}"});
-    operations.push_back({"Game_Connect",
-                          [game](IMultiplayerHub& hub) { return hub.SendAsync(C::GameConnectOperation{game}); },
-                          R"({"gameId":"0f8fad5b-d9cb-469f-a165-70867728950e"})"});
+        {"Game_Leave", [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::LeaveGameOperation{}); }, "{}"});
+    operations.push_back(
+        {"Game_Connect", [game](session::IMultiplayerHub& hub) { return hub.SendAsync(C::GameConnectOperation{game}); },
+         R"({"gameId":"0f8fad5b-d9cb-469f-a165-70867728950e"})"});
     operations.push_back({"Lobby_Join",
-                          [](IMultiplayerHub& hub) {
+                          [](session::IMultiplayerHub& hub) {
                               return hub.SendAsync(C::LobbyJoinOperation{std::nullopt, "", std::nullopt});
                           },
                           R"({"lobbyId":null,"inviteCode":"","gameType":null})"});
     operations.push_back({"Lobby_GetLobbiesList",
-                          [](IMultiplayerHub& hub) {
+                          [](session::IMultiplayerHub& hub) {
                               C::LobbyGetListOperation list;
                               list.GameType = C::GameType::Live;
                               return hub.SendAsync(list);
@@ -62,13 +62,14 @@ std::vector<Operation> Operations()
                           R"({"gameType":1,"lastTimestamp":null,"limit":10})"});
     operations.push_back(
         {"Game_PublishCheat",
-         [](IMultiplayerHub& hub) {
+         [](session::IMultiplayerHub& hub) {
              return hub.SendAsync(C::PublishCheatOperation{C::CheatType::AddDevCardFromDeck, R"({"count":2})"});
          },
          R"({"type":1,"payload":"{\"count\":2}"})"});
-    operations.push_back({"Lobby_ChangeReadyState",
-                          [](IMultiplayerHub& hub) { return hub.SendAsync(C::LobbyUpdateReadyStateOperation{true}); },
-                          R"({"isReady":true})"});
+    operations.push_back(
+        {"Lobby_ChangeReadyState",
+         [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::LobbyUpdateReadyStateOperation{true}); },
+         R"({"isReady":true})"});
     return operations;
 }
 

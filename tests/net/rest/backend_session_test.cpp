@@ -197,8 +197,8 @@ class BackendSession : public ::testing::Test
         net::realtime::HubSettings settings;
         settings.BackOffSeconds = {0.25F};
         hub = std::make_unique<net::realtime::MultiplayerHub>(
-            net::realtime::BaseHubServices{stack.Get<app::ICommandsProvider>(), hubEnvironment, *stack.storage,
-                                           *connections, stack.scheduler, settings, &stack.Get<ITokenRenewal>()});
+            net::realtime::HubServices{stack.Get<app::ICommandsProvider>(), hubEnvironment, *stack.storage,
+                                       *connections, stack.scheduler, settings, &stack.Get<ITokenRenewal>()});
         hub->Initialize();
         stack.Get<app::ICommandsProvider>().PublishCommand(app::OnLoginSuccessMsg{});
     }
