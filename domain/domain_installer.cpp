@@ -63,7 +63,7 @@ void DomainInstaller::InstallBindings(Container& container)
         return std::make_shared<LobbyTasksProvider>(c.Resolve<app::ITaskService>());
     });
     container.BindSingle<LobbyRepository>([](platform::di::Container& c) {
-        return std::make_shared<LobbyRepository>(c.Resolve<net::realtime::IMultiplayerHubController>(),
+        return std::make_shared<LobbyRepository>(c.Resolve<app::multiplayer::IMultiplayerHubController>(),
                                                  c.Resolve<app::ICommandsProvider>(), c.Resolve<LobbyTasksProvider>(),
                                                  c.Resolve<app::ILocalStorageController>());
     });
@@ -79,11 +79,11 @@ void DomainInstaller::InstallBindings(Container& container)
             [](platform::di::Container& c) { return std::make_shared<DeferredLobbyReset>(c); });
     }
     container.BindSingle<app::multiplayer::IChatSender>([](platform::di::Container& c) {
-        return std::make_shared<HubChatSender>(c.Resolve<net::realtime::IMultiplayerHubController>());
+        return std::make_shared<HubChatSender>(c.Resolve<app::multiplayer::IMultiplayerHubController>());
     });
     if (!container.HasBinding<app::repositories::IChatRepository>()) {
         container.BindSingle<ChatRepository>([](platform::di::Container& c) {
-            return std::make_shared<ChatRepository>(c.Resolve<net::realtime::IMultiplayerHubController>(),
+            return std::make_shared<ChatRepository>(c.Resolve<app::multiplayer::IMultiplayerHubController>(),
                                                     c.Resolve<app::ICommandsProvider>(),
                                                     c.Resolve<app::ILocalStorageController>());
         });

@@ -4,7 +4,7 @@
 // application installer itself; the other repositories and providers join here as they land.
 #include <filesystem>
 
-#include "net/realtime/realtime_base_hub.hpp"
+#include "net/realtime/multiplayer_hub.hpp"
 #include "platform/di/container.hpp"
 
 namespace domain {

@@ -10,9 +10,9 @@
 #include "engine/cheats/cheat_payload.hpp"
 #include "engine/cheats/cheat_records.hpp"
 #include "gui/keys/map_editor_key.hpp"
-#include "net/realtime/base_hub_interface.hpp"
 #include "net/rest/server_controller.hpp"
 #include "session/game/game_state_payload.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 
 namespace testers {
 

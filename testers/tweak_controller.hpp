@@ -25,7 +25,7 @@
 namespace net::rest {
 class IServerController;
 }
-namespace net::realtime {
+namespace session {
 class IMultiplayerHub;
 }
 
@@ -45,7 +45,7 @@ struct TweakServices
     std::shared_ptr<session::IClientGameService> ClientGameService;
     // Weak: the state machine's states hold the controller.
     std::weak_ptr<app::states::IAppStateMachine> AppStateMachine;
-    std::shared_ptr<net::realtime::IMultiplayerHub> MultiplayerHub; // may be null where no hub is wired
+    std::shared_ptr<session::IMultiplayerHub> MultiplayerHub; // may be null where no hub is wired
     std::shared_ptr<platform::console::DebugConsole> Console;
     std::shared_ptr<TweakOptions> Options;
     std::shared_ptr<platform::async::Scheduler> Scheduler;

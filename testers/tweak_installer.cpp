@@ -1,7 +1,7 @@
 #include "testers/tweak_installer.hpp"
 
-#include "net/realtime/base_hub_interface.hpp"
 #include "net/rest/server_controller.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 #include "testers/tweak_controller.hpp"
 
 namespace testers {
@@ -41,8 +41,8 @@ void TweakInstaller::InstallBindings(Container& container)
         services.GameController = c.Resolve<session::IGameController>();
         services.ClientGameService = c.Resolve<session::IClientGameService>();
         services.AppStateMachine = c.Resolve<app::states::IAppStateMachine>();
-        if (c.HasBinding<net::realtime::IMultiplayerHub>()) {
-            services.MultiplayerHub = c.Resolve<net::realtime::IMultiplayerHub>();
+        if (c.HasBinding<session::IMultiplayerHub>()) {
+            services.MultiplayerHub = c.Resolve<session::IMultiplayerHub>();
         }
         services.Console = c.Resolve<platform::console::DebugConsole>();
         services.Options = c.Resolve<TweakOptions>();

@@ -4,7 +4,6 @@
 
 #include "backend/hub/chat_text.hpp"
 #include "backend/hub/hub_service.hpp"
-#include "backend/hub/operation_types.hpp"
 #include "backend/hub/server_message.hpp"
 #include "contract/codec/decode_error.hpp"
 #include "contract/codec/json.hpp"
@@ -95,7 +94,7 @@ struct Route
     }
     template <session::GameOperationRecord Op> void operator()(const Op& op) const
     {
-        constexpr auto type = OperationTypeOf<Op>::kType;
+        constexpr auto type = C::HubOperationTraits<Op>::kType;
         auto game = Games.GameOf(Caller.Player.GlobalId);
         if (!game) {
             Answer(Refused(type, E::GameNotFound, "The player has no seat in a live game"));
@@ -124,9 +123,8 @@ template <class Record> std::optional<std::string> DecodeAndRoute(const nlohmann
 
 const std::map<std::string, Decoder, std::less<>>& Methods()
 {
-#define BH_METHOD(Name, Record) {std::string(C::HubOperationTraits<C::Record>::kMethod), &DecodeAndRoute<C::Record>},
-    static const std::map<std::string, Decoder, std::less<>> methods = {BH_LOBBY_OPERATION_TABLE(BH_METHOD)
-                                                                            BH_GAME_OPERATION_TABLE(BH_METHOD)};
+#define BH_METHOD(Method, Record, ...) {std::string(Method), &DecodeAndRoute<C::Record>},
+    static const std::map<std::string, Decoder, std::less<>> methods = {BH_HUB_OPERATIONS(BH_METHOD)};
 #undef BH_METHOD
     return methods;
 }

@@ -21,7 +21,6 @@ using Handler = HttpReply (*)(ServiceState&, const Call&);
 struct Route
 {
     C::RestAction Action;
-    std::string_view Method;
     bool SignedIn;
     Handler Run;
 };
@@ -29,35 +28,35 @@ struct Route
 const std::array<Route, 28>& Routes()
 {
     static const std::array<Route, 28> routes = {{
-        {C::AuthActions::GuestLogin, "POST", false, GuestLogin},
-        {C::AuthActions::LoginWithFirebase, "POST", false, LoginWithIdentityService},
-        {C::AuthActions::LoginWithGoogle, "POST", false, LoginWithIdentityService},
-        {C::AuthActions::LoginWithEmail, "POST", false, LoginWithEmail},
-        {C::AuthActions::ConfirmEmail, "POST", false, ConfirmEmail},
-        {C::AuthActions::RefreshToken, "PUT", false, RefreshToken},
-        {C::AuthActions::Logout, "POST", true, Logout},
-        {C::PlayerActions::GetPlayerProfile, "GET", true, GetPlayerProfile},
-        {C::PlayerActions::GetAnotherPlayerProfile, "POST", true, GetAnotherPlayerProfile},
-        {C::PlayerActions::UpdatePlayerName, "PUT", true, UpdatePlayerName},
-        {C::PlayerActions::UpdatePlayerCity, "PUT", true, UpdatePlayerCity},
-        {C::PlayerActions::UpdatePlayerColor, "PUT", true, UpdatePlayerColor},
-        {C::PlayerActions::UpdatePlayerCountry, "PUT", true, UpdatePlayerCountry},
-        {C::PlayerActions::UpdatePlayerEmail, "PUT", true, UpdatePlayerEmail},
-        {C::PlayerActions::GetPlayerItems, "POST", true, GetPlayerItems},
-        {C::PlayerActions::SelectPlayerItem, "PUT", true, SelectPlayerItem},
-        {C::PlayerActions::DeletePlayer, "DELETE", true, DeletePlayer},
-        {C::PlayerActions::CancelAccountDeletion, "PUT", true, CancelAccountDeletion},
-        {C::GameActions::GetPlayerGamesHistory, "GET", true, GetPlayerGamesHistory},
-        {C::GameActions::GetAnotherPlayerGamesHistory, "GET", true, GetAnotherPlayerGamesHistory},
-        {C::GameActions::GetPlayerMaps, "GET", true, GetPlayerMaps},
-        {C::GameActions::GetPresetMaps, "GET", true, GetPresetMaps},
-        {C::GameActions::GetAnotherPlayerMaps, "POST", true, GetAnotherPlayerMaps},
-        {C::GameActions::GetGameMapDetails, "POST", true, GetGameMapDetails},
-        {C::GameActions::SaveMap, "POST", true, SaveMap},
-        {C::ConfigActions::GetGameConfig, "GET", true, GetGameConfig},
+        {C::AuthActions::GuestLogin, false, GuestLogin},
+        {C::AuthActions::LoginWithFirebase, false, LoginWithIdentityService},
+        {C::AuthActions::LoginWithGoogle, false, LoginWithIdentityService},
+        {C::AuthActions::LoginWithEmail, false, LoginWithEmail},
+        {C::AuthActions::ConfirmEmail, false, ConfirmEmail},
+        {C::AuthActions::RefreshToken, false, RefreshToken},
+        {C::AuthActions::Logout, true, Logout},
+        {C::PlayerActions::GetPlayerProfile, true, GetPlayerProfile},
+        {C::PlayerActions::GetAnotherPlayerProfile, true, GetAnotherPlayerProfile},
+        {C::PlayerActions::UpdatePlayerName, true, UpdatePlayerName},
+        {C::PlayerActions::UpdatePlayerCity, true, UpdatePlayerCity},
+        {C::PlayerActions::UpdatePlayerColor, true, UpdatePlayerColor},
+        {C::PlayerActions::UpdatePlayerCountry, true, UpdatePlayerCountry},
+        {C::PlayerActions::UpdatePlayerEmail, true, UpdatePlayerEmail},
+        {C::PlayerActions::GetPlayerItems, true, GetPlayerItems},
+        {C::PlayerActions::SelectPlayerItem, true, SelectPlayerItem},
+        {C::PlayerActions::DeletePlayer, true, DeletePlayer},
+        {C::PlayerActions::CancelAccountDeletion, true, CancelAccountDeletion},
+        {C::GameActions::GetPlayerGamesHistory, true, GetPlayerGamesHistory},
+        {C::GameActions::GetAnotherPlayerGamesHistory, true, GetAnotherPlayerGamesHistory},
+        {C::GameActions::GetPlayerMaps, true, GetPlayerMaps},
+        {C::GameActions::GetPresetMaps, true, GetPresetMaps},
+        {C::GameActions::GetAnotherPlayerMaps, true, GetAnotherPlayerMaps},
+        {C::GameActions::GetGameMapDetails, true, GetGameMapDetails},
+        {C::GameActions::SaveMap, true, SaveMap},
+        {C::ConfigActions::GetGameConfig, true, GetGameConfig},
         // Known to the contract, answered as not implemented by this back end.
-        {C::RestAction{C::RestControllers::Auth, "Service/ServiceLogin"}, "POST", false, nullptr},
-        {C::RestAction{C::RestControllers::Auth, "Signup"}, "POST", false, nullptr},
+        {C::AuthActions::ServiceLogin, false, nullptr},
+        {C::RestAction{C::RestControllers::Auth, "Signup", C::HttpMethodType::POST}, false, nullptr},
     }};
     return routes;
 }
@@ -195,7 +194,7 @@ HttpReply RestService::Handle(const HttpRequest& request)
         path.remove_suffix(1);
     }
     if (path == "/" + std::string(C::kHealthPath)) {
-        if (request.Method != "GET") {
+        if (request.Method != C::HttpMethodText(C::kHealthMethod)) {
             return ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
         }
         HttpReply reply;
@@ -219,7 +218,7 @@ HttpReply RestService::Handle(const HttpRequest& request)
     if (route->Run == nullptr) {
         return ErrorReply(501, C::MetaErrorsType::Undefined, "Not implemented by the local back end");
     }
-    if (request.Method != route->Method) {
+    if (request.Method != C::HttpMethodText(route->Action.Method)) {
         return ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
     }
     Call call{request, std::nullopt, query};

@@ -1,58 +1,32 @@
 #pragma once
 // Enumerations of the hub operations and their results. Values are the back end's numbers.
+#include <array>
 #include <cstdint>
 
 #include "contract/codec/record.hpp"
+#include "contract/hub/operation_table.hpp"
 
 namespace contract {
 
-// The operation an OperationResultEvent answers: lobby operations from 100, game operations from 200.
-// LobbyUpdatePlayerColor has no hub method here. The misspelt names are the back end's.
+// The operation an OperationResultEvent answers: lobby operations from 100, game operations from 200, one value per
+// hub operation row (operation_table.hpp). LobbyUpdatePlayerColor has no hub method here. The misspelt names are
+// the back end's.
+#define BH_OPERATION_TYPE_VALUE(Method, Record, Type, Value, ...) Type = Value,
 enum class OperationType : std::int32_t {
     Unknown = 0,
-    LobbyJoin = 100,
-    LobbyCreate = 101,
-    LobbyUpdateOptions = 102,
-    LobbyKickPlayer = 103,
-    LobbyLeave = 104,
     LobbyUpdatePlayerColor = 105,
-    LobbyUpdatePlayerReadyState = 106,
-    LobbyAddBot = 107,
-    LobbyStartGame = 108,
-    LobbyGetList = 109,
-    LobbySendChatMessage = 110,
-    LobbyCancelStartGame = 111,
-    LeaveGame = 200,
-    PlaceBuilding = 201,
-    PlaceRoad = 202,
-    PlaceRaid = 203,
-    ResourceTrade = 204,
-    ThrowDice = 205,
-    UpgradeMilitary = 206,
-    UpgradeCulture = 207,
-    GetAvaialableBuildingPlaces = 208,
-    GetAvaialableRaidPlaces = 209,
-    PlayerRoundComplete = 210,
-    ConnectToGame = 211,
-    DisconnectGame = 212,
-    SendGameChatMessage = 213,
-    ResourcesDiscard = 214,
-    GetPlayerRaidedPlaces = 215,
-    RemoveRaidManually = 216,
-    PublishCheat = 217,
-    ResourceMultiTrade = 218,
-    GetAutoTradeData = 219,
-    PlaceBridge = 220,
-    UseDevCard = 221,
-    GetGameStatsData = 222,
+    BH_HUB_OPERATIONS(BH_OPERATION_TYPE_VALUE)
 };
-BH_ENUM_NAMES(OperationType, Unknown, LobbyJoin, LobbyCreate, LobbyUpdateOptions, LobbyKickPlayer, LobbyLeave,
-              LobbyUpdatePlayerColor, LobbyUpdatePlayerReadyState, LobbyAddBot, LobbyStartGame, LobbyGetList,
-              LobbySendChatMessage, LobbyCancelStartGame, LeaveGame, PlaceBuilding, PlaceRoad, PlaceRaid, ResourceTrade,
-              ThrowDice, UpgradeMilitary, UpgradeCulture, GetAvaialableBuildingPlaces, GetAvaialableRaidPlaces,
-              PlayerRoundComplete, ConnectToGame, DisconnectGame, SendGameChatMessage, ResourcesDiscard,
-              GetPlayerRaidedPlaces, RemoveRaidManually, PublishCheat, ResourceMultiTrade, GetAutoTradeData,
-              PlaceBridge, UseDevCard, GetGameStatsData)
+#undef BH_OPERATION_TYPE_VALUE
+
+#define BH_OPERATION_TYPE_ENTRY(Method, Record, Type, Value, ...) EnumEntry<OperationType>{OperationType::Type, #Type},
+constexpr auto bh_enum_table(OperationType)
+{
+    return std::array{EnumEntry<OperationType>{OperationType::Unknown, "Unknown"},
+                      EnumEntry<OperationType>{OperationType::LobbyUpdatePlayerColor, "LobbyUpdatePlayerColor"},
+                      BH_HUB_OPERATIONS(BH_OPERATION_TYPE_ENTRY)};
+}
+#undef BH_OPERATION_TYPE_ENTRY
 
 // The kind of a failed operation. There is no 0: a success carries no error at all.
 enum class OperationErrorType : std::int32_t {

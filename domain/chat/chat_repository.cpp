@@ -9,7 +9,7 @@ namespace domain {
 
 namespace C = contract;
 
-ChatRepository::ChatRepository(std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
+ChatRepository::ChatRepository(std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub,
                                std::shared_ptr<app::ICommandsProvider> commands,
                                std::shared_ptr<app::ILocalStorageController> storage)
     : hub_(std::move(hub)), commands_(std::move(commands)), storage_(std::move(storage))

@@ -9,10 +9,10 @@
 
 #include "app/bus/commands_provider.hpp"
 #include "app/essentials/disposable.hpp"
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "contract/lobby/lobby_records.hpp"
 #include "domain/chat/chat_messages_interface.hpp"
-#include "net/realtime/hub_front_interface.hpp"
 #include "platform/events/subscription_list.hpp"
 
 namespace domain {
@@ -20,7 +20,7 @@ namespace domain {
 class ChatRepository final : public IChatMessages, public app::IDisposable
 {
   public:
-    ChatRepository(std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
+    ChatRepository(std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub,
                    std::shared_ptr<app::ICommandsProvider> commands,
                    std::shared_ptr<app::ILocalStorageController> storage);
 
@@ -41,7 +41,7 @@ class ChatRepository final : public IChatMessages, public app::IDisposable
   private:
     void Received(const contract::ChatMessageBaseDtoUnion& message, bool isLobby);
 
-    std::shared_ptr<net::realtime::IMultiplayerHubController> hub_;
+    std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub_;
     std::shared_ptr<app::ICommandsProvider> commands_;
     std::shared_ptr<app::ILocalStorageController> storage_;
     bool initialized_ = false;

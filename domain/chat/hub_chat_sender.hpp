@@ -5,20 +5,20 @@
 #include <string>
 
 #include "app/multiplayer/chat_sender_interface.hpp"
-#include "net/realtime/hub_front_interface.hpp"
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 
 namespace domain {
 
 class HubChatSender final : public app::multiplayer::IChatSender
 {
   public:
-    explicit HubChatSender(std::shared_ptr<net::realtime::IMultiplayerHubController> hub) : hub_(std::move(hub)) {}
+    explicit HubChatSender(std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub) : hub_(std::move(hub)) {}
 
     void SendLobbyChatMessage(const std::string& text) override { hub_->SendLobbyChatMessageAsync(text); }
     void SendGameChatMessage(const std::string& text) override { hub_->SendChatMessageAsync(text); }
 
   private:
-    std::shared_ptr<net::realtime::IMultiplayerHubController> hub_;
+    std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub_;
 };
 
 } // namespace domain

@@ -10,7 +10,7 @@ namespace domain {
 
 namespace C = contract;
 
-LobbyRepository::LobbyRepository(std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
+LobbyRepository::LobbyRepository(std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub,
                                  std::shared_ptr<app::ICommandsProvider> commands,
                                  std::shared_ptr<LobbyTasksProvider> tasks,
                                  std::shared_ptr<app::ILocalStorageController> storage)

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "app/bus/commands_provider.hpp"
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/storage/local_storage_controller.hpp"
 #include "contract/hub/hub_types.hpp"
 #include "contract/lobby/lobby_records.hpp"
 #include "domain/lobby/lobby_repository_contract.hpp"
 #include "domain/lobby/lobby_tasks_provider.hpp"
 #include "engine/core/models/models.hpp"
-#include "net/realtime/hub_front_interface.hpp"
 #include "platform/events/subscription_list.hpp"
 
 namespace domain {
@@ -24,7 +24,7 @@ namespace domain {
 class LobbyRepository final : public ILobbyRepository
 {
   public:
-    LobbyRepository(std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
+    LobbyRepository(std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub,
                     std::shared_ptr<app::ICommandsProvider> commands, std::shared_ptr<LobbyTasksProvider> tasks,
                     std::shared_ptr<app::ILocalStorageController> storage);
 
@@ -64,7 +64,7 @@ class LobbyRepository final : public ILobbyRepository
     void PlayerLeft(const contract::Guid& playerId);
     void Publish(const auto& command) { commands_->PublishCommand(command); }
 
-    std::shared_ptr<net::realtime::IMultiplayerHubController> hub_;
+    std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub_;
     std::shared_ptr<app::ICommandsProvider> commands_;
     std::shared_ptr<LobbyTasksProvider> tasks_;
     std::shared_ptr<app::ILocalStorageController> storage_;

@@ -10,7 +10,7 @@ namespace domain {
 
 namespace {
 
-using Hub = net::realtime::IMultiplayerHubController;
+using Hub = app::multiplayer::IMultiplayerHubController;
 using platform::di::Container;
 
 // One call of the hub front, bound to its inputs when the task is set up.

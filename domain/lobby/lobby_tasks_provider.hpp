@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "contract/game/player_records.hpp"
 #include "contract/hub/hub_types.hpp"
 #include "domain/tasks/base_tasks_provider.hpp"
-#include "net/realtime/hub_front_interface.hpp"
 
 namespace domain {
 
@@ -31,7 +31,7 @@ class LobbyTasksProvider final : public BaseTasksProvider
 
   private:
     using Call =
-        std::function<net::realtime::IMultiplayerHubController::Task(net::realtime::IMultiplayerHubController&)>;
+        std::function<app::multiplayer::IMultiplayerHubController::Task(app::multiplayer::IMultiplayerHubController&)>;
     void Run(Call call);
 };
 

@@ -4,7 +4,7 @@ namespace domain {
 
 HubTask::HubTask(std::shared_ptr<const app::BuildEnvironment> buildEnvironment,
                  std::shared_ptr<app::ITaskService> taskService, std::shared_ptr<app::ICommandsProvider> commands,
-                 std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
+                 std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub,
                  std::shared_ptr<app::IRoutineManager> routines)
     : app::BaseApplicationTask(std::move(buildEnvironment), std::move(taskService), std::move(commands)),
       hub_(std::move(hub)), routines_(std::move(routines))

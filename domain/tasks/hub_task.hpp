@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/essentials/routine_manager.hpp"
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/tasks/base_application_task.hpp"
-#include "net/realtime/hub_front_interface.hpp"
 #include "platform/async/routine.hpp"
 
 namespace domain {
@@ -16,19 +16,20 @@ class HubTask : public app::BaseApplicationTask
   public:
     HubTask(std::shared_ptr<const app::BuildEnvironment> buildEnvironment,
             std::shared_ptr<app::ITaskService> taskService, std::shared_ptr<app::ICommandsProvider> commands,
-            std::shared_ptr<net::realtime::IMultiplayerHubController> hub,
+            std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub,
             std::shared_ptr<app::IRoutineManager> routines);
 
     void Execute() override;
 
   protected:
-    virtual net::realtime::IMultiplayerHubController::Task Call(net::realtime::IMultiplayerHubController& hub) = 0;
+    virtual app::multiplayer::IMultiplayerHubController::Task
+    Call(app::multiplayer::IMultiplayerHubController& hub) = 0;
 
   private:
     // Holds the task until the call has ended.
     static platform::async::Routine Await(std::shared_ptr<HubTask> self);
 
-    std::shared_ptr<net::realtime::IMultiplayerHubController> hub_;
+    std::shared_ptr<app::multiplayer::IMultiplayerHubController> hub_;
     std::shared_ptr<app::IRoutineManager> routines_;
 };
 

@@ -15,7 +15,7 @@
 #include "main/startup/startup_monitor.hpp"
 #include "net/rest/server_controller.hpp"
 #include "platform/frame/frame_loop.hpp"
-#include "session/game/base_hub.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 #include "testers/tweak_controller_interface.hpp"
 
 namespace client {

@@ -6,7 +6,6 @@
 #include "app/environment/build_environment.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "app/views/view_service.hpp"
-#include "net/realtime/multiplayer_hub.hpp"
 #include "net/realtime/multiplayer_hub_controller.hpp"
 #include "net/rest/token_renewal.hpp"
 #include "platform/async/scheduler.hpp"
@@ -36,21 +35,18 @@ void HubsInstaller::InstallBindings(Container& container)
         net::rest::ITokenRenewal* renewal =
             c.HasBinding<net::rest::ITokenRenewal>() ? c.Resolve<net::rest::ITokenRenewal>().get() : nullptr;
         return std::make_shared<MultiplayerHub>(
-            BaseHubServices{*commands, *environment, *tokens, *connections, *scheduler, settings, renewal});
+            HubServices{*commands, *environment, *tokens, *connections, *scheduler, settings, renewal});
     });
-    container.BindAlias<IMultiplayerHub, MultiplayerHub>();
-    container.BindAlias<IBaseHub, MultiplayerHub>();
     container.BindAlias<session::IMultiplayerHub, MultiplayerHub>();
 
     container.BindSingle<MultiplayerHubController>([](Container& c) {
-        auto hub = c.Resolve<IMultiplayerHub>();
+        auto hub = c.Resolve<session::IMultiplayerHub>();
         auto views = c.Resolve<app::views::IViewService>();
         auto commands = c.Resolve<app::ICommandsProvider>();
         auto states = c.Resolve<app::states::IAppStateMachine>();
         auto scheduler = c.Resolve<platform::async::Scheduler>();
         return std::make_shared<MultiplayerHubController>(*hub, *views, *commands, *states, *scheduler);
     });
-    container.BindAlias<IMultiplayerHubController, MultiplayerHubController>();
     container.BindAlias<app::multiplayer::IMultiplayerHubController, MultiplayerHubController>();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Binds the client's hub under every interface it implements (also as session::IMultiplayerHub, which the game
-// installer hands to the game controller) and the hub front under its two interfaces, each one instance. The
+// Binds the client's hub as itself and as session::IMultiplayerHub (which the game installer hands to the game
+// controller) and the hub front as itself and as app::multiplayer::IMultiplayerHubController, each one instance. The
 // container's owner builds both at once after installing (Hubs::Create), so the hub hears the first sign-in.
-#include "net/realtime/realtime_base_hub.hpp"
+#include "net/realtime/multiplayer_hub.hpp"
 #include "platform/di/container.hpp"
 
 namespace net::realtime {

@@ -10,6 +10,7 @@
 #include "app/logging/log_utility.hpp"
 #include "contract/codec/enum_names.hpp"
 #include "contract/events/base_event.hpp"
+#include "contract/hub/hub_contracts.hpp"
 
 namespace net::realtime {
 
@@ -27,7 +28,7 @@ template <class R, class Lambda, class Event> struct HandledEvent<R (Lambda::*)(
 
 } // namespace
 
-MultiplayerHubController::MultiplayerHubController(IMultiplayerHub& hub, app::views::IViewService& viewManager,
+MultiplayerHubController::MultiplayerHubController(session::IMultiplayerHub& hub, app::views::IViewService& viewManager,
                                                    app::ICommandsProvider& commands,
                                                    app::states::IAppStateMachine& appStateMachine,
                                                    platform::async::Scheduler& scheduler)
@@ -179,21 +180,28 @@ MultiplayerHubController::Task MultiplayerHubController::Logged(Task sent, std::
     return result;
 }
 
+template <contract::BaseOperation Operation>
+MultiplayerHubController::Task MultiplayerHubController::Logged(const Operation& operation)
+{
+    const auto& kind = C::HubOperationTraits<Operation>::kKind;
+    return Logged(multiplayerHub_.SendAsync(operation), std::string(kind.sent), std::string(kind.failurePrefix));
+}
+
 MultiplayerHubController::Task MultiplayerHubController::GetLobbiesAsync(C::GameType gameType)
 {
     C::LobbyGetListOperation operation;
     operation.GameType = gameType;
-    return multiplayerHub_.GetLobbiesListAsync(operation);
+    return multiplayerHub_.SendAsync(operation);
 }
 
 MultiplayerHubController::Task MultiplayerHubController::SendChatMessageAsync(const std::string& text)
 {
-    return multiplayerHub_.SendChatMessageAsync(C::SendGameChatMessageOperation{text});
+    return multiplayerHub_.SendAsync(C::SendGameChatMessageOperation{text});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::SendLobbyChatMessageAsync(const std::string& text)
 {
-    return multiplayerHub_.SendLobbyMessageAsync(C::LobbySendChatMessageOperation{text});
+    return multiplayerHub_.SendAsync(C::LobbySendChatMessageOperation{text});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::JoinLobbyAsync(std::optional<C::Guid> lobbyId,
@@ -204,125 +212,111 @@ MultiplayerHubController::Task MultiplayerHubController::JoinLobbyAsync(std::opt
         return session::FailedTask(
             std::make_exception_ptr(std::invalid_argument("At least one parameter must be provided to join a lobby.")));
     }
-    return Logged(multiplayerHub_.LobbyJoinAsync(C::LobbyJoinOperation{lobbyId, std::move(inviteCode), gameType}),
-                  "Lobby join request sent successfully.", "Error joining lobby: ");
+    return Logged(C::LobbyJoinOperation{lobbyId, std::move(inviteCode), gameType});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::CreateLobbyAsync(const C::GameOptionsDto& options)
 {
-    return Logged(multiplayerHub_.LobbyCreateAsync(C::LobbyCreateOperation{options}),
-                  "Lobby create request sent successfully.", "Error creating lobby: ");
+    return Logged(C::LobbyCreateOperation{options});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::KickPlayerAsync(const C::Guid& playerId)
 {
-    return Logged(multiplayerHub_.LobbyKickAsync(C::LobbyKickPlayerOperation{playerId}),
-                  "Lobby kick request sent successfully.", "Error kicking player from lobby: ");
+    return Logged(C::LobbyKickPlayerOperation{playerId});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::UpdateLobbyOptionsAsync(const C::GameOptionsDto& options)
 {
-    return Logged(multiplayerHub_.LobbyUpdateOptionsAsync(C::LobbyUpdateOptionsOperation::From(options)),
-                  "Lobby update options request sent successfully.", "Error updating lobby options: ");
+    return Logged(C::LobbyUpdateOptionsOperation::From(options));
 }
 
 MultiplayerHubController::Task MultiplayerHubController::LeaveLobbyAsync()
 {
-    return Logged(multiplayerHub_.LobbyLeaveAsync(C::LobbyLeaveOperation{}), "Lobby leave request sent successfully.",
-                  "Error leaving lobby: ");
+    return Logged(C::LobbyLeaveOperation{});
 }
 
+// The front words four of its lines otherwise than the hub does.
 MultiplayerHubController::Task MultiplayerHubController::UpdateReadyStateAsync(bool isReady)
 {
-    return Logged(multiplayerHub_.LobbyChangeReadyStateAsync(C::LobbyUpdateReadyStateOperation{isReady}),
+    return Logged(multiplayerHub_.SendAsync(C::LobbyUpdateReadyStateOperation{isReady}),
                   "Lobby update ready state request sent successfully.", "Error updating ready state: ");
 }
 
 MultiplayerHubController::Task MultiplayerHubController::AddBotAsync(C::BotDifficulty difficulty)
 {
-    return Logged(multiplayerHub_.LobbyAddBotAsync(C::LobbyAddBotOperation{difficulty}),
-                  "Lobby add bot request sent successfully.", "Error adding bot to lobby: ");
+    return Logged(C::LobbyAddBotOperation{difficulty});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::LobbyStartGameAsync()
 {
-    return Logged(multiplayerHub_.LobbyStartGameAsync(C::LobbyStartGameOperation{}),
-                  "Lobby start game request sent successfully.", "Error starting game: ");
+    return Logged(C::LobbyStartGameOperation{});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::LobbyCancelGameAsync()
 {
-    return Logged(multiplayerHub_.LobbyCancelStartGameAsync(C::LobbyCancelStartGameOperation{}),
+    return Logged(multiplayerHub_.SendAsync(C::LobbyCancelStartGameOperation{}),
                   "Cancel game request sent successfully.", "Error canceling game: ");
 }
 
 MultiplayerHubController::Task MultiplayerHubController::ConnectToGameAsync(const C::Guid& gameId)
 {
-    return Logged(multiplayerHub_.ConnectAsync(C::GameConnectOperation{gameId}),
-                  "Connect to game request sent successfully.", "Error connecting to game: ");
+    const C::GameConnectOperation operation{gameId};
+    return Logged(multiplayerHub_.SendAsync(operation), "Connect to game request sent successfully.",
+                  std::string(C::HubOperationTraits<C::GameConnectOperation>::kKind.failurePrefix));
 }
 
 MultiplayerHubController::Task MultiplayerHubController::LeaveGameAsync()
 {
-    return Logged(multiplayerHub_.LeaveGameAsync(C::LeaveGameOperation{}), "Leave game request sent successfully.",
-                  "Error leaving game: ");
+    return Logged(C::LeaveGameOperation{});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::PlaceBuildingAsync(const C::Guid& buildingConfigId,
                                                                             const C::NodeCoordinateDto& coordinate)
 {
-    return Logged(multiplayerHub_.PlaceBuildingAsync(C::PlaceBuildingOperation{buildingConfigId, coordinate}),
-                  "Place building request sent successfully.", "Error placing building: ");
+    return Logged(C::PlaceBuildingOperation{buildingConfigId, coordinate});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::PlaceRoadAsync(const C::RoadCoordinateDto& coordinate)
 {
-    return Logged(multiplayerHub_.PlaceRoadAsync(C::PlaceRoadOperation{coordinate}),
-                  "Place road request sent successfully.", "Error placing road: ");
+    return Logged(C::PlaceRoadOperation{coordinate});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::ResourceTradeAsync(const C::ResourceTradingDto& trading)
 {
-    return Logged(multiplayerHub_.ResourceTradeAsync(C::ResourceTradeOperation{trading}),
-                  "Resource trade request sent successfully.", "Error executing resource trade: ");
+    return Logged(multiplayerHub_.SendAsync(C::ResourceTradeOperation{trading}),
+                  std::string(C::HubOperationTraits<C::ResourceTradeOperation>::kKind.sent),
+                  "Error executing resource trade: ");
 }
 
 MultiplayerHubController::Task MultiplayerHubController::ThrowDiceAsync()
 {
-    return Logged(multiplayerHub_.ThrowDiceAsync(C::ThrowDiceOperation{}), "Throw dice request sent successfully.",
-                  "Error throwing dice: ");
+    return Logged(C::ThrowDiceOperation{});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::UpgradeMilitaryAsync()
 {
-    return Logged(multiplayerHub_.UpgradeMilitaryAsync(C::UpgradeMilitaryOperation{}),
-                  "Upgrade military request sent successfully.", "Error upgrading military: ");
+    return Logged(C::UpgradeMilitaryOperation{});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::UpgradeCultureAsync(C::BrimholtCultureType cultureType)
 {
-    return Logged(multiplayerHub_.UpgradeCultureAsync(C::UpgradeCultureOperation{cultureType}),
-                  "Upgrade culture request sent successfully.", "Error upgrading culture: ");
+    return Logged(C::UpgradeCultureOperation{cultureType});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::CompleteRoundAsync()
 {
-    return Logged(multiplayerHub_.RoundCompleteAsync(C::PlayerRoundCompleteOperation{}),
-                  "Round complete request sent successfully.", "Error completing round: ");
+    return Logged(C::PlayerRoundCompleteOperation{});
 }
 
 MultiplayerHubController::Task
 MultiplayerHubController::GetAvailableBuildingPlacesAsync(const C::Guid& buildingConfigId)
 {
-    return Logged(
-        multiplayerHub_.GetAvailableBuildingPlacesAsync(C::GetAvailableBuildingPlacesOperation{buildingConfigId}),
-        "Get available building places request sent successfully.", "Error getting available building places: ");
+    return Logged(C::GetAvailableBuildingPlacesOperation{buildingConfigId});
 }
 
 MultiplayerHubController::Task MultiplayerHubController::GetAvailableRaidPlacesAsync()
 {
-    return Logged(multiplayerHub_.GetAvailableRaidPlacesAsync(C::GetAvailableRaidPlacesOperation{}),
-                  "Get available raid places request sent successfully.", "Error getting available raid places: ");
+    return Logged(C::GetAvailableRaidPlacesOperation{});
 }
 
 } // namespace net::realtime

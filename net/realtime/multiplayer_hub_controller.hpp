@@ -1,8 +1,9 @@
 #pragma once
-// The hub front (see hub_front_interface.hpp) and the reconnect offer: a session notice of the back end that names
-// a live game keeps its id and publishes PlayerSessionCmd; the main menu then calls ShowGameReconnect, and the
-// player's answer either takes the game state online and connects to that game, or leaves it. The id is forgotten
-// once that request has completed, and on sign-out; a failed request keeps it for the next offer. Main thread only.
+// The hub front (see app/multiplayer/multiplayer_hub_controller_interface.hpp) and the reconnect offer: a session
+// notice of the back end that names a live game keeps its id and publishes PlayerSessionCmd; the main menu then calls
+// ShowGameReconnect, and the player's answer either takes the game state online and connects to that game, or leaves
+// it. The id is forgotten once that request has completed, and on sign-out; a failed request keeps it for the next
+// offer. Main thread only.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,22 +16,22 @@
 #include "app/commands/ui_commands.hpp"
 #include "app/essentials/disposable.hpp"
 #include "app/essentials/routine_manager.hpp"
+#include "app/multiplayer/multiplayer_hub_controller_interface.hpp"
 #include "app/states/app_state_machine_interface.hpp"
 #include "app/views/view_service.hpp"
 #include "contract/events/realtime_event_response.hpp"
-#include "net/realtime/base_hub_interface.hpp"
-#include "net/realtime/hub_front_interface.hpp"
 #include "platform/async/routine.hpp"
 #include "platform/async/scheduler.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 
 namespace net::realtime {
 
-class MultiplayerHubController final : public IMultiplayerHubController,
+class MultiplayerHubController final : public app::multiplayer::IMultiplayerHubController,
                                        public app::IDisposable,
                                        public app::ICommandReceiver<app::OnLogoutSuccessMsg>
 {
   public:
-    MultiplayerHubController(IMultiplayerHub& hub, app::views::IViewService& viewManager,
+    MultiplayerHubController(session::IMultiplayerHub& hub, app::views::IViewService& viewManager,
                              app::ICommandsProvider& commands, app::states::IAppStateMachine& appStateMachine,
                              platform::async::Scheduler& scheduler);
     ~MultiplayerHubController() override;
@@ -67,7 +68,7 @@ class MultiplayerHubController final : public IMultiplayerHubController,
     Task ConnectToGameAsync(const contract::Guid& gameId) override;
     Task SendLobbyChatMessageAsync(const std::string& text) override;
 
-    HubFrontNotifications& Notifications() override { return notifications_; }
+    app::multiplayer::HubFrontNotifications& Notifications() override { return notifications_; }
 
     void Dispose() override;
 
@@ -87,19 +88,21 @@ class MultiplayerHubController final : public IMultiplayerHubController,
     // Awaits the hub's task, then logs the success text or the failure text and the error; the task returned
     // ends the same way.
     Task Logged(Task sent, std::string success, std::string failurePrefix);
+    // Sends the record and logs the texts of its row.
+    template <contract::BaseOperation Operation> Task Logged(const Operation& operation);
     void Log(const std::string& text);
     platform::async::Routine AwaitThen(Task task, std::function<void(std::exception_ptr)> then);
     platform::async::Routine AcceptOffer();
     void Run(platform::async::Routine routine) { routines_.StartCoroutine(std::move(routine)); }
 
-    IMultiplayerHub& multiplayerHub_;
+    session::IMultiplayerHub& multiplayerHub_;
     app::views::IViewService& viewManager_;
     app::ICommandsProvider& commandsProvider_;
     app::states::IAppStateMachine& appStateMachine_;
     platform::async::Scheduler& scheduler_;
     std::unordered_map<std::type_index, EventHandler> eventHandlers_;
     std::optional<contract::Guid> gameId_;
-    HubFrontNotifications notifications_;
+    app::multiplayer::HubFrontNotifications notifications_;
     platform::events::Subscription operationSubscription_;
     platform::events::Subscription realtimeSubscription_;
     platform::events::Subscription bus_;

@@ -7,20 +7,6 @@
 
 namespace net::rest {
 
-const char* HttpMethodText(HttpMethodType method)
-{
-    switch (method) {
-    case HttpMethodType::POST:
-        return "POST";
-    case HttpMethodType::PUT:
-        return "PUT";
-    case HttpMethodType::DELETE:
-        return "DELETE";
-    default:
-        return "GET";
-    }
-}
-
 std::string ICommand::FullTypeName(const std::type_info& type)
 {
     int status = 0;

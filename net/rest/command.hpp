@@ -6,19 +6,12 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "contract/rest/rest_actions.hpp"
 #include "net/rest/service_operation_error.hpp"
 
 namespace net::rest {
 
-enum class HttpMethodType : std::int32_t {
-    GET = 0,
-    POST = 1,
-    PUT = 2,
-    DELETE = 3,
-};
-
-// "POST", "PUT", "DELETE"; "GET" for GET and any other value.
-const char* HttpMethodText(HttpMethodType method);
+using contract::HttpMethodType;
 
 struct Endpoint
 {

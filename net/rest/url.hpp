@@ -1,7 +1,7 @@
 #pragma once
-// The back end's base address and its endpoint table: one holder per controller, one entry per action with its
-// HTTP method. The table is constant; the base address is set once by the initial application state before the
-// first call. Main thread only.
+// The back end's base address and its endpoint table: one holder per controller, one entry per action, which
+// brings its HTTP method along. The table is constant; the base address is set once by the initial application
+// state before the first call. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +11,11 @@
 #include "net/rest/server_url_interface.hpp"
 
 namespace net::rest {
+
+constexpr Endpoint EndpointOf(const contract::RestAction& action)
+{
+    return Endpoint{action.Controller, action.Name, action.Method};
+}
 
 class Url final : public IServerUrl
 {
@@ -30,79 +35,57 @@ class Url final : public IServerUrl
     struct Server
     {
         static constexpr std::string_view Controller = contract::kHealthPath;
-        static constexpr Endpoint Ping{Controller, "", HttpMethodType::GET};
+        static constexpr Endpoint Ping{Controller, "", contract::kHealthMethod};
     };
 
     struct Authorization
     {
         static constexpr std::string_view Controller = contract::RestControllers::Auth;
-        static constexpr Endpoint GuestLogin{Controller, contract::AuthActions::GuestLogin.Name, HttpMethodType::POST};
-        static constexpr Endpoint LoginWithApple{Controller, contract::AuthActions::LoginWithFirebase.Name,
-                                                 HttpMethodType::POST};
-        static constexpr Endpoint ConfirmEmail{Controller, contract::AuthActions::ConfirmEmail.Name,
-                                               HttpMethodType::POST};
-        static constexpr Endpoint LoginWithEmail{Controller, contract::AuthActions::LoginWithEmail.Name,
-                                                 HttpMethodType::POST};
-        static constexpr Endpoint LoginWithFacebook{Controller, contract::AuthActions::LoginWithFirebase.Name,
-                                                    HttpMethodType::POST};
-        static constexpr Endpoint LoginWithGoogle{Controller, contract::AuthActions::LoginWithGoogle.Name,
-                                                  HttpMethodType::POST};
-        static constexpr Endpoint Logout{Controller, contract::AuthActions::Logout.Name, HttpMethodType::POST};
-        static constexpr Endpoint RefreshToken{Controller, contract::AuthActions::RefreshToken.Name,
-                                               HttpMethodType::PUT};
-        static constexpr Endpoint ServiceLogin{Controller, "Service/ServiceLogin", HttpMethodType::POST};
+        static constexpr Endpoint GuestLogin = EndpointOf(contract::AuthActions::GuestLogin);
+        static constexpr Endpoint LoginWithApple = EndpointOf(contract::AuthActions::LoginWithFirebase);
+        static constexpr Endpoint ConfirmEmail = EndpointOf(contract::AuthActions::ConfirmEmail);
+        static constexpr Endpoint LoginWithEmail = EndpointOf(contract::AuthActions::LoginWithEmail);
+        static constexpr Endpoint LoginWithFacebook = EndpointOf(contract::AuthActions::LoginWithFirebase);
+        static constexpr Endpoint LoginWithGoogle = EndpointOf(contract::AuthActions::LoginWithGoogle);
+        static constexpr Endpoint Logout = EndpointOf(contract::AuthActions::Logout);
+        static constexpr Endpoint RefreshToken = EndpointOf(contract::AuthActions::RefreshToken);
+        static constexpr Endpoint ServiceLogin = EndpointOf(contract::AuthActions::ServiceLogin);
     };
 
     struct Game
     {
         static constexpr std::string_view Controller = contract::RestControllers::Game;
-        static constexpr Endpoint GetAnotherPlayerGamesHistory{
-            Controller, contract::GameActions::GetAnotherPlayerGamesHistory.Name, HttpMethodType::GET};
-        static constexpr Endpoint GetPlayerGamesHistory{Controller, contract::GameActions::GetPlayerGamesHistory.Name,
-                                                        HttpMethodType::GET};
-        static constexpr Endpoint GetPlayerMaps{Controller, contract::GameActions::GetPlayerMaps.Name,
-                                                HttpMethodType::GET};
-        static constexpr Endpoint GetPresetMaps{Controller, contract::GameActions::GetPresetMaps.Name,
-                                                HttpMethodType::GET};
-        static constexpr Endpoint GetAnotherPlayerMaps{Controller, contract::GameActions::GetAnotherPlayerMaps.Name,
-                                                       HttpMethodType::POST};
-        static constexpr Endpoint GetGameMapDetails{Controller, contract::GameActions::GetGameMapDetails.Name,
-                                                    HttpMethodType::POST};
-        static constexpr Endpoint SaveMap{Controller, contract::GameActions::SaveMap.Name, HttpMethodType::POST};
+        static constexpr Endpoint GetAnotherPlayerGamesHistory =
+            EndpointOf(contract::GameActions::GetAnotherPlayerGamesHistory);
+        static constexpr Endpoint GetPlayerGamesHistory = EndpointOf(contract::GameActions::GetPlayerGamesHistory);
+        static constexpr Endpoint GetPlayerMaps = EndpointOf(contract::GameActions::GetPlayerMaps);
+        static constexpr Endpoint GetPresetMaps = EndpointOf(contract::GameActions::GetPresetMaps);
+        static constexpr Endpoint GetAnotherPlayerMaps = EndpointOf(contract::GameActions::GetAnotherPlayerMaps);
+        static constexpr Endpoint GetGameMapDetails = EndpointOf(contract::GameActions::GetGameMapDetails);
+        static constexpr Endpoint SaveMap = EndpointOf(contract::GameActions::SaveMap);
     };
 
     struct Config
     {
         static constexpr std::string_view Controller = contract::RestControllers::Config;
-        static constexpr Endpoint GetGameMetaConfig{Controller, contract::ConfigActions::GetGameConfig.Name,
-                                                    HttpMethodType::GET};
+        static constexpr Endpoint GetGameMetaConfig = EndpointOf(contract::ConfigActions::GetGameConfig);
     };
 
     struct Player
     {
         static constexpr std::string_view Controller = contract::RestControllers::Player;
-        static constexpr Endpoint CancelAccountDeletion{Controller, contract::PlayerActions::CancelAccountDeletion.Name,
-                                                        HttpMethodType::PUT};
-        static constexpr Endpoint DeletePlayer{Controller, contract::PlayerActions::DeletePlayer.Name,
-                                               HttpMethodType::DELETE};
-        static constexpr Endpoint GetPlayerProfile{Controller, contract::PlayerActions::GetPlayerProfile.Name,
-                                                   HttpMethodType::GET};
-        static constexpr Endpoint GetAnotherPlayerProfile{
-            Controller, contract::PlayerActions::GetAnotherPlayerProfile.Name, HttpMethodType::POST};
-        static constexpr Endpoint UpdatePlayerCity{Controller, contract::PlayerActions::UpdatePlayerCity.Name,
-                                                   HttpMethodType::PUT};
-        static constexpr Endpoint UpdatePlayerColor{Controller, contract::PlayerActions::UpdatePlayerColor.Name,
-                                                    HttpMethodType::PUT};
-        static constexpr Endpoint UpdatePlayerCountry{Controller, contract::PlayerActions::UpdatePlayerCountry.Name,
-                                                      HttpMethodType::PUT};
-        static constexpr Endpoint UpdatePlayerEmail{Controller, contract::PlayerActions::UpdatePlayerEmail.Name,
-                                                    HttpMethodType::PUT};
-        static constexpr Endpoint UpdatePlayerName{Controller, contract::PlayerActions::UpdatePlayerName.Name,
-                                                   HttpMethodType::PUT};
-        static constexpr Endpoint GetPlayerItems{Controller, contract::PlayerActions::GetPlayerItems.Name,
-                                                 HttpMethodType::POST};
-        static constexpr Endpoint SelectPlayerItem{Controller, contract::PlayerActions::SelectPlayerItem.Name,
-                                                   HttpMethodType::PUT};
+        static constexpr Endpoint CancelAccountDeletion = EndpointOf(contract::PlayerActions::CancelAccountDeletion);
+        static constexpr Endpoint DeletePlayer = EndpointOf(contract::PlayerActions::DeletePlayer);
+        static constexpr Endpoint GetPlayerProfile = EndpointOf(contract::PlayerActions::GetPlayerProfile);
+        static constexpr Endpoint GetAnotherPlayerProfile =
+            EndpointOf(contract::PlayerActions::GetAnotherPlayerProfile);
+        static constexpr Endpoint UpdatePlayerCity = EndpointOf(contract::PlayerActions::UpdatePlayerCity);
+        static constexpr Endpoint UpdatePlayerColor = EndpointOf(contract::PlayerActions::UpdatePlayerColor);
+        static constexpr Endpoint UpdatePlayerCountry = EndpointOf(contract::PlayerActions::UpdatePlayerCountry);
+        static constexpr Endpoint UpdatePlayerEmail = EndpointOf(contract::PlayerActions::UpdatePlayerEmail);
+        static constexpr Endpoint UpdatePlayerName = EndpointOf(contract::PlayerActions::UpdatePlayerName);
+        static constexpr Endpoint GetPlayerItems = EndpointOf(contract::PlayerActions::GetPlayerItems);
+        static constexpr Endpoint SelectPlayerItem = EndpointOf(contract::PlayerActions::SelectPlayerItem);
     };
 
   private:

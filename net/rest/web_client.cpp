@@ -157,7 +157,7 @@ void WebClient::Start(std::unique_ptr<Request> owned)
     }
     platform::http::HttpRequestSpec spec;
     spec.Url = request.url;
-    spec.Method = HttpMethodText(command.GetEndpoint().Method);
+    spec.Method = contract::HttpMethodText(command.GetEndpoint().Method);
     spec.Headers.emplace_back("Content-Type", "application/json; charset=utf-8");
     // The token of the moment the call was made: a sign-out right after its logout still sends the logout signed.
     if (!request.bearer.empty()) {

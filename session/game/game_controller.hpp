@@ -14,11 +14,11 @@
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "engine/core/models/models.hpp"
 #include "platform/async/scheduler.hpp"
-#include "session/game/base_hub.hpp"
 #include "session/game/engine_console.hpp"
 #include "session/game/game_event_table.hpp"
 #include "session/game/game_operations.hpp"
 #include "session/game/game_service.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 
 namespace session {
 

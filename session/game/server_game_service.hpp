@@ -1,9 +1,9 @@
 #pragma once
 // The game service of an online game: each operation becomes one hub operation record, each realtime event of the
 // hub is handed to the listeners. No game state of its own, and no player ids: the hub connection names the sender.
-#include "session/game/base_hub.hpp"
 #include "session/game/engine_console.hpp"
 #include "session/game/game_service.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 
 namespace session {
 

@@ -72,12 +72,11 @@ struct World
         options.Visibility = C::GameVisibility::Public;
         options.TimePerTurn = C::TimePerTurn::OneMinute;
         options.VictoryPoints = 10;
-        using Lobby = C::HubContracts::Lobby;
-        Invoke(Lobby::Operations::Leave, One(nlohmann::json::object()));
-        Invoke(Lobby::Operations::Create,
+        Invoke(C::HubMethodOf(C::LobbyLeaveOperation{}), One(nlohmann::json::object()));
+        Invoke(C::HubMethodOf(C::LobbyCreateOperation{}),
                One(C::write_json_value(C::LobbyCreateOperation{options}, C::JsonStyle::CamelCase)));
-        Invoke(Lobby::Operations::AddBot, One(nlohmann::json{{"difficulty", 1}}));
-        Invoke(Lobby::Operations::StartGame, One(nlohmann::json::object()));
+        Invoke(C::HubMethodOf(C::LobbyAddBotOperation{}), One(nlohmann::json{{"difficulty", 1}}));
+        Invoke(C::HubMethodOf(C::LobbyStartGameOperation{}), One(nlohmann::json::object()));
     }
 
     backend::BackendSettings settings;

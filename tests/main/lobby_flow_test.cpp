@@ -17,8 +17,8 @@
 #include "backend/backend.hpp"
 #include "domain/lobby/lobby_repository_contract.hpp"
 #include "gui/board/game_screen/ui_game_screen_view.hpp"
-#include "net/realtime/base_hub_interface.hpp"
 #include "session/game/game_model_commands.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 #include "tests/app/config/bundled_data.hpp"
 #include "tests/main/ui_driver.hpp"
 
@@ -263,7 +263,7 @@ TEST_F(LobbyFlowTest, AGuestWhoseHubDropsInTheLobbyLeavesItsPageAndTheOwnerSeesI
     ASSERT_TRUE(TapWhenUp(b_, "UIJoinGamesPopupView/Panel/List/Content/Entry/Select"));
     ASSERT_TRUE(Await("B in A's lobby", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
 
-    b_.Get<net::realtime::IBaseHub>()->ForceDisconnect();
+    b_.Get<session::IMultiplayerHub>()->ForceDisconnect();
     ASSERT_TRUE(Await("B's page closed and B gone from A's", [&] {
         return !b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && !SeatsShow(a_, "Player 2");
     }));

@@ -136,12 +136,12 @@ void BrimholtLogicManager::LeavePlayerAsync(const Guid& playerId)
 void BrimholtLogicManager::PlaceBuilding(const Guid& playerId, const Guid& buildingConfigId,
                                          const NodeCoordinateDto& coordinate)
 {
-    DeliverNew<PlaceBuildingTrigger>(playerId, buildingConfigId, coordinate);
+    DeliverNew<PlaceBuildingTrigger>(playerId, contract::PlaceBuildingOperation{buildingConfigId, coordinate});
 }
 
 void BrimholtLogicManager::ThrowDice(const Guid& playerId)
 {
-    DeliverNew<DiceThrowTrigger>(playerId);
+    DeliverNew<DiceThrowTrigger>(playerId, contract::ThrowDiceOperation{});
 }
 
 void BrimholtLogicManager::StartGame()
@@ -151,22 +151,22 @@ void BrimholtLogicManager::StartGame()
 
 void BrimholtLogicManager::UpgradeCulture(const Guid& playerId, BrimholtCultureType cultureType)
 {
-    DeliverNew<UpgradeCultureTrigger>(playerId, cultureType);
+    DeliverNew<UpgradeCultureTrigger>(playerId, contract::UpgradeCultureOperation{cultureType});
 }
 
 void BrimholtLogicManager::PlaceRoad(const Guid& playerId, const RoadCoordinateDto& coordinate)
 {
-    DeliverNew<PlaceRoadTrigger>(playerId, coordinate);
+    DeliverNew<PlaceRoadTrigger>(playerId, contract::PlaceRoadOperation{coordinate});
 }
 
 void BrimholtLogicManager::PlaceBridge(const Guid& playerId, const RoadCoordinateDto& coordinate)
 {
-    DeliverNew<PlaceBridgeTrigger>(playerId, coordinate);
+    DeliverNew<PlaceBridgeTrigger>(playerId, contract::PlaceBridgeOperation{coordinate});
 }
 
 void BrimholtLogicManager::PlayerRoundComplete()
 {
-    DeliverNew<PlayerMoveCompleteTrigger>();
+    DeliverNew<PlayerMoveCompleteTrigger>(contract::PlayerRoundCompleteOperation{});
 }
 
 void BrimholtLogicManager::GetAvailableBuildingPlace(const Guid& playerId, const Guid& buildingConfigId)
@@ -181,22 +181,22 @@ void BrimholtLogicManager::GetAllAvailableBuildingsPlace(const Guid& playerId)
 
 void BrimholtLogicManager::ResourceTrade(const Guid& playerId, const ResourceTradingDto& resourceTradingDto)
 {
-    DeliverNew<ResourceTradeTrigger>(playerId, resourceTradingDto);
+    DeliverNew<ResourceTradeTrigger>(playerId, contract::ResourceTradeOperation{resourceTradingDto});
 }
 
 void BrimholtLogicManager::ResourceMultiTrade(const Guid& playerId, const ResourceMultiTradingDto& tradeModelDto)
 {
-    DeliverNew<ResourceMultiTradeTrigger>(playerId, tradeModelDto);
+    DeliverNew<ResourceMultiTradeTrigger>(playerId, contract::ResourceMultiTradeOperation{tradeModelDto});
 }
 
 void BrimholtLogicManager::UpgradeMilitary(const Guid& playerId)
 {
-    DeliverNew<UpgradeMilitaryTrigger>(playerId);
+    DeliverNew<UpgradeMilitaryTrigger>(playerId, contract::UpgradeMilitaryOperation{});
 }
 
 void BrimholtLogicManager::PlaceRaid(const RaidDto& raidDto)
 {
-    RunExclusive([this, raidDto] { Deliver(PlaceRaidTrigger(States::ToRaidModel(raidDto))); });
+    DeliverNew<PlaceRaidTrigger>(raidDto.SenderId, contract::PlaceRaidOperation{raidDto});
 }
 
 void BrimholtLogicManager::GetAvailableRaidPlaces(const Guid& playerId)
@@ -206,13 +206,13 @@ void BrimholtLogicManager::GetAvailableRaidPlaces(const Guid& playerId)
 
 void BrimholtLogicManager::PublishCheat(CheatType type, const std::string& payload)
 {
-    DeliverNew<CheatTrigger>(type, payload);
+    DeliverNew<CheatTrigger>(contract::PublishCheatOperation{type, payload});
 }
 
 void BrimholtLogicManager::ResourceDiscard(const Guid& currentPlayerId,
                                            const std::vector<ResourceWithAmountConfigDto>& resources)
 {
-    DeliverNew<ResourceDiscardTrigger>(currentPlayerId, resources);
+    DeliverNew<ResourceDiscardTrigger>(currentPlayerId, contract::ResourceDiscardOperation{resources});
 }
 
 void BrimholtLogicManager::GetPlayerRaidedPlaces(const Guid& playerId)
@@ -222,8 +222,7 @@ void BrimholtLogicManager::GetPlayerRaidedPlaces(const Guid& playerId)
 
 void BrimholtLogicManager::RemoveRaidManually(const Guid& playerId, const Guid& hexId)
 {
-    // The record takes the tile first.
-    DeliverNew<RemoveRaidManuallyTrigger>(hexId, playerId);
+    DeliverNew<RemoveRaidManuallyTrigger>(playerId, contract::RemoveRaidManuallyOperation{hexId});
 }
 
 void BrimholtLogicManager::ProcessCommand(std::shared_ptr<const BaseTrigger> trigger)
@@ -246,7 +245,7 @@ void BrimholtLogicManager::GetAutoTradeData(const std::vector<ResourceWithAmount
 
 void BrimholtLogicManager::UseDevCard(const Guid& playerId, const Guid& cardId, const std::string& payloadJson)
 {
-    DeliverNew<UseDevCardTrigger>(playerId, cardId, payloadJson);
+    DeliverNew<UseDevCardTrigger>(playerId, contract::UseDevCardOperation{cardId, payloadJson});
 }
 
 void BrimholtLogicManager::GetGameStats(const Guid& playerId)

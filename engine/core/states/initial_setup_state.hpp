@@ -9,6 +9,7 @@
 #include "engine/core/services/map_logic_interface.hpp"
 #include "engine/core/services/players_logic_interface.hpp"
 #include "engine/core/states/base_state.hpp"
+#include "engine/core/triggers/player_command_triggers.hpp"
 
 #include <memory>
 
@@ -18,9 +19,6 @@ struct RoadCoordinateDto;
 } // namespace contract
 
 namespace BrimholtGameplay::Triggers {
-class PlaceBuildingTrigger;
-class PlaceRoadTrigger;
-class PlaceBridgeTrigger;
 class DisablePlayerTrigger;
 class ReconnectPlayerTrigger;
 class SetPlayerOnlineTrigger;

@@ -16,6 +16,7 @@
 #include "engine/core/services/resources_logic_interface.hpp"
 #include "engine/core/services/trading_logic_interface.hpp"
 #include "engine/core/states/base_state.hpp"
+#include "engine/core/triggers/player_command_triggers.hpp"
 
 #include <memory>
 
@@ -24,30 +25,16 @@ struct RoadCoordinateDto;
 }
 
 namespace BrimholtGameplay::Triggers {
-class PlayerMoveCompleteTrigger;
-class DiceThrowTrigger;
-class PlaceBuildingTrigger;
-class PlaceRoadTrigger;
-class PlaceBridgeTrigger;
 class GetAvailableBuildingPlaceTrigger;
 class GetAllAvailableBuildingsPlaceTrigger;
-class ResourceTradeTrigger;
-class ResourceMultiTradeTrigger;
-class ResourceDiscardTrigger;
-class UpgradeMilitaryTrigger;
-class PlaceRaidTrigger;
 class GetAvailableRaidPlacesTrigger;
 class GetPlayerRaidedPlacesTrigger;
-class RemoveRaidManuallyTrigger;
-class UpgradeCultureTrigger;
-class CheatTrigger;
 class DisablePlayerTrigger;
 class ReconnectPlayerTrigger;
 class SetPlayerOnlineTrigger;
 class ForceMovePlayerTrigger;
 class ForceFinishTrigger;
 class GetAutoTradeDataTrigger;
-class UseDevCardTrigger;
 class GetInGameStatsTrigger;
 } // namespace BrimholtGameplay::Triggers
 

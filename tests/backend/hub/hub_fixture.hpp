@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "backend/hub/hub_service.hpp"
-#include "backend/hub/operation_types.hpp"
 #include "contract/hub/hub_contracts.hpp"
 #include "tests/backend/hub/recording_connection.hpp"
 #include "tests/backend/test_client.hpp"
@@ -110,7 +109,7 @@ class HubFixture : public ::testing::Test
             InvokeRaw(player, contract::HubOperationTraits<Record>::kMethod,
                       nlohmann::json::array({contract::write_json_value(record, contract::JsonStyle::CamelCase)}));
         EXPECT_FALSE(error) << *error;
-        return player.Connection->WaitForResult(backend::hub::OperationTypeOf<Record>::kType)
+        return player.Connection->WaitForResult(contract::HubOperationTraits<Record>::kType)
             .value_or(contract::OperationResultEvent{});
     }
 

@@ -98,7 +98,7 @@ class Client
         environment.ServerConfiguration.MultiplayerServerURL = "ws://127.0.0.1:" + std::to_string(port);
         config->SetAll(Rules());
         hub = std::make_unique<net::realtime::MultiplayerHub>(
-            net::realtime::BaseHubServices{bus, environment, *tokens, connections, scheduler, {}});
+            net::realtime::HubServices{bus, environment, *tokens, connections, scheduler, {}});
         hub->Initialize();
         events_ = hub->AddRealtimeEventHandler([this](const C::RealtimeEventResponse& response) {
             if (response.Data) {

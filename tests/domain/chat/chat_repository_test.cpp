@@ -47,11 +47,11 @@ class ChatRepositoryTest : public ::testing::Test
     {
         Notices().OnChatMessageReceived.Raise(Line(sender, text));
     }
-    net::realtime::HubFrontNotifications& Notices() { return rig.front.Notifications(); }
+    app::multiplayer::HubFrontNotifications& Notices() { return rig.front.Notifications(); }
 
     bh_test::FrontRig rig;
     std::shared_ptr<app::CommandsProvider> bus = std::make_shared<app::CommandsProvider>();
-    ChatRepository chat{std::shared_ptr<net::realtime::IMultiplayerHubController>(&rig.front, [](auto*) {}), bus,
+    ChatRepository chat{std::shared_ptr<app::multiplayer::IMultiplayerHubController>(&rig.front, [](auto*) {}), bus,
                         nullptr};
     session::testing::CommandRecorder<app::UnreadCountChangedCmd, app::ChatMessageReceivedCmd> recorder{*bus};
 };
@@ -129,7 +129,7 @@ TEST(ChatRepositoryInstalled, ASignInOrOutEmptiesBothChannels)
     auto chat = std::dynamic_pointer_cast<ChatRepository>(domain.Get<app::repositories::IChatRepository>());
     ASSERT_TRUE(chat);
     chat->Initialize();
-    auto& notices = domain.Get<net::realtime::IMultiplayerHubController>()->Notifications();
+    auto& notices = domain.Get<app::multiplayer::IMultiplayerHubController>()->Notifications();
     notices.OnLobbyChatMessageReceived.Raise(Line(kAnn, "a"));
     notices.OnChatMessageReceived.Raise(Line(kBob, "b"));
     ASSERT_EQ(chat->UnreadCount(), 2);

@@ -59,12 +59,13 @@ class LobbyRepositoryTest : public ::testing::Test
         container.BindInstance<platform::async::Scheduler>(Borrowed(rig.scheduler));
         container.BindSingle<app::IRoutineManager>(
             [this](Container&) { return std::make_shared<app::RoutineManager>(rig.scheduler); });
-        container.BindInstance<net::realtime::IMultiplayerHubController>(
-            Borrowed<net::realtime::IMultiplayerHubController>(rig.front));
+        container.BindInstance<app::multiplayer::IMultiplayerHubController>(
+            Borrowed<app::multiplayer::IMultiplayerHubController>(rig.front));
         app::TaskInstaller tasks;
         container.Install(tasks);
         lobby = std::make_shared<LobbyRepository>(
-            container.Resolve<net::realtime::IMultiplayerHubController>(), container.Resolve<app::ICommandsProvider>(),
+            container.Resolve<app::multiplayer::IMultiplayerHubController>(),
+            container.Resolve<app::ICommandsProvider>(),
             std::make_shared<LobbyTasksProvider>(container.Resolve<app::ITaskService>()), nullptr);
         lobby->Initialize();
         lobby->Initialize();
@@ -82,7 +83,7 @@ class LobbyRepositoryTest : public ::testing::Test
         rig.Frame();
         container.Resolve<app::ITaskService>()->Update(0.016f);
     }
-    net::realtime::HubFrontNotifications& Notices() { return rig.front.Notifications(); }
+    app::multiplayer::HubFrontNotifications& Notices() { return rig.front.Notifications(); }
 
     // The hub methods received since the mark, each with its argument.
     std::vector<std::string> SentSince(std::size_t mark) const

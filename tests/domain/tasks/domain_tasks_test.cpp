@@ -179,13 +179,13 @@ class LeaveProbeTask final : public HubTask
   public:
     explicit LeaveProbeTask(Container& c)
         : HubTask(c.Resolve<app::BuildEnvironment>(), c.Resolve<app::ITaskService>(),
-                  c.Resolve<app::ICommandsProvider>(), c.Resolve<net::realtime::IMultiplayerHubController>(),
+                  c.Resolve<app::ICommandsProvider>(), c.Resolve<app::multiplayer::IMultiplayerHubController>(),
                   c.Resolve<app::IRoutineManager>())
     {
     }
 
   protected:
-    net::realtime::IMultiplayerHubController::Task Call(net::realtime::IMultiplayerHubController& hub) override
+    app::multiplayer::IMultiplayerHubController::Task Call(app::multiplayer::IMultiplayerHubController& hub) override
     {
         return hub.LeaveLobbyAsync();
     }
@@ -222,7 +222,6 @@ TEST(DomainInstaller, EachBindingIsOneInstanceForTheApplicationsLife)
         using T = typename decltype(probe)::element_type;
         return domain.Get<T>().get() == domain.Get<T>().get() && domain.Get<T>() != nullptr;
     };
-    EXPECT_TRUE(same(std::shared_ptr<net::realtime::IMultiplayerHubController>()));
     EXPECT_TRUE(same(std::shared_ptr<app::multiplayer::IMultiplayerHubController>()));
     EXPECT_TRUE(same(std::shared_ptr<app::ISettingsRepository>()));
 }

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "contract/codec/json.hpp"
-#include "net/realtime/base_hub_interface.hpp"
 #include "platform/events/event.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 
 namespace bh_test {
 
-class FakeHub final : public net::realtime::IMultiplayerHub
+class FakeHub final : public session::IMultiplayerHub
 {
   public:
     struct Sent
@@ -31,14 +31,6 @@ class FakeHub final : public net::realtime::IMultiplayerHub
         return sent.back().Task;
     }
 
-#define BH_FAKE_HUB_OPERATION(Member, Record, ...)                                                                     \
-    session::GameTask Member(const contract::Record& operation) override                                               \
-    {                                                                                                                  \
-        return SendAsync(operation);                                                                                   \
-    }
-    BH_HUB_OPERATIONS(BH_FAKE_HUB_OPERATION)
-#undef BH_FAKE_HUB_OPERATION
-
     platform::events::Subscription AddRealtimeEventHandler(RealtimeEventHandler handler) override
     {
         return realtime.Subscribe(std::move(handler));
@@ -51,14 +43,8 @@ class FakeHub final : public net::realtime::IMultiplayerHub
     {
         return gameSessions.Subscribe(std::move(handler));
     }
-    std::size_t RealtimeSubscriberCount() const override
-    {
-        return realtime.Count() + gameSessions.Count();
-    }
-    bool IsGameSessionRunning() const override
-    {
-        return !gameSessions.Empty();
-    }
+    std::size_t RealtimeSubscriberCount() const override { return realtime.Count() + gameSessions.Count(); }
+    bool IsGameSessionRunning() const override { return !gameSessions.Empty(); }
     void ForceDisconnect() override {}
 
     void Raise(const contract::RealtimeEventResponse& response)
@@ -66,10 +52,7 @@ class FakeHub final : public net::realtime::IMultiplayerHub
         realtime.Raise(response);
         gameSessions.Raise(response);
     }
-    void Raise(const contract::OperationResultEvent& result)
-    {
-        operations.Raise(result);
-    }
+    void Raise(const contract::OperationResultEvent& result) { operations.Raise(result); }
 
     bool initialized = false;
     std::vector<Sent> sent;

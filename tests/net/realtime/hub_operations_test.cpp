@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contract/codec/json.hpp"
+#include "contract/hub/hub_contracts.hpp"
 #include "session/game/game_task.hpp"
 #include "tests/net/realtime/hub_rig.hpp"
 
@@ -22,9 +23,8 @@ using bh_test::RS;
 
 struct Operation
 {
-    std::string Member;
     std::string Method;
-    std::function<session::GameTask(IMultiplayerHub&)> Send;
+    std::function<session::GameTask(session::IMultiplayerHub&)> Send;
     std::string Argument; // as the server reads it
 };
 
@@ -37,39 +37,38 @@ template <class Record> std::string CamelJson(const Record& record)
 std::vector<Operation> Operations()
 {
     std::vector<Operation> operations;
-#define BH_OPERATION_ROW(Member, Record, ...)                                                                          \
-    operations.push_back(Operation{#Member, std::string(C::HubOperationTraits<C::Record>::kMethod),                    \
-                                   [](IMultiplayerHub& hub) { return hub.Member(C::Record{}); },                       \
+#define BH_OPERATION_ROW(Method, Record, ...)                                                                          \
+    operations.push_back(Operation{Method, [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::Record{}); },   \
                                    CamelJson(C::Record{})});
     BH_HUB_OPERATIONS(BH_OPERATION_ROW)
 #undef BH_OPERATION_ROW
     const auto game = C::Guid::Parse("0f8fad5b-d9cb-469f-a165-70867728950e");
-    operations.push_back({"LeaveGameAsync", "Game_Leave",
-                          [](IMultiplayerHub& hub) { return hub.LeaveGameAsync(C::LeaveGameOperation{}); }, "{}"});
-    operations.push_back({"ConnectAsync", "Game_Connect",
-                          [game](IMultiplayerHub& hub) { return hub.ConnectAsync(C::GameConnectOperation{game}); },
-                          R"({"gameId":"0f8fad5b-d9cb-469f-a165-70867728950e"})"});
-    operations.push_back({"LobbyJoinAsync", "Lobby_Join",
-                          [](IMultiplayerHub& hub) {
-                              return hub.LobbyJoinAsync(C::LobbyJoinOperation{std::nullopt, "", std::nullopt});
+    operations.push_back(
+        {"Game_Leave", [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::LeaveGameOperation{}); }, "{}"});
+    operations.push_back(
+        {"Game_Connect", [game](session::IMultiplayerHub& hub) { return hub.SendAsync(C::GameConnectOperation{game}); },
+         R"({"gameId":"0f8fad5b-d9cb-469f-a165-70867728950e"})"});
+    operations.push_back({"Lobby_Join",
+                          [](session::IMultiplayerHub& hub) {
+                              return hub.SendAsync(C::LobbyJoinOperation{std::nullopt, "", std::nullopt});
                           },
                           R"({"lobbyId":null,"inviteCode":"","gameType":null})"});
-    operations.push_back({"GetLobbiesListAsync", "Lobby_GetLobbiesList",
-                          [](IMultiplayerHub& hub) {
+    operations.push_back({"Lobby_GetLobbiesList",
+                          [](session::IMultiplayerHub& hub) {
                               C::LobbyGetListOperation list;
                               list.GameType = C::GameType::Live;
-                              return hub.GetLobbiesListAsync(list);
+                              return hub.SendAsync(list);
                           },
                           R"({"gameType":1,"lastTimestamp":null,"limit":10})"});
     operations.push_back(
-        {"PublishCheatAsync", "Game_PublishCheat",
-         [](IMultiplayerHub& hub) {
-             return hub.PublishCheatAsync(C::PublishCheatOperation{C::CheatType::AddDevCardFromDeck, R"({"count":2})"});
+        {"Game_PublishCheat",
+         [](session::IMultiplayerHub& hub) {
+             return hub.SendAsync(C::PublishCheatOperation{C::CheatType::AddDevCardFromDeck, R"({"count":2})"});
          },
          R"({"type":1,"payload":"{\"count\":2}"})"});
     operations.push_back(
-        {"LobbyChangeReadyStateAsync", "Lobby_ChangeReadyState",
-         [](IMultiplayerHub& hub) { return hub.LobbyChangeReadyStateAsync(C::LobbyUpdateReadyStateOperation{true}); },
+        {"Lobby_ChangeReadyState",
+         [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::LobbyUpdateReadyStateOperation{true}); },
          R"({"isReady":true})"});
     return operations;
 }
@@ -246,10 +245,10 @@ const std::vector<ContractRow>& ContractRows()
     return rows;
 }
 
-const ContractRow* ContractRowOf(const std::string& member)
+const ContractRow* ContractRowOf(const std::string& method)
 {
     for (const auto& row : ContractRows()) {
-        if (row.Member == member) {
+        if (row.Method == method) {
             return &row;
         }
     }
@@ -284,26 +283,27 @@ TEST(HubOperations, EachSendsItsRecordUnderItsMethodAndLogsWhenCompleted)
     ASSERT_TRUE(peer);
     std::set<std::string> covered;
     for (const auto& operation : Operations()) {
-        const auto* row = ContractRowOf(operation.Member);
-        ASSERT_NE(row, nullptr) << operation.Member << " is no operation of the hub's contract";
+        const auto* row = ContractRowOf(operation.Method);
+        ASSERT_NE(row, nullptr) << operation.Method << " is no operation of the hub's contract";
+        SCOPED_TRACE(row->Member);
         covered.insert(row->Member);
         auto task = operation.Send(rig.Hub());
         const auto frame = peer->Read();
-        ASSERT_TRUE(frame) << operation.Member;
+        ASSERT_TRUE(frame);
         const auto message = nlohmann::json::parse(frame->substr(0, frame->size() - 1));
-        EXPECT_EQ(message["target"], row->Method) << operation.Member;
+        EXPECT_EQ(message["target"], row->Method);
         ASSERT_EQ(message["arguments"].size(), 1u);
-        EXPECT_EQ(message["arguments"][0], nlohmann::json::parse(operation.Argument)) << operation.Member;
+        EXPECT_EQ(message["arguments"][0], nlohmann::json::parse(operation.Argument));
         // The members the contract names, each once and no other (a JSON object's members have no order).
         auto names = MemberNames(message["arguments"][0].dump());
         auto expected = row->Members;
         std::sort(names.begin(), names.end());
         std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(names, expected) << operation.Member;
+        EXPECT_EQ(names, expected);
         EXPECT_FALSE(task.IsCompleted());
         peer->Send(R"({"type":3,"invocationId":)" + message["invocationId"].dump() + R"(,"result":7})" + RS);
         ASSERT_TRUE(rig.Until([&] { return task.IsCompleted(); }));
-        EXPECT_FALSE(session::FailureOf(task)) << operation.Member;
+        EXPECT_FALSE(session::FailureOf(task));
         EXPECT_EQ(rig.log.lines.back(), "MultiplayerHub, " + row->Sent);
     }
     EXPECT_EQ(covered.size(), ContractRows().size()) << "every operation of the contract is sent";
@@ -314,14 +314,15 @@ TEST(HubOperations, WhileNotConnectedEachWarnsAndFailsWithNotConnected)
     HubRig rig;
     rig.Hub();
     for (const auto& operation : Operations()) {
-        const auto* row = ContractRowOf(operation.Member);
-        ASSERT_NE(row, nullptr) << operation.Member;
-        const auto texts = FindHubOperation(operation.Method);
+        const auto* row = ContractRowOf(operation.Method);
+        ASSERT_NE(row, nullptr) << operation.Method;
+        SCOPED_TRACE(row->Member);
+        const auto* texts = C::FindHubOperation(operation.Method);
         ASSERT_TRUE(texts);
         if (!row->Warning.empty()) {
-            EXPECT_EQ(texts->Warning, row->Warning) << operation.Member;
+            EXPECT_EQ(texts->warning, row->Warning);
         }
-        const std::string warning = std::string(texts->Warning) + " Connection is not in a connected state.";
+        const std::string warning = std::string(texts->warning) + " Connection is not in a connected state.";
         auto task = operation.Send(rig.Hub());
         EXPECT_EQ(FailureText(task), "NotConnected: " + warning);
         rig.Frame();
@@ -335,8 +336,8 @@ TEST(HubOperations, ErrorCompletionsAndClosesFailTheOperationWithTheirText)
     HubRig rig;
     auto peer = rig.SignIn();
     ASSERT_TRUE(peer);
-    auto refused = rig.Hub().PlaceBuildingAsync({});
-    auto pending = rig.Hub().PlaceRoadAsync({});
+    auto refused = rig.Hub().SendAsync(C::PlaceBuildingOperation{});
+    auto pending = rig.Hub().SendAsync(C::PlaceRoadOperation{});
     ASSERT_TRUE(peer->Read());
     ASSERT_TRUE(peer->Read());
     peer->Send(R"({"type":3,"invocationId":"1","error":"Not your turn."})" + RS);

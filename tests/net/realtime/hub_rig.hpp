@@ -100,7 +100,7 @@ class HubRig
     {
         if (!hub) {
             hub = std::make_unique<net::realtime::MultiplayerHub>(
-                net::realtime::BaseHubServices{bus, environment, *tokens, connections, scheduler, settings});
+                net::realtime::HubServices{bus, environment, *tokens, connections, scheduler, settings});
             hub->Initialize();
         }
         return *hub;

@@ -32,13 +32,10 @@ TEST(HubsInstaller, OneHubUnderEveryInterfaceTheGameControllerFindsItAndTheFront
     HubsInstaller::Create(container);
 
     const auto hub = container.Resolve<MultiplayerHub>();
-    EXPECT_EQ(container.Resolve<IMultiplayerHub>().get(), hub.get());
-    EXPECT_EQ(container.Resolve<IBaseHub>().get(), hub.get());
     EXPECT_EQ(static_cast<void*>(container.Resolve<session::IMultiplayerHub>().get()),
               static_cast<void*>(static_cast<session::IMultiplayerHub*>(hub.get())));
     EXPECT_EQ(hub->ConnectionAddress(), "/hubs/multiplayer");
     const auto front = container.Resolve<MultiplayerHubController>();
-    EXPECT_EQ(container.Resolve<IMultiplayerHubController>().get(), front.get());
     EXPECT_EQ(static_cast<void*>(container.Resolve<app::multiplayer::IMultiplayerHubController>().get()),
               static_cast<void*>(static_cast<app::multiplayer::IMultiplayerHubController*>(front.get())));
     front->InitAsync();

@@ -197,8 +197,8 @@ class BackendSession : public ::testing::Test
         net::realtime::HubSettings settings;
         settings.BackOffSeconds = {0.25F};
         hub = std::make_unique<net::realtime::MultiplayerHub>(
-            net::realtime::BaseHubServices{stack.Get<app::ICommandsProvider>(), hubEnvironment, *stack.storage,
-                                           *connections, stack.scheduler, settings, &stack.Get<ITokenRenewal>()});
+            net::realtime::HubServices{stack.Get<app::ICommandsProvider>(), hubEnvironment, *stack.storage,
+                                       *connections, stack.scheduler, settings, &stack.Get<ITokenRenewal>()});
         hub->Initialize();
         stack.Get<app::ICommandsProvider>().PublishCommand(app::OnLoginSuccessMsg{});
     }
@@ -426,7 +426,7 @@ TEST_F(BackendSession, ThreeSecondTokensCarryAFifteenSecondSessionOverRestAndAHu
         Outcome<C::GetPlayerItemsResponse> items;
         Profile().GetPlayerProfile(profile.OnResponse(), profile.OnError());
         Items().GetPlayerItems({C::ItemType::PlayerAvatar}, items.OnResponse(), items.OnError());
-        const auto lobbies = SendHub(hub->GetLobbiesListAsync(C::LobbyGetListOperation{}));
+        const auto lobbies = SendHub(hub->SendAsync(C::LobbyGetListOperation{}));
         ASSERT_TRUE(Pump([&] { return profile.Total() > 0 && items.Total() > 0 && lobbies->done; }));
         Remember();
         EXPECT_EQ(profile.responses, 1) << second << ": " << profile.error.ToString();
@@ -452,7 +452,7 @@ TEST_F(BackendSession, SignOutFailsTheHubRequestInFlightAndClosesTheHubCleanly)
     ASSERT_EQ(Login(C::AccountType::Guest, Guest("device-out")).responses, 1);
     StartHub();
     ASSERT_TRUE(Pump([&] { return hub->IsReady(); }));
-    const auto waiting = SendHub(hub->GetLobbiesListAsync(C::LobbyGetListOperation{}));
+    const auto waiting = SendHub(hub->SendAsync(C::LobbyGetListOperation{}));
     stack.Get<app::ICommandsProvider>().PublishCommand(app::OnLogoutSuccessMsg{});
     ASSERT_TRUE(Pump([&] { return waiting->done; }));
     EXPECT_EQ(waiting->failure, platform::hub::kClosedBeforeCompletion);

@@ -100,14 +100,17 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
     // A trigger of the operation table is recorded under its operation's name with the player it names.
     void ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) override
     {
-#define BH_FAKE_ENGINE_ROW(Name, HubMethod, Record, TriggerType, Scope, Reply)                                         \
+#define BH_FAKE_ENGINE_ROW(Method, Record, Type, Value, Warning, Sent, FailurePrefix, ...)                             \
+    __VA_OPT__(BH_FAKE_ENGINE_TRIGGER(__VA_ARGS__))
+#define BH_FAKE_ENGINE_TRIGGER(Name, TriggerType, Scope, Reply)                                                        \
     if (const auto* t = dynamic_cast<const BrimholtGameplay::Triggers::TriggerType*>(trigger.get())) {                 \
         Call(#Name, PlayerOf(*t));                                                                                     \
         triggers.push_back(trigger);                                                                                   \
         return;                                                                                                        \
     }
-        BH_GAME_OPERATIONS(BH_FAKE_ENGINE_ROW)
+        BH_HUB_OPERATIONS(BH_FAKE_ENGINE_ROW)
 #undef BH_FAKE_ENGINE_ROW
+#undef BH_FAKE_ENGINE_TRIGGER
         Call("ProcessCommand");
     }
     void ForceFinish() override
@@ -136,8 +139,6 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
     {
         if constexpr (requires { trigger.PlayerId; }) {
             return trigger.PlayerId;
-        } else if constexpr (requires { trigger.Model.SenderId; }) {
-            return trigger.Model.SenderId;
         } else {
             return Guid{};
         }

@@ -102,7 +102,8 @@ TEST_F(LocalGameTest, PlaceRaidNamesTheLocalPlayerAsSender)
     controller.PlaceRaid(raid);
     ASSERT_EQ(engine->triggers.size(), 1u);
     const auto& placed = dynamic_cast<const BrimholtGameplay::Triggers::PlaceRaidTrigger&>(*engine->triggers[0]);
-    EXPECT_EQ(placed.Model.SenderId, kMe);
+    EXPECT_EQ(placed.PlayerId, kMe);
+    EXPECT_EQ(placed.Operation.Raid.SenderId, kMe);
 }
 
 TEST_F(LocalGameTest, RoundCompleteAndAutoTradeGoOnlyInTheLocalPlayersRound)
@@ -219,8 +220,8 @@ TEST_F(LocalGameTest, CheatsReachTheEngineOnlyWhenEnabled)
     const auto* cheat =
         dynamic_cast<const BrimholtGameplay::Triggers::CheatTrigger*>(enabledEngine->triggers.back().get());
     ASSERT_NE(cheat, nullptr);
-    EXPECT_EQ(cheat->CheatType, C::CheatType::ModifyResource);
-    EXPECT_EQ(cheat->Payload, R"({"Amount":3})");
+    EXPECT_EQ(cheat->Operation.Type, C::CheatType::ModifyResource);
+    EXPECT_EQ(cheat->Operation.Payload, R"({"Amount":3})");
 }
 
 TEST_F(LocalGameTest, EachEventIsLoggedAsItsClassNameAndTheEventAsIndentedJson)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/events/event.hpp"
-#include "session/game/base_hub.hpp"
+#include "session/game/multiplayer_hub_interface.hpp"
 
 namespace session::testing {
 
@@ -31,6 +31,16 @@ class RecordingHub final : public IMultiplayerHub
     {
         return handlers.Subscribe(std::move(handler));
     }
+    platform::events::Subscription AddGameSessionEventHandler(RealtimeEventHandler handler) override
+    {
+        return handlers.Subscribe(std::move(handler));
+    }
+    platform::events::Subscription AddOperationEventHandler(OperationEventHandler) override { return {}; }
+    std::size_t RealtimeSubscriberCount() const override { return handlers.Count(); }
+    bool IsGameSessionRunning() const override { return !handlers.Empty(); }
+    void ForceDisconnect() override {}
+    bool IsInitialized() const override { return true; }
+    void Initialize() override {}
     void Raise(const contract::RealtimeEventResponse& response) { handlers.Raise(response); }
     std::vector<std::string> Methods() const
     {

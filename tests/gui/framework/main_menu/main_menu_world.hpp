@@ -43,6 +43,7 @@ class FakeUserRepository final : public app::repositories::IUserRepository
     void LogUser() override {}
 };
 
+// The hub front as the main menu meets it: the offer to go back into a game; its requests answer at once.
 class FakeHub final : public app::multiplayer::IMultiplayerHubController
 {
   public:
@@ -51,6 +52,45 @@ class FakeHub final : public app::multiplayer::IMultiplayerHubController
     void InitAsync() override {}
     bool HasGameId() const override { return hasGame; }
     void ShowGameReconnect() override { ++reconnectOffers; }
+
+    Task GetLobbiesAsync(contract::GameType) override { return Done(); }
+    Task SendChatMessageAsync(const std::string&) override { return Done(); }
+    Task JoinLobbyAsync(std::optional<contract::Guid>, std::optional<std::string>,
+                        std::optional<contract::GameType>) override
+    {
+        return Done();
+    }
+    Task CreateLobbyAsync(const contract::GameOptionsDto&) override { return Done(); }
+    Task KickPlayerAsync(const contract::Guid&) override { return Done(); }
+    Task UpdateLobbyOptionsAsync(const contract::GameOptionsDto&) override { return Done(); }
+    Task LeaveLobbyAsync() override { return Done(); }
+    Task UpdateReadyStateAsync(bool) override { return Done(); }
+    Task AddBotAsync(contract::BotDifficulty) override { return Done(); }
+    Task LobbyStartGameAsync() override { return Done(); }
+    Task LobbyCancelGameAsync() override { return Done(); }
+    Task LeaveGameAsync() override { return Done(); }
+    Task PlaceBuildingAsync(const contract::Guid&, const contract::NodeCoordinateDto&) override { return Done(); }
+    Task PlaceRoadAsync(const contract::RoadCoordinateDto&) override { return Done(); }
+    Task ResourceTradeAsync(const contract::ResourceTradingDto&) override { return Done(); }
+    Task ThrowDiceAsync() override { return Done(); }
+    Task UpgradeMilitaryAsync() override { return Done(); }
+    Task UpgradeCultureAsync(contract::BrimholtCultureType) override { return Done(); }
+    Task CompleteRoundAsync() override { return Done(); }
+    Task GetAvailableBuildingPlacesAsync(const contract::Guid&) override { return Done(); }
+    Task GetAvailableRaidPlacesAsync() override { return Done(); }
+    Task ConnectToGameAsync(const contract::Guid&) override { return Done(); }
+    Task SendLobbyChatMessageAsync(const std::string&) override { return Done(); }
+    app::multiplayer::HubFrontNotifications& Notifications() override { return notifications; }
+
+    app::multiplayer::HubFrontNotifications notifications;
+
+  private:
+    static Task Done()
+    {
+        Task task;
+        task.TrySetResult();
+        return task;
+    }
 };
 
 // Log lines without their prefix.

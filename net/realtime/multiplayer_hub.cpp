@@ -1,4 +1,4 @@
-#include "net/realtime/realtime_base_hub.hpp"
+#include "net/realtime/multiplayer_hub.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +12,7 @@
 #include "contract/codec/enum_names.hpp"
 #include "contract/codec/json.hpp"
 #include "contract/codec/text_form.hpp"
+#include "contract/hub/hub_contracts.hpp"
 #include "contract/rest/byte_array.hpp"
 #include "net/realtime/short_time_span.hpp"
 #include "platform/async/completion_source.hpp"
@@ -41,21 +42,21 @@ std::string OperationResultLine(const contract::OperationResultEvent& result)
 
 } // namespace
 
-BaseHub::BaseHub(BaseHubServices services)
+MultiplayerHub::MultiplayerHub(HubServices services)
     : commands_(services.Commands), environment_(services.Environment), tokens_(services.Tokens),
       connections_(services.Connections), scheduler_(services.Scheduler), settings_(std::move(services.Settings)),
       renewal_(services.Renewal)
 {
 }
 
-BaseHub::~BaseHub()
+MultiplayerHub::~MultiplayerHub()
 {
     alive_.reset();
     routines_.StopAllCoroutines();
     DropConnection();
 }
 
-void BaseHub::Initialize()
+void MultiplayerHub::Initialize()
 {
     if (initialized_) {
         return;
@@ -66,17 +67,18 @@ void BaseHub::Initialize()
     initialized_ = true;
 }
 
-std::string BaseHub::ConnectionAddress() const
+std::string MultiplayerHub::ConnectionAddress() const
 {
-    return platform::hub::HubUrl::WebSocketScheme(environment_.ServerConfiguration.MultiplayerServerURL) + HubName();
+    return platform::hub::HubUrl::WebSocketScheme(environment_.ServerConfiguration.MultiplayerServerURL) +
+           std::string(contract::HubContracts::HubPath);
 }
 
-bool BaseHub::IsReady() const
+bool MultiplayerHub::IsReady() const
 {
     return connection_ && connection_->State() == platform::hub::HubConnectionState::Connected;
 }
 
-void BaseHub::StopRetry()
+void MultiplayerHub::StopRetry()
 {
     if (scheduler_.IsRunning(retry_)) {
         routines_.StopCoroutine(retry_);
@@ -84,7 +86,7 @@ void BaseHub::StopRetry()
     retry_ = {};
 }
 
-Routine BaseHub::WriteLine(app::LogLevel level, std::string text)
+Routine MultiplayerHub::WriteLine(app::LogLevel level, std::string text)
 {
     co_await scheduler_.NextFixedUpdate();
     switch (level) {
@@ -100,19 +102,19 @@ Routine BaseHub::WriteLine(app::LogLevel level, std::string text)
     }
 }
 
-void BaseHub::OnCommandReceived(const app::OnLoginSuccessMsg&)
+void MultiplayerHub::OnCommandReceived(const app::OnLoginSuccessMsg&)
 {
     Run(LoginSuccess());
 }
 
-void BaseHub::OnCommandReceived(const app::OnLogoutSuccessMsg&)
+void MultiplayerHub::OnCommandReceived(const app::OnLogoutSuccessMsg&)
 {
     signedOut_ = true;
     StopRetry();
     DropConnection();
 }
 
-Routine BaseHub::LoginSuccess()
+Routine MultiplayerHub::LoginSuccess()
 {
     signedOut_ = false;
     StopRetry();
@@ -134,7 +136,7 @@ Routine BaseHub::LoginSuccess()
     }
 }
 
-Routine BaseHub::Connect(bool force)
+Routine MultiplayerHub::Connect(bool force)
 {
     ++attempts_;
     const std::string address = ConnectionAddress();
@@ -193,7 +195,7 @@ Routine BaseHub::Connect(bool force)
     forceConnect_ = false;
 }
 
-Routine BaseHub::CheckToken(bool afterRefusal, std::string rejected, net::rest::RenewalOutcome& outcome)
+Routine MultiplayerHub::CheckToken(bool afterRefusal, std::string rejected, net::rest::RenewalOutcome& outcome)
 {
     outcome = net::rest::RenewalOutcome::Fresh;
     if (renewal_ == nullptr) {
@@ -210,7 +212,7 @@ Routine BaseHub::CheckToken(bool afterRefusal, std::string rejected, net::rest::
     outcome = co_await checked;
 }
 
-Routine BaseHub::StartConnection(const std::string& address, std::string& error, std::string& sentWith)
+Routine MultiplayerHub::StartConnection(const std::string& address, std::string& error, std::string& sentWith)
 {
     if (signedOut_) {
         error = "Signed out before the connection started.";
@@ -254,7 +256,7 @@ Routine BaseHub::StartConnection(const std::string& address, std::string& error,
     error = startError.value_or(std::string());
 }
 
-void BaseHub::OnConnectionClosed(std::uint64_t generation, const Error& error)
+void MultiplayerHub::OnConnectionClosed(std::uint64_t generation, const Error& error)
 {
     if (generation != generation_) {
         return; // a connection already replaced or dropped
@@ -266,20 +268,20 @@ void BaseHub::OnConnectionClosed(std::uint64_t generation, const Error& error)
     Run(CloseHandling());
 }
 
-Routine BaseHub::CloseHandling()
+Routine MultiplayerHub::CloseHandling()
 {
     co_await scheduler_.NextFixedUpdate();
     commands_.PublishCommand(app::ConnectionClosedCmd{});
     StartRetry();
 }
 
-void BaseHub::StartRetry()
+void MultiplayerHub::StartRetry()
 {
     StopRetry();
     retry_ = routines_.StartCoroutine(Retry());
 }
 
-Routine BaseHub::Retry()
+Routine MultiplayerHub::Retry()
 {
     const auto& waits = settings_.BackOffSeconds;
     for (std::size_t failed = 0; !signedOut_; ++failed) {
@@ -303,7 +305,7 @@ Routine BaseHub::Retry()
     }
 }
 
-void BaseHub::DropConnection()
+void MultiplayerHub::DropConnection()
 {
     if (connection_) {
         ++generation_;
@@ -311,7 +313,7 @@ void BaseHub::DropConnection()
     }
 }
 
-void BaseHub::ForceDisconnect()
+void MultiplayerHub::ForceDisconnect()
 {
     if (!connection_) {
         return;
@@ -320,13 +322,13 @@ void BaseHub::ForceDisconnect()
     connection_->Dispose({});
 }
 
-void BaseHub::Dispose()
+void MultiplayerHub::Dispose()
 {
     DropConnection();
     bus_ = {};
 }
 
-Routine BaseHub::OnOperationResult(nlohmann::json argument)
+Routine MultiplayerHub::OnOperationResult(nlohmann::json argument)
 {
     co_await scheduler_.NextFixedUpdate();
     try {
@@ -338,7 +340,7 @@ Routine BaseHub::OnOperationResult(nlohmann::json argument)
     }
 }
 
-Routine BaseHub::OnEvent(nlohmann::json argument)
+Routine MultiplayerHub::OnEvent(nlohmann::json argument)
 {
     co_await scheduler_.NextFixedUpdate();
     std::optional<contract::RealtimeEventResponse> response;
@@ -372,12 +374,12 @@ Routine BaseHub::OnEvent(nlohmann::json argument)
     }
 }
 
-session::GameTask BaseHub::InvokeAsync(std::string_view method, const std::string& argumentJson)
+session::GameTask MultiplayerHub::InvokeAsync(std::string_view method, const std::string& argumentJson)
 {
-    const auto texts = FindHubOperation(method);
+    const auto* texts = contract::FindHubOperation(method);
     const std::string warning =
         fmt::format("{} Connection is not in a connected state.",
-                    texts ? texts->Warning : std::string_view("Cannot invoke " + std::string(method) + "."));
+                    texts ? texts->warning : std::string_view("Cannot invoke " + std::string(method) + "."));
     if (!IsReady()) {
         LogWarning(warning);
         return session::FailedTask(std::make_exception_ptr(session::NotConnectedError(warning)));
@@ -388,9 +390,9 @@ session::GameTask BaseHub::InvokeAsync(std::string_view method, const std::strin
     }
     session::GameTask task;
     std::weak_ptr<int> alive = alive_;
-    const std::string sent = texts ? std::string(texts->Sent) : std::string(method) + " sent successfully.";
+    const std::string sent = texts ? std::string(texts->sent) : std::string(method) + " sent successfully.";
     const std::string prefix =
-        texts ? std::string(texts->FailurePrefix) : "Error invoking " + std::string(method) + ": ";
+        texts ? std::string(texts->failurePrefix) : "Error invoking " + std::string(method) + ": ";
     connection_->Invoke(std::string(method), std::move(argument),
                         [this, alive, task, sent, prefix](const Error& error) mutable {
                             if (!alive.expired()) {

@@ -9,7 +9,7 @@
 #include "contract/value/guid.hpp"
 #include "platform/events/event.hpp"
 
-namespace net::realtime {
+namespace app::multiplayer {
 
 struct HubFrontNotifications
 {
@@ -30,4 +30,4 @@ struct HubFrontNotifications
     platform::events::Event<contract::ForceExitReason> OnLobbyForceExitEvent;
 };
 
-} // namespace net::realtime
+} // namespace app::multiplayer

@@ -30,7 +30,7 @@ std::string GameStartedBase64()
     return bytes.ToBase64();
 }
 
-TEST(RealtimeBaseHub, SignInConnectsWithTheStoredTokenInTheHeaderOnly)
+TEST(MultiplayerHub, SignInConnectsWithTheStoredTokenInTheHeaderOnly)
 {
     HubRig rig;
     rig.tokens->Set(kAccessTokenKey, "abc.def.ghi");
@@ -52,7 +52,7 @@ TEST(RealtimeBaseHub, SignInConnectsWithTheStoredTokenInTheHeaderOnly)
     }
 }
 
-TEST(RealtimeBaseHub, WithoutAStoredTokenTheHeaderIsABareBearer)
+TEST(MultiplayerHub, WithoutAStoredTokenTheHeaderIsABareBearer)
 {
     HubRig rig;
     auto peer = rig.SignIn();
@@ -61,7 +61,7 @@ TEST(RealtimeBaseHub, WithoutAStoredTokenTheHeaderIsABareBearer)
     EXPECT_EQ(peer->Upgrade().Headers.at("authorization"), "Bearer");
 }
 
-TEST(RealtimeBaseHub, RealtimeAddressesMapToWebSocketAndPlainOnesAreRefusedOutsideDevelopment)
+TEST(MultiplayerHub, RealtimeAddressesMapToWebSocketAndPlainOnesAreRefusedOutsideDevelopment)
 {
     struct Case
     {
@@ -106,11 +106,11 @@ void PrintTo(const BadInput& input, std::ostream* os)
     *os << input.Name;
 }
 
-class RealtimeBaseHubBadInput : public ::testing::TestWithParam<BadInput>
+class MultiplayerHubBadInput : public ::testing::TestWithParam<BadInput>
 {
 };
 
-TEST_P(RealtimeBaseHubBadInput, IsKeptOrClosesWithAClearError)
+TEST_P(MultiplayerHubBadInput, IsKeptOrClosesWithAClearError)
 {
     const auto& c = GetParam();
     HubRig rig;
@@ -140,7 +140,7 @@ TEST_P(RealtimeBaseHubBadInput, IsKeptOrClosesWithAClearError)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RealtimeBaseHubBadInput,
+    Cases, MultiplayerHubBadInput,
     ::testing::Values(
         BadInput{"NotJson",
                  {"not json" + RS},
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "MultiplayerHub, Error handling operation result: "}),
     [](const auto& testCase) { return std::string(testCase.param.Name); });
 
-TEST(RealtimeBaseHub, MessagesReachSubscribersAtTheNextFixedUpdateInOrder)
+TEST(MultiplayerHub, MessagesReachSubscribersAtTheNextFixedUpdateInOrder)
 {
     HubRig rig;
     std::vector<std::string> seen;
@@ -218,7 +218,7 @@ TEST(RealtimeBaseHub, MessagesReachSubscribersAtTheNextFixedUpdateInOrder)
     EXPECT_EQ(rig.log.Count("MultiplayerHub, Event received: GameStarted  "), 2u);
 }
 
-TEST(RealtimeBaseHub, ASubscriptionDroppedDuringDeliveryIsNotCalledAgainAndMayOutliveTheHub)
+TEST(MultiplayerHub, ASubscriptionDroppedDuringDeliveryIsNotCalledAgainAndMayOutliveTheHub)
 {
     HubRig rig;
     std::vector<std::string> seen;
@@ -244,7 +244,7 @@ TEST(RealtimeBaseHub, ASubscriptionDroppedDuringDeliveryIsNotCalledAgainAndMayOu
     third.Reset();
 }
 
-TEST(RealtimeBaseHub, ASubscriberThatThrowsIsCaughtAndTheConnectionStays)
+TEST(MultiplayerHub, ASubscriberThatThrowsIsCaughtAndTheConnectionStays)
 {
     HubRig rig;
     int calls = 0;
@@ -261,7 +261,7 @@ TEST(RealtimeBaseHub, ASubscriberThatThrowsIsCaughtAndTheConnectionStays)
     EXPECT_TRUE(rig.Hub().IsReady());
 }
 
-TEST(RealtimeBaseHub, ADroppedServerIsRetriedAfter1_2_4_8_16_ThenEvery30Seconds)
+TEST(MultiplayerHub, ADroppedServerIsRetriedAfter1_2_4_8_16_ThenEvery30Seconds)
 {
     HubRig rig;
     auto peer = rig.SignIn();
@@ -294,7 +294,7 @@ TEST(RealtimeBaseHub, ADroppedServerIsRetriedAfter1_2_4_8_16_ThenEvery30Seconds)
     EXPECT_EQ(rig.commands.closed, 1);
 }
 
-TEST(RealtimeBaseHub, AForcedConnectReplacesTheLiveConnectionWithoutACloseCommand)
+TEST(MultiplayerHub, AForcedConnectReplacesTheLiveConnectionWithoutACloseCommand)
 {
     HubRig rig;
     auto first = rig.SignIn();
@@ -311,7 +311,7 @@ TEST(RealtimeBaseHub, AForcedConnectReplacesTheLiveConnectionWithoutACloseComman
     EXPECT_TRUE(rig.Hub().IsReady());
 }
 
-TEST(RealtimeBaseHub, ForceDisconnectPublishesOneCloseAndConnectsAgainASecondLater)
+TEST(MultiplayerHub, ForceDisconnectPublishesOneCloseAndConnectsAgainASecondLater)
 {
     HubRig rig;
     auto peer = rig.SignIn();
@@ -325,7 +325,7 @@ TEST(RealtimeBaseHub, ForceDisconnectPublishesOneCloseAndConnectsAgainASecondLat
     EXPECT_EQ(rig.commands.closed, 1);
 }
 
-TEST(RealtimeBaseHub, SignOutDropsTheConnectionAndStopsReconnecting)
+TEST(MultiplayerHub, SignOutDropsTheConnectionAndStopsReconnecting)
 {
     HubRig rig;
     auto peer = rig.SignIn();
@@ -341,7 +341,7 @@ TEST(RealtimeBaseHub, SignOutDropsTheConnectionAndStopsReconnecting)
     EXPECT_EQ(rig.log.Count("MultiplayerHub, Connecting to "), 1u);
 }
 
-TEST(RealtimeBaseHub, TlsWithATestCaConnectsAndAnUntrustedChainFails)
+TEST(MultiplayerHub, TlsWithATestCaConnectsAndAnUntrustedChainFails)
 {
     const auto folder = std::filesystem::temp_directory_path() / ("bh_hub_ca_" + std::to_string(::getpid()));
     const auto certificates = bh_test::TestCertificates::Make(folder);
