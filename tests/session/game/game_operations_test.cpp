@@ -38,7 +38,8 @@ TEST(GameOperationTable, LocallyEveryRowBecomesItsTriggerForTheLocalPlayer)
 {
     auto owned = std::make_unique<testing::FakeEngine>();
     auto* engine = owned.get();
-    LocalGameService service(std::move(owned), kMe, /*cheatsEnabled=*/true);
+    platform::async::Scheduler scheduler;
+    LocalGameService service(std::move(owned), kMe, /*cheatsEnabled=*/true, scheduler);
     ASSERT_EQ(FailureOf(service.InitializeGameAsync({})), nullptr);
     C::PlayerRoundEvent round;
     round.Player.PlayerId = kMe;
