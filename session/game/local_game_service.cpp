@@ -114,10 +114,8 @@ void LocalGameService::SendEventToUserAsync(const std::string&, const C::BaseEve
 
 void LocalGameService::Deliver(const C::BaseEvent& event)
 {
-    // The service's own view follows the engine at once; only the listeners wait for the fixed update.
-    if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
-        currentPlayerId_ = round->Player.PlayerId;
-    } else if (event.holds<C::GameCompleteEvent>()) {
+    // The engine takes no step after its game ended; whose round it is follows what the screens were told.
+    if (event.holds<C::GameCompleteEvent>()) {
         gameComplete_ = true;
     }
     if (disposed_) {
@@ -143,6 +141,9 @@ platform::async::Routine LocalGameService::RaiseQueued(std::weak_ptr<int> alive)
     for (const auto& event : events) {
         if (alive.expired()) {
             co_return;
+        }
+        if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
+            currentPlayerId_ = round->Player.PlayerId;
         }
         const auto type = C::TypeOf(event);
         app::LogUtility::Log(*this,

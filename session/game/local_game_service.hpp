@@ -21,7 +21,7 @@ namespace session {
 class ILocalGameService : public IGameService
 {
   public:
-    // The player named by the last round event the engine raised; empty before the first.
+    // The player named by the last round event handed to the listeners; empty before the first.
     virtual contract::Guid GetCurrentPlayerId() const = 0;
 };
 

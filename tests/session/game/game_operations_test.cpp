@@ -44,6 +44,7 @@ TEST(GameOperationTable, LocallyEveryRowBecomesItsTriggerForTheLocalPlayer)
     C::PlayerRoundEvent round;
     round.Player.PlayerId = kMe;
     engine->Send(round); // the local player's round, so the rows bound to it go too
+    scheduler.FixedTick(0.02f);
 
     const auto rows = ForEachOperation([&](auto record) {
         using Traits = GameOperationTraits<decltype(record)>;

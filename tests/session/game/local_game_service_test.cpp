@@ -65,6 +65,7 @@ TEST_F(LocalGameTest, PlayerScopedOperationsCarryTheLocalPlayersIdDuringTheBotsR
 {
     StartLocal();
     engine->Send(RoundOf(kBot));
+    FixedTick();
     ASSERT_EQ(std::dynamic_pointer_cast<LocalGameService>(controller.CurrentService())->GetCurrentPlayerId(), kBot);
 
     const std::vector<std::pair<std::string, std::function<void()>>> operations{
@@ -119,11 +120,15 @@ TEST_F(LocalGameTest, RoundCompleteAndAutoTradeGoOnlyInTheLocalPlayersRound)
         StartLocal();
         operation(); // before any round
         engine->Send(RoundOf(kBot));
+        FixedTick();
         const auto task = operation();
         EXPECT_TRUE(task.IsCompleted());
         EXPECT_EQ(FailureOf(task), nullptr);
         EXPECT_EQ(engine->CountOf(name), 0u);
         engine->Send(RoundOf(kMe), /*toUser=*/true);
+        operation();
+        EXPECT_EQ(engine->CountOf(name), 0u) << "the screens have not been told of the round yet";
+        FixedTick();
         operation();
         EXPECT_EQ(engine->CountOf(name), 1u);
     }
