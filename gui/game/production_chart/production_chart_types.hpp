@@ -2,7 +2,7 @@
 // The production chart, opened empty by a tap on the HUD's resource bar: one row per kind of tile with what a
 // village and a city on it produce.
 #include "app/views/view_key.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

@@ -7,7 +7,7 @@
 // before and cover now; everything else stays as it was drawn.
 #pragma once
 
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 
 #include <cstdint>
 #include <string>
