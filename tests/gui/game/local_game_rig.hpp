@@ -88,7 +88,6 @@ class LocalGameRig final : public app::ICommandReceiver<session::DicesThrownCmd>
     void OnCommandReceived(const app::GameStatsCmd& command) override { currentRecord = command.Stats; }
     void OnCommandReceived(const session::PlayerRoundCmd& command) override
     {
-        ++rounds;
         moveRounds += command.Type == contract::RoundType::Move ? 1 : 0;
     }
     bool IsActiveToReceive() override { return true; }
@@ -97,7 +96,6 @@ class LocalGameRig final : public app::ICommandReceiver<session::DicesThrownCmd>
     std::shared_ptr<session::GameController> controller;
     std::map<std::int32_t, std::int32_t> throws; // dice sum to throws, as the test counted them
     int throwCount = 0;
-    int rounds = 0; // of the set-up and the moves
     int moveRounds = 0;
     std::optional<contract::GameCompleteStatsDto> finalRecord;
     std::optional<contract::GameCurrentStatsDto> currentRecord;

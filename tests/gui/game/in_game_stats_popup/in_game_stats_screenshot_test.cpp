@@ -25,9 +25,8 @@ TEST_P(InGameStatsScreenshot, IsLaidOutForAPlayer)
     screen.SignIn(game.me);
     screen.AddPlayers({game.me, game.computer});
     game.Start();
-    // Mid-game, or in the set-up, before any dice. (The screens hear of a round at the fixed update at which the
-    // computer player may already throw its dice.)
-    ASSERT_TRUE(game.RunUntil([&] { return midGame ? game.throwCount >= 24 : game.rounds >= 1; }));
+    // Mid-game, or as the first move round begins, before its dice.
+    ASSERT_TRUE(game.RunUntil([&] { return midGame ? game.throwCount >= 24 : game.moveRounds >= 1; }));
     game.controller->GetInGameStats();
     ASSERT_TRUE(game.RunUntil([&] { return screen.Shown<Stats>(); }, 600));
     screen.Settle(70);
