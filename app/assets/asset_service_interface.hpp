@@ -1,6 +1,6 @@
 #pragma once
 // Pictures by web address, made into sprites for the interface.
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <functional>
 #include <memory>

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "app/utilities/camera_utility.hpp"
-#include "platform/graphics/material.hpp"
+#include "platform/draw/material.hpp"
 #include "platform/render/camera.hpp"
 
 namespace app {

@@ -3,7 +3,7 @@
 
 #include "engine/core/board/grid_types.hpp"
 #include "engine/core/models/map/map_description.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/models/map/map_description.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 #include "session/client/game_meta_data_service.hpp"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The shared look of every screen: palette, type sizes, panel shape and the smallest touch target, in logical
 // pixels of the 1920 x 1080 reference canvas.
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui::look {
 

@@ -9,7 +9,7 @@
 
 #include "app/config/config_types.hpp"
 #include "contract/value/guid.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

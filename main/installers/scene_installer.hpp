@@ -12,6 +12,7 @@
 #include "platform/async/scheduler.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/di/container.hpp"
+#include "platform/draw/ui_types.hpp"
 #include "platform/frame/frame_loop.hpp"
 #include "platform/identity/firebase_service.hpp"
 #include "platform/identity/identity_service.hpp"
@@ -19,7 +20,6 @@
 #include "platform/input/input_state.hpp"
 #include "platform/links/link_opener.hpp"
 #include "platform/tween/tween.hpp"
-#include "platform/ui/ui_types.hpp"
 #include "session/game/engine_console.hpp"
 
 namespace client {

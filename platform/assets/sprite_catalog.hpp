@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/assets/pixel_image.hpp"
-#include "platform/render/draw_list.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/draw_list.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <filesystem>
 #include <map>

@@ -2,7 +2,7 @@
 // fields: blended between neighbouring keys (or holding the previous key in fixed mode), clamped at the ends.
 #pragma once
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace platform::graphics {
 

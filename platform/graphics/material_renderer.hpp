@@ -2,7 +2,7 @@
 // that overrides its values for this object only.
 #pragma once
 
-#include "platform/graphics/material.hpp"
+#include "platform/draw/material.hpp"
 #include "platform/ui/component.hpp"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // the mouse buttons and wheel, and the back key. The camera's input readers are written against it.
 #pragma once
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <array>
 #include <cstdint>

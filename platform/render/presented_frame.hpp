@@ -3,7 +3,7 @@
 // would paint the same as the last presented one skips rasterising and presenting.
 #pragma once
 
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // sequence); each reads its start value when it starts and is killed when its object is destroyed.
 #pragma once
 
+#include "platform/draw/ui_types.hpp"
 #include "platform/tween/tween.hpp"
-#include "platform/ui/ui_types.hpp"
 
 #include <cstdint>
 #include <functional>

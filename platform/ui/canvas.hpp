@@ -2,7 +2,7 @@
 // layout, update and draw passes, and the pointer ray test.
 #pragma once
 
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 #include "platform/ui/component.hpp"
 #include "platform/ui/node.hpp"
 

@@ -1,7 +1,7 @@
 // Base of everything that can sit on a canvas object: graphics, widgets, layout groups, listeners.
 #pragma once
 
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 #include "platform/ui/node.hpp"
 
 #include <memory>

@@ -2,8 +2,8 @@
 // hex tiles. Mesh effects may rewrite a graphic's vertex colours before it is drawn.
 #pragma once
 
-#include "platform/graphics/material.hpp"
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
+#include "platform/draw/material.hpp"
 #include "platform/ui/component.hpp"
 
 #include <memory>

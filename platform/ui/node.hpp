@@ -2,7 +2,7 @@
 // Children are drawn in sibling order (later siblings on top); every object owns its children.
 #pragma once
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -2,8 +2,8 @@
 // that handles that kind of event).
 #pragma once
 
+#include "platform/draw/ui_types.hpp"
 #include "platform/ui/node.hpp"
-#include "platform/ui/ui_types.hpp"
 
 #include <string_view>
 

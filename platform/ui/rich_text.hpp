@@ -2,7 +2,7 @@
 // Unknown or malformed tags stay in the text as written.
 #pragma once
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <optional>
 #include <string>

@@ -12,7 +12,7 @@
 #include "app/config/meta_data_scriptable.hpp"
 #include "contract/enums/brimholt_culture_type.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 #include "session/client/game_meta_data_types.hpp"
 
 namespace session {

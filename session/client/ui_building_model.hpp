@@ -9,7 +9,7 @@
 #include "contract/enums/building_type.hpp"
 #include "contract/value/guid.hpp"
 #include "engine/core/models/coordinates/road_coordinate_model.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 #include "session/client/ui_card_model.hpp"
 
 namespace session {

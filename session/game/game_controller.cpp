@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "app/logging/log_group_type.hpp"
-#include "app/logging/log_utility.hpp"
-#include "contract/codec/json.hpp"
 #include "engine/core/triggers/bot_delay_triggers.hpp"
 #include "session/game/local_game_service.hpp"
 #include "session/game/server_game_service.hpp"
@@ -14,14 +11,6 @@ namespace session {
 namespace C = contract;
 
 namespace {
-
-const std::string kLogGroup = app::ToString(app::LogGroupType::GameController);
-
-// The event held, as indented JSON with the names as declared; null when absent.
-std::string IndentedJson(const C::BaseEvent& event)
-{
-    return C::write_json_value(event).dump(2, ' ', false, C::Json::error_handler_t::replace);
-}
 
 platform::async::Routine FeedBack(platform::async::Scheduler& scheduler, std::weak_ptr<IGameService> service,
                                   std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger)
@@ -70,7 +59,7 @@ GameTask GameController::SetConnection(GameConnectionType connectionType, const 
     switch (connectionType) {
     case GameConnectionType::Local: {
         auto local = std::make_shared<LocalGameService>(localSetup_.MakeEngine(), localSetup_.MyPlayerId(),
-                                                        localSetup_.CheatsEnabled);
+                                                        localSetup_.CheatsEnabled, scheduler_);
         service_ = local;
         connection_ = GameConnectionType::Local;
         listener_ = local->AddEventListener([this](const C::BaseEvent& event) { OnEventReceived(event); });
@@ -98,7 +87,7 @@ GameTask GameController::SetConnection(GameConnectionType connectionType, const 
 
 void GameController::OnEventReceived(const C::BaseEvent& event)
 {
-    app::LogUtility::Log(*this, std::string(C::NameOf(event)) + " " + IndentedJson(event), kLogGroup);
+    // Logged once where it entered the client: by the hub online, by the local game service in a local game.
     const auto type = C::TypeOf(event);
     if (!type) {
         return;

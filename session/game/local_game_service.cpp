@@ -3,6 +3,7 @@
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "contract/codec/enum_names.hpp"
+#include "contract/codec/text_form.hpp"
 
 namespace session {
 
@@ -13,8 +14,8 @@ const std::string kLogGroup = app::ToString(app::LogGroupType::GameController);
 }
 
 LocalGameService::LocalGameService(std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine, C::Guid myPlayerId,
-                                   bool cheatsEnabled)
-    : engine_(std::move(engine)), myPlayerId_(myPlayerId), cheatsEnabled_(cheatsEnabled)
+                                   bool cheatsEnabled, platform::async::Scheduler& scheduler)
+    : engine_(std::move(engine)), myPlayerId_(myPlayerId), scheduler_(scheduler), cheatsEnabled_(cheatsEnabled)
 {
     engine_->SetCheatsEnabled(cheatsEnabled_);
 }
@@ -96,6 +97,7 @@ GameTask LocalGameService::ProcessCommand(std::shared_ptr<const BrimholtGameplay
 GameTask LocalGameService::DisposeAsync()
 {
     disposed_ = true;
+    queued_.clear();
     return CompletedTask();
 }
 
@@ -112,12 +114,49 @@ void LocalGameService::SendEventToUserAsync(const std::string&, const C::BaseEve
 
 void LocalGameService::Deliver(const C::BaseEvent& event)
 {
-    if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
-        currentPlayerId_ = round->Player.PlayerId;
-    } else if (event.holds<C::GameCompleteEvent>()) {
+    // The engine takes no step after its game ended; whose round it is follows what the screens were told.
+    if (event.holds<C::GameCompleteEvent>()) {
         gameComplete_ = true;
     }
-    listeners_.Raise(event);
+    if (disposed_) {
+        return;
+    }
+    queued_.push_back(event);
+    if (!raiseStarted_) {
+        raiseStarted_ = true;
+        scheduler_.Start(RaiseQueued(alive_));
+    }
+}
+
+platform::async::Routine LocalGameService::RaiseQueued(std::weak_ptr<int> alive)
+{
+    co_await scheduler_.NextFixedUpdate();
+    if (alive.expired()) {
+        co_return;
+    }
+    // Events raised while these are handed on (a listener's own operation) wait for the next fixed update, as
+    // online.
+    raiseStarted_ = false;
+    const auto events = std::exchange(queued_, {});
+    for (const auto& event : events) {
+        if (alive.expired()) {
+            co_return;
+        }
+        if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
+            currentPlayerId_ = round->Player.PlayerId;
+        }
+        const auto type = C::TypeOf(event);
+        app::LogUtility::Log(*this,
+                             "Event received: " + std::string(type ? C::enum_name(*type) : std::string_view()) + "  " +
+                                 C::to_text(event),
+                             kLogGroup);
+        // A failing listener is logged and the next event still handed on, as the hub does with what it receives.
+        try {
+            listeners_.Raise(event);
+        } catch (const std::exception& e) {
+            app::LogUtility::LogError(*this, std::string("Error handling event: ") + e.what(), kLogGroup);
+        }
+    }
 }
 
 } // namespace session

@@ -1,15 +1,19 @@
 #pragma once
 // The game service of a local game: hosts one rules engine in-process on the main thread and is the engine's event
-// service, so every event comes back to the listeners inside the engine's handling of the action that caused it.
+// service. The engine's events are queued and handed to the listeners, in the order raised, at the next fixed
+// update, the step at which the online hub hands on what it received: never inside the call that caused them, so
+// the screens see one timing whichever service runs the game. Each event is logged once, as it is handed on.
 //
 // Every player-scoped operation acts for the local player, whose id the service is given, never for whoever is on
 // turn: the engine drops requests made out of turn. Round completion and the automatic-trade question name no
 // player in the engine, so they are forwarded only while the last round event named the local player.
 // After disposal, or once the game is complete, late triggers and operations reach the engine no more.
 #include <memory>
+#include <vector>
 
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/manager/brimholt_logic_manager_interface.hpp"
+#include "platform/async/scheduler.hpp"
 #include "session/game/game_service.hpp"
 
 namespace session {
@@ -17,15 +21,16 @@ namespace session {
 class ILocalGameService : public IGameService
 {
   public:
-    // The player named by the last round event; empty before the first.
+    // The player named by the last round event handed to the listeners; empty before the first.
     virtual contract::Guid GetCurrentPlayerId() const = 0;
 };
 
 class LocalGameService final : public ILocalGameService, public BrimholtGameplay::Core::IEventBrimholtService
 {
   public:
+    // The scheduler's fixed updates hand the events on; it must outlive the service.
     LocalGameService(std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine, contract::Guid myPlayerId,
-                     bool cheatsEnabled);
+                     bool cheatsEnabled, platform::async::Scheduler& scheduler);
 
     contract::Guid GetCurrentPlayerId() const override { return currentPlayerId_; }
     contract::Guid MyPlayerId() const { return myPlayerId_; }
@@ -45,7 +50,8 @@ class LocalGameService final : public ILocalGameService, public BrimholtGameplay
     // The operation's trigger, as its row of the operation table says.
     GameTask Send(const GameOperation& operation) override;
     GameTask ProcessCommand(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger) override;
-    // Marks the service disposed; the engine and its state go with the service.
+    // Marks the service disposed and drops the events not yet handed on; the engine and its state go with the
+    // service.
     GameTask DisposeAsync() override;
 
     // The engine's way back. Room, addressee, room event type and exclusions do not matter on one device.
@@ -58,6 +64,7 @@ class LocalGameService final : public ILocalGameService, public BrimholtGameplay
 
   private:
     void Deliver(const contract::BaseEvent& event);
+    platform::async::Routine RaiseQueued(std::weak_ptr<int> alive);
     // Runs an engine call unless the service is disposed; the engine's failure becomes the task's failure.
     template <typename Call> GameTask Forward(Call&& call);
     template <GameOperationRecord Op> GameTask Post(const Op& operation);
@@ -67,6 +74,11 @@ class LocalGameService final : public ILocalGameService, public BrimholtGameplay
     contract::Guid myPlayerId_;
     contract::Guid currentPlayerId_;
     EventListeners listeners_;
+    platform::async::Scheduler& scheduler_;
+    std::vector<contract::BaseEvent> queued_;
+    bool raiseStarted_ = false;
+    // Held by the service only: a hand-on that comes due after the service is gone finds it expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool cheatsEnabled_ = false;
     bool disposed_ = false;
     bool gameComplete_ = false;

@@ -1,6 +1,6 @@
 // Rich text markup (chat lines and string-table texts reach labels) is parsed, wrapped, hit-tested and drawn
 // without crashing, whatever the bytes; typed text goes through a field the same way.
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"

@@ -1,7 +1,7 @@
-// The layout of the tree: every quoted #include points down the layer order, the engine and the hub protocol's
-// reader stay free of platform libraries, the physics library is named in sources only, tests reach test helpers by
-// their tests/ path and never include bench/, and no two layers hold a source file of the same name (an include then
-// says which one it means only by its folder).
+// The layout of the tree: every quoted #include points down the layer order (inside platform/, down its tiers), the
+// engine and the hub protocol's reader stay free of platform libraries, the physics library is named in sources
+// only, tests reach test helpers by their tests/ path and never include bench/, and no two layers hold a source file
+// of the same name (an include then says which one it means only by its folder).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,6 +63,23 @@ const std::map<std::string, std::set<std::string>>& AllowedEdges()
           "gui/game",     "gui/meta",           "testers"}},
     };
     return edges;
+}
+
+// platform/'s own folders, bottom first: a source may include another folder of platform/ only from a lower tier.
+// The light vocabulary (draw/) is at the bottom, so the canvas, the assets and the renderers all read it downwards.
+const std::vector<std::set<std::string>>& PlatformTiers()
+{
+    static const std::vector<std::set<std::string>> tiers = {
+        {"draw", "events", "di", "pool", "storage", "http", "links", "haptics"},
+        {"ui", "console", "identity", "localization"},
+        {"frame", "audio", "dice", "graphics", "tween"},
+        {"async"},
+        {"assets", "hub"},
+        {"render"},
+        {"input"},
+        {"viewer"},
+    };
+    return tiers;
 }
 
 // Longest known folder that prefixes the path, or empty.
@@ -147,6 +164,54 @@ Violations IncludeEdgeViolations(const fs::path& root)
     return violations;
 }
 
+// The folder of platform/ a path lies in ("ui" for platform/ui/sdl/x.hpp), or empty outside platform/.
+std::string PlatformFolderOf(const std::string& path)
+{
+    if (path.rfind("platform/", 0) != 0) {
+        return {};
+    }
+    const auto rest = path.substr(std::string("platform/").size());
+    const auto slash = rest.find('/');
+    return slash == std::string::npos ? std::string() : rest.substr(0, slash);
+}
+
+Violations PlatformOrderViolations(const fs::path& root)
+{
+    std::map<std::string, std::size_t> tierOf;
+    for (std::size_t tier = 0; tier < PlatformTiers().size(); ++tier) {
+        for (const auto& folder : PlatformTiers()[tier]) {
+            tierOf[folder] = tier;
+        }
+    }
+    Violations violations;
+    std::set<std::string> unplaced;
+    ForEachLine(root, "platform", [&](const std::string& rel, const std::string& line) {
+        const std::string folder = PlatformFolderOf(rel);
+        if (folder.empty()) {
+            return;
+        }
+        if (!tierOf.contains(folder)) {
+            if (unplaced.insert(folder).second) {
+                violations.push_back("platform/" + folder + " has no tier");
+            }
+            return;
+        }
+        std::smatch m;
+        if (!std::regex_search(line, m, QuotedInclude())) {
+            return;
+        }
+        const std::string target = PlatformFolderOf(m[1].str());
+        if (target.empty() || target == folder) {
+            return;
+        }
+        const auto found = tierOf.find(target);
+        if (found == tierOf.end() || found->second >= tierOf.at(folder)) {
+            violations.push_back(rel + " includes " + m[1].str());
+        }
+    });
+    return violations;
+}
+
 // Tests include bench/ neither directly nor by a helper's path; test helpers are named by their tests/ path, so
 // an include never reads as a source file of the same path.
 Violations TestIncludeViolations(const fs::path& root)
@@ -210,6 +275,12 @@ TEST(IncludeEdges, EveryIncludePointsDown)
     EXPECT_TRUE(violations.empty()) << Lines(violations);
 }
 
+TEST(IncludeEdges, InsidePlatformEveryIncludePointsDownItsTiers)
+{
+    const auto violations = PlatformOrderViolations(BH_SOURCE_DIR);
+    EXPECT_TRUE(violations.empty()) << Lines(violations);
+}
+
 TEST(Layout, TestsIncludeHelpersByTheirTestsPathAndNeverBench)
 {
     const auto violations = TestIncludeViolations(BH_SOURCE_DIR);
@@ -245,6 +316,10 @@ class LayoutScratchTree : public ::testing::Test
         Write("gui/framework/popup/popup_types.hpp", "#pragma once\n");
         Write("gui/keys/popup_key.hpp", "#include \"gui/framework/popup/popup_types.hpp\"\n");
         Write("gui/meta/lobby/lobby_view.hpp", "#include \"gui/keys/popup_key.hpp\"\n");
+        Write("platform/ui/canvas.hpp", "#include \"platform/draw/draw_list.hpp\"\n");
+        Write("platform/draw/draw_list.hpp", "#include \"platform/ui/canvas.hpp\"\n");
+        Write("platform/ui/image.hpp", "#include \"platform/graphics/material.hpp\"\n");
+        Write("platform/gadgets/gadget.hpp", "#pragma once\n");
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -265,6 +340,11 @@ TEST_F(LayoutScratchTree, EachCheckRefusesItsFaultAndNothingElse)
                           "platform/dice/world.hpp names the physics library in a header: #include "
                           "<btBulletDynamicsCommon.h>",
                           "platform/hub/wire.hpp uses a platform library: #include <boost/beast.hpp>"}));
+    auto platform = PlatformOrderViolations(root_);
+    std::sort(platform.begin(), platform.end());
+    EXPECT_EQ(platform,
+              (Violations{"platform/draw/draw_list.hpp includes platform/ui/canvas.hpp", "platform/gadgets has no tier",
+                          "platform/ui/image.hpp includes platform/graphics/material.hpp"}));
     EXPECT_EQ(SharedFileNames(root_),
               Violations{"dice.hpp is in engine/core/services/dice.hpp engine/rules/economy/dice.hpp"});
 

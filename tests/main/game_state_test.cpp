@@ -52,6 +52,8 @@ class LocalGameTest : public ClientFixture
     {
         Machine().Enter<IGameState>(std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local));
     }
+    // The set-up's events reach the screens at the next fixed update.
+    void HandOnEvents() { Frames(3); }
     session::GameController& Controller()
     {
         return dynamic_cast<session::GameController&>(*Get<session::IGameController>());
@@ -62,6 +64,7 @@ TEST_F(LocalGameTest, StartsAgainstTheComputerAndShowsTheGameScreenUntilThePlaye
 {
     Prepare();
     EnterLocalGame();
+    HandOnEvents();
     ASSERT_TRUE(IsCurrent<GameState>());
     EXPECT_NE(Controller().CurrentService(), nullptr);
     EXPECT_TRUE(views_->IsViewShown<app::views::IUIGameScreenMediator>()) << "GameStartedCmd opened the game screen";
@@ -80,6 +83,7 @@ TEST_F(LocalGameTest, AMapGivenWithTheGameIsPlayedThoughNoneIsListed)
     auto payload = std::make_shared<session::GameStatePayload>(session::GameConnectionType::Local);
     payload->Map = bh_test::ReadMapDetails(platform::assets::TextAssetStore(bh_test::AssetsDir()), "Grand");
     Machine().Enter<IGameState>(payload);
+    HandOnEvents();
     ASSERT_TRUE(IsCurrent<GameState>());
     EXPECT_TRUE(views_->Popups().empty()) << "no failure: the game needs no listed map";
     EXPECT_TRUE(views_->IsViewShown<app::views::IUIGameScreenMediator>());
@@ -127,6 +131,7 @@ TEST_F(LocalGameTest, ThePlayerJoinsUnderTheProfilesNameAndTheComputerUnderItsOw
     Get<app::repositories::IUserRepository>()->GetUser()->Name = "Ada Lovelace";
     JoinedNames joined(*Get<app::ICommandsProvider>());
     EnterLocalGame();
+    HandOnEvents();
     ASSERT_TRUE(IsCurrent<GameState>());
     const std::vector<std::string> expected{"Ada Lovelace",
                                             app::LocalizationProvider::GetGameString("computer_player_name")};

@@ -129,6 +129,7 @@ TEST_F(GameInstallerTest, TheMetaDataFeedsTheHolderTheControllerPlaysBy)
     EXPECT_EQ(FailureOf(controller->JoinPlayerAsync(kMe, false, "Player")), nullptr);
     EXPECT_EQ(FailureOf(controller->JoinPlayerAsync(kComputer, true, "Computer")), nullptr);
     EXPECT_EQ(FailureOf(controller->StartGame()), nullptr);
+    Root().Resolve<platform::async::Scheduler>()->FixedTick(1.0f / 60); // the events of the set-up are handed on
     // The map service, on the same bus, learnt the map the engine built.
     ASSERT_NE(Root().Resolve<IGameMapService>()->MapModel(), nullptr);
     EXPECT_FALSE(Root().Resolve<IGameMapService>()->MapModel()->Hexes.empty());

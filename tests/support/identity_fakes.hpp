@@ -108,8 +108,35 @@ class FakeIdentityAuth final : public platform::identity::IdentityAuth
     int made = 0;
 };
 
-// Answers each sign-in when the test calls Answer (or at once when answerAtOnce is set).
-class FakeFacebookLogin final : public platform::identity::IFacebookLogin
+// A sign-in answered when the test calls Answer (or at once when answerAtOnce is set), as `succeed` says; counts the
+// sign-ins and sign-outs.
+struct ScriptedSignIn
+{
+    void Begin(std::function<void(bool)> answer)
+    {
+        ++signIns;
+        pending = std::move(answer);
+        if (answerAtOnce) {
+            Answer(succeed);
+        }
+    }
+    void Answer(bool success)
+    {
+        auto answer = std::move(pending);
+        pending = nullptr;
+        if (answer) {
+            answer(success);
+        }
+    }
+
+    std::function<void(bool)> pending;
+    bool answerAtOnce = true;
+    bool succeed = true;
+    int signIns = 0;
+    int signOuts = 0;
+};
+
+class FakeFacebookLogin final : public platform::identity::IFacebookLogin, public ScriptedSignIn
 {
   public:
     struct Object final : platform::identity::IFacebookLoginObject
@@ -117,16 +144,12 @@ class FakeFacebookLogin final : public platform::identity::IFacebookLogin
         explicit Object(FakeFacebookLogin& owner) : owner_(owner) {}
         void SignIn(OnSignIn onSignIn) override
         {
-            ++owner_.signIns;
-            owner_.pending = [this, onSignIn](bool success) {
+            owner_.Begin([this, onSignIn](bool success) {
                 if (success) {
                     token = owner_.accessToken;
                 }
                 onSignIn(success, success ? "" : "User cancelled login", {"fb-1", "Ada", "ada@example.org"});
-            };
-            if (owner_.answerAtOnce) {
-                owner_.Answer(owner_.succeed);
-            }
+            });
         }
         std::optional<std::string> SavedAccessToken() const override
         {
@@ -146,38 +169,21 @@ class FakeFacebookLogin final : public platform::identity::IFacebookLogin
     {
         return std::make_shared<Object>(*this);
     }
-    void Answer(bool success)
-    {
-        auto answer = std::move(pending);
-        pending = nullptr;
-        if (answer) {
-            answer(success);
-        }
-    }
 
-    std::function<void(bool)> pending;
     std::string accessToken = "fb-access-token";
-    bool answerAtOnce = true;
-    bool succeed = true;
-    int signIns = 0;
-    int signOuts = 0;
 };
 
-class FakeGoogleSignIn final : public platform::identity::IGoogleSignIn
+class FakeGoogleSignIn final : public platform::identity::IGoogleSignIn, public ScriptedSignIn
 {
   public:
     bool IsAvailable() const override { return true; }
     void SignIn(OnSignIn onSignIn) override
     {
-        ++signIns;
-        pending = [this, onSignIn](bool success) {
+        Begin([this, onSignIn](bool success) {
             hasToken = success;
             onSignIn(success, success ? "" : "The user canceled the sign-in flow.",
                      {"google-sub-7", "bea@example.org"});
-        };
-        if (answerAtOnce) {
-            Answer(succeed);
-        }
+        });
     }
     std::optional<std::string> SavedIdToken() const override
     {
@@ -189,22 +195,9 @@ class FakeGoogleSignIn final : public platform::identity::IGoogleSignIn
         ++signOuts;
         hasToken = false;
     }
-    void Answer(bool success)
-    {
-        auto answer = std::move(pending);
-        pending = nullptr;
-        if (answer) {
-            answer(success);
-        }
-    }
 
-    std::function<void(bool)> pending;
     std::string idToken = "google-id-token";
     bool hasToken = false;
-    bool answerAtOnce = true;
-    bool succeed = true;
-    int signIns = 0;
-    int signOuts = 0;
 };
 
 // The Facebook SDK: logs in and answers graph requests at once with the scripted answers, or when the test calls

@@ -115,6 +115,7 @@ TEST_F(TweakLocalGame, ThePanelsEntriesBendTheRunningGame)
     bh_test::SetValue(*options, T::ResourcesCategory, "Resource", static_cast<int>(app::config::ResourceType::Wood));
     bh_test::SetValue(*options, T::ResourcesCategory, "Amount", 5);
     bh_test::Press(*options, T::ResourcesCategory, " + ");
+    Tick(); // the events reach the bus at the fixed update
     ASSERT_GT(recorder.Count<PlayerResourcesUpdateCmd>(), 0u);
     const auto& resources = recorder.Last<PlayerResourcesUpdateCmd>();
     EXPECT_EQ(resources.PlayerId, mover);
@@ -135,6 +136,7 @@ TEST_F(TweakLocalGame, ThePanelsEntriesBendTheRunningGame)
         bh_test::SetValue(*options, T::DiceCategory, "Dice 2", roll.dice2);
         bh_test::SetValue(*options, T::DiceCategory, "Event dice", roll.face);
         bh_test::Press(*options, T::DiceCategory, "Send Determined Roll");
+        Tick(); // the events reach the bus at the fixed update
         const auto& dice = recorder.Last<session::DicesThrownCmd>().DiceThrowModel;
         EXPECT_EQ(dice.Value1, roll.dice1);
         EXPECT_EQ(dice.Value2, roll.dice2);
@@ -145,11 +147,14 @@ TEST_F(TweakLocalGame, ThePanelsEntriesBendTheRunningGame)
     const auto first = clientGame->Players().front()->PlayerId;
     bh_test::SetValue(*options, T::VpCategory, "VP Delta", 2);
     bh_test::Press(*options, T::VpCategory, "Add VP");
+    Tick(); // the events reach the bus at the fixed update
     ASSERT_GT(recorder.Count<app::PlayerVictoryPointsChangedCmd>(), 0u);
     EXPECT_EQ(recorder.Last<app::PlayerVictoryPointsChangedCmd>().PlayerId, first);
     EXPECT_GE(recorder.Last<app::PlayerVictoryPointsChangedCmd>().VictoryPoints, 2);
 
     bh_test::Press(*options, T::GameOutcomeCategory, "Instant Win");
+
+    Tick(); // the events reach the bus at the fixed update
     EXPECT_EQ(recorder.Count<app::GameCompleteCmd>(), 1u) << "the instant win ends the game";
 }
 

@@ -2,7 +2,7 @@
 // The one way the screens drive the board camera: hand it the board, switch it on and off, ask for an auto focus,
 // a shake or a plain state such as Reset. None of the calls reports whether the camera took the request.
 #include "gui/board/camera/gameplay_focus_types.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // transition table and the visit's cancellation, which stops every timed effect of a visit when it is left.
 #include "gui/board/camera/finite_state_machine.hpp"
 #include "gui/board/camera/gameplay_focus_settings.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <optional>
 

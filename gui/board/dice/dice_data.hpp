@@ -6,7 +6,7 @@
 #include "gui/board/dice/dice_types.hpp"
 #include "gui/board/dice/haptic_player.hpp"
 #include "gui/board/dice/sound_player.hpp"
-#include "platform/graphics/material.hpp"
+#include "platform/draw/material.hpp"
 
 #include <nlohmann/json_fwd.hpp>
 

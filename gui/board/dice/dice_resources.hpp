@@ -5,7 +5,7 @@
 #include "platform/assets/address_loader.hpp"
 #include "platform/async/cancellation.hpp"
 #include "platform/async/completion_source.hpp"
-#include "platform/graphics/material.hpp"
+#include "platform/draw/material.hpp"
 
 #include <filesystem>
 #include <memory>

@@ -3,7 +3,7 @@
 // picture of that piece in my colour, and a cancel. A choice sets the type of the very model the preview handed
 // over and confirms it; cancel hands it back unchanged.
 #include "gui/board/game_screen/ui_confirm_building_popup_view.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui::board {
 

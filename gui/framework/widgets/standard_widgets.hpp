@@ -6,7 +6,7 @@
 
 #include "gui/framework/look.hpp"
 #include "gui/framework/widget_spec.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui::widgets {
 

@@ -6,7 +6,7 @@
 
 #include "app/storage/user_models.hpp"
 #include "contract/value/guid.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/material.hpp"
+#include "platform/draw/material.hpp"
 #include "platform/ui/selectable.hpp"
 
 namespace gui {

@@ -2,7 +2,7 @@
 // A card picture: its face, an optional overlay, and a disabled look for cards that cannot be chosen.
 #include <memory>
 
-#include "platform/graphics/material.hpp"
+#include "platform/draw/material.hpp"
 #include "platform/ui/component.hpp"
 #include "platform/ui/node.hpp"
 

@@ -6,7 +6,7 @@
 
 #include "contract/value/guid.hpp"
 #include "engine/core/models/resources/resource_types.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

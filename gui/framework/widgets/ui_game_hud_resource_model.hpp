@@ -2,7 +2,7 @@
 // One resource or commodity slot of the HUD's bar and of the automatic-trade popup's hand, with the card pictures the
 // HUD's log shows for a gain of it.
 #include "contract/value/guid.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

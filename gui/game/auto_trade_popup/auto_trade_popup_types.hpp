@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "contract/value/guid.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

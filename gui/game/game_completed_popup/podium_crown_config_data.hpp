@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gui/framework/ui_view_manager_provider.hpp"
+#include "platform/draw/ui_types.hpp"
 #include "platform/ui/node.hpp"
-#include "platform/ui/ui_types.hpp"
 
 namespace gui {
 

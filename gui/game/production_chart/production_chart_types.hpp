@@ -1,6 +1,6 @@
 #pragma once
 // The production chart's rows: one per kind of tile with what a village and a city on it produce.
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

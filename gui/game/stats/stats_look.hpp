@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "app/config/config_types.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui::stats {
 

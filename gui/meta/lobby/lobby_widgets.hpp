@@ -6,8 +6,8 @@
 #include "contract/game/game_types.hpp"
 #include "gui/framework/widget_spec.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
+#include "platform/draw/ui_types.hpp"
 #include "platform/ui/node.hpp"
-#include "platform/ui/ui_types.hpp"
 
 namespace gui::lobby {
 

@@ -7,7 +7,7 @@
 
 #include "gui/framework/widgets/ui_select_game_player_view.hpp"
 #include "gui/framework/widgets/ui_select_game_view.hpp"
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 namespace gui {
 

@@ -2,7 +2,7 @@
 // One frame of a screen that keeps its presented picture, as the window draws it: an unchanged canvas builds no
 // draw list, a list that paints the same as the presented picture is not rasterised, and otherwise only what
 // changed is drawn again over that picture. The window, its tests and the frame benchmarks share this step.
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 #include "platform/render/presented_frame.hpp"
 #include "platform/ui/canvas.hpp"
 

@@ -2,7 +2,7 @@
 // can be read back and saved as PNG (the headless back end of tests and benchmarks).
 #pragma once
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <filesystem>
 #include <string>

@@ -12,7 +12,7 @@
 // commands below the mark mostly changed (a camera that moved or zoomed) draws the picture again whole.
 #pragma once
 
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 
 #include <cstdint>
 #include <string>

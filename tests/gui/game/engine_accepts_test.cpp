@@ -22,6 +22,7 @@
 #include "session/game/game_model_commands.hpp"
 #include "session/local/headless_local_game.hpp"
 #include "session/local/local_engine_factory.hpp"
+#include "session/local/scripted_local_player.hpp"
 #include "tests/engine/rules/support/player_rules_fixture.hpp"
 #include "tests/session/game/command_recorder.hpp"
 
@@ -52,14 +53,25 @@ class LocalEconomy : public ::testing::Test
         map = C::read_json<C::GameMapDetailsDto>(store.Read("maps/" + store.List("maps").front() + ".json"));
         Expect(controller.SetConnection(session::GameConnectionType::Local,
                                         session::InitializedGame{C::Guid{}, map, session::LocalGameOptions(map)}));
-        Expect(controller.JoinPlayerAsync(kMe, true, "Player"));
+        Expect(controller.JoinPlayerAsync(kMe, false, "Player"));
         Expect(controller.JoinPlayerAsync(kBot, true, "Computer"));
         Expect(controller.StartGame());
+        // The scripted player plays my set-up and stops at my first move, which the test then plays.
+        session::ScriptedLocalPlayer setUp(
+            bus, controller, kMe, session::ScriptedPlayerConfig::FromRules(config->BuildingPlacingConfig()), 11);
         for (int frame = 0; frame < 40000 && !MyMove(); ++frame) {
-            scheduler.Tick({1.0f / 60, 1.0f / 60});
-            scheduler.FixedTick(1.0f / 60);
-            scheduler.LateTick();
+            HandOn();
+            if (!MyMove()) {
+                setUp.Act();
+            }
         }
+    }
+    // A frame: the engine's events reach the bus at its fixed update.
+    void HandOn()
+    {
+        scheduler.Tick({1.0f / 60, 1.0f / 60});
+        scheduler.FixedTick(1.0f / 60);
+        scheduler.LateTick();
     }
     static void Expect(const session::GameTask& task) { EXPECT_EQ(session::FailureOf(task), nullptr); }
     bool MyMove() const
@@ -79,6 +91,7 @@ class LocalEconomy : public ::testing::Test
                 C::CheatType::ModifyResource,
                 BrimholtGameplay::Cheat::WriteCheat(Cheat::ModifyResourceCheat{ids.at(name), amount - now})));
         }
+        HandOn();
     }
     int Held(const std::string& name) const
     {
@@ -133,10 +146,12 @@ TEST_F(LocalEconomy, BankTradesOfThreeCardsAndOfAPairWithThePortCard)
         app::config::LoadMetaData(platform::assets::TextAssetStore(std::filesystem::path(BH_SOURCE_DIR) / "assets"))
             .UITradingConfig;
     controller.ResourceTrade({ids.at("Clay"), {ids.at("Wool"), ids.at("Ore"), ids.at("Wood")}});
+    HandOn();
     EXPECT_EQ(Held("Clay"), 1);
     EXPECT_EQ(Held("Wool"), 2);
     EXPECT_EQ(Held("Ore"), 0);
     controller.ResourceTrade({ids.at("Clay"), {ids.at("Wool"), ids.at("Wool"), layout.PortCard.Id}});
+    HandOn();
     EXPECT_EQ(Held("Clay"), 2) << "the special card stands for the port and costs nothing";
     EXPECT_EQ(Held("Wool"), 0);
 }
@@ -146,16 +161,19 @@ TEST_F(LocalEconomy, AnAutomaticTradeAndTheUpgrades)
     ASSERT_TRUE(MyMove());
     Hold({{"Wood", 3}, {"Ore", 0}});
     controller.ResourceMultiTrade({{{ids.at("Ore"), 1}}, {{ids.at("Wood"), 3}}});
+    HandOn();
     EXPECT_EQ(Held("Ore"), 1);
     EXPECT_EQ(Held("Wood"), 0);
 
     Hold({{"Wool", 1}, {"Wheat", 1}, {"Ore", 1}, {"Paper", 1}, {"Cloth", 1}, {"Coin", 1}});
     controller.UpgradeMilitary();
+    HandOn();
     ASSERT_GT(recorder.Count<app::PlayerUpgradeMilitaryCmd>(), 0u);
     EXPECT_EQ(recorder.Last<app::PlayerUpgradeMilitaryCmd>().MilitaryPower, 1);
     controller.UpgradeCulture(C::BrimholtCultureType::Science);
     controller.UpgradeCulture(C::BrimholtCultureType::Commerce);
     controller.UpgradeCulture(C::BrimholtCultureType::Politics);
+    HandOn();
     EXPECT_EQ(recorder.Count<session::PlayerCultureUpdatedCmd>(), 3u) << "each track's first level, with a city";
 }
 

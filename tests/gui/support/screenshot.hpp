@@ -8,7 +8,7 @@
 
 #include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/sprite_catalog.hpp"
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 #include "platform/render/presented_frame.hpp"
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_fonts.hpp"

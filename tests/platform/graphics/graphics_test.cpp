@@ -1,5 +1,5 @@
+#include "platform/draw/material.hpp"
 #include "platform/graphics/color_gradient.hpp"
-#include "platform/graphics/material.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // A rules engine stand-in that records each call with the player it names, and lets a test speak as the engine:
 // send events through the registered event service and ask the registered scheduler for a delayed step.
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -32,6 +33,8 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
     std::vector<std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger>> triggers; // of operations
     std::string failOn;                                                                   // a call of this name throws
     bool cheatsEnabled = false;
+    // Called inside each recorded call, so a test can raise events where the engine raises them.
+    std::function<void(const std::string&)> during;
 
     void Send(const contract::BaseEvent& event, bool toUser = false)
     {
@@ -148,7 +151,10 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
         if (name == failOn) {
             throw std::runtime_error("engine failed: " + name);
         }
-        calls.push_back(EngineCall{std::move(name), id});
+        calls.push_back(EngineCall{name, id});
+        if (during) {
+            during(name);
+        }
     }
 };
 

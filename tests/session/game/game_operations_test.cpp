@@ -38,11 +38,13 @@ TEST(GameOperationTable, LocallyEveryRowBecomesItsTriggerForTheLocalPlayer)
 {
     auto owned = std::make_unique<testing::FakeEngine>();
     auto* engine = owned.get();
-    LocalGameService service(std::move(owned), kMe, /*cheatsEnabled=*/true);
+    platform::async::Scheduler scheduler;
+    LocalGameService service(std::move(owned), kMe, /*cheatsEnabled=*/true, scheduler);
     ASSERT_EQ(FailureOf(service.InitializeGameAsync({})), nullptr);
     C::PlayerRoundEvent round;
     round.Player.PlayerId = kMe;
     engine->Send(round); // the local player's round, so the rows bound to it go too
+    scheduler.FixedTick(0.02f);
 
     const auto rows = ForEachOperation([&](auto record) {
         using Traits = GameOperationTraits<decltype(record)>;

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "app/commands/game_commands.hpp"
 #include "app/logging/log_utility.hpp"
+#include "contract/codec/text_form.hpp"
 #include "session/config/brimholt_config_service.hpp"
 #include "session/game/engine_map_profile.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_model_commands.hpp"
 #include "tests/session/game/command_recorder.hpp"
 #include "tests/session/game/fake_engine.hpp"
+#include "tests/session/game/recording_hub.hpp"
 
 namespace session {
 namespace {
@@ -62,6 +65,7 @@ TEST_F(LocalGameTest, PlayerScopedOperationsCarryTheLocalPlayersIdDuringTheBotsR
 {
     StartLocal();
     engine->Send(RoundOf(kBot));
+    FixedTick();
     ASSERT_EQ(std::dynamic_pointer_cast<LocalGameService>(controller.CurrentService())->GetCurrentPlayerId(), kBot);
 
     const std::vector<std::pair<std::string, std::function<void()>>> operations{
@@ -117,11 +121,15 @@ TEST_F(LocalGameTest, RoundCompleteAndAutoTradeGoOnlyInTheLocalPlayersRound)
         StartLocal();
         operation(); // before any round
         engine->Send(RoundOf(kBot));
+        FixedTick();
         const auto task = operation();
         EXPECT_TRUE(task.IsCompleted());
         EXPECT_EQ(FailureOf(task), nullptr);
         EXPECT_EQ(engine->CountOf(name), 0u);
         engine->Send(RoundOf(kMe), /*toUser=*/true);
+        operation();
+        EXPECT_EQ(engine->CountOf(name), 0u) << "the screens have not been told of the round yet";
+        FixedTick();
         operation();
         EXPECT_EQ(engine->CountOf(name), 1u);
     }
@@ -132,6 +140,7 @@ TEST_F(LocalGameTest, EventsToOneUserAndToTheRoomReachTheBusAlike)
     StartLocal();
     engine->Send(RoundOf(kBot), /*toUser=*/true);
     engine->Send(RoundOf(kMe), /*toUser=*/false);
+    FixedTick();
     ASSERT_EQ(recorder.Count<PlayerRoundCmd>(), 2u);
     EXPECT_EQ(recorder.Last<PlayerRoundCmd>().Player->PlayerId, kMe);
 }
@@ -182,8 +191,16 @@ TEST_F(LocalGameTest, AReplacedServiceNoLongerReachesTheBus)
     auto keep = controller.CurrentService(); // keeps the first engine alive
     StartLocal();
     first->Send(C::GameStartedEvent{});
+    FixedTick();
     EXPECT_EQ(recorder.Count<app::GameStartedCmd>(), 0u);
     engine->Send(C::GameStartedEvent{});
+    FixedTick();
+    EXPECT_EQ(recorder.Count<app::GameStartedCmd>(), 1u);
+
+    // An event queued when its game is replaced is not handed on either.
+    engine->Send(C::GameStartedEvent{});
+    StartLocal();
+    FixedTick();
     EXPECT_EQ(recorder.Count<app::GameStartedCmd>(), 1u);
 }
 
@@ -224,7 +241,54 @@ TEST_F(LocalGameTest, CheatsReachTheEngineOnlyWhenEnabled)
     EXPECT_EQ(cheat->Operation.Payload, R"({"Amount":3})");
 }
 
-TEST_F(LocalGameTest, EachEventIsLoggedAsItsClassNameAndTheEventAsIndentedJson)
+// The engine's events reach the listeners after the call that raised them has returned, at the next fixed update
+// as the hub's do, in the order raised; what a listener's own operation raises waits for the fixed update after.
+TEST_F(LocalGameTest, EventsReachTheListenersAtTheNextFixedUpdateInTheOrderRaised)
+{
+    StartLocal();
+    std::vector<std::string> seen;
+    const auto listening = controller.CurrentService()->AddEventListener(
+        [&](const C::BaseEvent& event) { seen.emplace_back(C::NameOf(event)); });
+    engine->during = [&](const std::string& call) {
+        if (call == "ThrowDice") {
+            engine->Send(C::PlayerSafeHandUpdatedEvent{});
+            engine->Send(RoundOf(kMe));
+            engine->Schedule(kBot); // runs at the same fixed update, after the events are handed on
+        } else if (call == "ProcessCommand") {
+            engine->Send(C::GameStartedEvent{});
+        } else if (call == "UpgradeMilitary") {
+            engine->Send(C::UpgradeMilitaryEvent{});
+        }
+    };
+    const auto upgradeOnRound = controller.CurrentService()->AddEventListener([&](const C::BaseEvent& event) {
+        if (event.holds<C::PlayerRoundEvent>()) {
+            controller.UpgradeMilitary();
+        }
+    });
+
+    const auto task = controller.ThrowDice();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(seen.empty()) << "the call returned before its events were handed on";
+    EXPECT_EQ(recorder.Count<PlayerRoundCmd>(), 0u);
+    scheduler.Tick(platform::frame::FrameTime{.deltaTime = 0.02, .unscaledDeltaTime = 0.02});
+    scheduler.LateTick();
+    EXPECT_TRUE(seen.empty()) << "a frame update is not a fixed update";
+
+    FixedTick();
+    EXPECT_EQ(seen, (std::vector<std::string>{"PlayerSafeHandUpdatedEvent", "PlayerRoundEvent"}));
+    EXPECT_EQ(recorder.Count<PlayerRoundCmd>(), 1u);
+    EXPECT_EQ(engine->CountOf("UpgradeMilitary"), 1u);
+    EXPECT_EQ(engine->CountOf("ProcessCommand"), 1u);
+    FixedTick();
+    EXPECT_EQ(seen, (std::vector<std::string>{"PlayerSafeHandUpdatedEvent", "PlayerRoundEvent", "UpgradeMilitaryEvent",
+                                              "GameStartedEvent"}));
+    FixedTick();
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+// Each event is logged once where it enters the client: by the local game service when it hands the event on, and
+// online by the hub (its own tests), never again by the controller.
+TEST_F(LocalGameTest, EachEventIsLoggedOnce)
 {
     app::LogUtility::Reset();
     app::LogConfiguration configuration;
@@ -232,19 +296,29 @@ TEST_F(LocalGameTest, EachEventIsLoggedAsItsClassNameAndTheEventAsIndentedJson)
     app::LogUtility::Configure(configuration);
     std::vector<std::string> lines;
     app::LogUtility::SetConsoleSink([&lines](app::LogLevel, const std::string& line) { lines.push_back(line); });
+    const auto mentions = [&lines](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+
     StartLocal();
     C::PlayerSafeHandUpdatedEvent hand;
     hand.Count = 7;
     hand.PlayerId = kMe;
     engine->Send(hand);
-    app::LogUtility::Reset();
+    EXPECT_EQ(mentions("PlayerSafeHand"), 0) << "logged as it is handed on";
+    FixedTick();
+    EXPECT_EQ(mentions("PlayerSafeHand"), 1);
+    EXPECT_EQ(mentions("LocalGameService, Event received: PlayerSafeHandUpdated  " + C::to_text(C::BaseEvent(hand))),
+              1);
 
-    const std::string expected = "PlayerSafeHandUpdatedEvent {\n"
-                                 "  \"Count\": 7,\n"
-                                 "  \"PlayerId\": \"aaaaaaaa-0000-0000-0000-000000000001\"\n"
-                                 "}";
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find(expected), std::string::npos) << lines.back();
+    testing::RecordingHub hub;
+    GameController online(bus, config, MakeEngineMapper(), console, scheduler, &hub, LocalGameSetup{});
+    ASSERT_EQ(FailureOf(online.SetConnection(GameConnectionType::Server, {})), nullptr);
+    lines.clear();
+    hub.Raise(C::RealtimeEventResponse{C::BaseEvent(hand), {}});
+    app::LogUtility::Reset();
+    EXPECT_EQ(mentions("PlayerSafeHand"), 0);
 }
 
 TEST_F(LocalGameTest, RegistersTheHostServicesAndJoinsWithTheFixedRecord)

@@ -31,6 +31,72 @@ using namespace BrimholtGameplay::Cheat::Models;
 const C::Guid kMe = C::Guid::Parse("aaaaaaaa-0000-0000-0000-000000000001");
 const C::Guid kBot = C::Guid::Parse("bbbbbbbb-0000-0000-0000-000000000002");
 
+// One local game of two computer players, cheats on or off. A frame is the application's: the computer player's
+// steps and the engine's events go on at its fixed update.
+class CheatGame
+{
+  public:
+    CheatGame(std::shared_ptr<BrimholtConfigService> config, const C::GameMapDetailsDto& map, bool cheatsEnabled)
+        : config_(std::move(config)), map_(map),
+          controller(bus, config_, MakeEngineMapper(), console_, scheduler_, nullptr,
+                     LocalGameSetup{[] {
+                                        return MakeLocalEngine({7, true});
+                                    },
+                                    [] { return kMe; }, cheatsEnabled})
+    {
+    }
+
+    void Start()
+    {
+        ASSERT_EQ(FailureOf(controller.SetConnection(GameConnectionType::Local,
+                                                     InitializedGame{C::Guid{}, map_, LocalGameOptions(map_)})),
+                  nullptr);
+        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kMe, true, "Player")), nullptr);
+        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kBot, true, "Computer")), nullptr);
+        ASSERT_EQ(FailureOf(controller.StartGame()), nullptr);
+    }
+    void Frame()
+    {
+        scheduler_.Tick({1.0f / 60, 1.0f / 60});
+        scheduler_.FixedTick(1.0f / 60);
+        scheduler_.LateTick();
+    }
+    // Up to the first turn of the game.
+    void StartToFirstTurn()
+    {
+        Start();
+        for (int frame = 0; frame < 20000 && !InTurn(); ++frame) {
+            Frame();
+        }
+        ASSERT_TRUE(InTurn());
+    }
+    bool InTurn() const
+    {
+        return recorder.Count<PlayerRoundCmd>() > 0 && recorder.Last<PlayerRoundCmd>().Type == C::RoundType::Move;
+    }
+    // The cheat, and the frame that hands its events on.
+    template <class R> void Send(C::CheatType type, const R& record)
+    {
+        ASSERT_EQ(FailureOf(controller.PublishCheat(type, WriteCheat(record))), nullptr);
+        Frame();
+    }
+    C::Guid Mover() const { return recorder.Last<PlayerRoundCmd>().Player->PlayerId; }
+
+    app::CommandsProvider bus;
+
+  private:
+    std::shared_ptr<BrimholtConfigService> config_;
+    C::GameMapDetailsDto map_;
+    StreamEngineConsole console_;
+    platform::async::Scheduler scheduler_;
+
+  public:
+    GameController controller;
+    testing::CommandRecorder<PlayerRoundCmd, PlayerResourcesUpdateCmd, DicesThrownCmd,
+                             app::PlayerVictoryPointsChangedCmd, app::GameCompleteCmd>
+        recorder{bus};
+};
+
 class LocalCheats : public ::testing::TestWithParam<bool>
 {
   protected:
@@ -41,107 +107,85 @@ class LocalCheats : public ::testing::TestWithParam<bool>
         map = bh_test::ReadMapDetails(store, store.List("maps").front());
     }
 
-    // Both seats computer-played, up to the first turn of the game.
-    void StartToFirstTurn()
+    // The four cheats, each followed by its frame; a game without cheats plays the same frames.
+    static void SendAll(CheatGame& game, const C::Guid& wood,
+                        std::optional<PlayerResourcesUpdateCmd>* resources = nullptr,
+                        std::optional<app::PlayerVictoryPointsChangedCmd>* points = nullptr)
     {
-        ASSERT_EQ(FailureOf(controller.SetConnection(GameConnectionType::Local,
-                                                     InitializedGame{C::Guid{}, map, LocalGameOptions(map)})),
-                  nullptr);
-        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kMe, true, "Player")), nullptr);
-        ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kBot, true, "Computer")), nullptr);
-        ASSERT_EQ(FailureOf(controller.StartGame()), nullptr);
-        for (int frame = 0; frame < 20000 && !InTurn(); ++frame) {
-            scheduler.Tick({1.0f / 60, 1.0f / 60});
-            scheduler.FixedTick(1.0f / 60);
-            scheduler.LateTick();
+        game.Send(C::CheatType::ModifyResource, ModifyResourceCheat{wood, 5});
+        if (resources && game.recorder.Count<PlayerResourcesUpdateCmd>() > 0) {
+            *resources = game.recorder.Last<PlayerResourcesUpdateCmd>();
         }
-        ASSERT_TRUE(InTurn());
+        game.Send(C::CheatType::DeterminedRoll, DeterminedRollCheat{3, 4, 0});
+        game.Send(C::CheatType::ModifyVpCount, ModifyVpCountCheat{2, kMe});
+        if (points && game.recorder.Count<app::PlayerVictoryPointsChangedCmd>() > 0) {
+            *points = game.recorder.Last<app::PlayerVictoryPointsChangedCmd>();
+        }
+        game.Send(C::CheatType::ChangeGameOutcome, ChangeGameOutcomeCheat{1});
     }
-    bool InTurn() const
+    static void PlainFrames(CheatGame& game)
     {
-        return recorder.Count<PlayerRoundCmd>() > 0 && recorder.Last<PlayerRoundCmd>().Type == C::RoundType::Move;
+        for (int frame = 0; frame < 4; ++frame) {
+            game.Frame();
+        }
     }
-    template <class R> void Send(C::CheatType type, const R& record)
-    {
-        ASSERT_EQ(FailureOf(controller.PublishCheat(type, WriteCheat(record))), nullptr);
-    }
-    C::Guid Mover() const { return recorder.Last<PlayerRoundCmd>().Player->PlayerId; }
 
-    app::CommandsProvider bus;
     std::shared_ptr<BrimholtConfigService> config = std::make_shared<BrimholtConfigService>();
     C::GameMapDetailsDto map;
-    StreamEngineConsole console;
-    platform::async::Scheduler scheduler;
-    GameController controller{bus,
-                              config,
-                              MakeEngineMapper(),
-                              console,
-                              scheduler,
-                              nullptr,
-                              LocalGameSetup{[] {
-                                                 return MakeLocalEngine({7, true});
-                                             },
-                                             [] { return kMe; }, GetParam()}};
-    testing::CommandRecorder<PlayerRoundCmd, PlayerResourcesUpdateCmd, DicesThrownCmd,
-                             app::PlayerVictoryPointsChangedCmd, app::GameCompleteCmd>
-        recorder{bus};
 };
 
 TEST_P(LocalCheats, CheatsChangeTheGameOnlyWhenEnabled)
 {
     const bool enabled = GetParam();
-    StartToFirstTurn();
-    const auto mark = recorder.received.size();
+    CheatGame game(config, map, enabled);
+    game.StartToFirstTurn();
     const C::Guid wood = (*config->GetConfig().ResourcesConfig->Resources)[1].Id;
-
-    Send(C::CheatType::ModifyResource, ModifyResourceCheat{wood, 5});
     std::optional<PlayerResourcesUpdateCmd> resources;
-    if (recorder.Count<PlayerResourcesUpdateCmd>() > 0) {
-        resources = recorder.Last<PlayerResourcesUpdateCmd>();
-    }
-    Send(C::CheatType::DeterminedRoll, DeterminedRollCheat{3, 4, 0});
-    Send(C::CheatType::ModifyVpCount, ModifyVpCountCheat{2, kMe});
     std::optional<app::PlayerVictoryPointsChangedCmd> points;
-    if (recorder.Count<app::PlayerVictoryPointsChangedCmd>() > 0) {
-        points = recorder.Last<app::PlayerVictoryPointsChangedCmd>();
-    }
-    Send(C::CheatType::ChangeGameOutcome, ChangeGameOutcomeCheat{1});
+    SendAll(game, wood, &resources, &points);
 
     if (!enabled) {
-        EXPECT_EQ(recorder.received.size(), mark) << "with cheats off nothing reaches the game";
+        // The computer players play on meanwhile: the game goes exactly as one that was sent no cheat.
+        CheatGame plain(config, map, false);
+        plain.StartToFirstTurn();
+        PlainFrames(plain);
+        EXPECT_EQ(game.recorder.Types(), plain.recorder.Types()) << "with cheats off nothing reaches the game";
+        EXPECT_EQ(game.recorder.Count<app::GameCompleteCmd>(), 0u);
         return;
     }
     ASSERT_TRUE(resources);
-    EXPECT_EQ(resources->PlayerId, Mover());
+    EXPECT_EQ(resources->PlayerId, game.Mover());
     bool found = false;
     for (const auto& entry : resources->Resources) {
         found = found || (entry.ResourceId == wood && entry.Amount >= 5);
     }
     EXPECT_TRUE(found);
-    const auto& dice = recorder.Last<DicesThrownCmd>().DiceThrowModel;
+    const auto& dice = game.recorder.Last<DicesThrownCmd>().DiceThrowModel;
     EXPECT_EQ(dice.Value1, 3);
     EXPECT_EQ(dice.Value2, 4);
     EXPECT_EQ(dice.EventDice, C::DiceEventType::Science);
-    EXPECT_EQ(dice.PlayerId, Mover());
+    EXPECT_EQ(dice.PlayerId, game.Mover());
     ASSERT_TRUE(points);
     EXPECT_EQ(points->PlayerId, kMe);
     EXPECT_GE(points->VictoryPoints, 2);
-    EXPECT_EQ(recorder.Count<app::GameCompleteCmd>(), 1u) << "the instant win ends the game";
+    EXPECT_EQ(game.recorder.Count<app::GameCompleteCmd>(), 1u) << "the instant win ends the game";
 }
 
 TEST_P(LocalCheats, ACheatDuringTheSetUpIsDropped)
 {
-    ASSERT_EQ(FailureOf(controller.SetConnection(GameConnectionType::Local,
-                                                 InitializedGame{C::Guid{}, map, LocalGameOptions(map)})),
-              nullptr);
-    ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kMe, true, "Player")), nullptr);
-    ASSERT_EQ(FailureOf(controller.JoinPlayerAsync(kBot, true, "Computer")), nullptr);
-    ASSERT_EQ(FailureOf(controller.StartGame()), nullptr);
-    ASSERT_FALSE(InTurn());
-    const auto mark = recorder.received.size();
-    Send(C::CheatType::ModifyVpCount, ModifyVpCountCheat{2, kMe});
-    Send(C::CheatType::ChangeGameOutcome, ChangeGameOutcomeCheat{1});
-    EXPECT_EQ(recorder.received.size(), mark);
+    CheatGame game(config, map, GetParam());
+    game.Start();
+    ASSERT_FALSE(game.InTurn());
+    game.Send(C::CheatType::ModifyVpCount, ModifyVpCountCheat{2, kMe});
+    game.Send(C::CheatType::ChangeGameOutcome, ChangeGameOutcomeCheat{1});
+    ASSERT_FALSE(game.InTurn());
+
+    CheatGame plain(config, map, GetParam());
+    plain.Start();
+    plain.Frame();
+    plain.Frame();
+    EXPECT_EQ(game.recorder.Types(), plain.recorder.Types());
+    EXPECT_EQ(game.recorder.Count<app::GameCompleteCmd>(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(OnAndOff, LocalCheats, ::testing::Bool());

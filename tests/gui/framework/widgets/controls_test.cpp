@@ -13,7 +13,7 @@
 #include "gui/framework/widgets/ui_image_fader.hpp"
 #include "gui/framework/widgets/ui_text_with_duplicate.hpp"
 #include "gui/framework/widgets/ui_trading_button.hpp"
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"

@@ -8,7 +8,7 @@
 #include "gui/framework/widgets/text_link_click_handler.hpp"
 #include "gui/framework/widgets/ui_gradient.hpp"
 #include "gui/framework/widgets/ui_timer_reverse.hpp"
-#include "platform/render/draw_list.hpp"
+#include "platform/draw/draw_list.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/node.hpp"

@@ -2,7 +2,7 @@
 // properties they understand; the rest is carried for the effects that set and animate them.
 #pragma once
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 // frame with the same content as the last one allocates nothing.
 #pragma once
 
-#include "platform/ui/ui_types.hpp"
+#include "platform/draw/ui_types.hpp"
 
 #include <cstdint>
 #include <string_view>
