@@ -540,15 +540,23 @@ AssertionResult WaitForMyMoveTurn(TapDriver& driver)
 
 AssertionResult ThrowDiceByTap(TapDriver& driver, std::mt19937& pick)
 {
+    constexpr int kSettleLooks = 10;
     if (!driver.TapControl("Dice")) {
         return AssertionFailure() << "the dice cannot be tapped; " << Where(driver);
     }
     if (!driver.State()->DiceThrownThisTurn) {
         return AssertionFailure() << "the tap on the dice threw nothing";
     }
+    // The screens hear what the throw asked of me (a discard, a raid) a fixed update after the dice rest, so the
+    // rest counts once it has held for a few frames, as a player waits for the screen to settle.
+    int restedLooks = 0;
     auto rested = StepAnswering(
-        driver, pick, [&] { return DiceRested(driver) && !RaidOffered(driver); }, 2 * WaitFrames,
-        "the dice never came to rest");
+        driver, pick,
+        [&] {
+            restedLooks = DiceRested(driver) && !RaidOffered(driver) ? restedLooks + 1 : 0;
+            return restedLooks > kSettleLooks;
+        },
+        2 * WaitFrames, "the dice never came to rest");
     if (!rested) {
         rested << " (HUD blocked " << (Hud(driver) != nullptr && Hud(driver)->IsBlocked()) << ", raid offered "
                << RaidOffered(driver) << ")";

@@ -3,6 +3,7 @@
 // and engine: the scripted player on my seat against the computer player. It counts the dice sums thrown and keeps
 // the engine's statistics records as they arrive.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -89,6 +90,9 @@ class LocalGameRig final : public app::ICommandReceiver<session::DicesThrownCmd>
     void OnCommandReceived(const session::PlayerRoundCmd& command) override
     {
         moveRounds += command.Type == contract::RoundType::Move ? 1 : 0;
+        if (onRound) {
+            onRound(command);
+        }
     }
     bool IsActiveToReceive() override { return true; }
 
@@ -97,6 +101,8 @@ class LocalGameRig final : public app::ICommandReceiver<session::DicesThrownCmd>
     std::map<std::int32_t, std::int32_t> throws; // dice sum to throws, as the test counted them
     int throwCount = 0;
     int moveRounds = 0;
+    // Runs as each round reaches the screens, in the fixed update that hands it on: what a screen opened then sees.
+    std::function<void(const session::PlayerRoundCmd&)> onRound;
     std::optional<contract::GameCompleteStatsDto> finalRecord;
     std::optional<contract::GameCurrentStatsDto> currentRecord;
 

@@ -24,10 +24,22 @@ TEST_P(InGameStatsScreenshot, IsLaidOutForAPlayer)
     LocalGameRig<StatsWorld<ScreenshotHarness>> game(screen, 11);
     screen.SignIn(game.me);
     screen.AddPlayers({game.me, game.computer});
+    // Mid-game, or as the first move round reaches the screens, before its dice: asked for at that moment, since the
+    // computer may throw in the same update.
+    bool asked = false;
+    if (!midGame) {
+        game.onRound = [&](const session::PlayerRoundCmd& round) {
+            if (round.Type == contract::RoundType::Move && !asked) {
+                asked = true;
+                game.controller->GetInGameStats();
+            }
+        };
+    }
     game.Start();
-    // Mid-game, or as the first move round begins, before its dice.
-    ASSERT_TRUE(game.RunUntil([&] { return midGame ? game.throwCount >= 24 : game.moveRounds >= 1; }));
-    game.controller->GetInGameStats();
+    ASSERT_TRUE(game.RunUntil([&] { return midGame ? game.throwCount >= 24 : asked; }));
+    if (midGame) {
+        game.controller->GetInGameStats();
+    }
     ASSERT_TRUE(game.RunUntil([&] { return screen.Shown<Stats>(); }, 600));
     screen.Settle(70);
     platform::ui::Node* root = screen.ViewObject<Stats>();
