@@ -140,12 +140,7 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
             Pass(list, bounds_, false, mark + 1, n);
         } else {
             // The region starts again from the cleared picture, as a whole frame would.
-            const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-            SDL_RenderSetClipRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-            SDL_RenderFillRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            ClearTo(background, &region);
             Pass(list, bounds_, false, 0, n);
         }
         ++redrawn_.regions;
@@ -493,12 +488,7 @@ bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
         cachedRedrawn_ = {false, 0, 0};
         for (const Box& region : damages_) {
             damage_ = &region;
-            const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-            SDL_RenderSetClipRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-            SDL_RenderFillRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            ClearTo(background, &region);
             Pass(list, belowBounds_, false, 0, mark);
             ++cachedRedrawn_.regions;
             cachedRedrawn_.pixels += region.Area();
@@ -510,10 +500,7 @@ bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
         }
     } else {
         damage_ = nullptr;
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        ClearTo(background, nullptr);
         belowBounds_.assign(mark + 1, Box{});
         Pass(list, belowBounds_, true, 0, mark);
         belowList_ = list;
@@ -562,6 +549,21 @@ void SdlRenderer::ApplyClip()
     }
     const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+// Writes the clear colour over a region (the whole target without one), leaving the clip on it.
+void SdlRenderer::ClearTo(SDL_Color background, const Box* region)
+{
+    if (region == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    } else {
+        const SDL_Rect r{region->x0, region->y0, region->x1 - region->x0, region->y1 - region->y0};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::FillRect(const DrawCommand& c)

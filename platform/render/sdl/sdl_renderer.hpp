@@ -137,6 +137,7 @@ class SdlRenderer
     // Brings the kept picture up to the list's commands before `mark`; false when there is no picture to keep.
     bool DrawBelow(const DrawList& list, std::size_t mark);
     void CopyBelow(const Box& region);
+    void ClearTo(SDL_Color background, const Box* region);
     void ReleaseBelow();
     void AddDamage(Box box);
     void FullFrame(Color clear, const DrawList& list);
