@@ -1,9 +1,14 @@
 #pragma once
-// The part of a game service fake that rigs share: the players a test lists, looked up by id, and a quiet game
-// otherwise (no dice events, no barbarians, no metropolis, no city). A rig overrides what its screens read.
+// The parts of the game service fakes that rigs share. The game: the players a test lists, looked up by id, and a
+// quiet game otherwise (no dice events, no barbarians, no metropolis, no city); a rig overrides what its screens
+// read. The map: the map and corners a test sets, and no hex found.
+#include <memory>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "session/client/client_game_service.hpp"
+#include "session/client/game_map_service.hpp"
 
 namespace bh_test {
 
@@ -46,6 +51,27 @@ class FakeGameServiceBase : public session::IClientGameService
 
   private:
     session::MetropolisTable metropolises_;
+};
+
+class FakeMap : public session::IGameMapService
+{
+  public:
+    std::shared_ptr<BrimholtGameplay::Models::MapModel> map;
+    std::optional<std::vector<BrimholtGameplay::Models::NodeModel>> nodes;
+
+    const std::shared_ptr<BrimholtGameplay::Models::MapModel>& MapModel() const override { return map; }
+    const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const override { return nodes; }
+    void Initialize() override {}
+    std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>&) const override
+    {
+        return {};
+    }
+    std::optional<BrimholtGameplay::Models::NodeModel>
+    FindNodeWithHexNeighbors(const std::vector<contract::Guid>&) const override
+    {
+        return std::nullopt;
+    }
+    const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid&) const override { return nullptr; }
 };
 
 } // namespace bh_test

@@ -382,25 +382,7 @@ class FakeGame final : public bh_test::FakeGameServiceBase
     bool CanUpgradeMilitary() const override { return false; }
 };
 
-class FakeMap final : public session::IGameMapService
-{
-  public:
-    std::shared_ptr<BrimholtGameplay::Models::MapModel> map;
-    std::optional<std::vector<BrimholtGameplay::Models::NodeModel>> nodes;
-    const std::shared_ptr<BrimholtGameplay::Models::MapModel>& MapModel() const override { return map; }
-    const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const override { return nodes; }
-    void Initialize() override {}
-    std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>&) const override
-    {
-        return {};
-    }
-    std::optional<BrimholtGameplay::Models::NodeModel>
-    FindNodeWithHexNeighbors(const std::vector<contract::Guid>&) const override
-    {
-        return std::nullopt;
-    }
-    const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid&) const override { return nullptr; }
-};
+using FakeMap = bh_test::FakeMap;
 
 class FakeCards final : public session::IClientDevCardPlacement
 {

@@ -102,23 +102,12 @@ class FakeGameScreen final : public IUIGameScreenMediator
     platform::events::Event<const contract::Guid&> hexClicked_;
 };
 
-class FakeMap final : public IGameMapService
+// A map whose hexes are found by id.
+class FakeMap final : public bh_test::FakeMap
 {
   public:
-    std::shared_ptr<BrimholtGameplay::Models::MapModel> map = std::make_shared<BrimholtGameplay::Models::MapModel>();
+    FakeMap() { map = std::make_shared<BrimholtGameplay::Models::MapModel>(); }
 
-    const std::shared_ptr<BrimholtGameplay::Models::MapModel>& MapModel() const override { return map; }
-    const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const override { return nodes_; }
-    void Initialize() override {}
-    std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>&) const override
-    {
-        return {};
-    }
-    std::optional<BrimholtGameplay::Models::NodeModel>
-    FindNodeWithHexNeighbors(const std::vector<contract::Guid>&) const override
-    {
-        return std::nullopt;
-    }
     const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid& id) const override
     {
         for (const auto& hex : map->Hexes) {
@@ -128,9 +117,6 @@ class FakeMap final : public IGameMapService
         }
         return nullptr;
     }
-
-  private:
-    std::optional<std::vector<BrimholtGameplay::Models::NodeModel>> nodes_;
 };
 
 using FakeLobby = bh_test::FakeLobby;
