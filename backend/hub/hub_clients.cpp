@@ -63,18 +63,19 @@ void HubClients::CloseSession(std::int64_t sessionId, const std::string& error)
     }
 }
 
+std::shared_ptr<IHubConnection> HubClients::PlayerConnection(const contract::Guid& player) const
+{
+    std::lock_guard lock(mutex_);
+    const auto found = byPlayer_.find(player);
+    return found != byPlayer_.end() ? found->second.Connection : nullptr;
+}
+
 void HubClients::ClosePlayer(const contract::Guid& player, const std::string& error)
 {
-    std::shared_ptr<IHubConnection> connection;
-    {
-        std::lock_guard lock(mutex_);
-        const auto found = byPlayer_.find(player);
-        if (found == byPlayer_.end()) {
-            return;
-        }
-        connection = found->second.Connection;
+    // Called outside the lock, as every call into a connection is.
+    if (const auto connection = PlayerConnection(player)) {
+        connection->Close(error);
     }
-    connection->Close(error);
 }
 
 std::optional<std::string> HubClients::ConnectionOf(const contract::Guid& player) const
@@ -103,16 +104,9 @@ void HubClients::SendToConnection(const std::string& connectionId, const ServerM
 
 void HubClients::SendToPlayer(const contract::Guid& player, const ServerMessagePtr& message) const
 {
-    std::shared_ptr<IHubConnection> connection;
-    {
-        std::lock_guard lock(mutex_);
-        const auto found = byPlayer_.find(player);
-        if (found == byPlayer_.end()) {
-            return;
-        }
-        connection = found->second.Connection;
+    if (const auto connection = PlayerConnection(player)) {
+        connection->Send(message);
     }
-    connection->Send(message);
 }
 
 } // namespace backend::hub

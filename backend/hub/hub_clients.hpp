@@ -45,6 +45,9 @@ class HubClients
     void SendToPlayer(const contract::Guid& player, const ServerMessagePtr& message) const;
 
   private:
+    // The player's connection, or none.
+    std::shared_ptr<IHubConnection> PlayerConnection(const contract::Guid& player) const;
+
     struct Entry
     {
         std::string ConnectionId;

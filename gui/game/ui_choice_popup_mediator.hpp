@@ -1,8 +1,8 @@
 #pragma once
-// The base of the card choices' popups (the pickers, the Inventor): the model's cancel action and whether the
-// popup may be left. Every way out that is not the answer (the back button, the close button, the back key) closes
-// the popup first and then calls the cancel action once; a popup that may not be left ignores them all. The
-// service's own close after an answer calls nothing.
+// The base of the card choices' popups (the pickers, the Inventor): the model's answer and cancel actions and
+// whether the popup may be left. Every way out that is not the answer (the back button, the close button, the back
+// key) closes the popup first and then calls the cancel action once; a popup that may not be left ignores them all.
+// The service's own close after an answer calls nothing.
 #include <functional>
 #include <memory>
 #include <utility>
@@ -27,6 +27,10 @@ template <class TView, class TKey> class UIChoicePopupMediator : public UIFullSc
     }
 
   protected:
+    using Confirm = decltype(UIFullScreenPopupMediator<TView, TKey>::Payload::Confirm);
+
+    void KeepConfirm(Confirm confirm) { confirm_ = std::move(confirm); }
+    bool HasConfirm() const { return static_cast<bool>(confirm_); }
     void KeepCancel(std::function<void()> cancel, bool canCancel)
     {
         cancel_ = std::move(cancel);
@@ -37,9 +41,11 @@ template <class TView, class TKey> class UIChoicePopupMediator : public UIFullSc
     void Forget()
     {
         cancel_ = nullptr;
-        ForgetConfirm();
+        confirm_ = nullptr;
+        ForgetAnswerState();
     }
-    virtual void ForgetConfirm() = 0;
+    // What a popup keeps beside the answer for it, forgotten with it.
+    virtual void ForgetAnswerState() {}
     // The view's answer event, listened to while the popup is shown.
     void Listen(platform::events::Subscription answer) { answer_ = std::move(answer); }
     void OnDeactivationStarted() override
@@ -48,9 +54,9 @@ template <class TView, class TKey> class UIChoicePopupMediator : public UIFullSc
         UIFullScreenPopupMediator<TView, TKey>::OnDeactivationStarted();
     }
     // Calls the answer once and forgets both callbacks first, so the answer may open the next popup.
-    template <class Confirm, class... Args> void Answer(Confirm& confirm, const Args&... args)
+    template <class... Args> void Answer(const Args&... args)
     {
-        auto call = std::move(confirm);
+        auto call = std::move(confirm_);
         Forget();
         if (call) {
             call(args...);
@@ -77,6 +83,7 @@ template <class TView, class TKey> class UIChoicePopupMediator : public UIFullSc
 
   private:
     platform::events::Subscription answer_;
+    Confirm confirm_;
     std::function<void()> cancel_;
     bool canCancel_ = true;
     bool cancelOnHide_ = false;

@@ -10,11 +10,13 @@
 #include "contract/codec/msgpack.hpp"
 #include "contract/game/board_records.hpp"
 #include "tests/contract/bytes.hpp"
+#include "tests/contract/support/decode_failure.hpp"
 
 namespace contract {
 namespace {
 
 using testing::Concat;
+using testing::DecodeFailure;
 using testing::Hex;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -47,16 +49,6 @@ Tile SampleTile()
 
 const Bytes kTileWire = Concat({Hex("9e"), kIdWire, Hex("ca 3f c0 00 00 ca c0 00 00 00 90 c3"), kEmptyIdWire,
                                 Hex("08 c2 c2 c2 c2 c3"), kEmptyIdWire, kEmptyIdWire, Hex("c2")});
-
-template <class T> std::string DecodeFailure(const Bytes& bytes)
-{
-    try {
-        read_msgpack<T>(bytes);
-    } catch (const DecodeError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(MsgpackRecords, VectorCountsAsOnePositionButTakesTwoValues)
 {

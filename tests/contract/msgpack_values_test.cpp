@@ -8,25 +8,17 @@
 
 #include "contract/codec/msgpack.hpp"
 #include "tests/contract/bytes.hpp"
+#include "tests/contract/support/decode_failure.hpp"
 
 namespace contract {
 namespace {
 
 using testing::Concat;
+using testing::DecodeFailure;
 using testing::Hex;
 using Bytes = std::vector<std::uint8_t>;
 
 const Guid kId = Guid::Parse("aabbccdd-eeff-0011-2233-445566778899");
-
-template <class T> std::string DecodeFailure(const Bytes& bytes)
-{
-    try {
-        read_msgpack<T>(bytes);
-    } catch (const DecodeError& e) {
-        return e.what();
-    }
-    return "no error";
-}
 
 TEST(MsgpackValues, GuidIsSixteenMixedEndianBytesAndOnlySixteen)
 {
@@ -37,9 +29,9 @@ TEST(MsgpackValues, GuidIsSixteenMixedEndianBytesAndOnlySixteen)
 
     EXPECT_EQ(DecodeFailure<Guid>(Concat({Hex("c4 0f"), Bytes(15, 1)})), "Invalid Guid Size.");
     EXPECT_EQ(DecodeFailure<Guid>(Concat({Hex("c4 11"), Bytes(17, 1)})), "Invalid Guid Size.");
-    EXPECT_NE(DecodeFailure<Guid>(Hex("c0")), "no error"); // nil is not an identifier
+    EXPECT_NE(DecodeFailure<Guid>(Hex("c0")), "no failure"); // nil is not an identifier
     // Text is never taken for an identifier.
-    EXPECT_NE(DecodeFailure<Guid>(Concat({Hex("d9 24"), Bytes(36, 'a')})), "no error");
+    EXPECT_NE(DecodeFailure<Guid>(Concat({Hex("d9 24"), Bytes(36, 'a')})), "no failure");
 }
 
 TEST(MsgpackValues, OptionalGuidIsNilOrTheBinary)
@@ -100,7 +92,7 @@ TEST(MsgpackValues, TimestampOutsideTheRangeOrMalformedFails)
              "d6 01 00 00 00 00",                            // another extension type
              "ce 00 00 00 01",                               // a number is not a time
          }) {
-        EXPECT_NE(DecodeFailure<DateTime>(Hex(wire)), "no error") << wire;
+        EXPECT_NE(DecodeFailure<DateTime>(Hex(wire)), "no failure") << wire;
     }
 }
 
@@ -167,16 +159,16 @@ TEST(MsgpackValues, IntegersWriteShortestAndReadAnyForm)
 
 TEST(MsgpackValues, WrongKindOrOutOfRangeFails)
 {
-    EXPECT_NE(DecodeFailure<std::int8_t>(Hex("cc c8")), "no error"); // 200
-    EXPECT_NE(DecodeFailure<std::uint32_t>(Hex("ff")), "no error");  // -1
-    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("ce 80 00 00 00")), "no error");
-    EXPECT_NE(DecodeFailure<std::int64_t>(Hex("cf 80 00 00 00 00 00 00 00")), "no error");
-    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("ca 3f c0 00 00")), "no error"); // a float is not an integer
-    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("c0")), "no error");
-    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("c3")), "no error");
-    EXPECT_NE(DecodeFailure<bool>(Hex("01")), "no error");
-    EXPECT_NE(DecodeFailure<bool>(Hex("c0")), "no error");
-    EXPECT_NE(DecodeFailure<std::string>(Hex("01")), "no error");
+    EXPECT_NE(DecodeFailure<std::int8_t>(Hex("cc c8")), "no failure"); // 200
+    EXPECT_NE(DecodeFailure<std::uint32_t>(Hex("ff")), "no failure");  // -1
+    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("ce 80 00 00 00")), "no failure");
+    EXPECT_NE(DecodeFailure<std::int64_t>(Hex("cf 80 00 00 00 00 00 00 00")), "no failure");
+    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("ca 3f c0 00 00")), "no failure"); // a float is not an integer
+    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("c0")), "no failure");
+    EXPECT_NE(DecodeFailure<std::int32_t>(Hex("c3")), "no failure");
+    EXPECT_NE(DecodeFailure<bool>(Hex("01")), "no failure");
+    EXPECT_NE(DecodeFailure<bool>(Hex("c0")), "no failure");
+    EXPECT_NE(DecodeFailure<std::string>(Hex("01")), "no failure");
 }
 
 TEST(MsgpackValues, TextAndListsTakeNilAsAbsent)
@@ -195,7 +187,7 @@ TEST(MsgpackValues, MapWithARepeatedKeyFails)
     const Corners corners{{Direction::Top, kId}};
     EXPECT_EQ(read_msgpack<Corners>(write_msgpack(corners)), corners);
     const Bytes repeated = Concat({Hex("82 00"), write_msgpack(kId), Hex("00"), write_msgpack(kId)});
-    EXPECT_NE(DecodeFailure<Corners>(repeated), "no error");
+    EXPECT_NE(DecodeFailure<Corners>(repeated), "no failure");
 }
 
 } // namespace

@@ -104,14 +104,9 @@ std::unique_ptr<Node> UIDevCardAlchemistPopupView::BuildTemplate(UIAnimationProv
            .id = Id::SecondDie,
            .place = TopLeft({Left + 8, top - 304}, {rowWidth, Face + 16}),
            .setup = DieRow(look::Text)},
-         W{.name = "Confirm",
-           .id = Id::ConfirmButton,
-           .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
-           .setup = widgets::StateButton(look::Accent, look::OnAccent)}});
+         ChoiceAnswerSpec("Confirm", Id::ConfirmButton)});
     const auto& ids = Build(*root, spec);
-    auto& view = root->AddComponent<UIDevCardAlchemistPopupView>(animations);
-    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    view.Look().animationButtons.push_back(ids.Node(Id::ConfirmButton).Ref());
+    AddChoicePopupView<UIDevCardAlchemistPopupView>(*root, ids, Id::ConfirmButton, animations);
     return root;
 }
 

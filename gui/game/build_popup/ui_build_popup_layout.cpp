@@ -5,6 +5,7 @@
 #include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_card_view.hpp"
 #include "gui/game/build_popup/ui_build_popup_view.hpp"
+#include "gui/game/card_face.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "platform/ui/text.hpp"
@@ -101,15 +102,7 @@ std::unique_ptr<Node> CardTemplate()
     root->SetSize(CardSize);
     Node& card = root->CreateChild("Card");
     card.Stretch();
-    Node& icon = card.CreateChild("Icon");
-    icon.Stretch();
-    Fill(icon, {1, 1, 1, 1}, 8);
-    Node& cover = card.CreateChild("Cover");
-    cover.Stretch();
-    Fill(cover, {1, 1, 1, 1}, 8);
-    auto& view = card.AddComponent<UICardView>();
-    view.icon = icon.Ref();
-    view.cover = cover.Ref();
+    auto& view = AddCardFace(card);
     view.disabledMaterial = std::make_shared<platform::graphics::Material>("grey");
     auto& holder = root->AddComponent<UISimpleCardHolder>();
     holder.card = card.Ref();

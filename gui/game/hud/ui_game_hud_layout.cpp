@@ -8,6 +8,7 @@
 #include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/framework/widgets/ui_card_view.hpp"
+#include "gui/game/card_face.hpp"
 #include "gui/game/hud/hud_pictures.hpp"
 #include "gui/game/hud/ui_dice_view.hpp"
 #include "gui/game/hud/ui_dices_log_view.hpp"
@@ -414,15 +415,7 @@ std::unique_ptr<Node> CardTemplate()
     root->SetSize({72, 100});
     Node& card = root->CreateChild("Face");
     card.Stretch();
-    Node& icon = card.CreateChild("Icon");
-    icon.Stretch();
-    Fill(icon, {1, 1, 1, 1}, 8);
-    Node& cover = card.CreateChild("Cover");
-    cover.Stretch();
-    Fill(cover, {1, 1, 1, 1}, 8);
-    auto& view = card.AddComponent<UICardView>();
-    view.icon = icon.Ref();
-    view.cover = cover.Ref();
+    AddCardFace(card);
     Node& count = Child(*root, "Count", {1, 0}, {-8, 8}, {40, 40});
     Fill(count, look::Refuse, 20);
     Label(count.CreateChild("Value"), "1", look::CaptionSize, true);

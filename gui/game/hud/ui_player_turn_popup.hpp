@@ -1,17 +1,16 @@
 #pragma once
-// The banner that shows whose turn begins; it hides itself after its showing time of frame time. The wait belongs
-// to one showing: a hide ends it, so a later showing is never cut short by an earlier one's wait.
+// The banner that shows whose turn begins; it hides itself after its showing time.
 #include <memory>
 
-#include "gui/framework/ui_view.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
+#include "gui/game/hud/ui_timed_view.hpp"
 
 namespace gui::hud {
 
-class UIPlayerTurnPopup final : public UIView
+class UIPlayerTurnPopup final : public UITimedView
 {
   public:
-    using UIView::UIView;
+    using UITimedView::UITimedView;
 
     platform::ui::NodeRef avatarView; // an object with a UIAvatarView
     int showingTimeInMilliseconds = 1500;
@@ -19,7 +18,6 @@ class UIPlayerTurnPopup final : public UIView
     void Show(std::shared_ptr<const UIAvatarModel> player);
     using UIView::Show;
 
-    void Update(double deltaSeconds) override;
     std::unique_ptr<platform::ui::Component> Clone() const override
     {
         return std::make_unique<UIPlayerTurnPopup>(*this);
@@ -27,11 +25,7 @@ class UIPlayerTurnPopup final : public UIView
     void RemapReferences(const platform::ui::CloneMap& map) override;
 
   protected:
-    void OnShowCompleted() override;
-    void OnHideStarted() override;
-
-  private:
-    double remaining_ = 0;
+    double ShowingSeconds() const override { return showingTimeInMilliseconds / 1000.0; }
 };
 
 } // namespace gui::hud

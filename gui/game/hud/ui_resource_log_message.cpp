@@ -48,7 +48,7 @@ void UIResourceLogMessageCardView::RemapReferences(const platform::ui::CloneMap&
 }
 
 UIResourceLogMessage::UIResourceLogMessage(const UIResourceLogMessage& other)
-    : UIView(other), avatarView(other.avatarView), cardTemplate(other.cardTemplate), cardsRoot(other.cardsRoot),
+    : UITimedView(other), avatarView(other.avatarView), cardTemplate(other.cardTemplate), cardsRoot(other.cardsRoot),
       additionalIcon(other.additionalIcon), recievedText(other.recievedText), playerNameText(other.playerNameText),
       achievementText(other.achievementText), parking(other.parking),
       showTimeInMilliseconds(other.showTimeInMilliseconds)
@@ -117,18 +117,6 @@ void UIResourceLogMessage::Show(const ResourceLogMessageModel& model)
     UIView::Show({}, false);
 }
 
-void UIResourceLogMessage::OnShowCompleted()
-{
-    UIView::OnShowCompleted();
-    remaining_ = showTimeInMilliseconds / 1000.0;
-}
-
-void UIResourceLogMessage::OnHideStarted()
-{
-    remaining_ = 0;
-    UIView::OnHideStarted();
-}
-
 void UIResourceLogMessage::OnHideCompleted()
 {
     UIView::OnHideCompleted();
@@ -138,18 +126,6 @@ void UIResourceLogMessage::OnHideCompleted()
     usedCards_.clear();
     if (onComplete_) {
         onComplete_();
-    }
-}
-
-void UIResourceLogMessage::Update(double deltaSeconds)
-{
-    UIView::Update(deltaSeconds);
-    if (remaining_ <= 0 || State() != UIViewState::Shown) {
-        return;
-    }
-    remaining_ -= deltaSeconds;
-    if (remaining_ <= 0) {
-        Hide({}, false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The box of the HUD's log: one message at a time, a player's gained cards in a grid of at most three columns or an
 // achievement's picture and text, shown for its showing time of frame time and then hidden. Every finished hide
-// calls the completion, which shows the next queued message. The wait belongs to one showing, as the banner's.
+// calls the completion, which shows the next queued message. The wait belongs to one showing.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "gui/framework/ui_view.hpp"
 #include "gui/framework/widgets/ui_game_hud_resource_model.hpp"
 #include "gui/game/hud/resource_log_message_model.hpp"
+#include "gui/game/hud/ui_timed_view.hpp"
 
 namespace gui::hud {
 
@@ -25,12 +26,12 @@ class UIResourceLogMessageCardView final : public platform::ui::Cloneable<UIReso
     void RemapReferences(const platform::ui::CloneMap& map) override;
 };
 
-class UIResourceLogMessage final : public UIView
+class UIResourceLogMessage final : public UITimedView
 {
   public:
     static constexpr int MaxCardsInRow = 3;
 
-    using UIView::UIView;
+    using UITimedView::UITimedView;
     UIResourceLogMessage(const UIResourceLogMessage& other);
 
     platform::ui::NodeRef avatarView;      // an object with a UIAvatarView
@@ -53,7 +54,6 @@ class UIResourceLogMessage final : public UIView
     std::size_t UsedCards() const { return usedCards_.size(); }
     int Columns() const;
 
-    void Update(double deltaSeconds) override;
     std::unique_ptr<platform::ui::Component> Clone() const override
     {
         return std::make_unique<UIResourceLogMessage>(*this);
@@ -61,8 +61,7 @@ class UIResourceLogMessage final : public UIView
     void RemapReferences(const platform::ui::CloneMap& map) override;
 
   protected:
-    void OnShowCompleted() override;
-    void OnHideStarted() override;
+    double ShowingSeconds() const override { return showTimeInMilliseconds / 1000.0; }
     void OnHideCompleted() override;
 
   private:
@@ -70,7 +69,6 @@ class UIResourceLogMessage final : public UIView
     std::map<contract::Guid, UIGameHudResourceModel> resourceModels_;
     std::unique_ptr<board::SceneObjectPool<UIResourceLogMessageCardView>> cardsPool_;
     std::vector<UIResourceLogMessageCardView*> usedCards_;
-    double remaining_ = 0;
 };
 
 } // namespace gui::hud

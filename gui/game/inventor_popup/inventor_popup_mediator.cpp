@@ -10,7 +10,7 @@ namespace gui {
 
 void UIDevCardInventorPopupMediator::Setup(const Payload& model)
 {
-    onConfirm_ = model.Confirm;
+    KeepConfirm(model.Confirm);
     KeepCancel(model.Cancel, true);
     View()->Setup();
 }
@@ -54,7 +54,7 @@ void UIDevCardInventorPopupMediator::OnHexClicked(const contract::Guid& hexId)
 
 void UIDevCardInventorPopupMediator::OnConfirm(const contract::Guid& hexId1, const contract::Guid& hexId2)
 {
-    Answer(onConfirm_, hexId1, hexId2);
+    Answer(hexId1, hexId2);
     // Closed as its own key, with the back step's sound.
     PLayCancelSound();
     Context().viewManager->HideView<IUIDevCardInventorPopupMediator>({}, false);

@@ -44,13 +44,11 @@ class UIDevCardInventorPopupMediator final
     void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
     void OnDeactivationStarted() override;
-    void ForgetConfirm() override { onConfirm_ = nullptr; }
 
   private:
     void OnConfirm(const contract::Guid& hexId1, const contract::Guid& hexId2);
 
     Services services_;
-    std::function<void(const contract::Guid&, const contract::Guid&)> onConfirm_;
     platform::events::Subscription hexClicked_;
 };
 

@@ -6,7 +6,7 @@ namespace gui {
 
 void UISelectDevCardPopupMediator::Setup(const Payload& model)
 {
-    onConfirm_ = model.Confirm;
+    KeepConfirm(model.Confirm);
     playerId_ = model.Player.PlayerId;
     KeepCancel(model.Cancel, model.CanCanceled);
     View()->SetCanCanceled(model.CanCanceled);
@@ -17,9 +17,9 @@ void UISelectDevCardPopupMediator::Setup(const Payload& model)
 void UISelectDevCardPopupMediator::OnActivationCompleted()
 {
     Listen(View()->DevCardSelected().Subscribe([this](const contract::Guid& cardId) {
-        if (onConfirm_ && playerId_) {
+        if (HasConfirm() && playerId_) {
             const auto playerId = *playerId_;
-            Answer(onConfirm_, playerId, cardId);
+            Answer(playerId, cardId);
         }
     }));
     UIChoicePopupMediator::OnActivationCompleted();

@@ -27,16 +27,11 @@ class UISelectDevCardPopupMediator final
   protected:
     void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
-    void ForgetConfirm() override
-    {
-        onConfirm_ = nullptr;
-        playerId_.reset();
-    }
+    void ForgetAnswerState() override { playerId_.reset(); }
 
   private:
     std::shared_ptr<const session::IGameMetaDataService> meta_;
     PictureSource pictures_;
-    std::function<void(const contract::Guid&, const contract::Guid&)> onConfirm_;
     std::optional<contract::Guid> playerId_;
     std::vector<UIDevCardsModel> models_;
 };

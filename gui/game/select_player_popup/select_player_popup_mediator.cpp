@@ -4,7 +4,7 @@ namespace gui {
 
 void UISelectPlayerPopupMediator::Setup(const Payload& model)
 {
-    onConfirm_ = model.Confirm;
+    KeepConfirm(model.Confirm);
     KeepCancel(model.Cancel, true);
     std::vector<std::shared_ptr<const UIGamePlayerAvatarModel>> avatars;
     for (const auto& player : model.Players) {
@@ -15,7 +15,7 @@ void UISelectPlayerPopupMediator::Setup(const Payload& model)
 
 void UISelectPlayerPopupMediator::OnActivationCompleted()
 {
-    Listen(View()->PlayerSelected().Subscribe([this](const contract::Guid& id) { Answer(onConfirm_, id); }));
+    Listen(View()->PlayerSelected().Subscribe([this](const contract::Guid& id) { Answer(id); }));
     UIChoicePopupMediator::OnActivationCompleted();
 }
 

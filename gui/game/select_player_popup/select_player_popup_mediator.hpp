@@ -18,10 +18,6 @@ class UISelectPlayerPopupMediator final
   protected:
     void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
-    void ForgetConfirm() override { onConfirm_ = nullptr; }
-
-  private:
-    std::function<void(const contract::Guid&)> onConfirm_;
 };
 
 } // namespace gui

@@ -43,18 +43,13 @@ std::unique_ptr<Node> UISelectPlayerPopupView::BuildTemplate(UIAnimationProvider
                        row.spacing = 24;
                        row.childAlignment = platform::ui::Alignment::MiddleCenter;
                    }},
-             W{.name = "Select",
-               .id = Id::SelectButton,
-               .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
-               .setup = widgets::StateButton(look::Accent, look::OnAccent)}});
+             ChoiceAnswerSpec("Select", Id::SelectButton)});
     const auto& ids = Build(*root, spec);
     const auto entry = UISelectPlayerAvatarView::BuildTemplate(pictures);
     for (std::size_t i = 0; i < MaxPlayers; ++i) {
         ids.Node(Id::Players).AddChild(entry->Clone()).SetName("Player" + std::to_string(i + 1));
     }
-    auto& view = root->AddComponent<UISelectPlayerPopupView>(animations);
-    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    view.Look().animationButtons.push_back(ids.Node(Id::SelectButton).Ref());
+    AddChoicePopupView<UISelectPlayerPopupView>(*root, ids, Id::SelectButton, animations);
     return root;
 }
 

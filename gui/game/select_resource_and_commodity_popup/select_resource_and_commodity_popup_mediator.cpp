@@ -4,17 +4,15 @@ namespace gui {
 
 void UISelectResourceAndCommodityPopupMediator::Setup(const Payload& model)
 {
-    onConfirm_ = model.Confirm;
+    KeepConfirm(model.Confirm);
     KeepCancel(model.Cancel, true);
     View()->SetGameResources(model.Resources);
 }
 
 void UISelectResourceAndCommodityPopupMediator::OnActivationCompleted()
 {
-    Listen(
-        View()->ResourcesSelected().Subscribe([this](const contract::Guid& resource, const contract::Guid& commodity) {
-            Answer(onConfirm_, resource, commodity);
-        }));
+    Listen(View()->ResourcesSelected().Subscribe(
+        [this](const contract::Guid& resource, const contract::Guid& commodity) { Answer(resource, commodity); }));
     UICatalogueChoicePopupMediator::OnActivationCompleted();
 }
 

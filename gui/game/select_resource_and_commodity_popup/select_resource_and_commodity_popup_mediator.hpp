@@ -22,10 +22,6 @@ class UISelectResourceAndCommodityPopupMediator final
   protected:
     void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
-    void ForgetConfirm() override { onConfirm_ = nullptr; }
-
-  private:
-    std::function<void(const contract::Guid&, const contract::Guid&)> onConfirm_;
 };
 
 } // namespace gui

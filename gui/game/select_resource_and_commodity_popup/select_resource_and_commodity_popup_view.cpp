@@ -48,14 +48,9 @@ std::unique_ptr<Node> UISelectResourceAndCommodityPopupView::BuildTemplate(UIAni
            .id = Id::Commodities,
            .place = TopLeft({Left, top - 96 - ChoiceCardSize.y - 40}, {ChoiceRowWidth(3) + 16, ChoiceCardSize.y + 16}),
            .setup = ChoiceRowLayout(ChoiceCardGap, platform::ui::Alignment::MiddleLeft)},
-         W{.name = "Confirm",
-           .id = Id::ConfirmButton,
-           .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
-           .setup = widgets::StateButton(look::Accent, look::OnAccent)}});
+         ChoiceAnswerSpec("Confirm", Id::ConfirmButton)});
     const auto& ids = Build(*root, spec);
-    auto& view = root->AddComponent<UISelectResourceAndCommodityPopupView>(animations);
-    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    view.Look().animationButtons.push_back(ids.Node(Id::ConfirmButton).Ref());
+    AddChoicePopupView<UISelectResourceAndCommodityPopupView>(*root, ids, Id::ConfirmButton, animations);
     return root;
 }
 

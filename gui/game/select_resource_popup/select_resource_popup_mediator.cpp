@@ -4,14 +4,14 @@ namespace gui {
 
 void UISelectResourcePopupMediator::Setup(const Payload& model)
 {
-    onConfirm_ = model.Confirm;
+    KeepConfirm(model.Confirm);
     KeepCancel(model.Cancel, true);
     View()->Setup(model.ViewType);
 }
 
 void UISelectResourcePopupMediator::OnActivationCompleted()
 {
-    Listen(View()->ResourceSelected().Subscribe([this](const contract::Guid& id) { Answer(onConfirm_, id); }));
+    Listen(View()->ResourceSelected().Subscribe([this](const contract::Guid& id) { Answer(id); }));
     UICatalogueChoicePopupMediator::OnActivationCompleted();
 }
 

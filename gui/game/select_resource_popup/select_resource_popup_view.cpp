@@ -26,14 +26,9 @@ std::unique_ptr<Node> UISelectResourcePopupView::BuildTemplate(UIAnimationProvid
     const auto spec = widgets::PopupFrame<Id>(
         "UISelectResourcePopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
         {ChoiceRowsSpec(Id::Rows, Id::Resources, Id::Commodities, -widgets::PopupHeader),
-         W{.name = "Confirm",
-           .id = Id::ConfirmButton,
-           .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
-           .setup = widgets::StateButton(look::Accent, look::OnAccent)}});
+         ChoiceAnswerSpec("Confirm", Id::ConfirmButton)});
     const auto& ids = Build(*root, spec);
-    auto& view = root->AddComponent<UISelectResourcePopupView>(animations);
-    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    view.Look().animationButtons.push_back(ids.Node(Id::ConfirmButton).Ref());
+    AddChoicePopupView<UISelectResourcePopupView>(*root, ids, Id::ConfirmButton, animations);
     return root;
 }
 

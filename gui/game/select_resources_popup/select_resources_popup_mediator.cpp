@@ -4,7 +4,7 @@ namespace gui {
 
 void UISelectResourcesPopupMediator::Setup(const Payload& model)
 {
-    onConfirm_ = model.Confirm;
+    KeepConfirm(model.Confirm);
     KeepCancel(model.Cancel, model.CanCanceled);
     View()->SetViewType(model.ViewType);
     View()->SetCanCanceled(model.CanCanceled);
@@ -13,8 +13,7 @@ void UISelectResourcesPopupMediator::Setup(const Payload& model)
 
 void UISelectResourcesPopupMediator::OnActivationCompleted()
 {
-    Listen(View()->ResourcesSelected().Subscribe(
-        [this](const std::vector<contract::Guid>& ids) { Answer(onConfirm_, ids); }));
+    Listen(View()->ResourcesSelected().Subscribe([this](const std::vector<contract::Guid>& ids) { Answer(ids); }));
     UICatalogueChoicePopupMediator::OnActivationCompleted();
 }
 

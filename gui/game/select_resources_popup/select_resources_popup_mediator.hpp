@@ -22,10 +22,6 @@ class UISelectResourcesPopupMediator final
   protected:
     void Setup(const Payload& payload) override;
     void OnActivationCompleted() override;
-    void ForgetConfirm() override { onConfirm_ = nullptr; }
-
-  private:
-    std::function<void(const std::vector<contract::Guid>&)> onConfirm_;
 };
 
 } // namespace gui

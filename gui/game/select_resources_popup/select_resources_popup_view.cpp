@@ -35,19 +35,14 @@ std::unique_ptr<Node> UISelectResourcesPopupView::BuildTemplate(UIAnimationProvi
            .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, top}, {2 * TableCard.x + 32, TableCard.y}},
            .setup = ChoiceRowLayout(32)},
          ChoiceRowsSpec(Id::Rows, Id::Resources, Id::Commodities, top - TableCard.y - 40),
-         W{.name = "Confirm",
-           .id = Id::ConfirmButton,
-           .place = {{1, 0}, {1, 0}, {1, 0}, {-80, 56}, {360, 96}},
-           .setup = widgets::StateButton(look::Accent, look::OnAccent)}});
+         ChoiceAnswerSpec("Confirm", Id::ConfirmButton)});
     const auto& ids = Build(*root, spec);
     for (std::size_t i = 0; i < SlotCount; ++i) {
         Node& slot = ids.Node(Id::Table).AddChild(BuildTradeSlotTemplate(TradeSlotKind::Table, TableCard, tableSlot));
         slot.SetName("Slot" + std::to_string(i + 1));
         slot.SetActive(true);
     }
-    auto& view = root->AddComponent<UISelectResourcesPopupView>(animations);
-    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    view.Look().animationButtons.push_back(ids.Node(Id::ConfirmButton).Ref());
+    AddChoicePopupView<UISelectResourcesPopupView>(*root, ids, Id::ConfirmButton, animations);
     return root;
 }
 

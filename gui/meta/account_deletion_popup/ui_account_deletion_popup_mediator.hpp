@@ -4,22 +4,18 @@
 // overlay. Each showing starts again at the warning.
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/keys/account_deletion_popup_key.hpp"
 #include "gui/meta/account_deletion_popup/ui_account_deletion_popup_view.hpp"
-#include "gui/meta/profile/profile_services.hpp"
+#include "gui/meta/profile/profile_popup_mediator.hpp"
 
 namespace gui {
 
 class UIAccountDeletionPopupMediator final
-    : public UIFullScreenPopupMediator<IUIAccountDeletionPopupView, IUIAccountDeletionPopupMediator>,
+    : public UIProfilePopupMediator<IUIAccountDeletionPopupView, IUIAccountDeletionPopupMediator>,
       public UICommandReceiver<app::DeletePlayerScheduledCmd>
 {
   public:
-    UIAccountDeletionPopupMediator(MediatorContext context, ProfileServices services)
-        : UIFullScreenPopupMediator(std::move(context)), services_(std::move(services))
-    {
-    }
+    using UIProfilePopupMediator::UIProfilePopupMediator;
 
     void OnCommandReceived(const app::DeletePlayerScheduledCmd& command) override;
     void OnDelete();
@@ -31,7 +27,6 @@ class UIAccountDeletionPopupMediator final
     void OnDeactivationStarted() override;
 
   private:
-    ProfileServices services_;
     platform::events::Subscription events_[2];
 };
 

@@ -8,6 +8,7 @@
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/meta/input_box.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
@@ -36,26 +37,6 @@ bool IsBlank(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// A field on a control-coloured face with its value and a placeholder.
-WidgetSetup Field(std::string placeholder)
-{
-    return [placeholder = std::move(placeholder)](Node& node) {
-        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
-        auto& field = node.AddComponent<platform::ui::InputField>();
-        Node& value = node.CreateChild("Text");
-        value.Stretch(24, 0, 24, 0);
-        value.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false}, look::Text)
-            .SetAlignment(platform::ui::Alignment::MiddleLeft);
-        Node& hint = node.CreateChild("Placeholder");
-        hint.Stretch(24, 0, 24, 0);
-        hint.AddComponent<platform::ui::Text>(placeholder, platform::ui::FontSpec{look::BodySize, false},
-                                              platform::ui::Color::FromRgb(0xf2f2f2, 0.45f))
-            .SetAlignment(platform::ui::Alignment::MiddleLeft);
-        field.textComponent = value.Ref();
-        field.placeholder = hint.Ref();
-    };
-}
-
 W Button(const char* name, EmailAuthenticatorWidget id, Place place, platform::ui::Color face,
          platform::ui::Color label, const char* text)
 {
@@ -74,7 +55,7 @@ std::unique_ptr<Node> UIEmailAuthenticatorView::BuildTemplate(UIAnimationProvide
         .children = {W{.name = "EmailInput",
                        .id = EmailAuthenticatorWidget::EmailInput,
                        .place = Place::Centered(FieldSize, {0, 90}),
-                       .setup = Field("name@example.org")},
+                       .setup = InputBox("name@example.org")},
                      Button("ConfirmEmail", EmailAuthenticatorWidget::ConfirmEmail,
                             Place::Centered(ButtonSize, {0, -80}), look::Accent, look::OnAccent, "Send code")}};
     const W codeStep{
@@ -88,7 +69,7 @@ std::unique_ptr<Node> UIEmailAuthenticatorView::BuildTemplate(UIAnimationProvide
                      W{.name = "CodeInput",
                        .id = EmailAuthenticatorWidget::CodeInput,
                        .place = Place::Centered(FieldSize, {0, 80}),
-                       .setup = Field("Code")},
+                       .setup = InputBox("Code")},
                      Button("ConfirmCode", EmailAuthenticatorWidget::ConfirmCode,
                             Place::Centered(ButtonSize, {210, -80}), look::Accent, look::OnAccent, "Sign in"),
                      Button("ResendCode", EmailAuthenticatorWidget::ResendCode,

@@ -3,22 +3,18 @@
 // stored player. Making an account signs the guest out to the sign-in; the tabs switch to Maps or History.
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/keys/guest_player_profile_popup_key.hpp"
 #include "gui/meta/guest_player_profile_popup/ui_guest_player_profile_popup_view.hpp"
-#include "gui/meta/profile/profile_services.hpp"
+#include "gui/meta/profile/profile_popup_mediator.hpp"
 
 namespace gui {
 
 class UIGuestPlayerProfilePopupMediator final
-    : public UIFullScreenPopupMediator<IUIGuestPlayerProfilePopupView, IUIGuestPlayerProfilePopupMediator>,
+    : public UIProfilePopupMediator<IUIGuestPlayerProfilePopupView, IUIGuestPlayerProfilePopupMediator>,
       public UICommandReceiver<app::CancelAccountDeletionCmd>
 {
   public:
-    UIGuestPlayerProfilePopupMediator(MediatorContext context, ProfileServices services)
-        : UIFullScreenPopupMediator(std::move(context)), services_(std::move(services))
-    {
-    }
+    using UIProfilePopupMediator::UIProfilePopupMediator;
 
     void OnCommandReceived(const app::CancelAccountDeletionCmd& command) override;
 
@@ -28,7 +24,6 @@ class UIGuestPlayerProfilePopupMediator final
     void OnDeactivationStarted() override;
 
   private:
-    ProfileServices services_;
     platform::events::Subscription events_[5];
 };
 

@@ -14,6 +14,7 @@
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
+#include "gui/meta/map_editor/leave_map_editor.hpp"
 
 namespace gui {
 
@@ -94,13 +95,7 @@ void UIMapEditorMediator::OnViewMapClicked(const std::string& mapName)
 
 void UIMapEditorMediator::OnGoHomeClicked()
 {
-    auto viewManager = Context().viewManager;
-    auto stateMachine = services_.stateMachine;
-    viewManager->ShowView<app::views::IUILoadingOverlayMediator>([viewManager, stateMachine] {
-        viewManager->HideAllStackedViews({});
-        viewManager->HideView<IUIMapEditorMediator>({}, true);
-        stateMachine->Enter<app::states::IMainMenuState>();
-    });
+    LeaveMapEditorForMainMenu(Context().viewManager, services_.stateMachine);
 }
 
 } // namespace gui

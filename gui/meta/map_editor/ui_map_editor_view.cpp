@@ -6,6 +6,7 @@
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
+#include "gui/meta/input_box.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/layout_group.hpp"
@@ -53,24 +54,10 @@ class FitContent final : public platform::ui::Cloneable<FitContent>
     void RemapReferences(const platform::ui::CloneMap& map) override { content = Remap(content, map); }
 };
 
+// The editor's fields take at most 40 characters.
 WidgetSetup Field(std::string placeholder)
 {
-    return [placeholder = std::move(placeholder)](Node& node) {
-        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
-        auto& field = node.AddComponent<platform::ui::InputField>();
-        field.characterLimit = 40;
-        Node& value = node.CreateChild("Text");
-        value.Stretch(24, 0, 24, 0);
-        value.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false}, look::Text)
-            .SetAlignment(platform::ui::Alignment::MiddleLeft);
-        Node& hint = node.CreateChild("Placeholder");
-        hint.Stretch(24, 0, 24, 0);
-        hint.AddComponent<platform::ui::Text>(placeholder, platform::ui::FontSpec{look::BodySize, false},
-                                              platform::ui::Color::FromRgb(0xf2f2f2, 0.45f))
-            .SetAlignment(platform::ui::Alignment::MiddleLeft);
-        field.textComponent = value.Ref();
-        field.placeholder = hint.Ref();
-    };
+    return InputBox(std::move(placeholder), 40);
 }
 
 WidgetSetup Choice(std::vector<std::string> options)

@@ -11,6 +11,7 @@
 #include "engine/core/board/hex_creation_extension.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
 #include "gui/keys/map_editor_key.hpp"
+#include "gui/meta/map_editor/leave_map_editor.hpp"
 
 namespace gui {
 
@@ -116,13 +117,7 @@ void UIMapSavedPopupMediator::OnCreateAnother()
 
 void UIMapSavedPopupMediator::OnGomeHome()
 {
-    auto viewManager = Context().viewManager;
-    auto stateMachine = services_.stateMachine;
-    viewManager->ShowView<app::views::IUILoadingOverlayMediator>([viewManager, stateMachine] {
-        viewManager->HideAllStackedViews({});
-        viewManager->HideView<IUIMapEditorMediator>({}, true);
-        stateMachine->Enter<app::states::IMainMenuState>();
-    });
+    LeaveMapEditorForMainMenu(Context().viewManager, services_.stateMachine);
 }
 
 } // namespace gui

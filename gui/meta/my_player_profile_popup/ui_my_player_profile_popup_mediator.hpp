@@ -6,23 +6,19 @@
 // settings commit nothing, and neither does the device's back key.
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/keys/my_player_profile_popup_key.hpp"
 #include "gui/meta/my_player_profile_popup/ui_my_player_profile_popup_view.hpp"
-#include "gui/meta/profile/profile_services.hpp"
+#include "gui/meta/profile/profile_popup_mediator.hpp"
 
 namespace gui {
 
 class UIMyPlayerProfilePopupMediator final
-    : public UIFullScreenPopupMediator<IUIMyPlayerProfilePopupView, IUIMyPlayerProfilePopupMediator>,
+    : public UIProfilePopupMediator<IUIMyPlayerProfilePopupView, IUIMyPlayerProfilePopupMediator>,
       public UICommandReceiver<app::CancelAccountDeletionCmd>,
       public UICommandReceiver<app::PlayerAvatarChangedMsg>
 {
   public:
-    UIMyPlayerProfilePopupMediator(MediatorContext context, ProfileServices services)
-        : UIFullScreenPopupMediator(std::move(context)), services_(std::move(services))
-    {
-    }
+    using UIProfilePopupMediator::UIProfilePopupMediator;
 
     void Focused() override;
     void UnFocused() override;
@@ -41,7 +37,6 @@ class UIMyPlayerProfilePopupMediator final
     void BuildColors();
     void ShowAvatar(const contract::Guid& avatarId);
 
-    ProfileServices services_;
     bool isInitialized_ = false;
     platform::events::Subscription events_[7];
 };

@@ -4,22 +4,18 @@
 // the settings over the tab.
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/keys/player_profile_history_popup_key.hpp"
 #include "gui/meta/player_profile_history_popup/ui_player_profile_history_popup_view.hpp"
-#include "gui/meta/profile/profile_services.hpp"
+#include "gui/meta/profile/profile_popup_mediator.hpp"
 
 namespace gui {
 
 class UIPlayerProfileHistoryPopupMediator final
-    : public UIFullScreenPopupMediator<IUIPlayerProfileHistoryPopupView, IUIPlayerProfileHistoryPopupMediator>,
+    : public UIProfilePopupMediator<IUIPlayerProfileHistoryPopupView, IUIPlayerProfileHistoryPopupMediator>,
       public UICommandReceiver<app::OnGetPlayerGamesHistorySuccessCmd>
 {
   public:
-    UIPlayerProfileHistoryPopupMediator(MediatorContext context, ProfileServices services)
-        : UIFullScreenPopupMediator(std::move(context)), services_(std::move(services))
-    {
-    }
+    using UIProfilePopupMediator::UIProfilePopupMediator;
 
     void OnCommandReceived(const app::OnGetPlayerGamesHistorySuccessCmd& command) override;
     void OnGeneralSelected();
@@ -34,7 +30,6 @@ class UIPlayerProfileHistoryPopupMediator final
     void OnBackButtonPressed() override { OnGeneralSelected(); }
 
   private:
-    ProfileServices services_;
     platform::events::Subscription events_[3];
 };
 

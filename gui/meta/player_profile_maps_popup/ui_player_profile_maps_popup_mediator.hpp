@@ -5,25 +5,21 @@
 // History tab, and the settings button opens the settings over the tab.
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/ui_command_receiver.hpp"
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/keys/player_profile_maps_popup_key.hpp"
 #include "gui/meta/player_profile_maps_popup/ui_player_profile_maps_popup_view.hpp"
-#include "gui/meta/profile/profile_services.hpp"
+#include "gui/meta/profile/profile_popup_mediator.hpp"
 
 namespace gui {
 
 class UIPlayerProfileMapsPopupMediator final
-    : public UIFullScreenPopupMediator<IUIPlayerProfileMapsPopupView, IUIPlayerProfileMapsPopupMediator>,
+    : public UIProfilePopupMediator<IUIPlayerProfileMapsPopupView, IUIPlayerProfileMapsPopupMediator>,
       public UICommandReceiver<app::OnGetPlayerMapsSuccessCmd>,
       public UICommandReceiver<app::OnGetPlayerMapsFailedCmd>,
       public UICommandReceiver<app::OnGetGameMapDetailsSuccessCmd>,
       public UICommandReceiver<app::LobbyLoadedCmd>
 {
   public:
-    UIPlayerProfileMapsPopupMediator(MediatorContext context, ProfileServices services)
-        : UIFullScreenPopupMediator(std::move(context)), services_(std::move(services))
-    {
-    }
+    using UIProfilePopupMediator::UIProfilePopupMediator;
 
     void OnCommandReceived(const app::OnGetPlayerMapsSuccessCmd& command) override;
     void OnCommandReceived(const app::OnGetPlayerMapsFailedCmd& command) override;
@@ -41,7 +37,6 @@ class UIPlayerProfileMapsPopupMediator final
     void OnDeactivationStarted() override;
 
   private:
-    ProfileServices services_;
     platform::events::Subscription events_[5];
 };
 

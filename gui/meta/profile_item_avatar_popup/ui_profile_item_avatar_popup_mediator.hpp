@@ -2,21 +2,17 @@
 // The avatar picker's mediator. The avatars are ordered once, those available from the start first; each showing
 // marks the player's avatar. A tap marks another available avatar; the choice is sent when the player leaves by
 // the popup's back button or presses the building or dice tab, and not when the device's back key closes it.
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/keys/profile_item_avatar_popup_key.hpp"
-#include "gui/meta/profile/profile_services.hpp"
+#include "gui/meta/profile/profile_popup_mediator.hpp"
 #include "gui/meta/profile_item_avatar_popup/ui_profile_item_avatar_popup_view.hpp"
 
 namespace gui {
 
 class UIProfileItemAvatarPopupMediator final
-    : public UIFullScreenPopupMediator<IUIProfileItemAvatarPopupView, IUIProfileItemAvatarPopupMediator>
+    : public UIProfilePopupMediator<IUIProfileItemAvatarPopupView, IUIProfileItemAvatarPopupMediator>
 {
   public:
-    UIProfileItemAvatarPopupMediator(MediatorContext context, ProfileServices services)
-        : UIFullScreenPopupMediator(std::move(context)), services_(std::move(services))
-    {
-    }
+    using UIProfilePopupMediator::UIProfilePopupMediator;
 
     // Available first, list order kept within each group.
     static std::vector<app::config::AvatarConfig> Ordered(const std::vector<app::config::AvatarConfig>& avatars);
@@ -32,7 +28,6 @@ class UIProfileItemAvatarPopupMediator final
     void OnBackButtonPressed() override;
 
   private:
-    ProfileServices services_;
     contract::Guid selectedAvatarId_;
     contract::Guid myCurrentAvatarId_;
     platform::events::Subscription events_[3];

@@ -18,16 +18,12 @@ class GameHostTest : public bh_test::HubFixture
 {
   public:
     // Two humans in one started game; the id of the game.
-    C::Guid StartTwoPlayerGame(const HubPlayer& owner, const HubPlayer& guest)
+    C::Guid StartTwoPlayerGameAndWait(const HubPlayer& owner, const HubPlayer& guest)
     {
-        const auto code = CreateLobby(owner, 2);
-        EXPECT_TRUE(Invoke(guest, C::LobbyJoinOperation{std::nullopt, code, std::nullopt}).IsSuccess);
-        EXPECT_TRUE(Invoke(owner, C::LobbyStartGameOperation{}).IsSuccess);
-        EXPECT_TRUE(Invoke(guest, C::LobbyUpdateReadyStateOperation{true}).IsSuccess);
-        const auto started = guest.Connection->WaitFor<C::LobbyGameInitializingEvent>();
+        const auto gameId = StartTwoPlayerGame(owner, guest);
         EXPECT_TRUE(owner.Connection->WaitFor<C::GameStartedEvent>());
         EXPECT_TRUE(guest.Connection->WaitFor<C::GameStartedEvent>());
-        return started ? started->GameId : C::Guid{};
+        return gameId;
     }
 
     // Whose turn the first round event names.
@@ -50,7 +46,7 @@ TEST_F(GameHostTest, BothSeatsGetTheGameAndItsPlayers)
 {
     const auto owner = Connect("owner");
     const auto guest = Connect("guest");
-    StartTwoPlayerGame(owner, guest);
+    StartTwoPlayerGameAndWait(owner, guest);
     for (const auto* player : {&owner, &guest}) {
         EXPECT_EQ(player->Connection->Count<C::GameInitializeEvent>(), 1);
         EXPECT_EQ(player->Connection->Count<C::PlayerJoinedEvent>(), 2);
@@ -67,7 +63,7 @@ TEST_F(GameHostTest, EachPlayersSelectedAvatarIsTheirGameItemAndInTheHistory)
     const std::map<C::Guid, C::Guid> chosen = {{owner.Id(), owner.Caller.Player.AvatarId},
                                                {guest.Id(), guest.Caller.Player.AvatarId}};
     ASSERT_NE(chosen.at(owner.Id()), chosen.at(guest.Id()));
-    StartTwoPlayerGame(owner, guest);
+    StartTwoPlayerGameAndWait(owner, guest);
     for (const auto* seat : {&owner, &guest}) {
         for (const auto* player : {&owner, &guest}) {
             const auto joined = seat->Connection->WaitFor<C::PlayerJoinedEvent>(
@@ -132,7 +128,7 @@ TEST_P(GameRefusalTest, IsAnsweredAndTheGameGoesOn)
     const auto owner = Connect("owner");
     const auto guest = Connect("guest");
     const auto stranger = Connect("stranger");
-    StartTwoPlayerGame(owner, guest);
+    StartTwoPlayerGameAndWait(owner, guest);
     const auto current = OnTurn(owner);
     const auto& onTurn = current == owner.Id() ? owner : guest;
     const auto& waiting = current == owner.Id() ? guest : owner;
@@ -194,7 +190,7 @@ TEST_F(GameHostTest, ChatGoesToEverySeatAsTheSenders)
 {
     const auto owner = Connect("owner");
     const auto guest = Connect("guest");
-    StartTwoPlayerGame(owner, guest);
+    StartTwoPlayerGameAndWait(owner, guest);
     ASSERT_TRUE(Invoke(guest, C::SendGameChatMessageOperation{" good luck "}).IsSuccess);
     for (const auto* player : {&owner, &guest}) {
         const auto chat = player->Connection->WaitFor<C::GameChatEvent>();
@@ -208,7 +204,7 @@ TEST_F(GameHostTest, ADroppedPlayerIsOfflineAndGameConnectReplaysTheGame)
 {
     const auto owner = Connect("owner");
     const auto guest = Connect("guest");
-    const auto gameId = StartTwoPlayerGame(owner, guest);
+    const auto gameId = StartTwoPlayerGameAndWait(owner, guest);
     Hub().Disconnected(guest.Caller);
     EXPECT_TRUE(owner.Connection->WaitFor<C::PlayerOnlineEvent>(
         [&](const C::PlayerOnlineEvent& e) { return e.PlayerId == guest.Id() && !e.Online; }));
@@ -238,7 +234,7 @@ TEST_F(GameHostTest, WhenOneOfTwoHumansLeavesTheGameEndsAndIsInBothHistories)
 {
     const auto owner = Connect("owner");
     const auto guest = Connect("guest");
-    const auto gameId = StartTwoPlayerGame(owner, guest);
+    const auto gameId = StartTwoPlayerGameAndWait(owner, guest);
     ASSERT_TRUE(Invoke(guest, C::LeaveGameOperation{}).IsSuccess);
     EXPECT_TRUE(owner.Connection->WaitFor<C::PlayerDisabledEvent>(
         [&](const C::PlayerDisabledEvent& e) { return e.PlayerId == guest.Id(); }));

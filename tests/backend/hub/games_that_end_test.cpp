@@ -13,17 +13,6 @@ using bh_test::HubPlayer;
 class GamesThatEnd : public bh_test::HubFixture
 {
   public:
-    // Two humans in a game the lobby has handed to the registry; its id.
-    C::Guid StartTwoPlayerGame(const HubPlayer& owner, const HubPlayer& guest)
-    {
-        const auto code = CreateLobby(owner, 2);
-        EXPECT_TRUE(Invoke(guest, C::LobbyJoinOperation{std::nullopt, code, std::nullopt}).IsSuccess);
-        EXPECT_TRUE(Invoke(owner, C::LobbyStartGameOperation{}).IsSuccess);
-        EXPECT_TRUE(Invoke(guest, C::LobbyUpdateReadyStateOperation{true}).IsSuccess);
-        const auto started = guest.Connection->WaitFor<C::LobbyGameInitializingEvent>();
-        return started ? started->GameId : C::Guid{};
-    }
-
     // Polls the registry: the hosts end on their own threads.
     bool GamesEnd()
     {

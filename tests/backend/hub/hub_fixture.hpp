@@ -137,6 +137,17 @@ class HubFixture : public ::testing::Test
         return loaded ? std::string(loaded->State.InviteCode) : std::string();
     }
 
+    // Two humans in a game the lobby has handed to the registry; its id.
+    contract::Guid StartTwoPlayerGame(const HubPlayer& owner, const HubPlayer& guest)
+    {
+        const auto code = CreateLobby(owner, 2);
+        EXPECT_TRUE(Invoke(guest, contract::LobbyJoinOperation{std::nullopt, code, std::nullopt}).IsSuccess);
+        EXPECT_TRUE(Invoke(owner, contract::LobbyStartGameOperation{}).IsSuccess);
+        EXPECT_TRUE(Invoke(guest, contract::LobbyUpdateReadyStateOperation{true}).IsSuccess);
+        const auto started = guest.Connection->WaitFor<contract::LobbyGameInitializingEvent>();
+        return started ? started->GameId : contract::Guid{};
+    }
+
     TestBackend backend;
 
   private:

@@ -11,13 +11,9 @@
 namespace contract {
 namespace {
 
-using testing::Bytes;
-using testing::Concat;
-using testing::GuidBytes;
-using testing::Hex;
-using testing::ToHex;
+using namespace testing;
 
-const Guid kPlayer = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+const Guid kPlayer = kA;
 // 10:30:00 on 1 May 2024.
 const DateTime kMay1st1030 = *DateTime::FromUnix(1714559400);
 const Bytes kSendingTime = Hex("92 d6 ff 66 32 19 a8 78"); // 10:30:00 as if UTC, at offset +02:00

@@ -18,15 +18,7 @@
 namespace contract {
 namespace {
 
-using testing::Bytes;
-using testing::Concat;
-using testing::GuidBytes;
-using testing::Hex;
-using testing::ToHex;
-
-const Guid kA = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
-const Guid kB = Guid::Parse("10000000-0000-0000-0000-000000000002");
-const Guid kC = Guid::Parse("20000000-0000-0000-0000-000000000003");
+using namespace testing;
 
 struct RelayCase
 {

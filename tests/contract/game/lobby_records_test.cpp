@@ -8,14 +8,10 @@
 namespace contract {
 namespace {
 
-using testing::Bytes;
-using testing::Concat;
-using testing::GuidBytes;
-using testing::Hex;
-using testing::ToHex;
+using namespace testing;
 
-const Guid kLobby = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
-const Guid kSeat = Guid::Parse("10000000-0000-0000-0000-000000000002");
+const Guid kLobby = kA;
+const Guid kSeat = kB;
 
 LobbyPlayerInfoDto Seat()
 {

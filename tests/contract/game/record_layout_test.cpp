@@ -12,31 +12,15 @@
 #include "contract/game/board_records.hpp"
 #include "contract/game/player_records.hpp"
 #include "contract/game/stats_records.hpp"
+#include "tests/contract/support/decode_failure.hpp"
 #include "tests/contract/support/hex.hpp"
 
 namespace contract {
 namespace {
 
-using testing::Bytes;
-using testing::Concat;
-using testing::GuidBytes;
-using testing::Hex;
-using testing::ToHex;
+using namespace testing;
 
-const Guid kA = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
-const Guid kB = Guid::Parse("10000000-0000-0000-0000-000000000002");
-const Guid kC = Guid::Parse("20000000-0000-0000-0000-000000000003");
 const Guid kD = Guid::Parse("30000000-0000-0000-0000-000000000004");
-
-template <class T> std::string FailureOf(const Bytes& bytes)
-{
-    try {
-        (void)read_msgpack<T>(bytes);
-    } catch (const DecodeError& error) {
-        return error.what();
-    }
-    return "no failure";
-}
 
 HexDto SampleHex()
 {
@@ -110,7 +94,7 @@ TEST(BoardLayout, PieceUnionCarriesTheFiveByteTagAndRefusesOtherShapes)
     const Bytes building = write_msgpack(BaseBuildingDtoUnion(BuildingDto{}));
     EXPECT_EQ(Bytes(building.begin(), building.begin() + 6), Hex("92 d2 00 00 00 00"));
 
-    EXPECT_EQ(FailureOf<BaseBuildingDtoUnion>(Hex("93 00 90 90")),
+    EXPECT_EQ(DecodeFailure<BaseBuildingDtoUnion>(Hex("93 00 90 90")),
               "Invalid Union data was detected. Type:global::SharedModule.DTOs.Brimholt.BaseBuildingDto");
     // An unknown tag reads as absent and what follows it is read normally.
     const auto pieces = read_msgpack<std::vector<BaseBuildingDtoUnion>>(Concat({Hex("92 92 07 93 01 02 03"), bytes}));
@@ -126,7 +110,7 @@ TEST(BoardLayout, CornerMapsKeyByDirectionNumberAndRefuseADirectionTwice)
         {NodeDirectionType::Top, kA}, {NodeDirectionType::TopLeft, kB}, {NodeDirectionType::TopRight, kC}};
     EXPECT_EQ(ToHex(write_msgpack(corner)),
               ToHex(Concat({Hex("91 83 00"), GuidBytes(kA), Hex("01"), GuidBytes(kB), Hex("02"), GuidBytes(kC)})));
-    EXPECT_NE(FailureOf<NodeCoordinateDto>(Concat({Hex("91 82 00"), GuidBytes(kA), Hex("00"), GuidBytes(kB)})),
+    EXPECT_NE(DecodeFailure<NodeCoordinateDto>(Concat({Hex("91 82 00"), GuidBytes(kA), Hex("00"), GuidBytes(kB)})),
               "no failure");
 }
 
@@ -157,7 +141,7 @@ TEST(PlayerLayout, Position17IsAlwaysFalseAndAnyBooleanThereIsDropped)
     EXPECT_EQ(ToHex(write_msgpack(SamplePlayer())), ToHex(SamplePlayerBytes("c2")));
     EXPECT_EQ(read_msgpack<PlayerGameDto>(SamplePlayerBytes("c3")), SamplePlayer());
     EXPECT_EQ(write_msgpack(read_msgpack<PlayerGameDto>(SamplePlayerBytes("c3"))), SamplePlayerBytes("c2"));
-    EXPECT_NE(FailureOf<PlayerGameDto>(SamplePlayerBytes("2a")), "no failure");
+    EXPECT_NE(DecodeFailure<PlayerGameDto>(SamplePlayerBytes("2a")), "no failure");
 
     // The reserved place has no JSON member.
     const auto json = nlohmann::json::parse(write_json(SamplePlayer()));

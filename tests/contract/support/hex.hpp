@@ -11,6 +11,11 @@ namespace contract::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// The ids golden records are written with; their bytes stand out in a dump.
+inline const Guid kA = Guid::Parse("00112233-4455-6677-8899-aabbccddeeff");
+inline const Guid kB = Guid::Parse("10000000-0000-0000-0000-000000000002");
+inline const Guid kC = Guid::Parse("20000000-0000-0000-0000-000000000003");
+
 inline Bytes Hex(std::string_view text)
 {
     Bytes bytes;

@@ -84,13 +84,8 @@ TEST_P(GameBoardScreenshot, MidGameBoardShowsWhatThePlayersBuilt)
     PlayedBoard placed(scene, *meta, played);
     placed.Draw();
 
-    // The whole content fitted to the screen, as the camera's widest view would show it.
     Node& content = scene.Content();
-    const Vec2 logical = h.canvas.LogicalSize();
-    const Vec2 size = content.Transform().sizeDelta;
-    const float fit = std::min(logical.x / size.x, logical.y / size.y);
-    content.SetScale({fit, fit});
-    content.SetAnchoredPosition({(logical.x - size.x * fit) / 2, -(logical.y - size.y * fit) / 2});
+    FitWhole(content, h.canvas.LogicalSize());
     h.RunUntilIdle();
     for (int frame = 0; frame < 60; ++frame) {
         h.Frame();

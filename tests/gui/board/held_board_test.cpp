@@ -38,12 +38,7 @@ TEST(HeldBoard, WavesDrawOnlyTheirRegionsAgainAndMatchAWholeFrame)
     scene.Board().Initialize();
     PlayedBoard placed(scene, *meta, played);
     placed.Draw();
-    Node& content = scene.Content();
-    const Vec2 logical = h.canvas.LogicalSize();
-    const Vec2 size = content.Transform().sizeDelta;
-    const float fit = std::min(logical.x / size.x, logical.y / size.y);
-    content.SetScale({fit, fit});
-    content.SetAnchoredPosition({(logical.x - size.x * fit) / 2, -(logical.y - size.y * fit) / 2});
+    FitWhole(scene.Content(), h.canvas.LogicalSize());
     h.RunUntilIdle();
     // What the board shows at set-up settles within its first frames; a player holds it after that, while the waves
     // come up one by one all over it.

@@ -74,12 +74,7 @@ class KeptBoard : public ::testing::Test
         scene->Board().Initialize();
         board = std::make_unique<PlayedBoard>(*scene, *meta, played);
         board->Draw();
-        Node& content = scene->Content();
-        const Vec2 logical = h.canvas.LogicalSize();
-        const Vec2 size = content.Transform().sizeDelta;
-        const float fit = std::min(logical.x / size.x, logical.y / size.y);
-        content.SetScale({fit, fit});
-        content.SetAnchoredPosition({(logical.x - size.x * fit) / 2, -(logical.y - size.y * fit) / 2});
+        FitWhole(scene->Content(), h.canvas.LogicalSize());
         h.RunUntilIdle();
         // Every wave stops, so that nothing on the board moves.
         std::mt19937 random(3);

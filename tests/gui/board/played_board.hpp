@@ -10,6 +10,7 @@
 #include "session/host/bundled_setup.hpp"
 #include "session/host/headless_game.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,15 @@ inline std::shared_ptr<session::GameMetaDataService> BundledMetaData()
     const platform::assets::TextAssetStore store(std::string(BH_SOURCE_DIR) + "/assets");
     return std::make_shared<session::GameMetaDataService>(
         nullptr, std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(store)));
+}
+
+// Scales the board's content to the whole canvas and centres it, as the camera's widest view shows it.
+inline void FitWhole(platform::ui::Node& content, platform::ui::Vec2 logical)
+{
+    const platform::ui::Vec2 size = content.Transform().sizeDelta;
+    const float fit = std::min(logical.x / size.x, logical.y / size.y);
+    content.SetScale({fit, fit});
+    content.SetAnchoredPosition({(logical.x - size.x * fit) / 2, -(logical.y - size.y * fit) / 2});
 }
 
 // What was put on the board, for the checks.

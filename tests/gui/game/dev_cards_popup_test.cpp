@@ -213,12 +213,7 @@ struct BoardBelow
         scene->Board().Initialize();
         placed = std::make_unique<gui::board::test::PlayedBoard>(*scene, *meta, played);
         placed->Draw();
-        auto& content = scene->Content();
-        const auto logical = w.canvas.LogicalSize();
-        const auto size = content.Transform().sizeDelta;
-        const float fit = std::min(logical.x / size.x, logical.y / size.y);
-        content.SetScale({fit, fit});
-        content.SetAnchoredPosition({(logical.x - size.x * fit) / 2, -(logical.y - size.y * fit) / 2});
+        gui::board::test::FitWhole(scene->Content(), w.canvas.LogicalSize());
     }
     ~BoardBelow()
     {

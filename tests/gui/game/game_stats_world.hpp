@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/repositories/lobby_repository_interface.hpp"
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_game_screen_mediator.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
@@ -19,6 +18,7 @@
 #include "platform/ui/selectable.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "tests/gui/framework/main_menu/main_menu_world.hpp"
+#include "tests/gui/support/fake_lobby_repository.hpp"
 
 namespace bh_test {
 
@@ -44,16 +44,6 @@ class RecordingStateMachine final : public app::states::IAppStateMachine
                                                                             : "other";
         entered.push_back({name, std::move(payload)});
     }
-};
-
-class FakeLobbyRepository final : public app::repositories::ILobbyRepository
-{
-  public:
-    contract::GameOptionsDto options;
-    bool IsInitialized() const override { return true; }
-    void Initialize() override {}
-    contract::GameOptionsDto GameOptions() const override { return options; }
-    void ResetLobby() override {}
 };
 
 template <class Harness> class StatsWorld : public Harness
@@ -168,7 +158,7 @@ template <class Harness> class StatsWorld : public Harness
     // The game controller of a real local game, when a test plays one.
     std::shared_ptr<session::IGameController> localController;
     std::shared_ptr<RecordingStateMachine> states = std::make_shared<RecordingStateMachine>();
-    std::shared_ptr<FakeLobbyRepository> lobbyRepository = std::make_shared<FakeLobbyRepository>();
+    std::shared_ptr<FakeLobby> lobbyRepository = std::make_shared<FakeLobby>();
     std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();
     std::shared_ptr<session::GameMetaDataService> metaData;
     std::vector<std::shared_ptr<BrimholtGameplay::Models::GamePlayerModel>> playerRecords;

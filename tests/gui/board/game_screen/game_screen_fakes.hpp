@@ -7,6 +7,7 @@
 #include "gui/framework/ui_view_manager_interface.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_map_service.hpp"
+#include "tests/gui/support/fake_game_service.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -339,10 +340,9 @@ class FakeFocus final : public camera::IGameplayFocusController
     void SetControlElement(platform::ui::Node&) override { log->push_back("focus SetControlElement"); }
 };
 
-class FakeGame final : public session::IClientGameService
+class FakeGame final : public bh_test::FakeGameServiceBase
 {
   public:
-    session::PlayerList players;
     contract::Guid me;
     contract::Guid current;
     bool myRound = true;
@@ -355,7 +355,6 @@ class FakeGame final : public session::IClientGameService
     platform::events::Event<const contract::Guid&> reset;
     platform::events::Event<> thrown;
 
-    platform::events::Subscription AddDicesThrowStarted(DicesThrowStartedCallback) override { return {}; }
     platform::events::Subscription AddDicesThrowComplete(DicesThrowCompleteCallback c) override
     {
         return thrown.Subscribe(std::move(c));
@@ -364,69 +363,26 @@ class FakeGame final : public session::IClientGameService
     {
         return reset.Subscribe(std::move(c));
     }
-    const session::PlayerList& Players() const override { return players; }
+
     contract::Guid MyPlayerId() const override { return me; }
     session::PlayerPtr MyPlayer() const override { return GetPlayerById(me); }
     session::PlayerPtr CurrentPlayer() const override { return GetPlayerById(current); }
-    const session::MetropolisTable& Metropolises() const override { return metropolises_; }
     bool IsMyPlayerRound() const override { return myRound; }
     bool IsPlayerMoveRound() const override { return moveRound; }
     bool CanPlaceBuilding() const override { return canPlace; }
     bool CanDoMoveAction() const override { return canMove; }
     bool IsDiceRolled() const override { return canMove; }
-    std::int32_t BarbarianStep() const override { return 0; }
-    std::int32_t BarbarianStrength() const override { return 0; }
-    std::int32_t RealmStrength() const override { return 0; }
-    void Initialize() override {}
-    session::PlayerPtr GetPlayerById(const contract::Guid& id) const override
-    {
-        for (const auto& p : players) {
-            if (p->PlayerId == id) {
-                return p;
-            }
-        }
-        return nullptr;
-    }
-    std::optional<BrimholtGameplay::Models::MetropolisModel>
-    GetMetropolisByCultureType(contract::BrimholtCultureType) const override
-    {
-        return std::nullopt;
-    }
     std::optional<BrimholtGameplay::Models::MetropolisModel>
     GetMetropolisByBuildingId(const contract::Guid& id) const override
     {
         return BrimholtGameplay::Models::MetropolisModel{me, id, contract::BrimholtCultureType{}};
     }
     bool CanUpgradeCulture(contract::BrimholtCultureType, std::int32_t) const override { return false; }
-    bool HasCity() const override { return false; }
-    bool HasMetropolis() const override { return false; }
     bool CanBuild(app::config::BuildingType type) const override { return buildable.count(type) != 0; }
     bool CanUpgradeMilitary() const override { return false; }
-    bool HasBarracksPrediction() const override { return false; }
-
-  private:
-    session::MetropolisTable metropolises_;
 };
 
-class FakeMap final : public session::IGameMapService
-{
-  public:
-    std::shared_ptr<BrimholtGameplay::Models::MapModel> map;
-    std::optional<std::vector<BrimholtGameplay::Models::NodeModel>> nodes;
-    const std::shared_ptr<BrimholtGameplay::Models::MapModel>& MapModel() const override { return map; }
-    const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const override { return nodes; }
-    void Initialize() override {}
-    std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>&) const override
-    {
-        return {};
-    }
-    std::optional<BrimholtGameplay::Models::NodeModel>
-    FindNodeWithHexNeighbors(const std::vector<contract::Guid>&) const override
-    {
-        return std::nullopt;
-    }
-    const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid&) const override { return nullptr; }
-};
+using FakeMap = bh_test::FakeMap;
 
 class FakeCards final : public session::IClientDevCardPlacement
 {

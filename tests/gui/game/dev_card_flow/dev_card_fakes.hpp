@@ -8,69 +8,35 @@
 #include <utility>
 #include <vector>
 
-#include "app/repositories/lobby_repository_interface.hpp"
 #include "session/client/client_game_service.hpp"
 #include "session/client/game_map_service.hpp"
 #include "session/client/ui_game_screen_mediator_interface.hpp"
+#include "tests/gui/support/fake_game_service.hpp"
+#include "tests/gui/support/fake_lobby_repository.hpp"
 
 namespace session::testing {
 
-class FakeGameCache final : public IClientGameService
+class FakeGameCache final : public bh_test::FakeGameServiceBase
 {
   public:
-    PlayerList players;
     contract::Guid myId;
     // The tracks CanUpgradeCulture(track, 0) answers true for.
     std::vector<contract::BrimholtCultureType> upgradable;
 
-    platform::events::Subscription AddDicesThrowStarted(DicesThrowStartedCallback) override { return {}; }
-    platform::events::Subscription AddDicesThrowComplete(DicesThrowCompleteCallback) override { return {}; }
-    platform::events::Subscription AddDicesThrownReset(DicesThrownResetCallback) override { return {}; }
-    const PlayerList& Players() const override { return players; }
     contract::Guid MyPlayerId() const override { return myId; }
     PlayerPtr MyPlayer() const override { return GetPlayerById(myId); }
     PlayerPtr CurrentPlayer() const override { return MyPlayer(); }
-    const MetropolisTable& Metropolises() const override { return metropolises_; }
     bool IsMyPlayerRound() const override { return true; }
     bool IsPlayerMoveRound() const override { return true; }
     bool CanPlaceBuilding() const override { return true; }
     bool CanDoMoveAction() const override { return true; }
     bool IsDiceRolled() const override { return true; }
-    std::int32_t BarbarianStep() const override { return 0; }
-    std::int32_t BarbarianStrength() const override { return 0; }
-    std::int32_t RealmStrength() const override { return 0; }
-    void Initialize() override {}
-    PlayerPtr GetPlayerById(const contract::Guid& playerId) const override
-    {
-        for (const auto& p : players) {
-            if (p->PlayerId == playerId) {
-                return p;
-            }
-        }
-        return nullptr;
-    }
-    std::optional<BrimholtGameplay::Models::MetropolisModel>
-    GetMetropolisByCultureType(contract::BrimholtCultureType) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<BrimholtGameplay::Models::MetropolisModel>
-    GetMetropolisByBuildingId(const contract::Guid&) const override
-    {
-        return std::nullopt;
-    }
     bool CanUpgradeCulture(contract::BrimholtCultureType type, std::int32_t extra) const override
     {
         return extra == 0 && std::find(upgradable.begin(), upgradable.end(), type) != upgradable.end();
     }
-    bool HasCity() const override { return false; }
-    bool HasMetropolis() const override { return false; }
     bool CanBuild(app::config::BuildingType) const override { return false; }
     bool CanUpgradeMilitary() const override { return false; }
-    bool HasBarracksPrediction() const override { return false; }
-
-  private:
-    MetropolisTable metropolises_;
 };
 
 class FakeGameScreen final : public IUIGameScreenMediator
@@ -136,23 +102,12 @@ class FakeGameScreen final : public IUIGameScreenMediator
     platform::events::Event<const contract::Guid&> hexClicked_;
 };
 
-class FakeMap final : public IGameMapService
+// A map whose hexes are found by id.
+class FakeMap final : public bh_test::FakeMap
 {
   public:
-    std::shared_ptr<BrimholtGameplay::Models::MapModel> map = std::make_shared<BrimholtGameplay::Models::MapModel>();
+    FakeMap() { map = std::make_shared<BrimholtGameplay::Models::MapModel>(); }
 
-    const std::shared_ptr<BrimholtGameplay::Models::MapModel>& MapModel() const override { return map; }
-    const std::optional<std::vector<BrimholtGameplay::Models::NodeModel>>& Nodes() const override { return nodes_; }
-    void Initialize() override {}
-    std::vector<BrimholtGameplay::Models::HexModel> GetHexes(const std::set<contract::Guid>&) const override
-    {
-        return {};
-    }
-    std::optional<BrimholtGameplay::Models::NodeModel>
-    FindNodeWithHexNeighbors(const std::vector<contract::Guid>&) const override
-    {
-        return std::nullopt;
-    }
     const BrimholtGameplay::Models::HexModel* GetHexById(const contract::Guid& id) const override
     {
         for (const auto& hex : map->Hexes) {
@@ -162,19 +117,8 @@ class FakeMap final : public IGameMapService
         }
         return nullptr;
     }
-
-  private:
-    std::optional<std::vector<BrimholtGameplay::Models::NodeModel>> nodes_;
 };
 
-class FakeLobby final : public app::repositories::ILobbyRepository
-{
-  public:
-    contract::GameOptionsDto options;
-    bool IsInitialized() const override { return true; }
-    void Initialize() override {}
-    contract::GameOptionsDto GameOptions() const override { return options; }
-    void ResetLobby() override {}
-};
+using FakeLobby = bh_test::FakeLobby;
 
 } // namespace session::testing

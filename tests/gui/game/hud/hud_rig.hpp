@@ -15,6 +15,8 @@
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/async/completion_source.hpp"
 #include "tests/gui/framework/widgets/recording_animations.hpp"
+#include "tests/gui/support/fake_game_service.hpp"
+#include "tests/gui/support/fake_lobby_repository.hpp"
 #include "tests/gui/support/gui_fakes.hpp"
 
 namespace bh_test {
@@ -265,10 +267,9 @@ class FakeViewManager final : public gui::IUIViewManager
     gui::UIViewManagerProvider avatars_;
 };
 
-class FakeGameCache final : public session::IClientGameService
+class FakeGameCache final : public FakeGameServiceBase
 {
   public:
-    session::PlayerList players;
     contract::Guid myId;
     session::PlayerPtr current;
     bool moveRound = false;
@@ -305,51 +306,22 @@ class FakeGameCache final : public session::IClientGameService
     {
         return thrownReset.Subscribe(std::move(c));
     }
-    const session::PlayerList& Players() const override { return players; }
     contract::Guid MyPlayerId() const override { return myId; }
     session::PlayerPtr MyPlayer() const override { return GetPlayerById(myId); }
     session::PlayerPtr CurrentPlayer() const override { return current; }
-    const session::MetropolisTable& Metropolises() const override { return metropolises_; }
     bool IsMyPlayerRound() const override { return current != nullptr && current->PlayerId == myId; }
     bool IsPlayerMoveRound() const override { return moveRound; }
     bool CanPlaceBuilding() const override { return true; }
     bool CanDoMoveAction() const override { return true; }
     bool IsDiceRolled() const override { return diceRolled; }
-    std::int32_t BarbarianStep() const override { return 0; }
     std::int32_t BarbarianStrength() const override { return barbarianStrength; }
     std::int32_t RealmStrength() const override { return realmStrength; }
-    void Initialize() override {}
-    session::PlayerPtr GetPlayerById(const contract::Guid& id) const override
-    {
-        for (const auto& p : players) {
-            if (p->PlayerId == id) {
-                return p;
-            }
-        }
-        return nullptr;
-    }
-    std::optional<BrimholtGameplay::Models::MetropolisModel>
-    GetMetropolisByCultureType(contract::BrimholtCultureType) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<BrimholtGameplay::Models::MetropolisModel>
-    GetMetropolisByBuildingId(const contract::Guid&) const override
-    {
-        return std::nullopt;
-    }
     bool CanUpgradeCulture(contract::BrimholtCultureType type, std::int32_t) const override
     {
         return upgradableCulture.count(type) != 0;
     }
-    bool HasCity() const override { return false; }
-    bool HasMetropolis() const override { return false; }
     bool CanBuild(app::config::BuildingType type) const override { return buildable.count(type) != 0; }
     bool CanUpgradeMilitary() const override { return canUpgradeMilitary; }
-    bool HasBarracksPrediction() const override { return false; }
-
-  private:
-    session::MetropolisTable metropolises_;
 };
 
 class FakeFocus final : public gui::camera::IGameplayFocusController
@@ -373,16 +345,6 @@ class FakeUsers final : public app::repositories::IUserRepository
     std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime) override { return user; }
     std::shared_ptr<app::UserProfileModel> GetUser() override { return user; }
     void LogUser() override {}
-};
-
-class FakeLobby final : public app::repositories::ILobbyRepository
-{
-  public:
-    contract::GameOptionsDto options;
-    bool IsInitialized() const override { return true; }
-    void Initialize() override {}
-    contract::GameOptionsDto GameOptions() const override { return options; }
-    void ResetLobby() override {}
 };
 
 inline std::shared_ptr<app::config::MetaDataScriptable> AssetMetaData()
