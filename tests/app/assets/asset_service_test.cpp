@@ -251,9 +251,9 @@ TEST(AssetService, ACallbackThatThrowsGivesItsSlotBack)
             false);
     }
     world.service->LoadSpriteFromUrl(world.Url("/png/after"), answers.Collect(), false);
-    ASSERT_TRUE(world.RunUntil([&] { return answers.calls == 1; }));
+    // The sixth starts once the first slot comes back; the other four may finish after it, so wait for every slot.
+    ASSERT_TRUE(world.RunUntil([&] { return answers.calls == 1 && world.service->LoadedSpritesCount() == 0; }));
     EXPECT_NE(answers.sprites[0], nullptr);
-    EXPECT_EQ(world.service->LoadedSpritesCount(), 0);
 }
 
 TEST(AssetService, SevenCachedRequestsForOneAddressShareOneSprite)
