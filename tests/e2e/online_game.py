@@ -123,6 +123,8 @@ def chat(hands_a, hands_b):
     hands_a.tap(a.wait_for_name("Close", 30, under="UIChatPopupView"))
     hands_b.tap(b.wait_for_name("Chat", 30, under="UIGameLobbyPlayersPopupView"))
     b.wait_for_text("A's line with B", "UIChatPopupView", lambda t: "Wool for ore?" in t, 30)
+    # The chat grows into place as it opens; the picture waits for it to hold still.
+    b.wait_for_name("Close", 30, under="UIChatPopupView")
     hands_b.shoot("lobby_chat")
     say(hands_b, b, "Deal after the dice")
     hands_b.tap(b.wait_for_name("Close", 30, under="UIChatPopupView"))
