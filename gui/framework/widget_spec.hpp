@@ -47,6 +47,7 @@ struct Place
     {
         return {{0, 0}, {1, 0}, {0.5f, 0}, {0, inset}, {-2 * sideInset, height}};
     }
+    static Place TopLeft(Vec2 position, Vec2 size) { return {{0, 1}, {0, 1}, {0, 1}, position, size}; }
     static Place TopRight(Vec2 size, Vec2 inset) { return {{1, 1}, {1, 1}, {1, 1}, {-inset.x, -inset.y}, size}; }
     // A fixed size for a parent's layout group to place.
     static Place Sized(Vec2 size) { return Centered(size); }

@@ -31,6 +31,7 @@
 #include "platform/ui/node.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "tests/app/config/bundled_data.hpp"
+#include "tests/main/client_platform.hpp"
 #include "tests/support/loopback_http_server.hpp"
 
 namespace client {
@@ -53,20 +54,8 @@ class ClientRootTest : public ::testing::Test
   protected:
     ClientRootTest()
     {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("bh_client_root_" + std::to_string(getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder_);
-        platform_.Assets = bh_test::AssetsDir();
-        platform_.PersistentDataPath = folder_;
-        platform_.Environments = app::BuildEnvironmentSetup::FromJson(
-            platform::assets::TextAssetStore(platform_.Assets).Read("settings/build_environments.json"));
-        app::OverrideServerUrl(platform_.Environments, backend_->Url());
-        platform_.Loop = std::make_shared<platform::frame::FrameLoop>();
-        platform_.Scheduler = std::make_shared<platform::async::Scheduler>();
-        platform_.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
-        platform_.Identity = std::make_shared<platform::identity::DesktopIdentityService>();
-        platform_.OpenUrl = [](const std::string&) { return false; };
+        folder_ = testing::TestDataFolder("bh_client_root");
+        platform_ = testing::TestClientPlatform(folder_, backend_->Url(), console_);
     }
     ~ClientRootTest() override
     {
@@ -106,11 +95,7 @@ class ClientRootTest : public ::testing::Test
         return true;
     }
 
-    std::unique_ptr<backend::Backend> backend_ = [] {
-        backend::BackendSettings settings;
-        settings.AssetsRoot = bh_test::AssetsDir();
-        return std::make_unique<backend::Backend>(settings);
-    }();
+    std::unique_ptr<backend::Backend> backend_ = testing::TestBackend();
     std::filesystem::path folder_;
     std::ostringstream console_;
     ClientPlatform platform_;

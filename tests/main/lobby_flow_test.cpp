@@ -20,6 +20,7 @@
 #include "session/game/game_model_commands.hpp"
 #include "session/game/multiplayer_hub_interface.hpp"
 #include "tests/app/config/bundled_data.hpp"
+#include "tests/main/client_platform.hpp"
 #include "tests/main/ui_driver.hpp"
 
 namespace client::testing {
@@ -75,6 +76,16 @@ class LobbyFlowTest : public ::testing::Test
         ASSERT_TRUE(
             Await("the main menus", [&] { return a_.Root().ReachedMainMenu() && b_.Root().ReachedMainMenu(); }));
     }
+    // A makes a public custom lobby on the first map; Select takes the map once its preview has come.
+    void CreatePublicLobby()
+    {
+        ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+        ASSERT_TRUE(TapWhenUp(a_, "Custom"));
+        ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
+        ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
+        ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
+        ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    }
     // Types into the open chat popup and sends.
     ::testing::AssertionResult Say(UiClient& client, const std::string& text)
     {
@@ -97,11 +108,7 @@ class LobbyFlowTest : public ::testing::Test
         return client.Get<app::views::IViewService>()->IsViewShown<app::views::IUIGameScreenMediator>();
     }
 
-    std::unique_ptr<backend::Backend> backend_ = [] {
-        backend::BackendSettings settings;
-        settings.AssetsRoot = bh_test::AssetsDir();
-        return std::make_unique<backend::Backend>(settings);
-    }();
+    std::unique_ptr<backend::Backend> backend_ = TestBackend();
     std::vector<std::string> log_;
     UiClient a_{backend_->Url(), "a"};
     UiClient b_{backend_->Url(), "b"};
@@ -111,14 +118,7 @@ class LobbyFlowTest : public ::testing::Test
 TEST_F(LobbyFlowTest, TwoPlayersMeetTalkAgreeAndStartAnOnlineGame)
 {
     ASSERT_NO_FATAL_FAILURE(SignIn());
-    // A makes a public custom lobby on the first map.
-    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
-    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
-    // Select takes the map once its preview has come.
-    ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
-    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
-    ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
-    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    ASSERT_NO_FATAL_FAILURE(CreatePublicLobby());
     ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
 
     // B finds it among the open lobbies and joins; A sees B come.
@@ -252,12 +252,7 @@ TEST_F(LobbyFlowTest, QuickTapsOnTheMapPageSelectTheMapShownSelected)
 TEST_F(LobbyFlowTest, AGuestWhoseHubDropsInTheLobbyLeavesItsPageAndTheOwnerSeesItGo)
 {
     ASSERT_NO_FATAL_FAILURE(SignIn());
-    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
-    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
-    ASSERT_TRUE(Await("the preview", [&] { return a_.TextsUnder("PreviewName") == "Classic\n"; }));
-    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
-    ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
-    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    ASSERT_NO_FATAL_FAILURE(CreatePublicLobby());
     ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
     ASSERT_TRUE(TapWhenUp(b_, "Lobbies"));
     ASSERT_TRUE(TapWhenUp(b_, "UIJoinGamesPopupView/Panel/List/Content/Entry/Select"));

@@ -141,26 +141,15 @@ TEST_F(ProfileFlowTest, TheEditsAnAccountCommitsAreWhatTheBackEndAnswers)
     ASSERT_TRUE(flow_.Retype(client_, Popup + "/Panel/City", "Harbourtown"));
 
     // A colour of the list other than the one stored; the list stays open until its background is tapped.
-    ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/Color"));
-    ASSERT_TRUE(flow_.Await("the colour list", [&] { return client_.FindNode("Colors") != nullptr; }));
-    flow_.Frames(30);
     const contract::Guid storedColor = before->Settings ? before->Settings->ColorId : contract::Guid{};
-    const gui::UIColorSelectionItem* colour = nullptr;
-    for (const auto& child : client_.FindNode("Colors")->Children()) {
-        const auto* item = child->GetComponent<gui::UIColorSelectionItem>();
-        if (child->ActiveSelf() && item != nullptr && item->Model().Id != contract::Guid{} &&
-            item->Model().Id != storedColor) {
-            colour = item;
+    contract::Guid chosenColor{};
+    ASSERT_NO_FATAL_FAILURE(ChooseColour([&](const contract::Guid& id) {
+        if (id == contract::Guid{} || id == storedColor) {
+            return false;
         }
-    }
-    ASSERT_NE(colour, nullptr);
-    const auto chosenColor = colour->Model().Id;
-    ASSERT_TRUE(client_.TapNode(colour->Owner())) << client_.LastFailure();
-    flow_.Frames(4);
-    const auto* background = client_.FindNode("ColorBackground");
-    ASSERT_NE(background, nullptr);
-    ASSERT_TRUE(client_.TapNodeAt(*background, {20, 700})) << client_.LastFailure();
-    ASSERT_TRUE(flow_.Await("the colour list closed", [&] { return client_.FindNode("Colors") == nullptr; }));
+        chosenColor = id;
+        return true;
+    }));
 
     // The avatar picker commits the edits first; its back button sends the marked avatar.
     ASSERT_TRUE(flow_.Tap(client_, Popup + "/Panel/EditAvatar"));

@@ -33,6 +33,7 @@
 #include "session/game_installer.hpp"
 #include "session/local/local_engine_factory.hpp"
 #include "tests/app/config/bundled_data.hpp"
+#include "tests/main/client_platform.hpp"
 
 namespace client::testing {
 
@@ -121,27 +122,13 @@ TapDriver::TapDriver(TapDriverOptions options) : options_(options)
         drawing_ = std::make_unique<Drawing>(options_.Screen);
         canvas_.SetMeasurer(&drawing_->measurer);
     }
-    backend::BackendSettings settings;
-    settings.AssetsRoot = bh_test::AssetsDir();
-    backend_ = std::make_unique<backend::Backend>(settings);
+    backend_ = TestBackend();
 
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    folder_ = std::filesystem::temp_directory_path() / ("bh_taps_" + std::to_string(getpid()) + "_" + name);
-    std::filesystem::remove_all(folder_);
+    folder_ = TestDataFolder("bh_taps");
 
     canvas_.SetScreenSize(options_.Screen);
-    ClientPlatform platform;
-    platform.Assets = bh_test::AssetsDir();
-    platform.PersistentDataPath = folder_;
-    platform.Environments = app::BuildEnvironmentSetup::FromJson(
-        platform::assets::TextAssetStore(platform.Assets).Read("settings/build_environments.json"));
-    app::OverrideServerUrl(platform.Environments, backend_->Url());
+    ClientPlatform platform = TestClientPlatform(folder_, backend_->Url(), console_);
     platform.Loop = loop_;
-    platform.Scheduler = std::make_shared<platform::async::Scheduler>();
-    platform.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
-    platform.Identity = std::make_shared<platform::identity::DesktopIdentityService>();
-    platform.OpenUrl = [](const std::string&) { return false; };
     platform.Input = input_;
     platform.Clipboard = std::make_shared<platform::input::MemoryClipboard>();
     if (drawing_) {

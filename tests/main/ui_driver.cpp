@@ -18,6 +18,7 @@
 #include "platform/ui/rich_text.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/app/config/bundled_data.hpp"
+#include "tests/main/client_platform.hpp"
 
 namespace client::testing {
 
@@ -125,20 +126,8 @@ void CollectMarkup(const platform::ui::Node& node, std::string_view part, std::v
 
 UiClient::UiClient(const std::string& serverUrl, const std::string& name, platform::ui::Vec2 screen) : name_(name)
 {
-    std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(test.begin(), test.end(), '/', '_');
-    folder_ = std::filesystem::temp_directory_path() / ("bh_ui_" + std::to_string(getpid()) + "_" + test + "_" + name);
-    std::filesystem::remove_all(folder_);
-    platform_.Assets = bh_test::AssetsDir();
-    platform_.PersistentDataPath = folder_;
-    platform_.Environments = app::BuildEnvironmentSetup::FromJson(
-        platform::assets::TextAssetStore(platform_.Assets).Read("settings/build_environments.json"));
-    app::OverrideServerUrl(platform_.Environments, serverUrl);
-    platform_.Loop = std::make_shared<platform::frame::FrameLoop>();
-    platform_.Scheduler = std::make_shared<platform::async::Scheduler>();
-    platform_.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
-    platform_.Identity = std::make_shared<platform::identity::DesktopIdentityService>();
-    platform_.OpenUrl = [](const std::string&) { return false; };
+    folder_ = TestDataFolder("bh_ui", "_" + name);
+    platform_ = TestClientPlatform(folder_, serverUrl, console_);
     platform_.Clipboard = clipboard_;
     canvas_.SetScreenSize(screen);
 }

@@ -33,6 +33,7 @@
 #include "platform/ui/image.hpp"
 #include "tests/app/config/bundled_data.hpp"
 #include "tests/gui/support/screenshot.hpp"
+#include "tests/main/client_platform.hpp"
 
 namespace client {
 namespace {
@@ -50,19 +51,8 @@ class ViewWiring : public ::testing::Test
   protected:
     ViewWiring()
     {
-        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder_ = std::filesystem::temp_directory_path() / ("bh_view_wiring_" + std::to_string(getpid()) + "_" + test);
-        std::filesystem::remove_all(folder_);
-        platform_.Assets = bh_test::AssetsDir();
-        platform_.PersistentDataPath = folder_;
-        platform_.Environments = app::BuildEnvironmentSetup::FromJson(
-            platform::assets::TextAssetStore(platform_.Assets).Read("settings/build_environments.json"));
-        app::OverrideServerUrl(platform_.Environments, backend_->Url());
-        platform_.Loop = std::make_shared<platform::frame::FrameLoop>();
-        platform_.Scheduler = std::make_shared<platform::async::Scheduler>();
-        platform_.Console = std::make_shared<session::StreamEngineConsole>(console_, console_);
-        platform_.Identity = std::make_shared<platform::identity::DesktopIdentityService>();
-        platform_.OpenUrl = [](const std::string&) { return false; };
+        folder_ = testing::TestDataFolder("bh_view_wiring");
+        platform_ = testing::TestClientPlatform(folder_, backend_->Url(), console_);
         // The pictures of the assets, drawn as the window draws them.
         platform_.PictureOf = [this](const std::string& address) {
             std::string file = address;
@@ -131,11 +121,7 @@ class ViewWiring : public ::testing::Test
         Frames(TransitionFrames);
     }
 
-    std::unique_ptr<backend::Backend> backend_ = [] {
-        backend::BackendSettings settings;
-        settings.AssetsRoot = bh_test::AssetsDir();
-        return std::make_unique<backend::Backend>(settings);
-    }();
+    std::unique_ptr<backend::Backend> backend_ = testing::TestBackend();
     std::filesystem::path folder_;
     std::ostringstream console_;
     ClientPlatform platform_;

@@ -87,12 +87,12 @@ WidgetSetup GlyphButton(std::string glyph, Color face)
     };
 }
 
-WidgetSetup Row(float spacing)
+WidgetSetup Row(float spacing, platform::ui::Alignment alignment)
 {
-    return [spacing](Node& node) {
+    return [spacing, alignment](Node& node) {
         auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
         row.spacing = spacing;
-        row.childAlignment = platform::ui::Alignment::MiddleCenter;
+        row.childAlignment = alignment;
     };
 }
 

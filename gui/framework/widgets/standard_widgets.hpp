@@ -24,11 +24,20 @@ WidgetSetup Label(std::string text, float size = look::BodySize, bool bold = fal
 WidgetSetup StateButton(platform::ui::Color face, platform::ui::Color labelColor, std::string label = {});
 // A round icon button showing a glyph.
 WidgetSetup GlyphButton(std::string glyph, platform::ui::Color face = look::Control);
-WidgetSetup Row(float spacing);
+WidgetSetup Row(float spacing, platform::ui::Alignment alignment = platform::ui::Alignment::MiddleCenter);
 // An on/off switch (a Toggle) as wide as its object: a pill whose accent face, with the knob on the right, shows while
 // on.
 WidgetSetup Switch();
 // A drop-down (a Dropdown) with its caption on the left and an arrow on the right.
 WidgetSetup DropdownBox();
+
+// A bold caption over a section of a popup; the view sets its text.
+template <class Id> Widget<Id> Caption(const char* name, Id id, Place place)
+{
+    return Widget<Id>{.name = name,
+                      .id = id,
+                      .place = place,
+                      .setup = Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft)};
+}
 
 } // namespace gui::widgets

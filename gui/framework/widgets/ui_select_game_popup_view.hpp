@@ -1,8 +1,8 @@
 #pragma once
 // The base of the full-screen lists of games: one pooled entry per game record, in order, the players added to the
 // entry of their game, and the game picked raised as GameSelected. A concrete list says how its games are asked
-// for (GetGameList), which happens each time the popup has finished showing, and may add to what an entry shows
-// (SetupGameView).
+// for (GetGameList), which happens each time the popup has finished showing, may add to what an entry shows
+// (SetupGameView) and wires its own controls once (InitializeControls).
 #include <memory>
 #include <vector>
 
@@ -46,13 +46,13 @@ class UISelectGamePopupView : public UIFullScreenPopupView, public virtual IUISe
     void Initialize() override
     {
         UIFullScreenPopupView::Initialize();
-        // A second call must not drop the pool, whose entries stand under the root.
+        // A second call must neither drop the pool, whose entries stand under the root, nor wire the controls again.
         if (!gamesPool_.IsInitialized()) {
             gamesPool_.Initialize(*entryTemplate.Get(), *gamesRoot.Get(),
                                   [this](TGameView& entry) { entry.Initialize(Animations()); });
+            InitializeControls();
         }
     }
-    bool IsInitialized() const { return gamesPool_.IsInitialized(); }
 
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) override
     {
@@ -89,6 +89,7 @@ class UISelectGamePopupView : public UIFullScreenPopupView, public virtual IUISe
 
   protected:
     virtual void GetGameList() = 0;
+    virtual void InitializeControls() {}
     virtual void ReleaseGames()
     {
         for (TGameView* entry : games_) {

@@ -20,11 +20,6 @@ constexpr float Face = 112;
 constexpr float Left = 80;
 constexpr platform::ui::Color Pip = platform::ui::Color::FromRgb(0x1b1f2a);
 
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
 // The pips of a face, as offsets from its centre in pip steps.
 constexpr std::array<std::array<std::pair<int, int>, 6>, 6> PipPlaces{{
     {{{0, 0}}},
@@ -79,30 +74,24 @@ std::unique_ptr<Node> UIDevCardAlchemistPopupView::BuildTemplate(UIAnimationProv
 {
     using Id = AlchemistPopupWidget;
     constexpr float top = -widgets::PopupHeader;
-    const auto caption = [](const char* name, Id id, Place place) {
-        return W{.name = name,
-                 .id = id,
-                 .place = place,
-                 .setup = widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft)};
-    };
     auto root = std::make_unique<Node>();
     constexpr float rowWidth = 6 * Face + 5 * 40;
     const auto spec = widgets::PopupFrame<Id>(
         "UIDevCardAlchemistPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
         {W{.name = "Hint",
            .id = Id::Hint,
-           .place = TopLeft({Left, top + 24}, {PanelSize.x - 2 * Left, 40}),
+           .place = Place::TopLeft({Left, top + 24}, {PanelSize.x - 2 * Left, 40}),
            .setup = widgets::Label({}, look::CaptionSize, false, platform::ui::Alignment::MiddleLeft,
                                    look::Text.WithAlpha(0.8f))},
-         caption("FirstCaption", Id::FirstCaption, TopLeft({Left, top - 32}, {700, 40})),
+         widgets::Caption("FirstCaption", Id::FirstCaption, Place::TopLeft({Left, top - 32}, {700, 40})),
          W{.name = "FirstDie",
            .id = Id::FirstDie,
-           .place = TopLeft({Left + 8, top - 88}, {rowWidth, Face + 16}),
+           .place = Place::TopLeft({Left + 8, top - 88}, {rowWidth, Face + 16}),
            .setup = DieRow(look::Refuse)},
-         caption("SecondCaption", Id::SecondCaption, TopLeft({Left, top - 248}, {700, 40})),
+         widgets::Caption("SecondCaption", Id::SecondCaption, Place::TopLeft({Left, top - 248}, {700, 40})),
          W{.name = "SecondDie",
            .id = Id::SecondDie,
-           .place = TopLeft({Left + 8, top - 304}, {rowWidth, Face + 16}),
+           .place = Place::TopLeft({Left + 8, top - 304}, {rowWidth, Face + 16}),
            .setup = DieRow(look::Text)},
          ChoiceAnswerSpec("Confirm", Id::ConfirmButton)});
     const auto& ids = Build(*root, spec);

@@ -20,28 +20,6 @@ constexpr Vec2 RowCard{88, 122};
 constexpr Vec2 RowSize{1480, 156};
 constexpr float Gap = 12;
 
-WidgetSetup RowOf(float spacing, platform::ui::Alignment alignment = platform::ui::Alignment::MiddleLeft)
-{
-    return [spacing, alignment](Node& node) {
-        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
-        row.spacing = spacing;
-        row.childAlignment = alignment;
-    };
-}
-
-W Caption(const char* name, AutoTradePopupWidget id, Place place)
-{
-    return W{.name = name,
-             .id = id,
-             .place = place,
-             .setup = widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft)};
-}
-
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
 std::unique_ptr<Node> BuildRowTemplate()
 {
     auto row = std::make_unique<Node>("Offer");
@@ -53,7 +31,7 @@ std::unique_ptr<Node> BuildRowTemplate()
     give.Transform().pivot = {0, 0.5f};
     give.SetAnchoredPosition({24, 0});
     give.SetSize({860, RowCard.y});
-    RowOf(Gap)(give);
+    widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)(give);
     Node& arrow = row->CreateChild("Arrow");
     arrow.SetAnchors({0, 0.5f}, {0, 0.5f});
     arrow.SetAnchoredPosition({950, 0});
@@ -65,7 +43,7 @@ std::unique_ptr<Node> BuildRowTemplate()
     receive.Transform().pivot = {1, 0.5f};
     receive.SetAnchoredPosition({-24, 0});
     receive.SetSize({420, RowCard.y});
-    RowOf(Gap, platform::ui::Alignment::MiddleRight)(receive);
+    widgets::Row(Gap, platform::ui::Alignment::MiddleRight)(receive);
     auto& view = row->AddComponent<AutoTradeOptionView>();
     view.tradedResourcesRoot = give.Ref();
     view.missingResourcesRoot = receive.Ref();
@@ -168,31 +146,35 @@ std::unique_ptr<Node> UIAutoTradePopupView::BuildTemplate(UIAnimationProvider& a
     constexpr float left = widgets::PopupInset + 40;
     auto root = std::make_unique<Node>();
     const float top = -widgets::PopupHeader;
-    const auto spec = widgets::PopupFrame<Id>(
-        "UIAutoTradePopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
-        {Caption("HandCaption", Id::HandCaption, TopLeft({left, top}, {900, 40})),
-         W{.name = "Hand", .id = Id::Hand, .place = TopLeft({left, top - 48}, {1000, HandCard.y}), .setup = RowOf(Gap)},
-         Caption("MissingCaption", Id::MissingCaption, TopLeft({left + 1080, top}, {420, 40})),
-         W{.name = "Missing",
-           .id = Id::Missing,
-           .place = TopLeft({left + 1080, top - 48}, {420, HandCard.y}),
-           .setup = RowOf(Gap)},
-         Caption("OptionsCaption", Id::OptionsCaption, TopLeft({left, top - 208}, {1480, 40})),
-         W{.name = "Options",
-           .id = Id::Options,
-           .place = TopLeft({left, top - 256}, {RowSize.x, 3 * RowSize.y + 2 * 20}),
-           .setup =
-               [](Node& node) {
-                   auto& column = node.AddComponent<platform::ui::VerticalLayoutGroup>();
-                   column.spacing = 20;
-                   column.childAlignment = platform::ui::Alignment::UpperCenter;
-               }},
-         W{.name = "NoOptions",
-           .id = Id::NoOptions,
-           .place = TopLeft({left, top - 256}, {RowSize.x, RowSize.y}),
-           .setup = widgets::Label({}, look::BodySize, false, platform::ui::Alignment::MiddleCenter,
-                                   look::Text.WithAlpha(0.7f))},
-         W{.name = "Parking", .id = Id::Parking, .place = Place::Sized({1, 1}), .active = false}});
+    const auto spec =
+        widgets::PopupFrame<Id>(
+            "UIAutoTradePopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
+            {widgets::Caption("HandCaption", Id::HandCaption, Place::TopLeft({left, top}, {900, 40})),
+             W{.name = "Hand",
+               .id = Id::Hand,
+               .place = Place::TopLeft({left, top - 48}, {1000, HandCard.y}),
+               .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
+             widgets::Caption("MissingCaption", Id::MissingCaption, Place::TopLeft({left + 1080, top}, {420, 40})),
+             W{.name = "Missing",
+               .id = Id::Missing,
+               .place = Place::TopLeft({left + 1080, top - 48}, {420, HandCard.y}),
+               .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
+             widgets::Caption("OptionsCaption", Id::OptionsCaption, Place::TopLeft({left, top - 208}, {1480, 40})),
+             W{.name = "Options",
+               .id = Id::Options,
+               .place = Place::TopLeft({left, top - 256}, {RowSize.x, 3 * RowSize.y + 2 * 20}),
+               .setup =
+                   [](Node& node) {
+                       auto& column = node.AddComponent<platform::ui::VerticalLayoutGroup>();
+                       column.spacing = 20;
+                       column.childAlignment = platform::ui::Alignment::UpperCenter;
+                   }},
+             W{.name = "NoOptions",
+               .id = Id::NoOptions,
+               .place = Place::TopLeft({left, top - 256}, {RowSize.x, RowSize.y}),
+               .setup = widgets::Label({}, look::BodySize, false, platform::ui::Alignment::MiddleCenter,
+                                       look::Text.WithAlpha(0.7f))},
+             W{.name = "Parking", .id = Id::Parking, .place = Place::Sized({1, 1}), .active = false}});
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIAutoTradePopupView>(animations);
     widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));

@@ -5,28 +5,18 @@
 #include <exception>
 #include <memory>
 
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/card_discard_popup/card_discard_popup_view.hpp"
+#include "gui/game/ui_card_table_popup_mediator.hpp"
 #include "gui/keys/card_discard_popup_key.hpp"
 #include "platform/async/routine.hpp"
-#include "platform/async/scheduler.hpp"
-#include "session/client/client_game_service.hpp"
-#include "session/client/game_meta_data_service.hpp"
 
 namespace gui {
 
 class UICardDiscardsPopupMediator final
-    : public UIFullScreenPopupMediator<IUICardDiscardsPopupView, IUICardDiscardsPopupMediator>
+    : public UICardTablePopupMediator<IUICardDiscardsPopupView, IUICardDiscardsPopupMediator>
 {
   public:
-    UICardDiscardsPopupMediator(MediatorContext context, std::shared_ptr<session::IGameController> controller,
-                                std::shared_ptr<const session::IGameMetaDataService> meta,
-                                std::shared_ptr<const session::IClientGameService> game,
-                                std::shared_ptr<platform::async::Scheduler> scheduler, PictureSource pictures)
-        : UIFullScreenPopupMediator(std::move(context)), controller_(std::move(controller)), meta_(std::move(meta)),
-          game_(std::move(game)), scheduler_(std::move(scheduler)), pictures_(std::move(pictures))
-    {
-    }
+    using UICardTablePopupMediator::UICardTablePopupMediator;
 
     bool BackTriggerAllowed() const override { return false; }
 
@@ -41,11 +31,6 @@ class UICardDiscardsPopupMediator final
     platform::async::Routine AwaitDiscard(session::GameTask task);
     void OnDiscarded(const std::exception_ptr& failure);
 
-    std::shared_ptr<session::IGameController> controller_;
-    std::shared_ptr<const session::IGameMetaDataService> meta_;
-    std::shared_ptr<const session::IClientGameService> game_;
-    std::shared_ptr<platform::async::Scheduler> scheduler_;
-    PictureSource pictures_;
     platform::events::Subscription discard_;
 };
 

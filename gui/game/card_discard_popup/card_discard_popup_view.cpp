@@ -22,20 +22,6 @@ constexpr Vec2 PileCard{104, 146};
 constexpr float Gap = 16;
 constexpr platform::ui::Color ArrowOff = look::Text.WithAlpha(look::DisabledAlpha);
 
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
-WidgetSetup RowOf(float spacing)
-{
-    return [spacing](Node& node) {
-        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
-        row.spacing = spacing;
-        row.childAlignment = platform::ui::Alignment::MiddleLeft;
-    };
-}
-
 WidgetSetup Arrow(platform::ui::SpriteId sprite, bool mirrored)
 {
     return [sprite, mirrored](Node& node) {
@@ -65,41 +51,35 @@ std::unique_ptr<Node> UICardDiscardsPopupView::BuildTemplate(UIAnimationProvider
     constexpr float top = -widgets::PopupHeader;
     constexpr float pileLeft = 1000;
     auto root = std::make_unique<Node>();
-    const auto caption = [](const char* name, Id id, Place place) {
-        return W{.name = name,
-                 .id = id,
-                 .place = place,
-                 .setup = widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft)};
-    };
     const auto spec =
         widgets::PopupFrame<Id>(
             "UICardDiscardsPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
             {W{.name = "Hint",
                .id = Id::Hint,
-               .place = TopLeft({left, top + 24}, {1480, 40}),
+               .place = Place::TopLeft({left, top + 24}, {1480, 40}),
                .setup = widgets::Label({}, look::CaptionSize, false, platform::ui::Alignment::MiddleLeft,
                                        look::Text.WithAlpha(0.8f))},
-             caption("HandCaption", Id::HandCaption, TopLeft({left, top - 32}, {700, 40})),
+             widgets::Caption("HandCaption", Id::HandCaption, Place::TopLeft({left, top - 32}, {700, 40})),
              W{.name = "Resources",
                .id = Id::Resources,
-               .place = TopLeft({left, top - 80}, {5 * HandCard.x + 4 * Gap, HandCard.y}),
-               .setup = RowOf(Gap)},
+               .place = Place::TopLeft({left, top - 80}, {5 * HandCard.x + 4 * Gap, HandCard.y}),
+               .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
              W{.name = "Commodities",
                .id = Id::Commodities,
-               .place = TopLeft({left, top - 80 - HandCard.y - 32}, {5 * HandCard.x + 4 * Gap, HandCard.y}),
-               .setup = RowOf(Gap)},
+               .place = Place::TopLeft({left, top - 80 - HandCard.y - 32}, {5 * HandCard.x + 4 * Gap, HandCard.y}),
+               .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
              W{.name = "LeftArrow",
                .id = Id::LeftArrow,
-               .place = TopLeft({left + 5 * HandCard.x + 4 * Gap + 40, top - 110}, {120, 96}),
+               .place = Place::TopLeft({left + 5 * HandCard.x + 4 * Gap + 40, top - 110}, {120, 96}),
                .setup = Arrow(arrowSprite, false)},
              W{.name = "RightArrow",
                .id = Id::RightArrow,
-               .place = TopLeft({left + 5 * HandCard.x + 4 * Gap + 40, top - 310}, {120, 96}),
+               .place = Place::TopLeft({left + 5 * HandCard.x + 4 * Gap + 40, top - 310}, {120, 96}),
                .setup = Arrow(arrowSprite, false)},
-             caption("PileCaption", Id::PileCaption, TopLeft({pileLeft, top - 32}, {560, 40})),
+             widgets::Caption("PileCaption", Id::PileCaption, Place::TopLeft({pileLeft, top - 32}, {560, 40})),
              W{.name = "Pile",
                .id = Id::Pile,
-               .place = TopLeft({pileLeft, top - 80}, {4 * PileCard.x + 3 * 12, 2 * PileCard.y + 12}),
+               .place = Place::TopLeft({pileLeft, top - 80}, {4 * PileCard.x + 3 * 12, 2 * PileCard.y + 12}),
                .setup =
                    [](Node& node) {
                        node.AddComponent<platform::ui::Image>(look::Control.WithAlpha(0.6f), look::PanelRadius)
@@ -111,7 +91,7 @@ std::unique_ptr<Node> UICardDiscardsPopupView::BuildTemplate(UIAnimationProvider
                    }},
              W{.name = "Counter",
                .id = Id::Counter,
-               .place = TopLeft({pileLeft, top - 410}, {4 * PileCard.x + 3 * 12, 64}),
+               .place = Place::TopLeft({pileLeft, top - 410}, {4 * PileCard.x + 3 * 12, 64}),
                .setup = widgets::Label({}, look::TitleSize, true)},
              W{.name = "Error",
                .id = Id::Error,

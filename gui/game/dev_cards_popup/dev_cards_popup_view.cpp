@@ -18,11 +18,6 @@ constexpr Vec2 PanelSize{1640, 900};
 constexpr float Left = 80;
 constexpr float RowWidth = PanelSize.x - 2 * Left;
 
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
 } // namespace
 
 std::unique_ptr<Node> BuildDevCardPanel(const std::string& viewName)
@@ -33,20 +28,20 @@ std::unique_ptr<Node> BuildDevCardPanel(const std::string& viewName)
     auto root = std::make_unique<Node>();
     const auto spec = widgets::PopupFrame<Id>(
         viewName, {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
-        {UIDevCardRow::Spec(Id::Cards, Id::CardsContent, TopLeft({Left, top}, {RowWidth, UIDevCardRow::Height})),
+        {UIDevCardRow::Spec(Id::Cards, Id::CardsContent, Place::TopLeft({Left, top}, {RowWidth, UIDevCardRow::Height})),
          W{.name = "Empty",
            .id = Id::Empty,
-           .place = TopLeft({Left, top - UIDevCardRow::Height * 0.5f + 32}, {RowWidth, 64}),
+           .place = Place::TopLeft({Left, top - UIDevCardRow::Height * 0.5f + 32}, {RowWidth, 64}),
            .setup = widgets::Label({}, look::BodySize, false, platform::ui::Alignment::MiddleCenter,
                                    look::Text.WithAlpha(0.8f)),
            .active = false},
          W{.name = "Name",
            .id = Id::Name,
-           .place = TopLeft({Left, textTop}, {RowWidth, 48}),
+           .place = Place::TopLeft({Left, textTop}, {RowWidth, 48}),
            .setup = widgets::Label({}, look::TitleSize, true, platform::ui::Alignment::MiddleLeft)},
          W{.name = "Description",
            .id = Id::Description,
-           .place = TopLeft({Left, textTop - 56}, {RowWidth - 460, 200}),
+           .place = Place::TopLeft({Left, textTop - 56}, {RowWidth - 460, 200}),
            .setup = widgets::Label({}, look::BodySize, false, platform::ui::Alignment::UpperLeft)},
          W{.name = "Play",
            .id = Id::PlayButton,

@@ -24,11 +24,6 @@ constexpr float ChipSize = 80;
 const platform::ui::Color Barbarian = look::Refuse;
 const platform::ui::Color StepOff = look::Control;
 
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
 W Text(const char* name, MilitaryPopupWidget id, Place place, float size = look::BodySize, bool bold = false,
        platform::ui::Alignment alignment = platform::ui::Alignment::MiddleLeft, platform::ui::Color color = look::Text,
        bool active = true)
@@ -69,37 +64,39 @@ std::unique_ptr<Node> UIMilitaryPopupView::BuildTemplate(UIAnimationProvider& an
         "UIMilitaryPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
         {W{.name = "Track",
            .id = Id::Track,
-           .place = TopLeft({Left, Top}, {PanelSize.x - 2 * Left, 96}),
+           .place = Place::TopLeft({Left, Top}, {PanelSize.x - 2 * Left, 96}),
            .children = {W{.name = "Steps",
                           .id = Id::TrackSteps,
                           .place = Place::Stretch(),
                           .setup = widgets::Row(44),
                           .children = Steps()}}},
-         Text("RealmCaption", Id::RealmCaption, TopLeft({Left, Top - 120}, {360, 48})),
-         Text("RealmStrength", Id::RealmStrength, TopLeft({Left + 360, Top - 112}, {120, 64}), look::TitleSize, true),
-         Text("BarbarianCaption", Id::BarbarianCaption, TopLeft({Left + 640, Top - 120}, {420, 48})),
-         Text("BarbarianStrength", Id::BarbarianStrength, TopLeft({Left + 1060, Top - 112}, {120, 64}), look::TitleSize,
-              true, platform::ui::Alignment::MiddleLeft, Barbarian),
-         Text("ForecastCaption", Id::ForecastCaption, TopLeft({Left, forecastTop}, {600, 48}), look::CaptionSize, true),
-         Text("WinVP", Id::ExpectedOutcomeWinVP, TopLeft({Left, forecastTop - 56}, {600, 96}), look::BodySize, true,
-              platform::ui::Alignment::MiddleLeft, look::Accent, false),
-         Text("WinDevCard", Id::ExpectedOutcomeWinDevCard, TopLeft({Left, forecastTop - 56}, {600, 96}), look::BodySize,
+         Text("RealmCaption", Id::RealmCaption, Place::TopLeft({Left, Top - 120}, {360, 48})),
+         Text("RealmStrength", Id::RealmStrength, Place::TopLeft({Left + 360, Top - 112}, {120, 64}), look::TitleSize,
+              true),
+         Text("BarbarianCaption", Id::BarbarianCaption, Place::TopLeft({Left + 640, Top - 120}, {420, 48})),
+         Text("BarbarianStrength", Id::BarbarianStrength, Place::TopLeft({Left + 1060, Top - 112}, {120, 64}),
+              look::TitleSize, true, platform::ui::Alignment::MiddleLeft, Barbarian),
+         Text("ForecastCaption", Id::ForecastCaption, Place::TopLeft({Left, forecastTop}, {600, 48}), look::CaptionSize,
+              true),
+         Text("WinVP", Id::ExpectedOutcomeWinVP, Place::TopLeft({Left, forecastTop - 56}, {600, 96}), look::BodySize,
               true, platform::ui::Alignment::MiddleLeft, look::Accent, false),
-         Text("Lose", Id::ExpectedOutcomeLose, TopLeft({Left, forecastTop - 56}, {600, 96}), look::BodySize, true,
-              platform::ui::Alignment::MiddleLeft, Barbarian, false),
+         Text("WinDevCard", Id::ExpectedOutcomeWinDevCard, Place::TopLeft({Left, forecastTop - 56}, {600, 96}),
+              look::BodySize, true, platform::ui::Alignment::MiddleLeft, look::Accent, false),
+         Text("Lose", Id::ExpectedOutcomeLose, Place::TopLeft({Left, forecastTop - 56}, {600, 96}), look::BodySize,
+              true, platform::ui::Alignment::MiddleLeft, Barbarian, false),
          W{.name = "Players",
            .id = Id::Players,
-           .place = TopLeft({Left + 640, forecastTop - 48}, {640, ChipSize + 32}),
+           .place = Place::TopLeft({Left + 640, forecastTop - 48}, {640, ChipSize + 32}),
            .setup = widgets::Row(16)},
-         Text("YourMilitaryPower", Id::YourMilitaryPower, TopLeft({Left, actionsTop + 100}, {800, 64}), look::TitleSize,
-              true),
+         Text("YourMilitaryPower", Id::YourMilitaryPower, Place::TopLeft({Left, actionsTop + 100}, {800, 64}),
+              look::TitleSize, true),
          W{.name = "Upgrade",
            .id = Id::Upgrade,
-           .place = TopLeft({Left, actionsTop}, {440, 96}),
+           .place = Place::TopLeft({Left, actionsTop}, {440, 96}),
            .setup = TradingButton(look::Accent, look::OnAccent, tradeGlyph)},
          W{.name = "Raid",
            .id = Id::Raid,
-           .place = TopLeft({PanelSize.x - Left - 360, actionsTop}, {360, 96}),
+           .place = Place::TopLeft({PanelSize.x - Left - 360, actionsTop}, {360, 96}),
            .setup = widgets::StateButton(look::Refuse, look::Text)},
          W{.name = "Parking", .id = Id::Parking, .place = Place::Sized({1, 1}), .active = false}});
     const auto& ids = Build(*root, spec);

@@ -22,11 +22,6 @@ constexpr float Left = 80;
 constexpr float VillageX = 320;
 constexpr float CityX = 640;
 
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
 Node& Placed(Node& parent, const char* name, Vec2 topLeft, Vec2 size)
 {
     Node& node = parent.CreateChild(name);
@@ -136,20 +131,15 @@ std::unique_ptr<Node> UIProductionChartView::BuildTemplate(UIAnimationProvider& 
     using Id = ProductionChartWidget;
     auto root = std::make_unique<Node>();
     constexpr float top = -widgets::PopupHeader;
-    const auto caption = [](const char* name, Id id, Place place) {
-        return W{.name = name,
-                 .id = id,
-                 .place = place,
-                 .setup = widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft)};
-    };
     const auto spec = widgets::PopupFrame<Id>(
         "UIProductionChartView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
-        {caption("TileCaption", Id::TileCaption, TopLeft({Left + 24, top}, {220, 48})),
-         caption("VillageCaption", Id::VillageCaption, TopLeft({VillageX, top}, {300, 48})),
-         caption("CityCaption", Id::CityCaption, TopLeft({CityX, top}, {400, 48})),
+        {widgets::Caption("TileCaption", Id::TileCaption, Place::TopLeft({Left + 24, top}, {220, 48})),
+         widgets::Caption("VillageCaption", Id::VillageCaption, Place::TopLeft({VillageX, top}, {300, 48})),
+         widgets::Caption("CityCaption", Id::CityCaption, Place::TopLeft({CityX, top}, {400, 48})),
          W{.name = "Tiles",
            .id = Id::Tiles,
-           .place = TopLeft({Left, top - 56}, {PanelSize.x - 2 * Left, MaxRows * RowHeight + (MaxRows - 1) * RowGap}),
+           .place =
+               Place::TopLeft({Left, top - 56}, {PanelSize.x - 2 * Left, MaxRows * RowHeight + (MaxRows - 1) * RowGap}),
            .setup = [](Node& node) {
                auto& column = node.AddComponent<platform::ui::VerticalLayoutGroup>();
                column.spacing = RowGap;

@@ -17,36 +17,26 @@ namespace {
 constexpr Vec2 PanelSize{1240, 720};
 constexpr float Left = 80;
 
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
 } // namespace
 
 std::unique_ptr<Node> UISelectResourceAndCommodityPopupView::BuildTemplate(UIAnimationProvider& animations)
 {
     using Id = SelectResourceAndCommodityPopupWidget;
     constexpr float top = -widgets::PopupHeader;
-    const auto caption = [](const char* name, Id id, Place place) {
-        return W{.name = name,
-                 .id = id,
-                 .place = place,
-                 .setup = widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft)};
-    };
     auto root = std::make_unique<Node>();
     const auto spec = widgets::PopupFrame<Id>(
         "UISelectResourceAndCommodityPopupView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
-        {caption("ResourcesCaption", Id::ResourcesCaption, TopLeft({Left, top}, {900, 40})),
+        {widgets::Caption("ResourcesCaption", Id::ResourcesCaption, Place::TopLeft({Left, top}, {900, 40})),
          W{.name = "Resources",
            .id = Id::Resources,
-           .place = TopLeft({Left, top - 48}, {ChoiceRowWidth(5) + 16, ChoiceCardSize.y + 16}),
+           .place = Place::TopLeft({Left, top - 48}, {ChoiceRowWidth(5) + 16, ChoiceCardSize.y + 16}),
            .setup = ChoiceRowLayout(ChoiceCardGap, platform::ui::Alignment::MiddleLeft)},
-         caption("CommoditiesCaption", Id::CommoditiesCaption,
-                 TopLeft({Left, top - 48 - ChoiceCardSize.y - 40}, {900, 40})),
+         widgets::Caption("CommoditiesCaption", Id::CommoditiesCaption,
+                          Place::TopLeft({Left, top - 48 - ChoiceCardSize.y - 40}, {900, 40})),
          W{.name = "Commodities",
            .id = Id::Commodities,
-           .place = TopLeft({Left, top - 96 - ChoiceCardSize.y - 40}, {ChoiceRowWidth(3) + 16, ChoiceCardSize.y + 16}),
+           .place = Place::TopLeft({Left, top - 96 - ChoiceCardSize.y - 40},
+                                   {ChoiceRowWidth(3) + 16, ChoiceCardSize.y + 16}),
            .setup = ChoiceRowLayout(ChoiceCardGap, platform::ui::Alignment::MiddleLeft)},
          ChoiceAnswerSpec("Confirm", Id::ConfirmButton)});
     const auto& ids = Build(*root, spec);

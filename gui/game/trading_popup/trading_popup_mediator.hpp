@@ -5,28 +5,18 @@
 // player's trade is not an answer to this table.
 #include <memory>
 
-#include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/game/trading_popup/trading_popup_view.hpp"
+#include "gui/game/ui_card_table_popup_mediator.hpp"
 #include "gui/keys/trading_popup_key.hpp"
-#include "session/client/client_game_service.hpp"
-#include "session/client/game_meta_data_service.hpp"
-#include "session/game/game_controller.hpp"
 
 namespace gui {
 
-class UITradingMediator final : public UIFullScreenPopupMediator<IUITradingView, IUITradingMediator>,
+class UITradingMediator final : public UICardTablePopupMediator<IUITradingView, IUITradingMediator>,
                                 public UICommandReceiver<session::PlayerResourcesUpdateUICmd>,
                                 public UICommandReceiver<session::PlayerTradeCmd>
 {
   public:
-    UITradingMediator(MediatorContext context, std::shared_ptr<session::IGameController> controller,
-                      std::shared_ptr<const session::IGameMetaDataService> meta,
-                      std::shared_ptr<const session::IClientGameService> game,
-                      std::shared_ptr<platform::async::Scheduler> scheduler, PictureSource pictures)
-        : UIFullScreenPopupMediator(std::move(context)), controller_(std::move(controller)), meta_(std::move(meta)),
-          game_(std::move(game)), scheduler_(std::move(scheduler)), pictures_(std::move(pictures))
-    {
-    }
+    using UICardTablePopupMediator::UICardTablePopupMediator;
 
     void OnCommandReceived(const session::PlayerResourcesUpdateUICmd& command) override;
     void OnCommandReceived(const session::PlayerTradeCmd& command) override;
@@ -42,11 +32,6 @@ class UITradingMediator final : public UIFullScreenPopupMediator<IUITradingView,
     std::vector<UITradingResourceModel> DevCardsOf(const BrimholtGameplay::Models::GamePlayerModel& player) const;
     void OnTrade(const UITradeModel& trade);
 
-    std::shared_ptr<session::IGameController> controller_;
-    std::shared_ptr<const session::IGameMetaDataService> meta_;
-    std::shared_ptr<const session::IClientGameService> game_;
-    std::shared_ptr<platform::async::Scheduler> scheduler_;
-    PictureSource pictures_;
     platform::events::SubscriptionList handlers_;
 };
 

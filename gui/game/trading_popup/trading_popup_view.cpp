@@ -32,28 +32,6 @@ constexpr float DevTop = HandTop - 230;
 const platform::ui::Color ReadyColor = look::Accent;
 const platform::ui::Color NotReadyColor = look::Text.WithAlpha(look::DisabledAlpha);
 
-Place TopLeft(Vec2 position, Vec2 size)
-{
-    return {{0, 1}, {0, 1}, {0, 1}, position, size};
-}
-
-WidgetSetup RowOf(float spacing)
-{
-    return [spacing](Node& node) {
-        auto& row = node.AddComponent<platform::ui::HorizontalLayoutGroup>();
-        row.spacing = spacing;
-        row.childAlignment = platform::ui::Alignment::MiddleLeft;
-    };
-}
-
-W Caption(const char* name, TradingPopupWidget id, Place place)
-{
-    return W{.name = name,
-             .id = id,
-             .place = place,
-             .setup = widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft)};
-}
-
 WidgetSetup Picture(platform::ui::SpriteId sprite, platform::ui::Color color)
 {
     return [sprite, color](Node& node) { node.AddComponent<platform::ui::Image>(sprite, color).raycastTarget = false; };
@@ -76,62 +54,63 @@ std::unique_ptr<Node> UITradingView::BuildTemplate(UIAnimationProvider& animatio
     const float receiveTableLeft = arrowLeft + 96 + 16;
     const auto spec = widgets::PopupFrame<Id>(
         "UITradingView", {Id::Backdrop, Id::Panel, Id::Title, Id::Close}, PanelSize, {},
-        {Caption("ReceiveCaption", Id::ReceiveCaption, TopLeft({Left, Top}, {860, 40})),
+        {widgets::Caption("ReceiveCaption", Id::ReceiveCaption, Place::TopLeft({Left, Top}, {860, 40})),
          W{.name = "ReceiveFirstLine",
            .id = Id::ReceiveFirstLine,
-           .place = TopLeft({Left, Top - 48}, {LineWidth(5, ReceiveCard.x), ReceiveCard.y}),
-           .setup = RowOf(Gap)},
+           .place = Place::TopLeft({Left, Top - 48}, {LineWidth(5, ReceiveCard.x), ReceiveCard.y}),
+           .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
          W{.name = "ReceiveSecondLine",
            .id = Id::ReceiveSecondLine,
-           .place = TopLeft({Left + LineWidth(5, ReceiveCard.x) + 32, Top - 48},
-                            {LineWidth(3, ReceiveCard.x), ReceiveCard.y}),
-           .setup = RowOf(Gap)},
-         Caption("TableCaption", Id::TableCaption, TopLeft({TableLeft, Top}, {680, 40})),
+           .place = Place::TopLeft({Left + LineWidth(5, ReceiveCard.x) + 32, Top - 48},
+                                   {LineWidth(3, ReceiveCard.x), ReceiveCard.y}),
+           .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
+         widgets::Caption("TableCaption", Id::TableCaption, Place::TopLeft({TableLeft, Top}, {680, 40})),
          W{.name = "GiveTable",
            .id = Id::GiveTable,
-           .place = TopLeft({giveLeft, tableTop}, {LineWidth(3, TableCard.x), TableCard.y}),
-           .setup = RowOf(Gap)},
+           .place = Place::TopLeft({giveLeft, tableTop}, {LineWidth(3, TableCard.x), TableCard.y}),
+           .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
          W{.name = "TradingArrow1",
            .id = Id::TradingArrow1,
-           .place = TopLeft({arrowLeft, tableTop - 36}, {96, 96}),
+           .place = Place::TopLeft({arrowLeft, tableTop - 36}, {96, 96}),
            .setup = Picture(pictures.arrow, NotReadyColor)},
-         W{.name = "ReceiveTable", .id = Id::Table, .place = TopLeft({receiveTableLeft, tableTop}, TableCard)},
+         W{.name = "ReceiveTable", .id = Id::Table, .place = Place::TopLeft({receiveTableLeft, tableTop}, TableCard)},
          W{.name = "TradingArrow2",
            .id = Id::TradingArrow2,
-           .place = TopLeft({TableLeft, tableTop - TableCard.y - 16}, {96, 96}),
+           .place = Place::TopLeft({TableLeft, tableTop - TableCard.y - 16}, {96, 96}),
            .setup = Picture(pictures.arrow, NotReadyColor)},
          W{.name = "Trade",
            .id = Id::TradeButton,
-           .place = TopLeft({TableLeft + 120, tableTop - TableCard.y - 16}, {360, 96}),
+           .place = Place::TopLeft({TableLeft + 120, tableTop - TableCard.y - 16}, {360, 96}),
            .setup = widgets::StateButton(look::Accent, look::OnAccent)},
          W{.name = "TradeSuccess",
            .id = Id::TradeSuccess,
-           .place = TopLeft({TableLeft + 500, tableTop - TableCard.y - 16}, {180, 96}),
+           .place = Place::TopLeft({TableLeft + 500, tableTop - TableCard.y - 16}, {180, 96}),
            .setup = widgets::Label("\xe2\x9c\x93", 56, true, platform::ui::Alignment::MiddleCenter, look::Accent),
            .active = false},
-         Caption("HandCaption", Id::HandCaption, TopLeft({Left, HandTop}, {860, 40})),
+         widgets::Caption("HandCaption", Id::HandCaption, Place::TopLeft({Left, HandTop}, {860, 40})),
          W{.name = "GiveFirstLine",
            .id = Id::GiveFirstLine,
-           .place = TopLeft({Left, HandTop - 48}, {LineWidth(5, HandCard.x), HandCard.y}),
-           .setup = RowOf(Gap)},
+           .place = Place::TopLeft({Left, HandTop - 48}, {LineWidth(5, HandCard.x), HandCard.y}),
+           .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
          W{.name = "GiveSecondLine",
            .id = Id::GiveSecondLine,
-           .place =
-               TopLeft({Left + LineWidth(5, HandCard.x) + 32, HandTop - 48}, {LineWidth(3, HandCard.x), HandCard.y}),
-           .setup = RowOf(Gap)},
+           .place = Place::TopLeft({Left + LineWidth(5, HandCard.x) + 32, HandTop - 48},
+                                   {LineWidth(3, HandCard.x), HandCard.y}),
+           .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)},
          W{.name = "Bank",
            .id = Id::BankToggle,
-           .place = TopLeft({Left + LineWidth(5, HandCard.x) + LineWidth(3, HandCard.x) + 64, HandTop - 82}, {88, 88}),
+           .place = Place::TopLeft({Left + LineWidth(5, HandCard.x) + LineWidth(3, HandCard.x) + 64, HandTop - 82},
+                                   {88, 88}),
            .setup = Picture(pictures.bank, look::Text)},
-         Caption("DevCardsCaption", Id::DevCardsCaption, TopLeft({Left, DevTop}, {860, 40})),
+         widgets::Caption("DevCardsCaption", Id::DevCardsCaption, Place::TopLeft({Left, DevTop}, {860, 40})),
          W{.name = "DevCards",
            .id = Id::DevCards,
-           .place = TopLeft({Left, DevTop - 48}, {PanelSize.x - 2 * Left, HandCard.y}),
+           .place = Place::TopLeft({Left, DevTop - 48}, {PanelSize.x - 2 * Left, HandCard.y}),
            .setup = [](Node& node) { node.AddComponent<platform::ui::Mask>(); },
            .children = {W{.name = "Content",
                           .id = Id::DevCardsContent,
                           .place = {{0, 1}, {0, 1}, {0, 1}, {}, {PanelSize.x - 2 * Left, HandCard.y}},
-                          .setup = RowOf(Gap)}}},
+                          .setup = widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)}}},
          W{.name = "Parking", .id = Id::Parking, .place = Place::Sized({1, 1}), .active = false}});
     const auto& ids = Build(*root, spec);
     auto& scroll = ids.Node(Id::DevCards).AddComponent<platform::ui::ScrollRect>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/framework/widget_spec.hpp"
+#include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_select_game_view.hpp"
 #include "gui/meta/lobby/lobby_widgets.hpp"
 #include "platform/ui/node.hpp"
@@ -55,6 +56,15 @@ template <class TPlayer> void WireGameEntry(UISelectGameView<TPlayer>& game, con
         player.SetEmpty();
         game.players.push_back(seat.seat->Ref());
     }
+}
+
+// Wires a built list of games into its view: the popup's look on its panel and close button, the entry template,
+// and the list's scrolled content as the entries' container.
+template <class Id, class TView> void WireGameListPopup(TView& view, const WidgetIds<Id>& ids)
+{
+    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
+    view.entryTemplate = ids.Node(Id::EntryTemplate).Ref();
+    view.gamesRoot = lobby::ScrollContent(ids.Node(Id::List)).Ref();
 }
 
 } // namespace gui

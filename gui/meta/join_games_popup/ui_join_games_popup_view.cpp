@@ -77,19 +77,12 @@ std::unique_ptr<Node> UIJoinGamesPopupView::BuildTemplate(UIAnimationProvider& a
         ids.Get<platform::ui::Toggle>(kind).group = ids.Node(Id::Kinds).Ref();
     }
     auto& view = root->AddComponent<UIJoinGamesPopupView>(animations);
-    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    view.entryTemplate = ids.Node(Id::EntryTemplate).Ref();
-    view.gamesRoot = lobby::ScrollContent(ids.Node(Id::List)).Ref();
+    WireGameListPopup(view, ids);
     return root;
 }
 
-void UIJoinGamesPopupView::Initialize()
+void UIJoinGamesPopupView::InitializeControls()
 {
-    const bool first = !IsInitialized();
-    UISelectGamePopupView::Initialize();
-    if (!first) {
-        return;
-    }
     const auto& parts = Parts();
     handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
     handlers_.Add(parts.Get<UIButtonWithStates>(Id::JoinCode).OnClick().Subscribe([this] {

@@ -37,7 +37,6 @@ class UIJoinGamesPopupView final : public UISelectGamePopupView<UIJoinGameView, 
     void Setup(contract::GameType gameType) override;
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) override;
 
-    void Initialize() override;
     const WidgetIds<JoinGamesWidget>& Parts() const { return *Owner().GetComponent<WidgetIds<JoinGamesWidget>>(); }
     std::unique_ptr<platform::ui::Component> Clone() const override
     {
@@ -46,6 +45,7 @@ class UIJoinGamesPopupView final : public UISelectGamePopupView<UIJoinGameView, 
     static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations);
 
   protected:
+    void InitializeControls() override;
     void GetGameList() override;
 
   private:

@@ -79,19 +79,12 @@ std::unique_ptr<Node> UIMyGamesPopupView::BuildTemplate(UIAnimationProvider& ani
                                               PanelSize, Title(), std::move(parts));
     const auto& ids = Build(*root, spec);
     auto& view = root->AddComponent<UIMyGamesPopupView>(animations);
-    widgets::SetupPopupLook(view, ids.Node(Id::Panel), ids.Node(Id::Close));
-    view.entryTemplate = ids.Node(Id::EntryTemplate).Ref();
-    view.gamesRoot = lobby::ScrollContent(ids.Node(Id::List)).Ref();
+    WireGameListPopup(view, ids);
     return root;
 }
 
-void UIMyGamesPopupView::Initialize()
+void UIMyGamesPopupView::InitializeControls()
 {
-    const bool first = !IsInitialized();
-    UISelectGamePopupView::Initialize();
-    if (!first) {
-        return;
-    }
     const auto& parts = Parts();
     handlers_.Add(widgets::CloseLikeBack(*this, parts.Node(Id::Close)));
     handlers_.Add(parts.Get<UIButtonWithStates>(Id::History).OnClick().Subscribe([this] { history_.Raise(); }));

@@ -35,7 +35,6 @@ class UIMyGamesPopupView final : public UISelectGamePopupView<UIMyGameView, UIMy
     void SetupTimeLocalization(std::string day, std::string hour, std::string minute, std::string second) override;
     void SetLobbies(const std::vector<BrimholtGameplay::Models::GameInfoModel>& games) override;
 
-    void Initialize() override;
     const WidgetIds<MyGamesWidget>& Parts() const { return *Owner().GetComponent<WidgetIds<MyGamesWidget>>(); }
     std::unique_ptr<platform::ui::Component> Clone() const override
     {
@@ -44,6 +43,7 @@ class UIMyGamesPopupView final : public UISelectGamePopupView<UIMyGameView, UIMy
     static std::unique_ptr<platform::ui::Node> BuildTemplate(UIAnimationProvider& animations);
 
   protected:
+    void InitializeControls() override;
     void GetGameList() override;
     void ReleaseGames() override;
     void SetupGameView(UIMyGameView& entry) override;

@@ -144,12 +144,7 @@ TEST_P(EconomyScreenshot, IsLaidOutForAPlayer)
         break;
     }
     ASSERT_NE(root, nullptr);
-    w.Frame();
-    w.Draw();
-    w.Save();
-    for (const auto& problem : LayoutProblems(w.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    w.ShootAndCheckLayout(*root);
     if (scene == Scene::Trading) {
         auto& view = w.ViewOf<gui::UITradingView, gui::IUITradingMediator>();
         const auto& arrow = view.Parts().Node(gui::TradingPopupWidget::TradingArrow1).ScreenRect();

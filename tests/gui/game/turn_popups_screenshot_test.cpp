@@ -107,12 +107,7 @@ TEST_P(TurnPopupsScreenshot, IsLaidOutForAPlayer)
         break;
     }
     ASSERT_NE(root, nullptr);
-    w.Frame();
-    w.Draw();
-    w.Save();
-    for (const auto& problem : LayoutProblems(w.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    w.ShootAndCheckLayout(*root);
     for (platform::ui::SpriteId id = 1; id <= w.Sprites().Count(); ++id) {
         EXPECT_FALSE(w.Sprites().Info(id).failed) << "missing picture " << w.Sprites().Info(id).address;
     }

@@ -25,6 +25,7 @@
 #include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_view.hpp"
 #include "gui/meta/lobby_screens.hpp"
 #include "platform/input/clipboard.hpp"
+#include "tests/gui/support/fake_user_repository.hpp"
 #include "tests/gui/support/gui_harness.hpp"
 
 namespace bh_test {
@@ -149,16 +150,6 @@ class RecordingChatSender final : public app::multiplayer::IChatSender
     void SendGameChatMessage(const std::string& text) override { game.push_back(text); }
 };
 
-class FakeUsers final : public app::repositories::IUserRepository
-{
-  public:
-    std::shared_ptr<app::UserProfileModel> user = std::make_shared<app::UserProfileModel>();
-    bool HasUser() override { return user != nullptr; }
-    std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime) override { return user; }
-    std::shared_ptr<app::UserProfileModel> GetUser() override { return user; }
-    void LogUser() override {}
-};
-
 class RecordingStateMachine final : public app::states::IAppStateMachine
 {
   public:
@@ -182,7 +173,7 @@ struct LobbyFakes
     std::shared_ptr<FakeChatMessages> chat = std::make_shared<FakeChatMessages>();
     std::shared_ptr<FakeMapTasks> maps = std::make_shared<FakeMapTasks>();
     std::shared_ptr<RecordingChatSender> sender = std::make_shared<RecordingChatSender>();
-    std::shared_ptr<FakeUsers> users = std::make_shared<FakeUsers>();
+    std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();
     std::shared_ptr<RecordingStateMachine> states = std::make_shared<RecordingStateMachine>();
     std::shared_ptr<platform::input::MemoryClipboard> clipboard = std::make_shared<platform::input::MemoryClipboard>();
 };

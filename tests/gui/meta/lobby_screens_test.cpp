@@ -435,12 +435,7 @@ TEST_P(LobbyScreenshot, IsLaidOutForAPlayer)
         break;
     }
     ASSERT_NE(root, nullptr);
-    world.Frame();
-    world.Draw();
-    const auto path = world.Save();
-    EXPECT_TRUE(std::filesystem::exists(path));
-    const auto problems = LayoutProblems(world.canvas, *root);
-    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    world.ShootAndCheckLayout(*root);
     EXPECT_TRUE(Near(world.AtLogical({20, 20}), gui::look::Dim, 0.2f) ||
                 !Near(world.AtLogical({20, 20}), gui::look::Accent, 0.1f));
 }

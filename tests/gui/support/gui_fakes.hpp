@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of what screens talk to: an audio controller that records the keys it is asked to play, a game controller
 // that records the operations it is sent, the signed-in user, and the lobby's reset.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ class FakeGameController final : public session::IGameController
     std::vector<session::GameOperation> sent;
     // When set, every operation is still recorded and then fails with it.
     std::exception_ptr failure;
+    // When set, called with every operation once it is recorded.
+    std::function<void(const session::GameOperation&)> onSend;
 
     session::GameTask SetConnection(session::GameConnectionType, const session::InitializedGame&) override
     {
@@ -64,6 +67,9 @@ class FakeGameController final : public session::IGameController
     session::GameTask Send(const session::GameOperation& operation) override
     {
         sent.push_back(operation);
+        if (onSend) {
+            onSend(operation);
+        }
         return failure ? session::FailedTask(failure) : Done();
     }
     session::GameTask DisposeAsync() override { return Done(); }

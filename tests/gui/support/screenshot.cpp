@@ -165,6 +165,18 @@ ScreenshotHarness::ScreenshotHarness(platform::ui::Vec2 screen) : GuiHarness(scr
     LoadStringTables();
 }
 
+std::filesystem::path ScreenshotHarness::ShootAndCheckLayout(const platform::ui::Node& root)
+{
+    Frame();
+    Draw();
+    auto path = Save();
+    EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    for (const auto& problem : LayoutProblems(canvas, root)) {
+        ADD_FAILURE() << problem;
+    }
+    return path;
+}
+
 platform::ui::Color ScreenshotHarness::AtLogical(platform::ui::Vec2 logical) const
 {
     return AtScreen(logical * canvas.Scale());

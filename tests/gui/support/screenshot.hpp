@@ -78,6 +78,8 @@ class ScreenshotHarness : public GuiHarness
     CanvasCamera& Camera() { return camera_; }
     // Saves the last frame as screenshots/<suite>/<test>.png of the running test; returns the path.
     std::filesystem::path Save() { return camera_.Save(); }
+    // Steps a frame, draws and saves it, and adds a failure for each layout problem under root; returns the path.
+    std::filesystem::path ShootAndCheckLayout(const platform::ui::Node& root);
     // The colour under a point given in logical canvas units.
     platform::ui::Color AtLogical(platform::ui::Vec2 logical) const;
     platform::ui::Color AtScreen(platform::ui::Vec2 pixel) const { return camera_.AtScreen(pixel); }

@@ -17,53 +17,35 @@ namespace gui::board::test {
 
 namespace M = BrimholtGameplay::Models;
 
-class RecordingController final : public session::IGameController
+// The name the log gives an operation sent to the game controller.
+template <class Op> std::string OperationName(const Op&)
 {
-  public:
-    std::shared_ptr<Log> log;
-    std::vector<session::GameOperation> sent;
-    explicit RecordingController(std::shared_ptr<Log> l) : log(std::move(l)) {}
-    session::GameTask SetConnection(session::GameConnectionType, const session::InitializedGame&) override
-    {
-        return Done();
+    if constexpr (std::is_same_v<Op, contract::PlaceBuildingOperation>) {
+        return "PlaceBuilding";
+    } else if constexpr (std::is_same_v<Op, contract::PlaceRoadOperation>) {
+        return "PlaceRoad";
+    } else if constexpr (std::is_same_v<Op, contract::PlaceBridgeOperation>) {
+        return "PlaceBridge";
+    } else if constexpr (std::is_same_v<Op, contract::GetAutoTradeDataOperation>) {
+        return "GetAutoTradeData";
+    } else if constexpr (std::is_same_v<Op, contract::PlaceRaidOperation>) {
+        return "PlaceRaid";
+    } else if constexpr (std::is_same_v<Op, contract::RemoveRaidManuallyOperation>) {
+        return "RemoveRaidManually";
+    } else {
+        return "other";
     }
-    session::GameTask JoinPlayerAsync(const contract::Guid&, bool, const std::string&) override { return Done(); }
-    session::GameTask StartGame() override { return Done(); }
-    session::GameTask Send(const session::GameOperation& operation) override
-    {
-        sent.push_back(operation);
-        log->push_back("send " + std::visit([](const auto& op) { return Name(op); }, operation));
-        return Done();
-    }
-    session::GameTask DisposeAsync() override { return Done(); }
-    std::optional<session::GameConnectionType> Connection() const override { return std::nullopt; }
+}
 
-  private:
-    template <class Op> static std::string Name(const Op&)
-    {
-        if constexpr (std::is_same_v<Op, contract::PlaceBuildingOperation>) {
-            return "PlaceBuilding";
-        } else if constexpr (std::is_same_v<Op, contract::PlaceRoadOperation>) {
-            return "PlaceRoad";
-        } else if constexpr (std::is_same_v<Op, contract::PlaceBridgeOperation>) {
-            return "PlaceBridge";
-        } else if constexpr (std::is_same_v<Op, contract::GetAutoTradeDataOperation>) {
-            return "GetAutoTradeData";
-        } else if constexpr (std::is_same_v<Op, contract::PlaceRaidOperation>) {
-            return "PlaceRaid";
-        } else if constexpr (std::is_same_v<Op, contract::RemoveRaidManuallyOperation>) {
-            return "RemoveRaidManually";
-        } else {
-            return "other";
-        }
-    }
-    static session::GameTask Done()
-    {
-        session::GameTask task;
-        task.TrySetResult();
-        return task;
-    }
-};
+// A game controller writing every operation it is sent into the log.
+inline std::shared_ptr<bh_test::FakeGameController> RecordingController(std::shared_ptr<Log> log)
+{
+    auto controller = std::make_shared<bh_test::FakeGameController>();
+    controller->onSend = [log = std::move(log)](const session::GameOperation& operation) {
+        log->push_back("send " + std::visit([](const auto& op) { return OperationName(op); }, operation));
+    };
+    return controller;
+}
 
 // Writes the bus commands the screen publishes about the HUD and the cards.
 struct BusLog final : app::ICommandReceiver<app::GameHudBlockedUICmd>,
@@ -108,7 +90,7 @@ struct ScreenRig
     std::shared_ptr<FakeActors> actors = std::make_shared<FakeActors>(animations, log);
     std::shared_ptr<FakeViewManager> views = std::make_shared<FakeViewManager>(log);
     std::shared_ptr<bh_test::RecordingAudio> audio = std::make_shared<bh_test::RecordingAudio>();
-    std::shared_ptr<RecordingController> controller = std::make_shared<RecordingController>(log);
+    std::shared_ptr<bh_test::FakeGameController> controller = RecordingController(log);
     std::shared_ptr<session::GameMetaDataService> meta;
     std::shared_ptr<FakeGame> game = std::make_shared<FakeGame>();
     std::shared_ptr<FakeMap> map = std::make_shared<FakeMap>();

@@ -106,6 +106,17 @@ struct ScreenView
         model->Color = meta->GetPlayerColorById(colour);
         return model;
     }
+    // The tiles of land without a port, each a tile a card's choice may offer.
+    std::vector<contract::Guid> Land() const
+    {
+        std::vector<contract::Guid> land;
+        for (const auto& hex : view->Data().Map->Hexes) {
+            if (!hex.IsWater && !hex.HasPort()) {
+                land.push_back(hex.Id);
+            }
+        }
+        return land;
+    }
     std::vector<std::shared_ptr<Corner>> Corners() const
     {
         std::vector<std::shared_ptr<Corner>> corners;
@@ -328,12 +339,7 @@ TEST(GameScreenView, AnEdgeThatTakesARoadOrABridgeOpensTheChoice)
 TEST(GameScreenView, ARaidOfferAndItsBubble)
 {
     ScreenView s;
-    std::vector<contract::Guid> land;
-    for (const auto& hex : s.view->Data().Map->Hexes) {
-        if (!hex.IsWater && !hex.HasPort()) {
-            land.push_back(hex.Id);
-        }
-    }
+    const std::vector<contract::Guid> land = s.Land();
     std::vector<contract::Guid> placed;
     int ended = 0;
     auto sub = s.view->RaidPlaced().Subscribe([&](const contract::Guid& id) { placed.push_back(id); });
@@ -360,12 +366,7 @@ TEST(GameScreenView, TheCancelOfATileChoiceLeavesTheLandFreeAfterTheReset)
     for (const Vec2 screen : bh_test::ScreenSizes()) {
         SCOPED_TRACE(bh_test::SizeName(screen));
         ScreenView s(screen, WidestZoom());
-        std::vector<contract::Guid> land;
-        for (const auto& hex : s.view->Data().Map->Hexes) {
-            if (!hex.IsWater && !hex.HasPort()) {
-                land.push_back(hex.Id);
-            }
-        }
+        const std::vector<contract::Guid> land = s.Land();
         s.view->PlacePreviewRaids(land);
         const auto shot = screen == bh_test::ScreenSizes().front() ? s.Shoot() : std::filesystem::path{};
         SCOPED_TRACE(shot.string());
@@ -412,12 +413,7 @@ TEST(GameScreenView, TheMerchantsCancelEndsTheChoiceAndReportsIt)
     ScreenView s;
     std::vector<contract::DevCardActionType> canceled;
     auto sub = s.view->DevCardCanceled().Subscribe([&](contract::DevCardActionType t) { canceled.push_back(t); });
-    std::vector<contract::Guid> land;
-    for (const auto& hex : s.view->Data().Map->Hexes) {
-        if (!hex.IsWater && !hex.HasPort()) {
-            land.push_back(hex.Id);
-        }
-    }
+    const std::vector<contract::Guid> land = s.Land();
     s.view->ShowPlacesForMerchant(land, [](const contract::Guid&) { ADD_FAILURE() << "no tile was chosen"; });
     auto& cancel = s.view->Part(GameScreenWidget::CancelPreviewMerchant);
     ASSERT_TRUE(cancel.ActiveSelf());
@@ -441,12 +437,7 @@ TEST(GameScreenView, ClosingACardsTileChoiceLeavesNothingOfItOnTheBoard)
     ScreenView s;
     std::vector<contract::DevCardActionType> canceled;
     auto sub = s.view->DevCardCanceled().Subscribe([&](contract::DevCardActionType t) { canceled.push_back(t); });
-    std::vector<contract::Guid> land;
-    for (const auto& hex : s.view->Data().Map->Hexes) {
-        if (!hex.IsWater && !hex.HasPort()) {
-            land.push_back(hex.Id);
-        }
-    }
+    const std::vector<contract::Guid> land = s.Land();
     const auto never = [](const contract::Guid&) { ADD_FAILURE() << "no tile was chosen"; };
     s.view->SelectRaidByBishopDevCard(land, never, [] { ADD_FAILURE() << "not cancelled"; });
     ASSERT_FALSE(s.view->Board().UnraidPreviews().empty());

@@ -17,6 +17,7 @@
 #include "platform/frame/frame_loop.hpp"
 #include "platform/ui/image.hpp"
 #include "session/config/brimholt_config_service.hpp"
+#include "tests/gui/support/fake_user_repository.hpp"
 #include "tests/gui/support/screenshot.hpp"
 
 namespace bh_test {
@@ -31,16 +32,6 @@ class FakeStateMachine final : public app::states::IAppStateMachine
 
   protected:
     void EnterState(const std::type_info&, std::shared_ptr<const app::states::IPayload>) override {}
-};
-
-class FakeUserRepository final : public app::repositories::IUserRepository
-{
-  public:
-    std::shared_ptr<app::UserProfileModel> user = std::make_shared<app::UserProfileModel>();
-    bool HasUser() override { return user != nullptr; }
-    std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime) override { return user; }
-    std::shared_ptr<app::UserProfileModel> GetUser() override { return user; }
-    void LogUser() override {}
 };
 
 // The hub front as the main menu meets it: the offer to go back into a game; its requests answer at once.

@@ -119,7 +119,7 @@ template <class Harness> class GameWorld : public Harness
     }
 
     std::shared_ptr<session::GameMetaDataService> metaData;
-    std::shared_ptr<FakeUsers> users = std::make_shared<FakeUsers>();
+    std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();
     std::shared_ptr<FakeLobby> lobby = std::make_shared<FakeLobby>();
     std::shared_ptr<FakeFocus> focus = std::make_shared<FakeFocus>();
     std::vector<session::PlayerPtr> players;

@@ -17,6 +17,7 @@
 #include "tests/gui/framework/widgets/recording_animations.hpp"
 #include "tests/gui/support/fake_game_service.hpp"
 #include "tests/gui/support/fake_lobby_repository.hpp"
+#include "tests/gui/support/fake_user_repository.hpp"
 #include "tests/gui/support/gui_fakes.hpp"
 
 namespace bh_test {
@@ -337,16 +338,6 @@ class FakeFocus final : public gui::camera::IGameplayFocusController
     void SetControlElement(platform::ui::Node&) override {}
 };
 
-class FakeUsers final : public app::repositories::IUserRepository
-{
-  public:
-    std::shared_ptr<app::UserProfileModel> user = std::make_shared<app::UserProfileModel>();
-    bool HasUser() override { return true; }
-    std::shared_ptr<app::UserProfileModel> CreateDefaultUser(contract::DateTime) override { return user; }
-    std::shared_ptr<app::UserProfileModel> GetUser() override { return user; }
-    void LogUser() override {}
-};
-
 inline std::shared_ptr<app::config::MetaDataScriptable> AssetMetaData()
 {
     return std::make_shared<app::config::MetaDataScriptable>(
@@ -438,7 +429,7 @@ class HudRig
     std::shared_ptr<FakeGameController> controller = std::make_shared<FakeGameController>();
     std::shared_ptr<FakeGameCache> game = std::make_shared<FakeGameCache>();
     std::shared_ptr<FakeFocus> focus = std::make_shared<FakeFocus>();
-    std::shared_ptr<FakeUsers> users = std::make_shared<FakeUsers>();
+    std::shared_ptr<FakeUserRepository> users = std::make_shared<FakeUserRepository>();
     std::shared_ptr<FakeLobby> lobby = std::make_shared<FakeLobby>();
     std::shared_ptr<FakeViewManager> viewManager = std::make_shared<FakeViewManager>();
     std::shared_ptr<FakeActors> actors = std::make_shared<FakeActors>(animations.provider, scheduler);

@@ -133,12 +133,7 @@ TEST_P(ProfileScreenshot, IsLaidOutForAPlayer)
     }
     }
     ASSERT_NE(root, nullptr);
-    world.Frame();
-    world.Draw();
-    const auto path = world.Save();
-    EXPECT_TRUE(std::filesystem::exists(path));
-    const auto problems = LayoutProblems(world.canvas, *root);
-    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    world.ShootAndCheckLayout(*root);
     for (const auto& fact : facts) {
         fact();
     }
