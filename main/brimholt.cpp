@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -43,6 +44,15 @@
 namespace {
 
 using namespace platform;
+
+// A benchmark that drives the window by its control report asks it to stop reporting (SIGUSR1) to measure the
+// client as a player runs it, in a screen that cannot be reached without the report.
+volatile std::sig_atomic_t reportStopAsked = 0;
+
+extern "C" void AskReportStop(int)
+{
+    reportStopAsked = 1;
+}
 
 app::BuildEnvironmentSetup LoadEnvironments(const assets::TextAssetStore& store, const app::ClientArguments& arguments)
 {
@@ -168,12 +178,16 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     std::optional<client::ControlReportFile> controlReport;
     if (arguments.ControlReport) {
         controlReport.emplace(*arguments.ControlReport);
+        std::signal(SIGUSR1, AskReportStop);
     }
     render::DrawList list;
     bool exposed = false;
     [[maybe_unused]] const auto update = loop.AddUpdate([&](const frame::FrameTime& t) { canvas.Update(t.deltaTime); });
     [[maybe_unused]] const auto draw = loop.AddLateUpdate([&](const frame::FrameTime&) {
         canvas.Layout();
+        if (controlReport && reportStopAsked != 0) {
+            controlReport.reset();
+        }
         if (controlReport) {
             controlReport->Update(canvas);
         }
