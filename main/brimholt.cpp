@@ -8,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -43,6 +44,15 @@
 namespace {
 
 using namespace platform;
+
+// A benchmark that drives the window by its control report asks it to stop reporting (SIGUSR1) to measure the
+// client as a player runs it, in a screen that cannot be reached without the report.
+volatile std::sig_atomic_t reportStopAsked = 0;
+
+extern "C" void AskReportStop(int)
+{
+    reportStopAsked = 1;
+}
 
 app::BuildEnvironmentSetup LoadEnvironments(const assets::TextAssetStore& store, const app::ClientArguments& arguments)
 {
@@ -168,31 +178,46 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     std::optional<client::ControlReportFile> controlReport;
     if (arguments.ControlReport) {
         controlReport.emplace(*arguments.ControlReport);
+        std::signal(SIGUSR1, AskReportStop);
     }
     render::DrawList list;
+    bool exposed = false;
     [[maybe_unused]] const auto update = loop.AddUpdate([&](const frame::FrameTime& t) { canvas.Update(t.deltaTime); });
     [[maybe_unused]] const auto draw = loop.AddLateUpdate([&](const frame::FrameTime&) {
         canvas.Layout();
+        if (controlReport && reportStopAsked != 0) {
+            controlReport.reset();
+        }
         if (controlReport) {
             controlReport->Update(canvas);
         }
         // A smoke run saves the second frame drawn at the main menu, so its layout has settled.
         const bool shoot = arguments.SmokeScreenshot && client.ReachedMainMenu() && ++framesAtMenu == 2;
         // An unchanged tree builds no draw list at all; where the screen keeps its picture, only what changed is
-        // drawn again.
-        if (!render::DrawChangedFrame(canvas, list, presented, renderer, {0, 0, 0, 1}, shoot)) {
-            return;
-        }
-        if (shoot) {
+        // drawn again, and only that reaches the screen. A window uncovered again shows all of its picture anew.
+        const bool drew = render::DrawChangedFrame(canvas, list, presented, renderer, {0, 0, 0, 1}, shoot);
+        if (drew && shoot) {
             window.SaveScreenshot(*arguments.SmokeScreenshot);
             std::printf("saved %s\n", arguments.SmokeScreenshot->string().c_str());
             loop.Quit();
         }
-        window.Present();
+        if (exposed) {
+            window.Present();
+            exposed = false;
+        } else if (drew) {
+            window.PresentChanges(renderer);
+        }
     });
     client.Start();
     frame::SdlRunner runner(
-        loop, [&](const SDL_Event& e) { sdlInput.Handle(e); }, [&] { sdlInput.BeginFrame(); });
+        loop,
+        [&](const SDL_Event& e) {
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                exposed = true;
+            }
+            sdlInput.Handle(e);
+        },
+        [&] { sdlInput.BeginFrame(); });
     runner.Run();
     if (const auto& failure = client.StartupFailure()) {
         std::fprintf(stderr, "Start-up failed: %s\n", failure->c_str());

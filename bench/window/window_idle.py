@@ -3,8 +3,9 @@
 the brimholt process takes, from its user and system time in /proc, on the main menu and in an online game while the
 other player has the turn. Two windows sign in as guests; one makes a lobby, the other joins it by its invite code,
 and both go to the board; the window whose turn it is not is the one measured, as is the other, which has the turn
-and waits for its player's tap. Each window keeps the control report that the clicks are placed by; the main menu is
-measured once more after a restart without it, as a player runs the client.
+and waits for its player's tap. Each window keeps the control report that the clicks are placed by; the game is
+measured once more after both windows are asked to stop reporting (SIGUSR1), and the main menu once more after a
+restart without it, as a player runs the client.
     window_idle.py --client BRIMHOLT --backend BRIMHOLT_BACKEND [--seconds S]
 Run it under an X server two windows wide (xvfb-run -s "-screen 0 2560x720x24"); xdotool clicks and finds the windows. SDL_RENDER_DRIVER picks the renderer; it
 is SDL's software renderer unless set."""
@@ -12,6 +13,7 @@ is SDL's software renderer unless set."""
 import argparse
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -135,6 +137,14 @@ def main():
             raise desktop.DriveError("the turn moved while the windows were measured")
         print(f"game, waiting for the other player: {game[0]:.1f} % of one core; the other window, its turn "
               f"untouched: {game[1]:.1f} %", flush=True)
+
+        # The same game as a player runs it: both windows are asked to stop their control reports (the other
+        # player still does not move, so the turn stays where it was checked).
+        for client in run.clients:
+            client.process.send_signal(signal.SIGUSR1)
+        game = core_shares([waiting, playing], args.seconds)
+        print(f"game without the control report, waiting for the other player: {game[0]:.1f} % of one core; "
+              f"the other window, its turn untouched: {game[1]:.1f} %", flush=True)
 
         # The main menu once more, as a player runs the client: no control report; the guest signs in by itself.
         a.close()

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/render/sdl/sdl_renderer.hpp"
+
 #include <stdexcept>
 
 namespace platform::render {
@@ -67,6 +69,8 @@ WindowTarget::WindowTarget(const std::string& title, int width, int height, bool
         SDL_DestroyWindow(window_);
         throw std::runtime_error(std::string("No renderer: ") + SDL_GetError());
     }
+    SDL_RendererInfo info;
+    drawsOnSurface_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 WindowTarget::~WindowTarget()
@@ -94,6 +98,30 @@ float WindowTarget::Dpi() const
 void WindowTarget::Present()
 {
     SDL_RenderPresent(renderer_);
+}
+
+void WindowTarget::PresentChanges(const SdlRenderer& drawn)
+{
+    if (!drawsOnSurface_ || drawn.LastRedrawn().full) {
+        Present();
+        return;
+    }
+    // SDL's software renderer presents by updating the whole window surface; the same update of just the redrawn
+    // regions, once the queued drawing has reached the surface, copies only those.
+    rects_.clear();
+    for (const auto& box : drawn.LastRegions()) {
+        if (!box.Empty()) {
+            rects_.push_back({box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+        }
+    }
+    if (rects_.empty()) {
+        return;
+    }
+    if (SDL_RenderFlush(renderer_) != 0 ||
+        SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())) != 0) {
+        // A surface SDL has let go of (a resize on its way) takes the ordinary present.
+        Present();
+    }
 }
 
 void WindowTarget::SaveScreenshot(const std::filesystem::path& path) const

@@ -6,12 +6,16 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 
 namespace platform::render {
+
+class SdlRenderer;
 
 class HeadlessTarget
 {
@@ -46,13 +50,20 @@ class WindowTarget
     SDL_Renderer* Renderer() const { return renderer_; }
     ui::Vec2 Size() const; // drawable pixels
     float Dpi() const;
+    // Shows the whole of the renderer's picture.
     void Present();
+    // Shows what the renderer's last frame drew: where it draws into the window's own surface (SDL's software
+    // renderer), only the regions it drew again are handed to the screen, since the rest of the screen shows the
+    // same pixels already.
+    void PresentChanges(const SdlRenderer& drawn);
     // Reads back what the window's renderer holds now and saves it as PNG.
     void SaveScreenshot(const std::filesystem::path& path) const;
 
   private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool drawsOnSurface_ = false;
+    std::vector<SDL_Rect> rects_;
 };
 
 } // namespace platform::render

@@ -81,6 +81,8 @@ class SdlRenderer
         bool Empty() const { return x0 >= x1 || y0 >= y1; }
         long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
     };
+    // The regions the last frame drew again, inside the target; meaningful while LastRedrawn() is not full.
+    const std::vector<Box>& LastRegions() const { return regions_; }
 
   private:
     struct CachedText
