@@ -214,7 +214,8 @@ template <Record T> struct RecordLayout
 #define BH_GAP() ::contract::gap()
 #define BH_COMPUTED(Name, getter) ::contract::computed(#Name, &bh_self::getter)
 
-#define BH_FIELDS(Type, ...)                                                                                           \
+// The members a record declares: its own name and the field list the codecs walk; fields is one expression.
+#define BH_FIELDS_AS(Type, fields)                                                                                     \
     using bh_self = Type;                                                                                              \
     static constexpr ::std::string_view bh_name()                                                                      \
     {                                                                                                                  \
@@ -222,21 +223,14 @@ template <Record T> struct RecordLayout
     }                                                                                                                  \
     static constexpr auto bh_fields()                                                                                  \
     {                                                                                                                  \
-        return ::std::make_tuple(__VA_ARGS__);                                                                         \
+        return fields;                                                                                                 \
     }                                                                                                                  \
     static_assert(true)
 
+#define BH_FIELDS(Type, ...) BH_FIELDS_AS(Type, ::std::make_tuple(__VA_ARGS__))
+
 #define BH_FIELDS_DERIVED(Type, Base, ...)                                                                             \
-    using bh_self = Type;                                                                                              \
-    static constexpr ::std::string_view bh_name()                                                                      \
-    {                                                                                                                  \
-        return #Type;                                                                                                  \
-    }                                                                                                                  \
-    static constexpr auto bh_fields()                                                                                  \
-    {                                                                                                                  \
-        return ::std::tuple_cat(Base::bh_fields(), ::std::make_tuple(__VA_ARGS__));                                    \
-    }                                                                                                                  \
-    static_assert(true)
+    BH_FIELDS_AS(Type, ::std::tuple_cat(Base::bh_fields(), ::std::make_tuple(__VA_ARGS__)))
 
 #define BH_RECORD(Type, ...)                                                                                           \
     BH_FIELDS(Type __VA_OPT__(, ) __VA_ARGS__);                                                                        \

@@ -1,6 +1,6 @@
 #pragma once
-// A REST task made by the task service from the container: the base's collaborators and the one command provider
-// it calls.
+// A REST task made by the task service from the container: the base's collaborators, the one command provider it
+// calls and, for most, the one repository it changes.
 #include <memory>
 
 #include "domain/tasks/rest_task.hpp"
@@ -23,6 +23,23 @@ template <typename TResponse, typename TServer> class ServerTask : public RestTa
 
   private:
     std::shared_ptr<TServer> server_;
+};
+
+// A server task that applies what the back end answers to one repository.
+template <typename TResponse, typename TServer, typename TRepository>
+class RepositoryTask : public ServerTask<TResponse, TServer>
+{
+  public:
+    explicit RepositoryTask(platform::di::Container& c)
+        : ServerTask<TResponse, TServer>(c), repository_(c.Resolve<TRepository>())
+    {
+    }
+
+  protected:
+    TRepository& Repository() { return *repository_; }
+
+  private:
+    std::shared_ptr<TRepository> repository_;
 };
 
 } // namespace domain

@@ -18,20 +18,8 @@ using net::rest::OnServiceError;
 using net::rest::OnServiceResponse;
 using platform::di::Container;
 
-template <typename TResponse> class ProfileTask : public ServerTask<TResponse, net::rest::ProfileServerCommandsProvider>
-{
-  public:
-    explicit ProfileTask(Container& c)
-        : ServerTask<TResponse, net::rest::ProfileServerCommandsProvider>(c), profile_(c.Resolve<IProfileRepository>())
-    {
-    }
-
-  protected:
-    IProfileRepository& Profile() { return *profile_; }
-
-  private:
-    std::shared_ptr<IProfileRepository> profile_;
-};
+template <typename TResponse>
+using ProfileTask = RepositoryTask<TResponse, net::rest::ProfileServerCommandsProvider, IProfileRepository>;
 
 // An edit the player made: the back end's refusal is told to the player, who would otherwise see the edit stand
 // until the next start brings the back end's value back.
@@ -77,7 +65,10 @@ class ChangeUserNameTask final : public ProfileChangeTask<C::UpdatePlayerNameRes
     {
         Server().UpdatePlayerName(name_, std::move(onResponse), std::move(onError));
     }
-    void OnServerResponse(const C::UpdatePlayerNameResponse& response) override { Profile().UpdateName(response.Name); }
+    void OnServerResponse(const C::UpdatePlayerNameResponse& response) override
+    {
+        Repository().UpdateName(response.Name);
+    }
 
   private:
     std::string name_;
@@ -101,7 +92,7 @@ class UpdatePlayerEmailTask final : public ProfileChangeTask<C::UpdatePlayerEmai
     }
     void OnServerResponse(const C::UpdatePlayerEmailResponse& response) override
     {
-        Profile().UpdateEmail(response.Email);
+        Repository().UpdateEmail(response.Email);
     }
 
   private:
@@ -124,7 +115,10 @@ class UpdatePlayerCityTask final : public ProfileChangeTask<C::UpdatePlayerCityR
     {
         Server().UpdatePlayerCity(city_, std::move(onResponse), std::move(onError));
     }
-    void OnServerResponse(const C::UpdatePlayerCityResponse& response) override { Profile().UpdateCity(response.City); }
+    void OnServerResponse(const C::UpdatePlayerCityResponse& response) override
+    {
+        Repository().UpdateCity(response.City);
+    }
 
   private:
     std::string city_;
@@ -147,7 +141,7 @@ class UpdatePlayerCountryTask final : public ProfileChangeTask<C::UpdatePlayerCo
     }
     void OnServerResponse(const C::UpdatePlayerCountryResponse& response) override
     {
-        Profile().UpdateCountryCode(response.CountryCodeConfigId);
+        Repository().UpdateCountryCode(response.CountryCodeConfigId);
     }
 
   private:
@@ -171,7 +165,7 @@ class UpdatePlayerColorTask final : public ProfileChangeTask<C::UpdatePlayerColo
     }
     void OnServerResponse(const C::UpdatePlayerColorResponse& response) override
     {
-        Profile().UpdateColor(response.ColorCodeConfigId);
+        Repository().UpdateColor(response.ColorCodeConfigId);
     }
 
   private:
@@ -181,7 +175,7 @@ class UpdatePlayerColorTask final : public ProfileChangeTask<C::UpdatePlayerColo
 class GetUserProfileTask final : public ProfileTask<C::GetPlayerProfileResponse>
 {
   public:
-    using ProfileTask::ProfileTask;
+    using RepositoryTask::RepositoryTask;
 
   protected:
     void Send(OnServiceResponse<C::GetPlayerProfileResponse> onResponse, OnServiceError onError) override
@@ -190,14 +184,14 @@ class GetUserProfileTask final : public ProfileTask<C::GetPlayerProfileResponse>
     }
     void OnServerResponse(const C::GetPlayerProfileResponse& response) override
     {
-        Profile().UpdateProfile(response.PlayerProfile);
+        Repository().UpdateProfile(response.PlayerProfile);
     }
 };
 
 class GetAnotherUserProfileTask final : public ProfileTask<C::GetAnotherPlayerProfileResponse>
 {
   public:
-    using ProfileTask::ProfileTask;
+    using RepositoryTask::RepositoryTask;
     GetAnotherUserProfileTask& Setup(std::int64_t playerId)
     {
         playerId_ = playerId;
@@ -211,7 +205,7 @@ class GetAnotherUserProfileTask final : public ProfileTask<C::GetAnotherPlayerPr
     }
     void OnServerResponse(const C::GetAnotherPlayerProfileResponse& response) override
     {
-        Profile().UpdateAnotherPlayerProfile(response.AnotherPlayerProfile);
+        Repository().UpdateAnotherPlayerProfile(response.AnotherPlayerProfile);
     }
 
   private:

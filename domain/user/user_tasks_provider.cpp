@@ -12,23 +12,18 @@ namespace {
 namespace C = contract;
 using net::rest::OnServiceError;
 using net::rest::OnServiceResponse;
-using platform::di::Container;
 
-template <typename TResponse> class AccountTask : public ServerTask<TResponse, net::rest::PlayerServerCommandsProvider>
+template <typename TResponse>
+class AccountTask
+    : public RepositoryTask<TResponse, net::rest::PlayerServerCommandsProvider, app::repositories::IUserRepository>
 {
   public:
-    explicit AccountTask(Container& c)
-        : ServerTask<TResponse, net::rest::PlayerServerCommandsProvider>(c),
-          users_(c.Resolve<app::repositories::IUserRepository>())
-    {
-    }
+    using RepositoryTask<TResponse, net::rest::PlayerServerCommandsProvider,
+                         app::repositories::IUserRepository>::RepositoryTask;
 
   protected:
     std::string ResponseLogText() const override { return "OnServerResponse: "; }
-    std::shared_ptr<app::UserProfileModel> User() { return users_->GetUser(); }
-
-  private:
-    std::shared_ptr<app::repositories::IUserRepository> users_;
+    std::shared_ptr<app::UserProfileModel> User() { return this->Repository().GetUser(); }
 };
 
 class DeletePlayerTask final : public AccountTask<C::DeletePlayerResponse>

@@ -4,12 +4,14 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -113,6 +115,22 @@ struct TestBackend
     {
         std::lock_guard lock(*logMutex);
         return *log;
+    }
+    // The client's log lines and this back end's: none may hold "Bearer ", a mailed code or one of the secrets.
+    void ExpectNoSecretLogged(std::vector<std::string> lines, std::set<std::string> secrets)
+    {
+        for (const auto& code : outbox.Sent()) {
+            secrets.insert(code);
+        }
+        for (const auto& line : Log()) {
+            lines.push_back(line);
+        }
+        for (const auto& line : lines) {
+            EXPECT_EQ(line.find("Bearer "), std::string::npos) << line;
+            for (const auto& secret : secrets) {
+                EXPECT_EQ(line.find(secret), std::string::npos) << line;
+            }
+        }
     }
 
     RecordingOutbox outbox;

@@ -13,6 +13,7 @@
 #include "app/logging/log_utility.hpp"
 #include "app/storage/local_storage_installer.hpp"
 #include "app/tasks/task_installer.hpp"
+#include "tests/app/logging/log_capture.hpp"
 #include "tests/backend/test_client.hpp"
 #include "tests/net/rest/rest_stack.hpp"
 
@@ -77,11 +78,7 @@ class BackendDomainTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        app::LogUtility::Reset();
-        app::LogConfiguration logging;
-        logging.LogEnabled = true;
-        app::LogUtility::Configure(logging);
-        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
+        bh_test::CaptureLog(log_);
         backend_.Start();
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);

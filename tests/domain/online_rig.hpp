@@ -16,6 +16,7 @@
 #include "net/rest/ping_controller_interface.hpp"
 #include "net/rest/server_controller.hpp"
 #include "net/rest/session_token_store.hpp"
+#include "tests/app/logging/log_capture.hpp"
 #include "tests/backend/test_client.hpp"
 #include "tests/domain/domain_fixture.hpp"
 
@@ -45,11 +46,7 @@ class OnlineRig
   public:
     explicit OnlineRig(const std::string& name, DomainFixture::Extra extra = {}) : domain(name, std::move(extra))
     {
-        app::LogUtility::Reset();
-        app::LogConfiguration configuration;
-        configuration.LogEnabled = true;
-        app::LogUtility::Configure(configuration);
-        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { lines_.push_back(line); });
+        bh_test::CaptureLog(lines_);
         backend.Start();
         domain.ConnectTo(backend.server->Url());
         // As the application's start does: failures reach the bus, and the online flag is fresh.
@@ -62,19 +59,7 @@ class OnlineRig
     ~OnlineRig()
     {
         RememberSecrets();
-        for (const auto& code : backend.outbox.Sent()) {
-            secrets_.insert(code);
-        }
-        auto lines = lines_;
-        for (const auto& line : backend.Log()) {
-            lines.push_back(line);
-        }
-        for (const auto& line : lines) {
-            EXPECT_EQ(line.find("Bearer "), std::string::npos) << line;
-            for (const auto& secret : secrets_) {
-                EXPECT_EQ(line.find(secret), std::string::npos) << line;
-            }
-        }
+        backend.ExpectNoSecretLogged(lines_, secrets_);
         app::LogUtility::Reset();
     }
 

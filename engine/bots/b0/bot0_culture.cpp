@@ -25,15 +25,7 @@ Guid Commodity(const contract::BrimholtConfigDto& config, BrimholtCultureType tr
     if (!config.CultureConfig) {
         throw std::out_of_range("cultureType");
     }
-    switch (track) {
-    case BrimholtCultureType::Science:
-        return config.CultureConfig->ScienceUpgradeResource;
-    case BrimholtCultureType::Commerce:
-        return config.CultureConfig->CommerceUpgradeResource;
-    case BrimholtCultureType::Politics:
-        return config.CultureConfig->PoliticsUpgradeResource;
-    }
-    throw std::out_of_range("cultureType");
+    return Bot1CultureLogic::UpgradeResourceOf(*config.CultureConfig, track);
 }
 
 bool MetropolisWithinReach(std::int32_t metroLevel, std::int32_t level)

@@ -33,13 +33,18 @@ Guid Bot1CultureLogic::GetUpgradeResource(BrimholtCultureType track) const
     if (!config.CultureConfig) {
         throw std::invalid_argument("Culture config not found");
     }
+    return UpgradeResourceOf(*config.CultureConfig, track);
+}
+
+Guid Bot1CultureLogic::UpgradeResourceOf(const contract::CultureConfigDto& culture, BrimholtCultureType track)
+{
     switch (track) {
     case BrimholtCultureType::Science:
-        return config.CultureConfig->ScienceUpgradeResource;
+        return culture.ScienceUpgradeResource;
     case BrimholtCultureType::Commerce:
-        return config.CultureConfig->CommerceUpgradeResource;
+        return culture.CommerceUpgradeResource;
     case BrimholtCultureType::Politics:
-        return config.CultureConfig->PoliticsUpgradeResource;
+        return culture.PoliticsUpgradeResource;
     }
     throw std::out_of_range("cultureType");
 }

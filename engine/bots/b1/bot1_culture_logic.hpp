@@ -12,6 +12,10 @@
 #include <utility>
 #include <vector>
 
+namespace contract {
+struct CultureConfigDto;
+}
+
 namespace BrimholtGameplay {
 
 // The bot's culture upgrades: one candidate per track it may raise now, highest track first.
@@ -31,6 +35,8 @@ class Bot1CultureLogic
     // (level, track) in the order Politics, Commerce, Science, then by level, highest first, stably.
     static std::vector<CultureTier> CreateCultureTiersList(const Models::GamePlayerModel& player);
     Guid GetUpgradeResource(BrimholtCultureType track) const;
+    // The commodity that raises the track.
+    static Guid UpgradeResourceOf(const contract::CultureConfigDto& culture, BrimholtCultureType track);
     // The estimate of raising a track from the level: level + 1 units of its commodity.
     Models::Resources::ResourcesWithAmountModel GetUpgradeResourceWithAmount(BrimholtCultureType track,
                                                                              std::int32_t level) const;

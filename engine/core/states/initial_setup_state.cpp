@@ -222,13 +222,9 @@ void InitialSetupState::DisablePlayer(const Triggers::DisablePlayerTrigger& trig
 void InitialSetupState::ReconnectPlayer(const Triggers::ReconnectPlayerTrigger& trigger)
 {
     auto state = GetBrimholtStateModel();
-    state->GetPlayerById(trigger.PlayerId).ConnectionId = trigger.ConnectionId;
-    UpdateStateAsync(state);
-    _services.playersLogic->SendPlayersToUser(state, trigger.PlayerId);
-    _services.mapLogic->SendMapToPlayer(state, trigger.PlayerId);
-    _services.eventBrimholtService->SendEventToUserAsync(trigger.ConnectionId, contract::GameStartedEvent{},
-                                                         BrimholtRoomEventType::GameStarted);
-    _services.buildingLogic->SendAllBuildingsToPlayer(state, trigger.PlayerId);
+    RestoreConnection(state, trigger.PlayerId, trigger.ConnectionId, *_services.playersLogic, *_services.mapLogic,
+                      *_services.buildingLogic, *_services.eventBrimholtService,
+                      [this](const StatePtr& stored) { UpdateStateAsync(stored); });
 
     auto* current = CurrentPlayer(state);
     if (current == nullptr) {

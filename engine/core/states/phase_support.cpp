@@ -1,8 +1,12 @@
 #include "engine/core/states/phase_support.hpp"
 
+#include "contract/events/game_events.hpp"
 #include "contract/map/map_records.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
+#include "engine/core/services/building_logic_interface.hpp"
+#include "engine/core/services/map_logic_interface.hpp"
+#include "engine/core/services/players_logic_interface.hpp"
 
 #include <algorithm>
 
@@ -83,6 +87,19 @@ void MarkDisabled(const StatePtr& state, const Guid& playerId, Core::IEventBrimh
     store(state);
     events.SendEventToRoomAsync(state->RoomId, contract::PlayerDisabledEvent{playerId},
                                 contract::BrimholtRoomEventType::PlayerDisabled, {});
+}
+
+void RestoreConnection(const StatePtr& state, const Guid& playerId, const std::string& connectionId,
+                       IPlayersLogic& players, IMapLogic& map, IBuildingLogic& buildings,
+                       Core::IEventBrimholtService& events, const StoreState& store)
+{
+    state->GetPlayerById(playerId).ConnectionId = connectionId;
+    store(state);
+    players.SendPlayersToUser(state, playerId);
+    map.SendMapToPlayer(state, playerId);
+    events.SendEventToUserAsync(connectionId, contract::GameStartedEvent{},
+                                contract::BrimholtRoomEventType::GameStarted);
+    buildings.SendAllBuildingsToPlayer(state, playerId);
 }
 
 } // namespace BrimholtGameplay::States

@@ -11,12 +11,19 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace BrimholtGameplay::Core {
 class IEventBrimholtService;
 }
+
+namespace BrimholtGameplay {
+class IBuildingLogic;
+class IMapLogic;
+class IPlayersLogic;
+} // namespace BrimholtGameplay
 
 namespace BrimholtGameplay::States {
 
@@ -59,5 +66,12 @@ void MarkOnline(const StatePtr& state, const Guid& playerId, bool online, Core::
                 const StoreState& store);
 void MarkDisabled(const StatePtr& state, const Guid& playerId, Core::IEventBrimholtService& events,
                   const StoreState& store);
+
+// A returning player's new connection is stored, and the table as it stands is sent to that connection alone: the
+// players, the map, the game's start and every piece. What the phase's turn asks of the player follows from the
+// phase.
+void RestoreConnection(const StatePtr& state, const Guid& playerId, const std::string& connectionId,
+                       IPlayersLogic& players, IMapLogic& map, IBuildingLogic& buildings,
+                       Core::IEventBrimholtService& events, const StoreState& store);
 
 } // namespace BrimholtGameplay::States

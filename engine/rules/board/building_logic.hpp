@@ -114,6 +114,10 @@ class BuildingLogic final : public IBuildingLogic
     BuildingPtr UpgradeCityToMetropolis(StatePtr state, Models::GamePlayerModel& player,
                                         const Models::Map::NodeModel& node,
                                         const contract::BuildingPlacingConfigDto& config);
+    // A new village or city on an empty corner, with its points and its port; none where a neighbour is taken.
+    BuildingPtr PlaceNewCornerPiece(StatePtr& state, Models::GamePlayerModel& player,
+                                    const Models::Map::NodeModel& node,
+                                    const contract::BuildingPlacingConfigDto& config, std::int32_t victoryPoints);
     BuildingPtr MakePiece(Models::BrimholtStateModel& state, const Models::GamePlayerModel& player,
                           const Models::Map::NodeModel& node, const contract::BuildingPlacingConfigDto& config);
     bool CornerSpacingAllows(const BoardIndex& index, const Models::Map::NodeModel& node) const;

@@ -162,8 +162,9 @@ BuildingPtr BuildingLogic::MakePiece(Models::BrimholtStateModel& state, const Ga
     return piece;
 }
 
-BuildingPtr BuildingLogic::PlaceVillage(StatePtr state, GamePlayerModel& player, const NodeModel& node,
-                                        const contract::BuildingPlacingConfigDto& config)
+BuildingPtr BuildingLogic::PlaceNewCornerPiece(StatePtr& state, GamePlayerModel& player, const NodeModel& node,
+                                               const contract::BuildingPlacingConfigDto& config,
+                                               std::int32_t victoryPoints)
 {
     if (!CornerSpacingAllows(BoardIndex(*state), node)) {
         return nullptr;
@@ -171,9 +172,20 @@ BuildingPtr BuildingLogic::PlaceVillage(StatePtr state, GamePlayerModel& player,
     const Guid playerId = player.PlayerId;
     auto piece = MakePiece(*state, player, node, config);
     state = players_->AddBuildingToPlayer(state, playerId, piece);
-    state->GetPlayerById(playerId).VictoryPoints += BuildingProvider::VillageVictoryPoints;
+    state->GetPlayerById(playerId).VictoryPoints += victoryPoints;
     state = players_->UpdateVictoryPoints(state, playerId);
     state = ports_->BuildingPlaced(state, *piece);
+    return piece;
+}
+
+BuildingPtr BuildingLogic::PlaceVillage(StatePtr state, GamePlayerModel& player, const NodeModel& node,
+                                        const contract::BuildingPlacingConfigDto& config)
+{
+    const Guid playerId = player.PlayerId;
+    auto piece = PlaceNewCornerPiece(state, player, node, config, BuildingProvider::VillageVictoryPoints);
+    if (!piece) {
+        return nullptr;
+    }
     TryExploreIsland(state, state->GetPlayerById(playerId), node);
     return piece;
 }
@@ -181,15 +193,11 @@ BuildingPtr BuildingLogic::PlaceVillage(StatePtr state, GamePlayerModel& player,
 BuildingPtr BuildingLogic::AddCity(StatePtr state, GamePlayerModel& player, const NodeModel& node,
                                    const contract::BuildingPlacingConfigDto& config)
 {
-    if (!CornerSpacingAllows(BoardIndex(*state), node)) {
+    const Guid playerId = player.PlayerId;
+    auto piece = PlaceNewCornerPiece(state, player, node, config, BuildingProvider::CityVictoryPoints);
+    if (!piece) {
         return nullptr;
     }
-    const Guid playerId = player.PlayerId;
-    auto piece = MakePiece(*state, player, node, config);
-    state = players_->AddBuildingToPlayer(state, playerId, piece);
-    state->GetPlayerById(playerId).VictoryPoints += BuildingProvider::CityVictoryPoints;
-    state = players_->UpdateVictoryPoints(state, playerId);
-    state = ports_->BuildingPlaced(state, *piece);
     state = resources_->AddCityPlacingResourcesToPlayer(state, playerId, *node.NodeCoordinate);
     barbarians_->Update(state);
     TryExploreIsland(state, state->GetPlayerById(playerId), node);

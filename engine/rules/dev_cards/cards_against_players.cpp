@@ -108,16 +108,9 @@ StateUsed DevCardAction::UseDeserter(StatePtr state, GamePlayerModel& currentPla
 
 StateUsed DevCardAction::UseVandal(StatePtr state, GamePlayerModel&, const Payload& payloadJson)
 {
-    const auto piece = DevCards::ReadPiece(payloadJson);
     // Any player's road or bridge may be chosen, but one must be there.
-    if (!piece || !PieceOnBoard(*state, piece->Id, piece->BuildingType)) {
-        return {state, false};
-    }
-    Models::Building::RoadModel road;
-    road.Id = piece->Id;
-    road.BuildingType = piece->BuildingType;
-    state = building_->RemoveRoad(state, road);
-    return {state, true};
+    const bool removed = RemoveChosenEdgePiece(state, payloadJson);
+    return {state, removed};
 }
 
 StateUsed DevCardAction::UseRaze(StatePtr state, GamePlayerModel& currentPlayer, const Payload& payloadJson)

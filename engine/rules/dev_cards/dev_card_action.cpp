@@ -179,6 +179,19 @@ bool DevCardAction::PieceOnBoard(const Models::BrimholtStateModel& state, const 
     return std::any_of(pieces.begin(), pieces.end(), [&](const auto& piece) { return piece && piece->Id == pieceId; });
 }
 
+bool DevCardAction::RemoveChosenEdgePiece(StatePtr& state, const Payload& payloadJson)
+{
+    const auto piece = DevCards::ReadPiece(payloadJson);
+    if (!piece || !PieceOnBoard(*state, piece->Id, piece->BuildingType)) {
+        return false;
+    }
+    Models::Building::RoadModel road;
+    road.Id = piece->Id;
+    road.BuildingType = piece->BuildingType;
+    state = building_->RemoveRoad(state, road);
+    return true;
+}
+
 // ---- Diplomat and Road ------------------------------------------------------------------------------------------
 
 StateUsed DevCardAction::UseDiplomat(StatePtr state, GamePlayerModel& currentPlayer, const Payload& payloadJson)
@@ -186,16 +199,11 @@ StateUsed DevCardAction::UseDiplomat(StatePtr state, GamePlayerModel& currentPla
     if (PlayerHasDevCardModifier(Kind::Diplomat, currentPlayer)) {
         return {state, false};
     }
-    const auto piece = DevCards::ReadPiece(payloadJson);
+    const Guid playerId = currentPlayer.PlayerId;
     // A card that removes nothing is not used.
-    if (!piece || !PieceOnBoard(*state, piece->Id, piece->BuildingType)) {
+    if (!RemoveChosenEdgePiece(state, payloadJson)) {
         return {state, false};
     }
-    Models::Building::RoadModel road;
-    road.Id = piece->Id;
-    road.BuildingType = piece->BuildingType;
-    const Guid playerId = currentPlayer.PlayerId;
-    state = building_->RemoveRoad(state, road);
     auto& player = state->GetPlayerById(playerId);
     player.DevCardModifiers.push_back(std::make_shared<Mod::DevCardModifierDiplomat>());
     building_->SendAvailableRoadsAndBridges(state, player);

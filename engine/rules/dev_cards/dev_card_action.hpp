@@ -115,6 +115,8 @@ class DevCardAction final : public IDevCardAction
     bool IsResourceOfKind(const Guid& resourceId, bool commodity) const;
     static bool PlayerHasVillage(const Models::GamePlayerModel& player);
     bool PieceOnBoard(const Models::BrimholtStateModel& state, const Guid& pieceId, BuildingType buildingType) const;
+    // Removes the road or bridge the payload names; false, and the state untouched, when it names none on the board.
+    bool RemoveChosenEdgePiece(StatePtr& state, const Payload& payloadJson);
 
     Core::IBrimholtLogicProvider* provider_ = nullptr;
     std::shared_ptr<IRandomLogic> random_;

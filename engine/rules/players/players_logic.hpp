@@ -64,6 +64,8 @@ class PlayersLogic final : public IPlayersLogic
 
   private:
     void Store(const StatePtr& state);
+    // Moves the player's military power by one step, stores it and tells the room.
+    StatePtr ChangeMilitary(StatePtr state, const Guid& playerId, std::int32_t step, bool updateBarbarians);
     Models::GamePlayerModel* CurrentInOrder(Models::BrimholtStateModel& state, bool backward);
 
     Core::IBrimholtLogicProvider* provider_ = nullptr;

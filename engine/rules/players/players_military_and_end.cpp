@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace BrimholtGameplay {
 
@@ -215,27 +216,21 @@ StatePtr PlayersLogic::UpgradeMilitary(StatePtr state, const Guid& playerId)
 
 StatePtr PlayersLogic::AddMilitary(StatePtr state, const Guid& playerId, bool updateBarbarians)
 {
-    auto& player = state->GetPlayerById(playerId);
-    player.MilitaryPower += 1;
-    const int power = player.MilitaryPower;
-    Store(state);
-    contract::UpgradeMilitaryEvent event;
-    event.PlayerId = playerId;
-    event.MilitaryPower = power;
-    RuleSupport::SendToRoom(*events_, *state, event, RoomEvent::UpgradeMilitary);
-    if (updateBarbarians) {
-        barbarians_->Update(state);
-    }
-    return state;
+    return ChangeMilitary(std::move(state), playerId, +1, updateBarbarians);
 }
 
 StatePtr PlayersLogic::RemoveMilitary(StatePtr state, const Guid& playerId, bool updateBarbarians)
 {
-    auto& player = state->GetPlayerById(playerId);
-    if (player.MilitaryPower <= 0) {
+    if (state->GetPlayerById(playerId).MilitaryPower <= 0) {
         return state;
     }
-    player.MilitaryPower -= 1;
+    return ChangeMilitary(std::move(state), playerId, -1, updateBarbarians);
+}
+
+StatePtr PlayersLogic::ChangeMilitary(StatePtr state, const Guid& playerId, std::int32_t step, bool updateBarbarians)
+{
+    auto& player = state->GetPlayerById(playerId);
+    player.MilitaryPower += step;
     const int power = player.MilitaryPower;
     Store(state);
     contract::UpgradeMilitaryEvent event;

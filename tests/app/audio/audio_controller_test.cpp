@@ -3,6 +3,7 @@
 #include "app/audio/audio_installer.hpp"
 #include "app/audio/audio_manager.hpp"
 #include "app/logging/log_utility.hpp"
+#include "tests/app/logging/log_capture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -316,11 +317,7 @@ const AudioCase Cases[] = {
     {"RandomSoundPicksAPositionAndAnEmptyChoiceOnlyWarns",
      [](AudioWorld& w) {
          std::vector<std::string> lines;
-         app::LogUtility::Reset();
-         app::LogConfiguration configuration;
-         configuration.LogEnabled = true;
-         app::LogUtility::Configure(configuration);
-         app::LogUtility::SetConsoleSink([&](app::LogLevel, const std::string& line) { lines.push_back(line); });
+         bh_test::CaptureLog(lines);
          w.controller->Initialize();
          w.controller->PlayRandomSound({});
          w.controller->PlayRandomSound({"sfx_a", "sfx_b"});

@@ -286,6 +286,7 @@ TEST_F(TaskServiceTest, TheFactoryMakesANewTaskForEveryCallWhateverTheBinding)
 
 #include "app/logging/log_utility.hpp"
 #include "app/tasks/base_application_task.hpp"
+#include "tests/app/logging/log_capture.hpp"
 
 namespace app {
 namespace {
@@ -323,12 +324,8 @@ class ScheduledStep final : public BaseApplicationTask
 
 TEST_F(TaskServiceTest, ApplicationTasksLogExecuteAndOwnATrackerForTheirRun)
 {
-    LogUtility::Reset();
-    LogConfiguration configuration;
-    configuration.LogEnabled = true;
-    LogUtility::Configure(configuration);
     std::vector<std::string> lines;
-    LogUtility::SetConsoleSink([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    bh_test::CaptureLog(lines);
 
     auto environment = std::make_shared<const BuildEnvironment>();
     auto bus = std::make_shared<CommandsProvider>();

@@ -8,6 +8,7 @@
 #include "domain/login/email_verification_service.hpp"
 #include "domain/login/firebase_register_provider.hpp"
 #include "domain/login/login_repository.hpp"
+#include "tests/app/logging/log_capture.hpp"
 #include "tests/domain/domain_fixture.hpp"
 #include "tests/support/identity_fakes.hpp"
 
@@ -47,11 +48,7 @@ class Providers : public ::testing::Test
               c.BindInstance<platform::identity::IGoogleSignIn>(google);
           })
     {
-        app::LogUtility::Reset();
-        app::LogConfiguration configuration;
-        configuration.LogEnabled = true;
-        app::LogUtility::Configure(configuration);
-        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { lines.push_back(line); });
+        bh_test::CaptureLog(lines);
         domain.Get<IUserRepository>()->CreateDefaultUser({});
         table = *domain.Get<IAuthenticationProviderBuilder>()->Build();
     }

@@ -58,6 +58,22 @@ std::string MailedCode(OnlineRig& rig, const std::string& email)
     return rig.backend.outbox.CodeFor(email);
 }
 
+// What announces each profile edit.
+struct EditAnnouncements
+{
+    explicit EditAnnouncements(app::ICommandsProvider& bus)
+        : names(bus), emails(bus), cities(bus), countries(bus), colors(bus)
+    {
+    }
+    int Total() const { return names.count + emails.count + cities.count + countries.count + colors.count; }
+
+    Published<app::UserNameChangedMsg> names;
+    Published<app::PlayerEmailChangedMsg> emails;
+    Published<app::PlayerCityChangedMsg> cities;
+    Published<app::PlayerCountryChangedMsg> countries;
+    Published<app::PlayerColorChangedMsg> colors;
+};
+
 class ProfileOnline : public ::testing::Test
 {
   protected:
@@ -80,11 +96,7 @@ TEST_F(ProfileOnline, EachConfirmedEditChangesThePlayerAndIsAnnouncedOnce)
     const auto country = config.CountriesConfig.Countries.at(2).Id;
     const auto code = MailedCode(rig, "ada@example.org");
 
-    Published<app::UserNameChangedMsg> names(Bus());
-    Published<app::PlayerEmailChangedMsg> emails(Bus());
-    Published<app::PlayerCityChangedMsg> cities(Bus());
-    Published<app::PlayerCountryChangedMsg> countries(Bus());
-    Published<app::PlayerColorChangedMsg> colors(Bus());
+    EditAnnouncements messages(Bus());
     struct Case
     {
         const char* what;
@@ -93,17 +105,20 @@ TEST_F(ProfileOnline, EachConfirmedEditChangesThePlayerAndIsAnnouncedOnce)
         std::function<bool(const app::UserProfileModel&)> changed;
     };
     const std::vector<Case> cases = {
-        {"name", [&](Action done) { Profile().ChangeUsername("  Ada  ", done); }, [&] { return names.count; },
-         [&](const auto& p) { return p.Name == "Ada" && names.last->Name == "Ada"; }},
+        {"name", [&](Action done) { Profile().ChangeUsername("  Ada  ", done); }, [&] { return messages.names.count; },
+         [&](const auto& p) { return p.Name == "Ada" && messages.names.last->Name == "Ada"; }},
         {"e-mail", [&](Action done) { Profile().UpdateEmail("Ada@Example.org", code, done); },
-         [&] { return emails.count; },
-         [&](const auto& p) { return p.Email == "ada@example.org" && emails.last->Email == p.Email; }},
-        {"city", [&](Action done) { Profile().UpdateCity("Lund", done); }, [&] { return cities.count; },
+         [&] { return messages.emails.count; },
+         [&](const auto& p) { return p.Email == "ada@example.org" && messages.emails.last->Email == p.Email; }},
+        {"city", [&](Action done) { Profile().UpdateCity("Lund", done); }, [&] { return messages.cities.count; },
          [&](const auto& p) { return p.City == "Lund"; }},
-        {"country", [&](Action done) { Profile().UpdateCountry(country, done); }, [&] { return countries.count; },
-         [&](const auto& p) { return p.CountryCode == country.ToString() && countries.last->CountryCode == country; }},
-        {"colour", [&](Action done) { Profile().UpdateColor(color, done); }, [&] { return colors.count; },
-         [&](const auto& p) { return p.ColorId == color && colors.last->ColorCode == color; }},
+        {"country", [&](Action done) { Profile().UpdateCountry(country, done); },
+         [&] { return messages.countries.count; },
+         [&](const auto& p) {
+             return p.CountryCode == country.ToString() && messages.countries.last->CountryCode == country;
+         }},
+        {"colour", [&](Action done) { Profile().UpdateColor(color, done); }, [&] { return messages.colors.count; },
+         [&](const auto& p) { return p.ColorId == color && messages.colors.last->ColorCode == color; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,11 +138,7 @@ TEST_F(ProfileOnline, RefusedEditsChangeNothingAndAnnounceNothing)
     std::mt19937 random(7);
     const auto unknown = C::Guid::Random(random);
     Published<net::rest::ServerOperationFailedMsg> failures(Bus());
-    Published<app::UserNameChangedMsg> names(Bus());
-    Published<app::PlayerEmailChangedMsg> emails(Bus());
-    Published<app::PlayerCityChangedMsg> cities(Bus());
-    Published<app::PlayerCountryChangedMsg> countries(Bus());
-    Published<app::PlayerColorChangedMsg> colors(Bus());
+    EditAnnouncements messages(Bus());
     struct Case
     {
         const char* what;
@@ -166,7 +177,7 @@ TEST_F(ProfileOnline, RefusedEditsChangeNothingAndAnnounceNothing)
         EXPECT_EQ(views->Popups().back()->Message, app::LocalizationProvider::GetErrorsString(c.metaError));
         views->ClosePopup(true);
     }
-    EXPECT_EQ(names.count + emails.count + cities.count + countries.count + colors.count, 0);
+    EXPECT_EQ(messages.Total(), 0);
 }
 
 TEST_F(ProfileOnline, TheRandomColourIsTakenAsTheEmptyIdAndKept)

@@ -111,24 +111,13 @@ class BackendSession : public ::testing::Test
     void TearDown() override
     {
         stack.Settle();
-        for (const auto& code : backend.outbox.Sent()) {
-            secrets_.insert(code);
-        }
         std::vector<std::string> lines = console_;
         std::ifstream in(logFolder_ / "app_log.txt");
         for (std::string line; std::getline(in, line);) {
             lines.push_back(line);
         }
         EXPECT_FALSE(console_.empty());
-        for (const auto& line : backend.Log()) {
-            lines.push_back(line);
-        }
-        for (const auto& line : lines) {
-            EXPECT_EQ(line.find("Bearer "), std::string::npos) << line;
-            for (const auto& secret : secrets_) {
-                EXPECT_EQ(line.find(secret), std::string::npos) << line;
-            }
-        }
+        backend.ExpectNoSecretLogged(std::move(lines), secrets_);
         app::LogUtility::Reset();
     }
 

@@ -8,6 +8,7 @@
 #include "app/logging/log_utility.hpp"
 #include "contract/codec/json.hpp"
 #include "net/rest/api_commands_installer.hpp"
+#include "tests/app/logging/log_capture.hpp"
 #include "tests/net/rest/rest_stack.hpp"
 
 namespace {
@@ -212,14 +213,7 @@ std::vector<CatalogueRow> Catalogue()
 class ServerCommands : public ::testing::TestWithParam<CatalogueRow>
 {
   protected:
-    void SetUp() override
-    {
-        app::LogUtility::Reset();
-        app::LogConfiguration configuration;
-        configuration.LogEnabled = true;
-        app::LogUtility::Configure(configuration);
-        app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { lines.push_back(line); });
-    }
+    void SetUp() override { bh_test::CaptureLog(lines); }
     void TearDown() override { app::LogUtility::Reset(); }
 
     bool Logged(const std::string& text) const

@@ -12,6 +12,7 @@
 #include "session/game/engine_map_profile.hpp"
 #include "session/game/game_controller.hpp"
 #include "session/game/game_model_commands.hpp"
+#include "tests/app/logging/log_capture.hpp"
 #include "tests/session/game/command_recorder.hpp"
 #include "tests/session/game/fake_engine.hpp"
 #include "tests/session/game/recording_hub.hpp"
@@ -290,12 +291,8 @@ TEST_F(LocalGameTest, EventsReachTheListenersAtTheNextFixedUpdateInTheOrderRaise
 // online by the hub (its own tests), never again by the controller.
 TEST_F(LocalGameTest, EachEventIsLoggedOnce)
 {
-    app::LogUtility::Reset();
-    app::LogConfiguration configuration;
-    configuration.LogEnabled = true;
-    app::LogUtility::Configure(configuration);
     std::vector<std::string> lines;
-    app::LogUtility::SetConsoleSink([&lines](app::LogLevel, const std::string& line) { lines.push_back(line); });
+    bh_test::CaptureLog(lines);
     const auto mentions = [&lines](const std::string& text) {
         return std::count_if(lines.begin(), lines.end(),
                              [&](const std::string& line) { return line.find(text) != std::string::npos; });
