@@ -50,7 +50,8 @@ TEST(InputField, AValueLongerThanItsBoxIsClippedThereShowingItsEndWhileFocused)
     box.SetSize({200, 40});
     f.canvas.SetMeasurer(&f.measurer);
     f.field->SetText("a city name far longer than the box it is typed in");
-    const auto& text = *box.GetComponent<Text>();
+    auto& text = *box.GetComponent<Text>();
+    text.SetAlignment(Alignment::MiddleLeft);
     EXPECT_NE(box.GetComponent<Mask>(), nullptr) << "the value is not clipped to its box";
     f.canvas.Layout();
     EXPECT_EQ(text.LineCount(), 1u);
