@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.hpp"
 
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/text.hpp"
 
 #include <algorithm>
@@ -113,7 +114,14 @@ void InputField::Refresh()
     if (Node* n = textComponent.Get()) {
         if (auto* t = n->GetComponent<Text>()) {
             t->SetRichText(false); // typed text is shown as typed
+            t->SetWrap(false);
+            // A value longer than the box stays inside it: its start shows at rest, its end (where one types)
+            // while focused.
+            t->SetOverflow(focused_ ? TextOverflow::ShowEnd : TextOverflow::Spill);
             t->SetText(text_);
+        }
+        if (n->GetComponent<Mask>() == nullptr) {
+            n->AddComponent<Mask>();
         }
     }
     if (Node* p = placeholder.Get()) {
@@ -129,6 +137,7 @@ void InputField::OnFocus()
     Selectable::OnFocus();
     focused_ = true;
     blink_ = 0;
+    Refresh();
 }
 
 void InputField::OnBlur()
@@ -136,6 +145,7 @@ void InputField::OnBlur()
     Selectable::OnBlur();
     if (focused_) {
         focused_ = false;
+        Refresh();
         endEdit_.Raise(text_);
     }
 }

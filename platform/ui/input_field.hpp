@@ -1,6 +1,7 @@
 // A single-line text field: takes focus when pressed, receives typed text (SDL text input on the desktop), shows a
 // placeholder while empty and a caret while focused, and tells when Enter submits it. It can name the characters
-// that its font cannot show (known once the canvas has laid it out with a measurer).
+// that its font cannot show (known once the canvas has laid it out with a measurer). The value keeps to its text
+// object's box on one line, clipped there: its start shows at rest, its end while typing.
 #pragma once
 
 #include "platform/ui/selectable.hpp"

@@ -10,6 +10,8 @@ std::unique_ptr<Component> Text::Clone() const
     copy->alignment_ = alignment_;
     copy->wrap_ = wrap_;
     copy->rich_ = rich_;
+    copy->overflow_ = overflow_;
+    copy->smallestSize_ = smallestSize_;
     copy->raycastTarget = raycastTarget;
     return copy; // subscribers of the template are not copied
 }
@@ -70,6 +72,22 @@ void Text::SetWrap(bool wrap)
     }
 }
 
+void Text::SetOverflow(TextOverflow overflow)
+{
+    if (overflow != overflow_) {
+        overflow_ = overflow;
+        MarkDirty();
+    }
+}
+
+void Text::SetSmallestSize(float size)
+{
+    if (size != smallestSize_) {
+        smallestSize_ = size;
+        MarkDirty();
+    }
+}
+
 void Text::SetRichText(bool rich)
 {
     if (rich != rich_) {
@@ -109,16 +127,29 @@ struct Piece
     bool newline;
 };
 
-} // namespace
-
-void Text::Reflow(ITextMeasurer& measurer, float width)
+struct Line
 {
-    const RichText rich = rich_ ? ParseRichText(text_) : PlainText(text_);
-    links_ = rich.links;
-    runs_.clear();
-    const float lineHeight = measurer.LineHeight(font_);
+    std::size_t firstRun;
+    float width;
+};
 
-    // Split the spans into words (keeping their trailing blanks) and explicit line breaks.
+std::size_t TrailingBlanks(std::string_view s)
+{
+    std::size_t n = 0;
+    while (n < s.size() && s[s.size() - 1 - n] == ' ') {
+        ++n;
+    }
+    return n;
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view s)
+{
+    return s.substr(0, s.size() - TrailingBlanks(s));
+}
+
+// Splits the spans into words (keeping their trailing blanks) and explicit line breaks.
+std::vector<Piece> Pieces(const RichText& rich)
+{
     std::vector<Piece> pieces;
     for (const auto& span : rich.spans) {
         std::string_view rest = span.text;
@@ -139,47 +170,39 @@ void Text::Reflow(ITextMeasurer& measurer, float width)
             rest.remove_prefix(end);
         }
     }
+    return pieces;
+}
 
-    struct Line
-    {
-        std::size_t firstRun;
-        float width;
-    };
+// The pieces flowed into lines of at most width (when wrapping) at the given size.
+std::vector<Line> Flow(ITextMeasurer& measurer, const std::vector<Piece>& pieces, FontSpec base, Color color, bool wrap,
+                       float width, float lineHeight, std::vector<TextRun>& runs)
+{
+    runs.clear();
     std::vector<Line> lines{{0, 0}};
     float x = 0;
-    auto trailingBlanks = [](std::string_view s) {
-        std::size_t n = 0;
-        while (n < s.size() && s[s.size() - 1 - n] == ' ') {
-            ++n;
-        }
-        return n;
-    };
     for (const auto& piece : pieces) {
         if (piece.newline) {
-            lines.push_back({runs_.size(), 0});
+            lines.push_back({runs.size(), 0});
             x = 0;
             continue;
         }
-        const FontSpec font{font_.size, font_.bold || piece.span->bold};
+        const FontSpec font{base.size, base.bold || piece.span->bold};
         const float w = measurer.Width(font, piece.text);
-        const std::string_view word = piece.text.substr(0, piece.text.size() - trailingBlanks(piece.text));
-        const float wordWidth = measurer.Width(font, word);
-        if (wrap_ && x > 0 && x + wordWidth > width) {
-            lines.push_back({runs_.size(), 0});
+        const float wordWidth = measurer.Width(font, WithoutTrailingBlanks(piece.text));
+        if (wrap && x > 0 && x + wordWidth > width) {
+            lines.push_back({runs.size(), 0});
             x = 0;
         }
-        const Color color = piece.span->color.value_or(color_);
+        const Color runColor = piece.span->color.value_or(color);
         const bool bold = font.bold;
         // Merge with the previous run of the same line and style.
-        if (runs_.size() > lines.back().firstRun) {
-            TextRun& last = runs_.back();
-            if (last.bold == bold && last.color == color && last.link == piece.span->link) {
+        if (runs.size() > lines.back().firstRun) {
+            TextRun& last = runs.back();
+            if (last.bold == bold && last.color == runColor && last.link == piece.span->link) {
                 last.text.append(piece.text);
                 last.rect.w = measurer.Width(font, last.text);
                 x = last.rect.x + last.rect.w;
-                lines.back().width =
-                    last.rect.x + measurer.Width(font, std::string_view(last.text).substr(
-                                                           0, last.text.size() - trailingBlanks(last.text)));
+                lines.back().width = last.rect.x + measurer.Width(font, WithoutTrailingBlanks(last.text));
                 continue;
             }
         }
@@ -187,29 +210,115 @@ void Text::Reflow(ITextMeasurer& measurer, float width)
         run.text = std::string(piece.text);
         run.rect = {x, 0, w, lineHeight};
         run.bold = bold;
-        run.color = color;
+        run.color = runColor;
         run.link = piece.span->link;
-        runs_.push_back(std::move(run));
+        runs.push_back(std::move(run));
         lines.back().width = x + wordWidth;
         x += w;
     }
+    return lines;
+}
+
+// Cuts a line wider than width back to whole characters followed by an ellipsis; runs left empty go.
+void CutShort(ITextMeasurer& measurer, float size, float width, std::vector<Line>& lines, std::size_t l,
+              std::vector<TextRun>& runs)
+{
+    static constexpr std::string_view Ellipsis = "\xe2\x80\xa6";
+    const std::size_t first = lines[l].firstRun;
+    std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstRun : runs.size();
+    auto drop = [&](std::size_t r) {
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(r));
+        --end;
+        for (std::size_t k = l + 1; k < lines.size(); ++k) {
+            --lines[k].firstRun;
+        }
+    };
+    while (end > first) {
+        TextRun& last = runs[end - 1];
+        const FontSpec font{size, last.bold};
+        // Back to the previous code point, then past the blanks before it.
+        std::size_t cut = last.text.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(last.text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        last.text.resize(cut);
+        last.text.resize(WithoutTrailingBlanks(last.text).size());
+        if (last.text.empty()) {
+            drop(end - 1);
+            continue;
+        }
+        const float shown = measurer.Width(font, last.text + std::string(Ellipsis));
+        if (last.rect.x + shown <= width) {
+            last.text.append(Ellipsis);
+            last.rect.w = shown;
+            lines[l].width = last.rect.x + shown;
+            return;
+        }
+    }
+    // Not even one character fits before the ellipsis: the ellipsis alone.
+    TextRun run;
+    run.text = std::string(Ellipsis);
+    run.rect = {0, 0, measurer.Width(FontSpec{size, false}, Ellipsis), measurer.LineHeight(FontSpec{size, false})};
+    runs.insert(runs.begin() + static_cast<std::ptrdiff_t>(first), run);
+    for (std::size_t k = l + 1; k < lines.size(); ++k) {
+        ++lines[k].firstRun;
+    }
+    lines[l].width = run.rect.w;
+}
+
+} // namespace
+
+void Text::Reflow(ITextMeasurer& measurer, float width)
+{
+    const RichText rich = rich_ ? ParseRichText(text_) : PlainText(text_);
+    links_ = rich.links;
+    const std::vector<Piece> pieces = Pieces(rich);
+    auto widestOf = [](const std::vector<Line>& lines) {
+        float widest = 0;
+        for (const auto& line : lines) {
+            widest = std::max(widest, line.width);
+        }
+        return widest;
+    };
+
+    // A text that does not wrap shrinks a step at a time until it fits or reaches its smallest size.
+    float size = font_.size;
+    float lineHeight = measurer.LineHeight(font_);
+    std::vector<Line> lines = Flow(measurer, pieces, font_, color_, wrap_, width, lineHeight, runs_);
+    constexpr float Step = 1;
+    while (!wrap_ && smallestSize_ > 0 && size > smallestSize_ && widestOf(lines) > width) {
+        size = std::max(smallestSize_, size - Step);
+        const FontSpec font{size, font_.bold};
+        lineHeight = measurer.LineHeight(font);
+        lines = Flow(measurer, pieces, font, color_, wrap_, width, lineHeight, runs_);
+    }
+    if (!wrap_ && overflow_ == TextOverflow::Ellipsis) {
+        for (std::size_t l = lines.size(); l-- > 0;) {
+            if (lines[l].width > width) {
+                CutShort(measurer, size, width, lines, l, runs_);
+            }
+        }
+    }
 
     // Place the lines by the alignment.
-    const Vec2 size = HasOwner() ? Owner().LocalSize() : Vec2{width, 0};
+    const Vec2 box = HasOwner() ? Owner().LocalSize() : Vec2{width, 0};
     const float total = lineHeight * static_cast<float>(lines.size());
-    const float top = (size.y - total) * VerticalFactor(alignment_);
+    const float top = (box.y - total) * VerticalFactor(alignment_);
     float widest = 0;
     float left = 1e30f;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const std::size_t end = l + 1 < lines.size() ? lines[l + 1].firstRun : runs_.size();
-        const float shift = (size.x - lines[l].width) * HorizontalFactor(alignment_);
+        const bool endShown = !wrap_ && overflow_ == TextOverflow::ShowEnd && lines[l].width > box.x;
+        const float shift = endShown ? box.x - lines[l].width : (box.x - lines[l].width) * HorizontalFactor(alignment_);
         for (std::size_t r = lines[l].firstRun; r < end; ++r) {
             runs_[r].rect.x += shift;
             runs_[r].rect.y = top + lineHeight * static_cast<float>(l);
+            runs_[r].rect.h = lineHeight;
         }
         widest = std::max(widest, lines[l].width);
         left = std::min(left, shift);
     }
+    shownSize_ = size;
     lines_ = text_.empty() ? 0 : lines.size();
     textSize_ = text_.empty() ? Vec2{0, 0} : Vec2{widest, total};
     textOrigin_ = text_.empty() ? Vec2{0, 0} : Vec2{left, top};
@@ -246,7 +355,7 @@ void Text::Draw(DrawContext& context) const
         }
         const Vec2 tl = m.Apply({run.rect.x, run.rect.y});
         const Rect screen{tl.x, tl.y, run.rect.w * m.scale.x, run.rect.h * m.scale.y};
-        context.List().Text(screen, run.text, FontSpec{font_.size * m.scale.y, run.bold}, c);
+        context.List().Text(screen, run.text, FontSpec{shownSize_ * m.scale.y, run.bold}, c);
     }
 }
 

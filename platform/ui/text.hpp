@@ -6,11 +6,19 @@
 #include "platform/ui/rich_text.hpp"
 #include "platform/ui/signal.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform::ui {
+
+// What a line of a text that does not wrap does when it is wider than its box.
+enum class TextOverflow : std::uint8_t {
+    Spill,    // it runs past the box
+    Ellipsis, // it is cut short with "…"
+    ShowEnd,  // its end stays at the box's right edge (a field shows what is typed last; a mask hides the start)
+};
 
 // One laid-out piece of a line in the label's own space (y down from its top-left corner).
 struct TextRun
@@ -42,6 +50,13 @@ class Text final : public Cloneable<Text>
     void SetAlignment(Alignment alignment);
     bool Wrap() const { return wrap_; }
     void SetWrap(bool wrap);
+    TextOverflow Overflow() const { return overflow_; }
+    void SetOverflow(TextOverflow overflow);
+    // A text that does not wrap shrinks down to this size before it overflows; 0 keeps its size.
+    float SmallestSize() const { return smallestSize_; }
+    void SetSmallestSize(float size);
+    // The size the text is drawn at: its font's, or smaller where it shrank to fit.
+    float ShownSize() const { return shownSize_; }
     bool RichTextEnabled() const { return rich_; }
     void SetRichText(bool rich);
     bool raycastTarget = false;
@@ -79,6 +94,9 @@ class Text final : public Cloneable<Text>
     Alignment alignment_ = Alignment::MiddleCenter;
     bool wrap_ = true;
     bool rich_ = true;
+    TextOverflow overflow_ = TextOverflow::Spill;
+    float smallestSize_ = 0;
+    float shownSize_ = 0;
 
     bool dirty_ = true;
     bool changed_ = true; // since the last TakeChange

@@ -9,6 +9,7 @@
 
 #include "contract/enums/building_type.hpp"
 #include "gui/board/touch_area.hpp"
+#include "gui/board/ui_base_hex_view.hpp"
 #include "gui/framework/widgets/barbarian_attack_view.hpp"
 #include "gui/framework/widgets/ui_game_hud_resource_view.hpp"
 #include "gui/game/build_popup/ui_build_popup_view.hpp"
@@ -345,9 +346,31 @@ TEST(HudFlowLayout, TheTurnBannerLeavesTheSetUpsHintAndLegendWholeAndTheCornersS
         }
 
         // At the widest view the set-up's corners stand closer than a finger can tell apart: the camera glides in
-        // until the nearest two offered are a touch size apart on the screen.
+        // until the nearest two offered are a touch size apart on the screen, or until the whole land fills the
+        // board's free area, where every tile's number shows clear of the hint, the legend and the bottom bars.
         driver.Frames(90);
+        SCOPED_TRACE(driver.Shoot("set_up_" + size).string());
         const float unit = driver.Canvas().Scale();
+        float landLeft = 1e9f, landTop = 1e9f, landRight = -1e9f, landBottom = -1e9f;
+        for (const auto* hex : view->Board().HexViews()) {
+            if (hex->HexType() == gui::board::UIHexViewType::Resource ||
+                hex->HexType() == gui::board::UIHexViewType::Random) {
+                const auto r = hex->Owner().ScreenRect();
+                landLeft = std::min(landLeft, r.x);
+                landTop = std::min(landTop, r.y);
+                landRight = std::max(landRight, r.Right());
+                landBottom = std::max(landBottom, r.Bottom());
+            }
+        }
+        const platform::ui::Rect land{landLeft, landTop, landRight - landLeft, landBottom - landTop};
+        const auto free = view->Part(GameScreenWidget::Shaker).ScreenRect();
+        const float margin = 24 * unit;
+        const float top = land.y - free.y, bottom = free.Bottom() - land.Bottom();
+        const float left = land.x - free.x, right = free.Right() - land.Right();
+        EXPECT_GE(land.y, legend.ScreenRect().Bottom()) << "the land's top row lies under the legend";
+        EXPECT_GE(std::min({top, bottom, left, right}), margin - 1) << "the land leaves the free area";
+        EXPECT_NEAR(top, bottom, 1) << "the land is not centred in the free area";
+        EXPECT_NEAR(left, right, 1) << "the land is not centred in the free area";
         const auto& points = view->Heatmap().Points();
         ASSERT_GE(points.size(), 2u);
         float closest = 1e9f;
@@ -357,7 +380,9 @@ TEST(HudFlowLayout, TheTurnBannerLeavesTheSetUpsHintAndLegendWholeAndTheCornersS
                 closest = std::min(closest, d.Length());
             }
         }
-        EXPECT_GE(closest, gui::board::TouchArea::TouchSize * unit - 1) << "two offered corners stand too close";
+        const bool fills = std::min(top, left) < margin + 1;
+        EXPECT_TRUE(closest >= gui::board::TouchArea::TouchSize * unit - 1 || fills)
+            << "two offered corners stand too close, " << closest << " apart, and the land leaves room";
     }
 }
 

@@ -3,6 +3,8 @@
 #include "app/logging/log_utility.hpp"
 #include "platform/ui/canvas.hpp"
 
+#include <algorithm>
+
 namespace gui::camera {
 
 namespace {
@@ -50,7 +52,7 @@ void GameplayFocusController::ChangeFocus(GameFocusStateType type)
     Request(type, nullptr);
 }
 
-void GameplayFocusController::ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> focusPoint)
+void GameplayFocusController::ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> focusPoint, float atMost)
 {
     const auto& general = _settings->GeneralSettings();
     const auto& steps = general.ZoomSettings.Steps;
@@ -66,6 +68,7 @@ void GameplayFocusController::ZoomInAtLeast(float scale, std::optional<platform:
             break;
         }
     }
+    zoom = std::min(zoom, atMost);
     if (content->Transform().scale.x >= zoom - Slack) {
         return;
     }

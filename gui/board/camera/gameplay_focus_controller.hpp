@@ -40,7 +40,7 @@ class GameplayFocusController final : public IGameplayFocusController
     void SetActive(bool isActive) override { _isActive = isActive; }
     void ChangeAutoFocus(std::optional<platform::ui::Vec2> focusPoint, GameAutoFocusType type) override;
     void ChangeFocus(GameFocusStateType type) override;
-    void ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> focusPoint) override;
+    void ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> focusPoint, float atMost) override;
     void Shake(GameShakeType type) override;
     void AddElementToShake(platform::ui::Node& element) override { _shakeElementsContainer.AddElement(element); }
     void RemoveElementToShake(platform::ui::Node& element) override { _shakeElementsContainer.RemoveElement(element); }

@@ -21,9 +21,10 @@ class IGameplayFocusController
     // The point is a board position; only its x and y matter to the camera.
     virtual void ChangeAutoFocus(std::optional<platform::ui::Vec2> focusPoint, GameAutoFocusType type) = 0;
     virtual void ChangeFocus(GameFocusStateType type) = 0;
-    // Zooms in to the first zoom step at or above the scale (the last step when none is), gliding the board position
-    // to the centre; nothing when the board is already zoomed at least that far. A camera without steps ignores it.
-    virtual void ZoomInAtLeast(float /*scale*/, std::optional<platform::ui::Vec2> /*focusPoint*/) {}
+    // Zooms in to the first zoom step at or above the scale (the last step when none is), but no further than atMost,
+    // gliding the board position to the centre; nothing when the board is already zoomed at least that far. A camera
+    // without steps ignores it.
+    virtual void ZoomInAtLeast(float /*scale*/, std::optional<platform::ui::Vec2> /*focusPoint*/, float /*atMost*/) {}
     virtual void Shake(GameShakeType type) = 0;
     virtual void AddElementToShake(platform::ui::Node& element) = 0;
     virtual void RemoveElementToShake(platform::ui::Node& element) = 0;

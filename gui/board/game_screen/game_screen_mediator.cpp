@@ -8,6 +8,7 @@
 #include "gui/keys/metropolis_build_popup_key.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace gui::board {
 
@@ -320,9 +321,13 @@ void UIGameScreenMediator::MakeWayForOffer()
 void UIGameScreenMediator::ZoomToOffer()
 {
     // A finger must be able to tell the offered places apart: the camera zooms in until the two closest stand a
-    // touch size apart, or as far as it goes.
+    // touch size apart, or as far as it goes. It goes no further than the whole land fits the board's free area:
+    // a player choosing a place sees every tile's number clear of the HUD's bands, then centred there.
     if (const auto offered = View()->Offered(); offered && offered->closest > 0) {
-        services_.focus->ZoomInAtLeast(TouchArea::TouchSize / offered->closest, offered->middle);
+        const bool fits = offered->landFit > 0;
+        services_.focus->ZoomInAtLeast(TouchArea::TouchSize / offered->closest,
+                                       fits ? offered->landMiddle : offered->middle,
+                                       fits ? offered->landFit : std::numeric_limits<float>::infinity());
     }
 }
 

@@ -9,6 +9,8 @@ namespace gui::board {
 // the top keeps out of it.
 inline constexpr float TopBandTop = 176;
 inline constexpr float TopBandBottom = 348;
+// The band along the bottom edge where the resource bar and the turn's panel stand.
+inline constexpr float BottomBandHeight = 166;
 
 enum class GameScreenWidget : std::uint8_t {
     Root,

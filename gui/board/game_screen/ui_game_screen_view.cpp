@@ -26,7 +26,7 @@ constexpr float BannerRight = 160;
 // bottom.
 constexpr float BoardClearOfTheTop = ClearOfTheHudTop + 84 + 16 + 56 + 16;
 static_assert(BoardClearOfTheTop == TopBandBottom);
-constexpr float BoardClearOfTheBottom = 166;
+constexpr float BoardClearOfTheBottom = BottomBandHeight;
 
 using platform::ui::Node;
 using platform::ui::NodeRef;

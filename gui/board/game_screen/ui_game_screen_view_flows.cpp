@@ -249,6 +249,40 @@ std::optional<OfferedPlaces> UIGameScreenView::Offered() const
     }
     offered.closest = closest;
     offered.middle = (low + high) * 0.5f;
+    // The land's tiles whole, in the content's units, against the free area less the margin on each side.
+    constexpr float LandMargin = 24;
+    bool anyLand = false;
+    Vec2 landLow{}, landHigh{};
+    for (const auto* hex : board.HexViews()) {
+        const Node& tile = hex->Owner();
+        if ((hex->HexType() != UIHexViewType::Resource && hex->HexType() != UIHexViewType::Random) ||
+            !tile.ActiveInHierarchy()) {
+            continue;
+        }
+        const auto& t = tile.Transform();
+        const Vec2 pivot = UIMapDisplayGame::PositionIn(tile, content);
+        const Vec2 corner{pivot.x - t.sizeDelta.x * t.pivot.x, pivot.y - t.sizeDelta.y * t.pivot.y};
+        const Vec2 far = corner + t.sizeDelta;
+        landLow = anyLand ? Vec2{std::min(landLow.x, corner.x), std::min(landLow.y, corner.y)} : corner;
+        landHigh = anyLand ? Vec2{std::max(landHigh.x, far.x), std::max(landHigh.y, far.y)} : far;
+        anyLand = true;
+    }
+    // The free area as laid out, or, before the screen's first layout, as the canvas will lay it out.
+    const Node* shaker = content.Parent();
+    Vec2 area = shaker != nullptr ? shaker->LocalSize() : Vec2{};
+    if (area.x <= 0 || area.y <= 0) {
+        const Node* root = &Owner();
+        while (root->Parent() != nullptr) {
+            root = root->Parent();
+        }
+        area = root->LocalSize() - Vec2{0, TopBandBottom + BottomBandHeight};
+    }
+    const Vec2 free = area - Vec2{2 * LandMargin, 2 * LandMargin};
+    const Vec2 land = landHigh - landLow;
+    if (anyLand && land.x > 0 && land.y > 0 && free.x > 0 && free.y > 0) {
+        offered.landFit = std::min(free.x / land.x, free.y / land.y);
+        offered.landMiddle = (landLow + landHigh) * 0.5f;
+    }
     return offered;
 }
 

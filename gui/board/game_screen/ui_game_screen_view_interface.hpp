@@ -27,6 +27,10 @@ struct OfferedPlaces
 {
     float closest = 0;
     platform::ui::Vec2 middle{};
+    // The largest scale at which the whole land lies in the board's free area, an equal margin on every side, and
+    // the land's middle; 0 when the board has no land.
+    float landFit = 0;
+    platform::ui::Vec2 landMiddle{};
 };
 
 class IUIGameScreenView : public virtual IUIView

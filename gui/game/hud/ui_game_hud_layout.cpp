@@ -39,6 +39,7 @@ constexpr Vec2 ChipSize{240, 120};
 constexpr float ChipSpacing = 12;
 constexpr float SlotWidth = 88;
 constexpr float BadgeSide = 44;
+constexpr float NameSmallestSize = 18;
 constexpr Vec2 TurnBannerSize{560, 120};
 
 Image& Fill(Node& node, Color color, float radius = 0)
@@ -153,9 +154,13 @@ std::unique_ptr<Node> ChipTemplate(UIAnimationProvider& /*animations*/, const Pi
     Fill(icon, {1, 1, 1, 1}, 38);
     Node& frame = Child(colour, "Frame", {0.5f, 0.5f}, {0, 0}, {88, 88});
     Fill(frame, {1, 1, 1, 1});
-    // Two lines under the counters, so that a two-word name ("Computer 1") wraps instead of being cut.
-    Node& name = Child(panel, "Name", {0, 1}, {168, -30}, {128, 52});
-    Label(name, "", look::CaptionSize, false, look::Text, Alignment::MiddleLeft).SetWrap(true);
+    // One line over the counters, as wide as they are: a name shrinks a little to fit ("Computer 1"), and one still
+    // too long is cut short with an ellipsis.
+    Node& name = Child(panel, "Name", {0, 1}, {166, -30}, {120, 52});
+    auto& nameText = Label(name, "", look::CaptionSize, false, look::Text, Alignment::MiddleLeft);
+    nameText.SetRichText(false); // a player's name is never markup
+    nameText.SetSmallestSize(NameSmallestSize);
+    nameText.SetOverflow(platform::ui::TextOverflow::Ellipsis);
     Node& score = Child(panel, "Score", {0, 0}, {134, 32}, {56, 40});
     Fill(score, look::Accent, 10);
     Label(score.CreateChild("Value"), "0", look::CaptionSize, true, look::OnAccent);

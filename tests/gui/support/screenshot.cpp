@@ -66,7 +66,9 @@ void Check(const platform::ui::Canvas& canvas, const Node& node, std::vector<std
     if (const auto* text = node.GetComponent<platform::ui::Text>(); text && !text->GetText().empty()) {
         const platform::ui::Vec2 box = node.LocalSize();
         const platform::ui::Vec2 size = text->TextSize();
-        if (size.x > box.x + Slack || size.y > box.y + Slack) {
+        // A field's value longer than its box scrolls inside it, clipped there.
+        const bool clipped = node.GetComponent<platform::ui::Mask>() != nullptr;
+        if ((size.x > box.x + Slack && !clipped) || size.y > box.y + Slack) {
             problems.push_back(PathOf(node) + " clips its text \"" + text->GetText() + "\"");
         }
         static const std::regex missingKey(R"(#\w+\.[^#\s]+#)");

@@ -1,6 +1,7 @@
 // The text field's submit signal and its font's query of characters it cannot show, with the UTF-8 helpers behind
 // them.
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/canvas_group.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/platform/ui/fake_measurer.hpp"
@@ -38,6 +39,29 @@ TEST(InputField, EnterSubmitsTheTextWhileFocusedOnly)
     EXPECT_TRUE(f.field->OnKey(IFocusHandler::Key::Enter));
     f.field->OnKey(IFocusHandler::Key::Escape);
     EXPECT_EQ(submitted, std::vector<std::string>{"hello"});
+}
+
+// A value longer than its box stays inside it on one line: clipped to the box, its start in view at rest and its
+// end while typing.
+TEST(InputField, AValueLongerThanItsBoxIsClippedThereShowingItsEndWhileFocused)
+{
+    Field f;
+    Node& box = *f.field->textComponent.Get();
+    box.SetSize({200, 40});
+    f.canvas.SetMeasurer(&f.measurer);
+    f.field->SetText("a city name far longer than the box it is typed in");
+    auto& text = *box.GetComponent<Text>();
+    text.SetAlignment(Alignment::MiddleLeft);
+    EXPECT_NE(box.GetComponent<Mask>(), nullptr) << "the value is not clipped to its box";
+    f.canvas.Layout();
+    EXPECT_EQ(text.LineCount(), 1u);
+    EXPECT_FLOAT_EQ(text.TextScreenRect().x, box.ScreenRect().x) << "at rest the start shows";
+    f.field->OnFocus();
+    f.canvas.Layout();
+    EXPECT_FLOAT_EQ(text.TextScreenRect().Right(), box.ScreenRect().Right()) << "while typing the end shows";
+    f.field->OnBlur();
+    f.canvas.Layout();
+    EXPECT_FLOAT_EQ(text.TextScreenRect().x, box.ScreenRect().x);
 }
 
 TEST(InputField, NamesEachCharacterItsFontLacksOnceAfterLayout)

@@ -100,6 +100,52 @@ TEST(TextLayout, WrapsAtWordsAndAligns)
     EXPECT_EQ(breaks.text->LineCount(), 2u);
 }
 
+// A line that does not wrap and is wider than its box: it spills, shrinks to its smallest size, is cut short with an
+// ellipsis at a character's end, or keeps its end at the box's right edge.
+TEST(TextLayout, ALineWiderThanItsBoxShrinksIsCutShortOrShowsItsEnd)
+{
+    // 10 px per character at size 20: 200 wide fits 20 characters, at 16 (8 px) 25.
+    struct Case
+    {
+        const char* name;
+        std::string content;
+        TextOverflow overflow;
+        float smallest;
+        std::string shown; // the one run
+        float size;
+        float left; // of the run, in the box
+    };
+    const std::string ellipsis = "\xe2\x80\xa6"; // three bytes: 30 px at size 20
+    const Case cases[] = {
+        {"fits: as it is", "Computer 1", TextOverflow::Ellipsis, 16, "Computer 1", 20, 0},
+        {"spills", "abcdefghijklmnopqrstuvw", TextOverflow::Spill, 0, "abcdefghijklmnopqrstuvw", 20, 0},
+        {"shrinks until it fits", "abcdefghijklmnopqrstuvw", TextOverflow::Spill, 16, "abcdefghijklmnopqrstuvw", 17, 0},
+        {"cut short", "abcdefghijklmnopqrstuvw", TextOverflow::Ellipsis, 0, "abcdefghijklmnopq" + ellipsis, 20, 0},
+        {"cut before blanks", "abcdefghijklmno   xyzw", TextOverflow::Ellipsis, 0, "abcdefghijklmno" + ellipsis, 20, 0},
+        {"cut at a whole character", "abcdefghijklmnop\xc3\xa9xyz", TextOverflow::Ellipsis, 0,
+         "abcdefghijklmnop" + ellipsis, 20, 0},
+        {"shrunk, then cut short", std::string(40, 'x'), TextOverflow::Ellipsis, 16, std::string(22, 'x') + ellipsis,
+         16, 0},
+        {"its end in view", "abcdefghijklmnopqrstuvw", TextOverflow::ShowEnd, 0, "abcdefghijklmnopqrstuvw", 20, -30},
+        {"its end in view, short: aligned", "abc", TextOverflow::ShowEnd, 0, "abc", 20, 0},
+    };
+    for (const auto& c : cases) {
+        Label label(c.content);
+        label.text->SetWrap(false);
+        label.text->SetOverflow(c.overflow);
+        label.text->SetSmallestSize(c.smallest);
+        label.canvas.Layout();
+        EXPECT_EQ(label.text->LineCount(), 1u) << c.name;
+        ASSERT_EQ(label.text->Runs().size(), 1u) << c.name;
+        EXPECT_EQ(label.text->Runs()[0].text, c.shown) << c.name;
+        EXPECT_FLOAT_EQ(label.text->ShownSize(), c.size) << c.name;
+        EXPECT_FLOAT_EQ(label.text->Runs()[0].rect.x, c.left) << c.name;
+        if (c.overflow != TextOverflow::Spill) {
+            EXPECT_LE(label.text->TextScreenRect().Right(), label.node->ScreenRect().Right() + 0.01f) << c.name;
+        }
+    }
+}
+
 TEST(TextLayout, FindsTheLinkUnderAScreenPosition)
 {
     Label label(

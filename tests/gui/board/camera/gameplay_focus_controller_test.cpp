@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace gui::camera::test {
 namespace {
@@ -217,27 +218,32 @@ TEST(GameplayFocusControllerTest, AnAutoFocusGlidesToTheBoardPointAndEndsAtRest)
 }
 
 // Offered places too close together for a finger: the board zooms in to the first step at which they stand apart,
-// and never out.
+// no further than the bound it is given, and never out.
 TEST(GameplayFocusControllerTest, ZoomingInForPlacesTakesTheFirstStepThatIsNearEnough)
 {
+    constexpr float Unbound = std::numeric_limits<float>::infinity();
     struct Case
     {
         const char* name;
         float from;
         float atLeast;
+        float atMost;
         float expected;
     };
     const Case cases[] = {
-        {"between two steps: the next one up", 0.25f, 0.42f, 0.5f},
-        {"exactly a step", 0.25f, 0.5f, 0.5f},
-        {"beyond the last step: as far as it goes", 0.25f, 3.0f, 1.0f},
-        {"already nearer than needed: it stays", 1.0f, 0.42f, 1.0f},
-        {"already at the step: it stays", 0.5f, 0.42f, 0.5f},
+        {"between two steps: the next one up", 0.25f, 0.42f, Unbound, 0.5f},
+        {"exactly a step", 0.25f, 0.5f, Unbound, 0.5f},
+        {"beyond the last step: as far as it goes", 0.25f, 3.0f, Unbound, 1.0f},
+        {"already nearer than needed: it stays", 1.0f, 0.42f, Unbound, 1.0f},
+        {"already at the step: it stays", 0.5f, 0.42f, Unbound, 0.5f},
+        {"the step lies past the bound: the bound", 0.25f, 0.42f, 0.36f, 0.36f},
+        {"the bound lies past the step: the step", 0.25f, 0.42f, 0.8f, 0.5f},
+        {"already past the bound: it stays", 0.4f, 0.42f, 0.36f, 0.4f},
     };
     for (const auto& c : cases) {
         CameraRig rig;
         rig.content.SetScale({c.from, c.from});
-        rig.controller->ZoomInAtLeast(c.atLeast, platform::ui::Vec2{1700, -1100});
+        rig.controller->ZoomInAtLeast(c.atLeast, platform::ui::Vec2{1700, -1100}, c.atMost);
         const bool glides = c.expected > c.from;
         EXPECT_EQ(rig.State(), glides ? T::GameFocus : T::Idle) << c.name;
         rig.Frames(1.0);

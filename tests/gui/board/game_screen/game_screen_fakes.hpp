@@ -319,6 +319,8 @@ class FakeFocus final : public camera::IGameplayFocusController
   public:
     std::shared_ptr<Log> log;
     std::optional<float> zoomedTo;
+    float zoomedAtMost = 0;
+    std::optional<platform::ui::Vec2> zoomedAt;
     explicit FakeFocus(std::shared_ptr<Log> l) : log(std::move(l)) {}
     void SetActive(bool on) override { log->push_back(std::string("focus SetActive ") + (on ? "1" : "0")); }
     void ChangeAutoFocus(std::optional<platform::ui::Vec2> p, camera::GameAutoFocusType type) override
@@ -329,9 +331,11 @@ class FakeFocus final : public camera::IGameplayFocusController
     {
         log->push_back("focus ChangeFocus " + std::string(contract::enum_name(type)));
     }
-    void ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> p) override
+    void ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> p, float atMost) override
     {
         zoomedTo = scale;
+        zoomedAtMost = atMost;
+        zoomedAt = p;
         log->push_back(std::string("focus ZoomInAtLeast") + (p ? " at point" : ""));
     }
     void Shake(camera::GameShakeType) override { log->push_back("focus Shake"); }

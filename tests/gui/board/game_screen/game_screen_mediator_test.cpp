@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace gui::board::test {
 namespace {
 
@@ -133,7 +135,8 @@ TEST(GameScreenMediatorTest, OffersOfOneTypeClearTheBoardAndTheSetUpRoundsShowTh
 }
 
 // Places offered closer together than a finger can tell apart make the camera zoom in, by the touch size over the
-// distance of the two closest; apart enough, or a single place, leave it alone.
+// distance of the two closest, no further than the whole land fits the free area, then centred on the land; apart
+// enough, or a single place, leave it alone.
 TEST(GameScreenMediatorTest, AnOfferTooTightForAFingerZoomsTheCameraIn)
 {
     M::RoadCoordinateModel road;
@@ -154,6 +157,13 @@ TEST(GameScreenMediatorTest, AnOfferTooTightForAFingerZoomsTheCameraIn)
         offer(rig);
         ASSERT_TRUE(rig.focus->zoomedTo.has_value()) << name;
         EXPECT_FLOAT_EQ(*rig.focus->zoomedTo, 0.5f) << name << ": 88 units over 176 apart";
+        EXPECT_EQ(rig.focus->zoomedAtMost, std::numeric_limits<float>::infinity()) << name << ": no land, no bound";
+        EXPECT_EQ(rig.focus->zoomedAt, (platform::ui::Vec2{400, -300})) << name;
+        ScreenRig island;
+        island.View().offered = OfferedPlaces{176, {400, -300}, 0.4f, {900, -700}};
+        offer(island);
+        EXPECT_FLOAT_EQ(island.focus->zoomedAtMost, 0.4f) << name;
+        EXPECT_EQ(island.focus->zoomedAt, (platform::ui::Vec2{900, -700})) << name << ": the land's middle";
         ScreenRig alone;
         offer(alone);
         EXPECT_FALSE(alone.focus->zoomedTo.has_value()) << name << ": a single place needs no zoom";

@@ -100,9 +100,10 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
     content.SetAnchoredPosition({(logical.x - extent.x * fit) / 2, -(logical.y - extent.y * fit) / 2});
 
     world.StartGame(six ? 6 : 4, 1);
-    // The names the chips meet most: a guest's and an online game's computer player's.
+    // The names the chips meet most, a guest's and an online game's computer player's, and a long real one.
     world.players[0]->PlayerName = "Player 1";
     world.players[1]->PlayerName = "Computer 1";
+    world.players[2]->PlayerName = "Wilhelmina Wolfgang-Wexley";
     auto& me = *world.clientGame->MyPlayer();
     me.SafeHand = 7;
     me.VictoryPoints = 3;
@@ -181,6 +182,25 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
              LayoutProblems(world.canvas, *world.template ViewObject<gui::IUIBuildPopupMediator>())) {
             ADD_FAILURE() << problem;
         }
+    }
+    // Every name on one line inside its chip: the computer's whole, a little smaller; the long one cut short.
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto* chip = hud.Chip(Id(static_cast<int>(i) + 1));
+        if (chip == nullptr || !chip->Owner().ActiveInHierarchy()) {
+            continue;
+        }
+        const auto& label = *chip->playerNameText.Get()->GetComponent<platform::ui::Text>();
+        SCOPED_TRACE(world.players[i]->PlayerName);
+        EXPECT_EQ(label.LineCount(), 1u);
+        ASSERT_EQ(label.Runs().size(), 1u);
+        const std::string& shown = label.Runs()[0].text;
+        if (i < 2) {
+            EXPECT_EQ(shown, world.players[i]->PlayerName);
+            EXPECT_GE(label.ShownSize(), 18);
+        } else {
+            EXPECT_TRUE(shown.ends_with("\xe2\x80\xa6")) << shown;
+        }
+        EXPECT_LE(label.TextScreenRect().Right(), chip->playerNameText.Get()->ScreenRect().Right() + 0.5f);
     }
     // The current player's chip leads the row.
     const int current = six ? 4 : 1;

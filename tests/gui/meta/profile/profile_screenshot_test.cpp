@@ -19,11 +19,12 @@ enum class Screen {
     Maps,
     AvatarPicker,
     OtherPlayer,
+    LongNameAndCity,
 };
 
 const char* const ScreenNames[] = {
     "History",           "OwnColorList", "GuestDeletionScheduled", "DeletionWarning", "DeletionConfirm",
-    "DeletionScheduled", "Maps",         "AvatarPicker",           "OtherPlayer"};
+    "DeletionScheduled", "Maps",         "AvatarPicker",           "OtherPlayer",     "LongNameAndCity"};
 
 class ProfileScreenshot : public ::testing::TestWithParam<std::tuple<platform::ui::Vec2, Screen>>
 {
@@ -123,6 +124,43 @@ TEST_P(ProfileScreenshot, IsLaidOutForAPlayer)
             EXPECT_TRUE(Near(world.AtScreen({marker.ScreenRect().x + 3, Centre(marker).y}), gui::look::Accent, 0.08f));
         });
         break;
+    case Screen::LongNameAndCity: {
+        // Values longer than their fields: the name at rest shows its start, the city being typed its end; both
+        // stay on one line inside the field's padding.
+        world.Show<gui::IUIMyPlayerProfilePopupMediator>();
+        using P = gui::MyPlayerProfileWidget;
+        auto& name = world.Own().Parts().Get<platform::ui::InputField>(P::NameInput);
+        auto& city = world.Own().Parts().Get<platform::ui::InputField>(P::CityInput);
+        name.SetText("Wilhelmina Wolfgang-Wexley-Whitmore");
+        city.OnFocus();
+        city.SetText("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch by the Menai Strait");
+        root = world.ViewObject<gui::IUIMyPlayerProfilePopupMediator>();
+        facts.push_back([&world, &name, &city] {
+            for (const auto* field : {&name, &city}) {
+                const auto& box = *field->textComponent.Get();
+                const auto& text = *box.GetComponent<platform::ui::Text>();
+                EXPECT_EQ(text.LineCount(), 1u) << text.GetText();
+                const auto face = field->Owner().ScreenRect();
+                const auto inner = box.ScreenRect();
+                EXPECT_NEAR(face.Right() - inner.Right(), inner.x - face.x, 0.5f) << "the padding is not even";
+                // Past the caret's stroke, the right padding shows the field's face alone: no glyph runs into it.
+                const float caret = 4 * world.canvas.Scale();
+                for (float x = inner.Right() + caret; x < face.Right() - face.h * 0.25f; x += 1) {
+                    for (float y = face.y + face.h * 0.3f; y < face.y + face.h * 0.7f; y += 2) {
+                        ASSERT_TRUE(Near(world.AtScreen({x, y}), gui::look::Control, 0.02f))
+                            << "a glyph in the right padding at " << x << "," << y << " of " << text.GetText();
+                    }
+                }
+            }
+            const auto& cityBox = *city.textComponent.Get();
+            const auto shown = cityBox.GetComponent<platform::ui::Text>()->TextScreenRect();
+            EXPECT_NEAR(shown.Right(), cityBox.ScreenRect().Right(), 1) << "the city's end is not in view";
+            const auto& nameBox = *name.textComponent.Get();
+            EXPECT_NEAR(nameBox.GetComponent<platform::ui::Text>()->TextScreenRect().x, nameBox.ScreenRect().x, 1)
+                << "the name's start is not in view";
+        });
+        break;
+    }
     case Screen::OtherPlayer: {
         auto other = std::make_shared<app::UserProfileModel>();
         other->Name = "Lin Wu";
@@ -149,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(AllSizes, ProfileScreenshot,
                                             ::testing::Values(Screen::History, Screen::OwnColorList,
                                                               Screen::GuestDeletionScheduled, Screen::DeletionWarning,
                                                               Screen::DeletionConfirm, Screen::DeletionScheduled,
-                                                              Screen::Maps, Screen::AvatarPicker, Screen::OtherPlayer)),
+                                                              Screen::Maps, Screen::AvatarPicker, Screen::OtherPlayer,
+                                                              Screen::LongNameAndCity)),
                          CaseName);
 
 } // namespace
