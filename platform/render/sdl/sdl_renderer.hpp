@@ -9,7 +9,11 @@
 // There too, what a list draws before its CacheBelow mark (outside any clip) is kept as a picture of its own, an
 // off-screen texture the size of the target: while those commands paint the same, a frame copies the picture
 // instead of drawing them, and when a few of them change, only their regions are drawn again into it. A frame whose
-// commands below the mark mostly changed (a camera that moved or zoomed) draws the picture again whole.
+// commands below the mark mostly changed (a camera that moved or zoomed) draws the picture again whole. Such a list
+// is kept whole as well, in a picture drawn again by its changes as a window's is, which a whole frame copies.
+//
+// Commands are matched between frames in order, across commands added or removed and clips that moved, and what is
+// drawn before an opaque fill over the whole target (the screens under the top one) is not drawn at all.
 #pragma once
 
 #include "platform/draw/draw_list.hpp"
@@ -61,6 +65,9 @@ class SdlRenderer
     // same (full false, no regions), all of it when made anew. Whether the frame used a kept picture at all.
     const Redrawn& LastCachedRedrawn() const { return cachedRedrawn_; }
     bool LastFrameCached() const { return cachedUsed_; }
+    // What the last whole frame drew again of its own kept picture (a list with a mark keeps one: the frame then
+    // copies it), all of it when made anew or for a frame drawn otherwise.
+    const Redrawn& LastKeptFrameRedrawn() const { return keptFrameRedrawn_; }
     // Whether marks are honoured (the default); without, every command is drawn as it comes, for comparisons.
     void KeepPicturesBelowMarks(bool keep)
     {
@@ -134,11 +141,18 @@ class SdlRenderer
                        const std::vector<Box>& before);
     static constexpr std::size_t NoMark = static_cast<std::size_t>(-1);
     std::size_t MarkOf(const DrawList& list) const;
+    std::size_t FirstShown(const DrawList& list) const;
     // Brings the kept picture up to the list's commands before `mark`; false when there is no picture to keep.
     bool DrawBelow(const DrawList& list, std::size_t mark);
     void CopyBelow(const Box& region);
     void ClearTo(SDL_Color background, const Box* region);
+    // Both kept pictures, or the one below the mark alone (while the whole frame's may be the target).
     void ReleaseBelow();
+    void ReleaseBelowPicture();
+    void RenderWhole(const DrawList& list, bool keepFrame);
+    bool DrawKeptFrame(const DrawList& list, std::size_t mark);
+    void ReleaseFrame();
+    void Tidy();
     void AddDamage(Box box);
     void FullFrame(Color clear, const DrawList& list);
     CachedText* Text(std::string_view text, int size, bool bold);
@@ -154,6 +168,7 @@ class SdlRenderer
     bool keepsPicture_ = false;
     Box target_{};
     const Box* damage_ = nullptr; // the region being drawn again, or none
+    std::size_t shownFrom_ = 0;   // the list's first command not hidden by a later one
     std::vector<Box> bounds_;     // per command of the last drawn list: the pixels it may have touched
     std::vector<Box> newBounds_;
     std::vector<Box> damages_;
@@ -167,6 +182,14 @@ class SdlRenderer
     std::vector<Box> belowBounds_;
     std::vector<Box> regions_;
     Redrawn cachedRedrawn_{false, 0, 0};
+    // The whole picture of a list with a mark, for whole frames: the list it was drawn from and its bounds.
+    SDL_Texture* whole_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool frameValid_ = false;
+    Color frameClear_{0, 0, 0, 1};
+    DrawList frameList_;
+    std::vector<Box> frameBounds_;
+    Redrawn keptFrameRedrawn_;
     bool cachedUsed_ = false;
     bool keepBelow_ = true;
     // Rendered texts and scaled copies drawn since the kept picture was last drawn whole stay while it is kept:
