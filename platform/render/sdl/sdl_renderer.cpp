@@ -423,11 +423,20 @@ SdlRenderer::Box SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& 
     switch (c.kind) {
     case DrawKind::Fill:
         return Covering(c.rect.x, c.rect.y, c.rect.Right(), c.rect.Bottom());
-    case DrawKind::Sprite:
-        if (!textures_ || !textures_->Get(c.sprite)) {
+    case DrawKind::Sprite: {
+        SDL_Texture* texture = textures_ ? textures_->Get(c.sprite) : nullptr;
+        if (!texture) {
             return {};
         }
+        // A picture with clear margins (a thin wave on a wide sheet) changes only the pixels it shows.
+        if (SDL_Rect part{}; !c.borders.Any() && ShownPart(texture, c, part)) {
+            if (part.w <= 0 || part.h <= 0) {
+                return {};
+            }
+            return {part.x - 1, part.y - 1, part.x + part.w + 1, part.y + part.h + 1};
+        }
         return Covering(c.rect.x, c.rect.y, c.rect.Right(), c.rect.Bottom());
+    }
     case DrawKind::Text: {
         std::string_view text = c.text;
         while (!text.empty() && text.back() == ' ') {
@@ -801,17 +810,44 @@ void SdlRenderer::Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& sr
         SDL_RenderCopy(renderer_, texture, &src, &to);
         return;
     }
-    SDL_Texture* scaled = Scaled(texture, src, to.w, to.h);
+    const ScaledCopy* scaled = Scaled(texture, src, to.w, to.h);
     if (!scaled) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
-    SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(scaled, color.a);
-    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    // Only the part that shows: a clear pixel blends to what lies beneath it.
+    if (scaled->x0 >= scaled->x1 || scaled->y0 >= scaled->y1) {
+        return;
+    }
+    SDL_SetTextureColorMod(scaled->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(scaled->texture, color.a);
+    const SDL_Rect from{scaled->x0, scaled->y0, scaled->x1 - scaled->x0, scaled->y1 - scaled->y0};
+    const SDL_Rect at{to.x + scaled->x0, to.y + scaled->y0, from.w, from.h};
+    SDL_RenderCopy(renderer_, scaled->texture, &from, &at);
 }
 
-SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h)
+bool SdlRenderer::ShownPart(SDL_Texture* texture, const DrawCommand& c, SDL_Rect& part)
+{
+    if (!keepsPicture_) {
+        return false;
+    }
+    const SDL_Rect to{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
+                      static_cast<int>(c.rect.h)};
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
+    if (to.w <= 0 || to.h <= 0 || (to.w == tw && to.h == th && format == CopyFormat)) {
+        return false;
+    }
+    const ScaledCopy* scaled = Scaled(texture, {0, 0, tw, th}, to.w, to.h);
+    if (!scaled) {
+        return false;
+    }
+    part = {to.x + scaled->x0, to.y + scaled->y0, scaled->x1 - scaled->x0, scaled->y1 - scaled->y0};
+    return true;
+}
+
+const SdlRenderer::ScaledCopy* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h)
 {
     // A texture made anew may take a destroyed one's address; its mark tells them apart.
     auto mark = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
@@ -822,7 +858,7 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
     const ScaledKey key{mark, src.x, src.y, src.w, src.h, w, h};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     SDL_Texture* copy = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) {
@@ -839,6 +875,28 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     const bool drawn = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+    ScaledCopy entry{copy, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_};
+    // The box of the pixels that show; none read back is taken as all of them.
+    copyPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (drawn && SDL_RenderReadPixels(renderer_, nullptr, CopyFormat, copyPixels_.data(), w * 4) == 0) {
+        entry.x0 = w;
+        entry.y0 = h;
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = copyPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] >> 24) != 0) {
+                    entry.x0 = std::min(entry.x0, x);
+                    entry.x1 = std::max(entry.x1, x + 1);
+                    entry.y0 = std::min(entry.y0, y);
+                    entry.y1 = y + 1;
+                }
+            }
+        }
+    } else {
+        entry.x0 = entry.y0 = 0;
+        entry.x1 = w;
+        entry.y1 = h;
+    }
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
@@ -849,9 +907,8 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    scaledBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    scaled_.emplace(key, ScaledCopy{copy, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_});
-    return copy;
+    scaledBytes_ += entry.bytes;
+    return &scaled_.emplace(key, entry).first->second;
 }
 
 // Copies not drawn this frame go once they hold more than the budget, or when unused for a while.

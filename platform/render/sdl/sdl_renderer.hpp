@@ -122,13 +122,18 @@ class SdlRenderer
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        // The part of the copy whose pixels show (alpha above zero); the rest blends to nothing.
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     void FillRect(const DrawCommand& c);
     void FillRounded(const DrawCommand& c, float radius);
     void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
     void Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst);
-    SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    const ScaledCopy* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // Where on the target a whole sprite drawn through a scaled copy shows, as `part`; false when it is drawn
+    // otherwise.
+    bool ShownPart(SDL_Texture* texture, const DrawCommand& c, SDL_Rect& part);
     void EvictScaled();
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     void ApplyClip();
@@ -201,6 +206,7 @@ class SdlRenderer
     std::string scratch_;
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;
+    std::vector<std::uint32_t> copyPixels_;
     std::uintptr_t marks_ = 0;
     std::uint64_t frame_ = 0;
 };
