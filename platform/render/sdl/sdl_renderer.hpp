@@ -13,7 +13,8 @@
 // is kept whole as well, in a picture drawn again by its changes as a window's is, which a whole frame copies.
 //
 // Commands are matched between frames in order, across commands added or removed and clips that moved, and what is
-// drawn before an opaque fill over the whole target (the screens under the top one) is not drawn at all.
+// drawn before an opaque fill over the whole target (the screens under the top one) is not drawn at all. A picture
+// drawn at another size shows, and damages, only the box of its pixels that are not clear.
 #pragma once
 
 #include "platform/draw/draw_list.hpp"

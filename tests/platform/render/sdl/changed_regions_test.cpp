@@ -29,6 +29,7 @@ constexpr Color Background{0, 0, 0, 1};
 struct Look
 {
     Rect wave{30, 20, 48, 36};
+    Rect thin{120, 8, 40, 40};
     float waveAlpha = 0.7f;
     Color panel{0.9f, 0.5f, 0.2f, 0.6f};
     std::string label = "Wood 3";
@@ -56,6 +57,21 @@ std::shared_ptr<const assets::PixelImage> Gradient()
     return image;
 }
 
+// A 16 x 16 sheet clear but for a band of four rows across its middle, as a thin wave is drawn.
+std::shared_ptr<const assets::PixelImage> Band()
+{
+    auto image = std::make_shared<assets::PixelImage>();
+    image->width = image->height = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool band = y >= 6 && y < 10;
+            image->rgba.insert(image->rgba.end(), {240, static_cast<std::uint8_t>(x * 16), 255,
+                                                   static_cast<std::uint8_t>(band ? 120 + x * 8 : 0)});
+        }
+    }
+    return image;
+}
+
 class ChangedRegions : public ::testing::Test
 {
   protected:
@@ -63,6 +79,7 @@ class ChangedRegions : public ::testing::Test
     FontLibrary fonts{DefaultFontPath(false), DefaultFontPath(true)};
     assets::SpriteCatalog catalog{std::filesystem::path(BH_SOURCE_DIR) / "assets"};
     ui::SpriteId picture = catalog.RegisterPixels(Gradient());
+    ui::SpriteId band = catalog.RegisterPixels(Band());
     HeadlessTarget kept{Width, Height};
     assets::TextureCache keptTextures{kept.Renderer(), catalog};
     SdlRenderer changes{kept.Renderer(), fonts, &keptTextures};
@@ -81,6 +98,7 @@ class ChangedRegions : public ::testing::Test
         if (look.showWave) {
             list.Sprite(look.wave, picture, {1, 1, 1, look.waveAlpha});
         }
+        list.Sprite(look.thin, band, {1, 1, 1, 0.8f});
         list.Fill({50, 30, 80, 40}, look.panel, 6);
         if (mark) {
             list.CacheBelow();
@@ -193,6 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                         l.wave = {28, 18, 52, 40};
                     },
                     false, 56 * 44, true},
+                // Only its band of 10 rows shows, and only round that is drawn again.
+                Change{"ThinWaveDrifts", [](Look& l) { l.thin.y += 2.6f; }, false, 44 * 17, true},
                 Change{"PanelRecoloured", [](Look& l) { l.panel = {0.2f, 0.4f, 0.9f, 0.6f}; }, false, 84 * 44, true},
                 Change{"TextChanged", [](Look& l) { l.label = "Wood 12"; }, false, 104 * 24, false},
                 Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52, false},
