@@ -14,8 +14,10 @@
 // average). The percentiles are taken over the iterations' own timings and given as counters; the allocations
 // are per frame. The board and what lies beneath it are kept as one picture by the renderer while they paint the
 // same: "cached_frames" counts the frames whose raster copied that picture, "cached_redrawn_pixels" what of it was
-// drawn again a frame on average (waves and pulses), "cached_full_draws" how often it was drawn whole. The argument
-// 0 has both renderers draw every command as it comes, for the figures without the kept picture beside those with.
+// drawn again a frame on average (waves and pulses), "cached_full_draws" how often it was drawn whole. The whole
+// frame is kept as well, so that a frame drawn in full copies it after drawing again only what changed in it
+// ("frame_redrawn_pixels" a frame on average, with the HUD over the changes). The argument 0 has both renderers
+// draw every command as it comes, for the figures without the kept pictures beside those with.
 //
 // After the timed frames, the last frame's raster is split by the board's layers, each drawn alone on a cleared
 // surface ("part_<layer>_us", texts apart as "part_<layer>_text_us", the water ring's fading waves as
@@ -198,11 +200,12 @@ class Client
             cachedFullDraws_ += redrawn.full ? 1 : 0;
             cachedRedrawnPixels_ += redrawn.pixels;
         }
+        frameRedrawnPixels_ += renderer_.LastKeptFrameRedrawn().pixels;
     }
     void ResetCounts()
     {
         cachedFrames_ = cachedFullDraws_ = 0;
-        cachedRedrawnPixels_ = redrawnPixels_ = 0;
+        cachedRedrawnPixels_ = redrawnPixels_ = frameRedrawnPixels_ = 0;
     }
     void KeepBoardPicture(bool keep)
     {
@@ -427,6 +430,7 @@ class Client
     int CachedFrames() const { return cachedFrames_; }
     int CachedFullDraws() const { return cachedFullDraws_; }
     long long CachedRedrawnPixels() const { return cachedRedrawnPixels_; }
+    long long FrameRedrawnPixels() const { return frameRedrawnPixels_; }
     bool NeedsDraw() const { return canvas_.NeedsDraw(); }
 
   private:
@@ -458,6 +462,7 @@ class Client
     bool keepBoard_ = true;
     int cachedFullDraws_ = 0;
     long long cachedRedrawnPixels_ = 0;
+    long long frameRedrawnPixels_ = 0;
     platform::ui::Canvas canvas_;
     platform::input::PointerRouter router_{canvas_};
     platform::render::DrawList list_;
@@ -550,6 +555,7 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     state.counters["cached_frames"] = client.CachedFrames();
     state.counters["cached_full_draws"] = client.CachedFullDraws();
     state.counters["cached_redrawn_pixels"] = static_cast<double>(client.CachedRedrawnPixels()) / frames;
+    state.counters["frame_redrawn_pixels"] = static_cast<double>(client.FrameRedrawnPixels()) / frames;
     client.RasterByPart(state);
 }
 

@@ -78,6 +78,11 @@ void SdlRenderer::Clear(Color color)
 
 void SdlRenderer::Render(const DrawList& list)
 {
+    RenderWhole(list, keepBelow_);
+}
+
+void SdlRenderer::RenderWhole(const DrawList& list, bool keepFrame)
+{
     ++frame_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -85,7 +90,14 @@ void SdlRenderer::Render(const DrawList& list)
     const std::size_t n = list.Commands().size();
     bounds_.assign(n, Box{});
     damage_ = nullptr;
+    shownFrom_ = FirstShown(list);
     const std::size_t mark = MarkOf(list);
+    if (keepFrame && mark != NoMark && DrawKeptFrame(list, mark)) {
+        redrawn_ = {true, 1, target_.Area()};
+        Tidy();
+        return;
+    }
+    keptFrameRedrawn_ = {true, 1, target_.Area()};
     cachedUsed_ = mark != NoMark && DrawBelow(list, mark);
     if (cachedUsed_) {
         std::copy(belowBounds_.begin(), belowBounds_.end(), bounds_.begin());
@@ -96,6 +108,11 @@ void SdlRenderer::Render(const DrawList& list)
         Pass(list, bounds_, true, 0, n);
     }
     redrawn_ = {true, 1, target_.Area()};
+    Tidy();
+}
+
+void SdlRenderer::Tidy()
+{
     if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
         Evict();
     }
@@ -104,10 +121,86 @@ void SdlRenderer::Render(const DrawList& list)
     }
 }
 
+// A list with a kept picture below its mark is kept whole as well, in a picture of its own drawn again only where
+// the list changed, as a window's is: a whole frame then costs one copy and the changes, not everything after the
+// mark (the HUD over a board) drawn again.
+bool SdlRenderer::DrawKeptFrame(const DrawList& list, std::size_t mark)
+{
+    if (!whole_ || frameWidth_ != target_.x1 || frameHeight_ != target_.y1) {
+        ReleaseFrame();
+        whole_ = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, target_.x1, target_.y1);
+        if (!whole_) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
+        frameWidth_ = target_.x1;
+        frameHeight_ = target_.y1;
+    }
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, whole_) != 0) {
+        return false;
+    }
+    const std::size_t n = list.Commands().size();
+    const bool changes = frameValid_ && frameClear_ == cleared_ &&
+                         frameList_.Commands().size() == frameBounds_.size() &&
+                         CollectDamage(list, n, frameList_, frameList_.Commands().size(), frameBounds_);
+    if (changes) {
+        frameBounds_ = newBounds_;
+        // The picture below the mark compares its own commands and takes the damage lists for them.
+        std::swap(regions_, damages_);
+    }
+    cachedUsed_ = DrawBelow(list, mark);
+    if (!cachedUsed_) {
+        cachedRedrawn_ = {false, 0, 0};
+    }
+    const SDL_Color background = ToSdl(cleared_);
+    if (changes) {
+        keptFrameRedrawn_ = {false, 0, 0};
+        for (const Box& region : regions_) {
+            damage_ = &region;
+            if (cachedUsed_) {
+                CopyBelow(region);
+                Pass(list, frameBounds_, false, mark + 1, n);
+            } else {
+                ClearTo(background, &region);
+                Pass(list, frameBounds_, false, 0, n);
+            }
+            ++keptFrameRedrawn_.regions;
+            keptFrameRedrawn_.pixels += region.Area();
+        }
+        damage_ = nullptr;
+        // Unchanged commands compare as well against the older list.
+        if (!regions_.empty()) {
+            frameList_ = list;
+        }
+    } else {
+        damage_ = nullptr;
+        frameBounds_.assign(n, Box{});
+        if (cachedUsed_) {
+            std::copy(belowBounds_.begin(), belowBounds_.end(), frameBounds_.begin());
+            CopyBelow(target_);
+            Pass(list, frameBounds_, true, mark + 1, n);
+        } else {
+            ClearTo(background, nullptr);
+            Pass(list, frameBounds_, true, 0, n);
+        }
+        frameList_ = list;
+        frameValid_ = true;
+        frameClear_ = cleared_;
+        keptFrameRedrawn_ = {true, 1, target_.Area()};
+    }
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);
+    bounds_ = frameBounds_;
+    return true;
+}
+
 void SdlRenderer::FullFrame(Color clear, const DrawList& list)
 {
     Clear(clear);
-    Render(list);
+    // The target itself keeps this picture for the next frame's changes.
+    RenderWhole(list, false);
 }
 
 void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawList* previous)
@@ -116,8 +209,10 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Box target{0, 0, w, h};
     const std::size_t n = list.Commands().size();
-    if (!keepsPicture_ || !previous || previous->Commands().size() != bounds_.size() || target.x1 != target_.x1 ||
-        target.y1 != target_.y1 || !CollectDamage(list, n, *previous, previous->Commands().size(), bounds_)) {
+    shownFrom_ = FirstShown(list);
+    if (!keepsPicture_ || !previous || !(clear == cleared_) || previous->Commands().size() != bounds_.size() ||
+        target.x1 != target_.x1 || target.y1 != target_.y1 ||
+        !CollectDamage(list, n, *previous, previous->Commands().size(), bounds_)) {
         FullFrame(clear, list);
         return;
     }
@@ -148,12 +243,7 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
     }
     damage_ = nullptr;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (texts_.size() > EvictAbove && frame_ % 60 == 0) {
-        Evict();
-    }
-    if (scaledBytes_ > ScaledBudget || (!scaled_.empty() && frame_ % 30 == 0)) {
-        EvictScaled();
-    }
+    Tidy();
 }
 
 namespace {
@@ -190,26 +280,24 @@ constexpr int MergeGap = 4;
 
 } // namespace
 
-// Walks the two lists side by side. Commands that paint the same are matched in order; one that changed in place
-// damages where it was and where it is; a few added or removed (a picture faded out is not drawn at all) damage
-// their own bounds. Every pixel outside the damage is then covered by the same commands in the same order as
-// before. False when the clips differ (a full frame is simpler there) or the changes cover most of the target.
+// Walks the two lists side by side and matches the commands that paint the same, in order; where they part, the
+// nearest pair that paints the same again resumes the walk. A command not matched (added, removed or changed)
+// damages its bounds, and so does a matched one whose clipped bounds moved (a clip added, removed or moved round
+// it). Every pixel outside the damage is then covered by the same commands in the same order, painting it the same,
+// as before. Past a stretch with no pair within reach, all that is left is damage. False when the changes cover
+// most of the target.
 bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawList& previous, std::size_t m,
                                 const std::vector<Box>& bounds)
 {
     const auto& commands = list.Commands();
     const auto& before = previous.Commands();
-    // Marks shape the frame as clips do.
-    const auto isClip = [](const DrawCommand& c) {
-        return c.kind == DrawKind::PushClip || c.kind == DrawKind::PopClip || c.kind == DrawKind::CacheBelow;
-    };
     const auto matches = [&](std::size_t i, std::size_t j) {
         const DrawCommand& a = commands[i];
         const DrawCommand& b = before[j];
         if (a.kind != b.kind) {
             return false;
         }
-        if (isClip(a)) {
+        if (a.kind == DrawKind::PushClip || a.kind == DrawKind::PopClip || a.kind == DrawKind::CacheBelow) {
             return a.rect == b.rect;
         }
         return list.PaintsSameCommand(i, previous, j);
@@ -226,61 +314,59 @@ bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawL
             if (!clips_.empty()) {
                 clips_.pop_back();
             }
-        } else if (c.kind != DrawKind::CacheBelow) {
+        } else if (c.kind != DrawKind::CacheBelow && i >= shownFrom_) {
             newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
         }
     };
-    constexpr std::size_t LookAhead = 8;
+    // How far the walk looks for the pair that paints the same again: a panel or a toast shown or gone.
+    constexpr std::size_t Reach = 32;
     std::size_t i = 0, j = 0;
-    bool shaped = true;
-    while (shaped && i < n && j < m) {
+    while (i < n && j < m) {
         if (matches(i, j)) {
-            take(i++);
+            take(i);
+            const Box& now = newBounds_[i];
+            const Box& was = bounds[j];
+            if (now.x0 != was.x0 || now.y0 != was.y0 || now.x1 != was.x1 || now.y1 != was.y1) {
+                AddDamage(was);
+                AddDamage(now);
+            }
+            ++i;
             ++j;
             continue;
         }
+        // The nearest pair (fewest commands passed over in both lists) that paints the same.
         std::size_t added = 0, removed = 0;
-        for (std::size_t d = 1; d <= LookAhead && added == 0 && removed == 0; ++d) {
-            if (i + d < n && matches(i + d, j)) {
-                added = d;
-            } else if (j + d < m && matches(i, j + d)) {
-                removed = d;
+        bool found = false;
+        for (std::size_t steps = 1; steps <= 2 * Reach && !found; ++steps) {
+            for (std::size_t a = steps > Reach ? steps - Reach : 0; a <= std::min(steps, Reach); ++a) {
+                const std::size_t b = steps - a;
+                if (i + a < n && j + b < m && matches(i + a, j + b)) {
+                    added = a;
+                    removed = b;
+                    found = true;
+                    break;
+                }
             }
         }
-        if (added > 0) {
-            for (; added > 0 && shaped; --added, ++i) {
-                shaped = !isClip(commands[i]);
-                take(i);
-                AddDamage(newBounds_[i]);
-            }
-        } else if (removed > 0) {
-            for (; removed > 0 && shaped; --removed, ++j) {
-                shaped = !isClip(before[j]);
-                AddDamage(bounds[j]);
-            }
-        } else if (commands[i].kind == before[j].kind && !isClip(commands[i])) {
+        if (!found) {
+            break;
+        }
+        for (; added > 0; --added, ++i) {
             take(i);
-            AddDamage(bounds[j]);
             AddDamage(newBounds_[i]);
-            ++i;
-            ++j;
-        } else {
-            shaped = false;
+        }
+        for (; removed > 0; --removed, ++j) {
+            AddDamage(bounds[j]);
         }
     }
-    for (; shaped && i < n; ++i) {
-        shaped = !isClip(commands[i]);
+    for (; i < n; ++i) {
         take(i);
         AddDamage(newBounds_[i]);
     }
-    for (; shaped && j < m; ++j) {
-        shaped = !isClip(before[j]);
+    for (; j < m; ++j) {
         AddDamage(bounds[j]);
     }
     clips_.clear();
-    if (!shaped) {
-        return false;
-    }
     long long area = 0;
     for (const Box& d : damages_) {
         area += d.Area();
@@ -337,11 +423,20 @@ SdlRenderer::Box SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& 
     switch (c.kind) {
     case DrawKind::Fill:
         return Covering(c.rect.x, c.rect.y, c.rect.Right(), c.rect.Bottom());
-    case DrawKind::Sprite:
-        if (!textures_ || !textures_->Get(c.sprite)) {
+    case DrawKind::Sprite: {
+        SDL_Texture* texture = textures_ ? textures_->Get(c.sprite) : nullptr;
+        if (!texture) {
             return {};
         }
+        // A picture with clear margins (a thin wave on a wide sheet) changes only the pixels it shows.
+        if (SDL_Rect part{}; !c.borders.Any() && ShownPart(texture, c, part)) {
+            if (part.w <= 0 || part.h <= 0) {
+                return {};
+            }
+            return {part.x - 1, part.y - 1, part.x + part.w + 1, part.y + part.h + 1};
+        }
         return Covering(c.rect.x, c.rect.y, c.rect.Right(), c.rect.Bottom());
+    }
     case DrawKind::Text: {
         std::string_view text = c.text;
         while (!text.empty() && text.back() == ' ') {
@@ -407,7 +502,7 @@ void SdlRenderer::Pass(const DrawList& list, std::vector<Box>& bounds, bool meas
             continue;
         }
         if (measure) {
-            bounds[i] = Intersection(BoundsOf(list, c), ClipBox());
+            bounds[i] = i < shownFrom_ ? Box{} : Intersection(BoundsOf(list, c), ClipBox());
         }
         if (clipEmpty_ || bounds[i].Empty() || (damage_ && !Touch(bounds[i], *damage_, 0))) {
             continue;
@@ -435,7 +530,7 @@ void SdlRenderer::Pass(const DrawList& list, std::vector<Box>& bounds, bool meas
 }
 
 // The first mark outside any clip; none where the target keeps no picture, since the kept one would be drawn whole
-// each frame anyway.
+// each frame anyway, nor where a fill after the mark hides what it keeps.
 std::size_t SdlRenderer::MarkOf(const DrawList& list) const
 {
     if (!keepsPicture_ || !keepBelow_) {
@@ -453,7 +548,7 @@ std::size_t SdlRenderer::MarkOf(const DrawList& list) const
             break;
         case DrawKind::CacheBelow:
             if (depth == 0) {
-                return i;
+                return i < shownFrom_ ? NoMark : i;
             }
             break;
         default:
@@ -463,10 +558,34 @@ std::size_t SdlRenderer::MarkOf(const DrawList& list) const
     return NoMark;
 }
 
+// An opaque fill over the whole target outside any clip hides everything drawn before it (a screen over the ones it
+// covers): those commands are neither drawn nor damage. SDL's software renderer truncates the fill's position and
+// size, which still covers the target when the rectangle does.
+std::size_t SdlRenderer::FirstShown(const DrawList& list) const
+{
+    std::size_t first = 0;
+    int depth = 0;
+    const auto& commands = list.Commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawKind::PushClip) {
+            ++depth;
+        } else if (c.kind == DrawKind::PopClip) {
+            --depth;
+        } else if (c.kind == DrawKind::Fill && depth == 0 && Channel(c.color.a) == 255 && c.radius < 0.5f &&
+                   c.rect.x <= static_cast<float>(target_.x0) && c.rect.y <= static_cast<float>(target_.y0) &&
+                   c.rect.Right() >= static_cast<float>(target_.x1) &&
+                   c.rect.Bottom() >= static_cast<float>(target_.y1)) {
+            first = i;
+        }
+    }
+    return first;
+}
+
 bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
 {
     if (!below_ || belowWidth_ != target_.x1 || belowHeight_ != target_.y1) {
-        ReleaseBelow();
+        ReleaseBelowPicture();
         below_ = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, target_.x1, target_.y1);
         if (!below_) {
             return false;
@@ -527,12 +646,28 @@ void SdlRenderer::CopyBelow(const Box& region)
 
 void SdlRenderer::ReleaseBelow()
 {
+    ReleaseBelowPicture();
+    ReleaseFrame();
+}
+
+void SdlRenderer::ReleaseBelowPicture()
+{
     if (below_) {
         SDL_DestroyTexture(below_);
     }
     below_ = nullptr;
     belowValid_ = false;
     belowWidth_ = belowHeight_ = 0;
+}
+
+void SdlRenderer::ReleaseFrame()
+{
+    if (whole_) {
+        SDL_DestroyTexture(whole_);
+    }
+    whole_ = nullptr;
+    frameValid_ = false;
+    frameWidth_ = frameHeight_ = 0;
 }
 
 // An empty clip draws nothing; SDL would take an empty rectangle for no clipping at all.
@@ -675,17 +810,44 @@ void SdlRenderer::Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& sr
         SDL_RenderCopy(renderer_, texture, &src, &to);
         return;
     }
-    SDL_Texture* scaled = Scaled(texture, src, to.w, to.h);
+    const ScaledCopy* scaled = Scaled(texture, src, to.w, to.h);
     if (!scaled) {
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         return;
     }
-    SDL_SetTextureColorMod(scaled, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(scaled, color.a);
-    SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    // Only the part that shows: a clear pixel blends to what lies beneath it.
+    if (scaled->x0 >= scaled->x1 || scaled->y0 >= scaled->y1) {
+        return;
+    }
+    SDL_SetTextureColorMod(scaled->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(scaled->texture, color.a);
+    const SDL_Rect from{scaled->x0, scaled->y0, scaled->x1 - scaled->x0, scaled->y1 - scaled->y0};
+    const SDL_Rect at{to.x + scaled->x0, to.y + scaled->y0, from.w, from.h};
+    SDL_RenderCopy(renderer_, scaled->texture, &from, &at);
 }
 
-SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h)
+bool SdlRenderer::ShownPart(SDL_Texture* texture, const DrawCommand& c, SDL_Rect& part)
+{
+    if (!keepsPicture_) {
+        return false;
+    }
+    const SDL_Rect to{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), static_cast<int>(c.rect.w),
+                      static_cast<int>(c.rect.h)};
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
+    if (to.w <= 0 || to.h <= 0 || (to.w == tw && to.h == th && format == CopyFormat)) {
+        return false;
+    }
+    const ScaledCopy* scaled = Scaled(texture, {0, 0, tw, th}, to.w, to.h);
+    if (!scaled) {
+        return false;
+    }
+    part = {to.x + scaled->x0, to.y + scaled->y0, scaled->x1 - scaled->x0, scaled->y1 - scaled->y0};
+    return true;
+}
+
+const SdlRenderer::ScaledCopy* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h)
 {
     // A texture made anew may take a destroyed one's address; its mark tells them apart.
     auto mark = reinterpret_cast<std::uintptr_t>(SDL_GetTextureUserData(texture));
@@ -696,7 +858,7 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
     const ScaledKey key{mark, src.x, src.y, src.w, src.h, w, h};
     if (auto it = scaled_.find(key); it != scaled_.end()) {
         it->second.lastFrame = frame_;
-        return it->second.texture;
+        return &it->second;
     }
     SDL_Texture* copy = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) {
@@ -713,6 +875,28 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     const bool drawn = SDL_RenderCopy(renderer_, texture, &src, nullptr) == 0;
+    ScaledCopy entry{copy, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_};
+    // The box of the pixels that show; none read back is taken as all of them.
+    copyPixels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (drawn && SDL_RenderReadPixels(renderer_, nullptr, CopyFormat, copyPixels_.data(), w * 4) == 0) {
+        entry.x0 = w;
+        entry.y0 = h;
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* row = copyPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] >> 24) != 0) {
+                    entry.x0 = std::min(entry.x0, x);
+                    entry.x1 = std::max(entry.x1, x + 1);
+                    entry.y0 = std::min(entry.y0, y);
+                    entry.y1 = y + 1;
+                }
+            }
+        }
+    } else {
+        entry.x0 = entry.y0 = 0;
+        entry.x1 = w;
+        entry.y1 = h;
+    }
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
@@ -723,9 +907,8 @@ SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int 
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    scaledBytes_ += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    scaled_.emplace(key, ScaledCopy{copy, static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, frame_});
-    return copy;
+    scaledBytes_ += entry.bytes;
+    return &scaled_.emplace(key, entry).first->second;
 }
 
 // Copies not drawn this frame go once they hold more than the budget, or when unused for a while.

@@ -9,7 +9,12 @@
 // There too, what a list draws before its CacheBelow mark (outside any clip) is kept as a picture of its own, an
 // off-screen texture the size of the target: while those commands paint the same, a frame copies the picture
 // instead of drawing them, and when a few of them change, only their regions are drawn again into it. A frame whose
-// commands below the mark mostly changed (a camera that moved or zoomed) draws the picture again whole.
+// commands below the mark mostly changed (a camera that moved or zoomed) draws the picture again whole. Such a list
+// is kept whole as well, in a picture drawn again by its changes as a window's is, which a whole frame copies.
+//
+// Commands are matched between frames in order, across commands added or removed and clips that moved, and what is
+// drawn before an opaque fill over the whole target (the screens under the top one) is not drawn at all. A picture
+// drawn at another size shows, and damages, only the box of its pixels that are not clear.
 #pragma once
 
 #include "platform/draw/draw_list.hpp"
@@ -61,6 +66,9 @@ class SdlRenderer
     // same (full false, no regions), all of it when made anew. Whether the frame used a kept picture at all.
     const Redrawn& LastCachedRedrawn() const { return cachedRedrawn_; }
     bool LastFrameCached() const { return cachedUsed_; }
+    // What the last whole frame drew again of its own kept picture (a list with a mark keeps one: the frame then
+    // copies it), all of it when made anew or for a frame drawn otherwise.
+    const Redrawn& LastKeptFrameRedrawn() const { return keptFrameRedrawn_; }
     // Whether marks are honoured (the default); without, every command is drawn as it comes, for comparisons.
     void KeepPicturesBelowMarks(bool keep)
     {
@@ -117,13 +125,18 @@ class SdlRenderer
         SDL_Texture* texture = nullptr;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        // The part of the copy whose pixels show (alpha above zero); the rest blends to nothing.
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
     void FillRect(const DrawCommand& c);
     void FillRounded(const DrawCommand& c, float radius);
     void DrawSprite(const DrawCommand& c);
     void DrawText(const DrawCommand& c);
     void Copy(SDL_Texture* texture, SDL_Color color, const SDL_Rect& src, const SDL_FRect& dst);
-    SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    const ScaledCopy* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+    // Where on the target a whole sprite drawn through a scaled copy shows, as `part`; false when it is drawn
+    // otherwise.
+    bool ShownPart(SDL_Texture* texture, const DrawCommand& c, SDL_Rect& part);
     void EvictScaled();
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
     void ApplyClip();
@@ -136,11 +149,18 @@ class SdlRenderer
                        const std::vector<Box>& before);
     static constexpr std::size_t NoMark = static_cast<std::size_t>(-1);
     std::size_t MarkOf(const DrawList& list) const;
+    std::size_t FirstShown(const DrawList& list) const;
     // Brings the kept picture up to the list's commands before `mark`; false when there is no picture to keep.
     bool DrawBelow(const DrawList& list, std::size_t mark);
     void CopyBelow(const Box& region);
     void ClearTo(SDL_Color background, const Box* region);
+    // Both kept pictures, or the one below the mark alone (while the whole frame's may be the target).
     void ReleaseBelow();
+    void ReleaseBelowPicture();
+    void RenderWhole(const DrawList& list, bool keepFrame);
+    bool DrawKeptFrame(const DrawList& list, std::size_t mark);
+    void ReleaseFrame();
+    void Tidy();
     void AddDamage(Box box);
     void FullFrame(Color clear, const DrawList& list);
     CachedText* Text(std::string_view text, int size, bool bold);
@@ -156,6 +176,7 @@ class SdlRenderer
     bool keepsPicture_ = false;
     Box target_{};
     const Box* damage_ = nullptr; // the region being drawn again, or none
+    std::size_t shownFrom_ = 0;   // the list's first command not hidden by a later one
     std::vector<Box> bounds_;     // per command of the last drawn list: the pixels it may have touched
     std::vector<Box> newBounds_;
     std::vector<Box> damages_;
@@ -169,6 +190,14 @@ class SdlRenderer
     std::vector<Box> belowBounds_;
     std::vector<Box> regions_;
     Redrawn cachedRedrawn_{false, 0, 0};
+    // The whole picture of a list with a mark, for whole frames: the list it was drawn from and its bounds.
+    SDL_Texture* whole_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;
+    bool frameValid_ = false;
+    Color frameClear_{0, 0, 0, 1};
+    DrawList frameList_;
+    std::vector<Box> frameBounds_;
+    Redrawn keptFrameRedrawn_;
     bool cachedUsed_ = false;
     bool keepBelow_ = true;
     // Rendered texts and scaled copies drawn since the kept picture was last drawn whole stay while it is kept:
@@ -180,6 +209,7 @@ class SdlRenderer
     std::string scratch_;
     std::unordered_map<ScaledKey, ScaledCopy, ScaledKeyHash> scaled_;
     std::size_t scaledBytes_ = 0;
+    std::vector<std::uint32_t> copyPixels_;
     std::uintptr_t marks_ = 0;
     std::uint64_t frame_ = 0;
 };

@@ -1,7 +1,8 @@
 // The game board is kept by the software renderer as one picture below its mark: a board where nothing moves draws
 // nothing, a single wave draws again only round itself (in the kept picture and on the screen), and a piece placed
 // draws its new picture in. Every presented picture is checked against the same list drawn plainly, command by
-// command, with no kept picture. The PNGs land under build/screenshots/KeptBoard/.
+// command, with no kept picture; so are whole frames, which copy the whole frame's own kept picture after drawing
+// again what changed in it. The PNGs land under build/screenshots/KeptBoard/.
 #include "tests/gui/board/game_board_fixture.hpp"
 #include "tests/gui/board/played_board.hpp"
 #include "tests/gui/support/screenshot.hpp"
@@ -151,6 +152,42 @@ class KeptBoard : public ::testing::Test
         }
         return changed;
     }
+    // One of the open water farthest from the land, wholly on screen: the shore's pictures cover the water next
+    // to the land, and the shore's own waves lie under the tiles.
+    UIMockWaterHexView* OpenSea() const
+    {
+        UIMockWaterHexView* open = nullptr;
+        float farthest = -1;
+        for (auto* view : waves) {
+            const Rect r = view->Owner().ScreenRect();
+            const float dx = r.x + r.w / 2 - W / 2.0f, dy = r.y + r.h / 2 - H / 2.0f;
+            if (view->HexType() == UIHexViewType::MockWater && r.x >= 0 && r.y >= 0 && r.Right() <= W &&
+                r.Bottom() <= H && dx * dx + dy * dy > farthest) {
+                open = view;
+                farthest = dx * dx + dy * dy;
+            }
+        }
+        return open;
+    }
+    // A whole frame of the canvas drawn by the kept renderer, as a screenshot draws it, against the same list drawn
+    // plainly: the pixels where they differ.
+    int WholeFrameDifferences()
+    {
+        h.Frame();
+        h.canvas.Draw(list);
+        changes.Clear(black);
+        changes.Render(list);
+        full.Clear(black);
+        full.Render(Plain(list));
+        int differences = 0;
+        for (int y = 0; y < H; ++y) {
+            for (int x = 0; x < W; ++x) {
+                const auto a = kept.PixelAt(x, y), b = whole.PixelAt(x, y);
+                differences += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+            }
+        }
+        return differences;
+    }
     void Save(const std::string& name) const
     {
         const auto dir = std::filesystem::path(BH_BINARY_DIR) / "screenshots" / "KeptBoard";
@@ -200,19 +237,7 @@ TEST_F(KeptBoard, AStillBoardDrawsNothingAndAWaveOnlyItsOwnRegion)
 
     // One wave runs: every frame draws again only round it, and the picture changes nowhere else.
     const auto still = Picture();
-    // One of the open water farthest from the land, wholly on screen: the shore's pictures cover the water next
-    // to the land, and the shore's own waves lie under the tiles.
-    UIMockWaterHexView* open = nullptr;
-    float farthest = -1;
-    for (auto* view : waves) {
-        const Rect r = view->Owner().ScreenRect();
-        const float dx = r.x + r.w / 2 - W / 2.0f, dy = r.y + r.h / 2 - H / 2.0f;
-        if (view->HexType() == UIHexViewType::MockWater && r.x >= 0 && r.y >= 0 && r.Right() <= W && r.Bottom() <= H &&
-            dx * dx + dy * dy > farthest) {
-            open = view;
-            farthest = dx * dx + dy * dy;
-        }
-    }
+    UIMockWaterHexView* open = OpenSea();
     ASSERT_NE(open, nullptr);
     UIMockWaterHexView& sea = *open;
     std::mt19937 random(5);
@@ -290,6 +315,48 @@ TEST_F(KeptBoard, APiecePlacedIsDrawnIntoTheKeptPicture)
     EXPECT_GT(changed.y1, static_cast<int>(place.y));
     EXPECT_EQ(DifferencesFromPlain(), 0) << "the picture with the piece differs from one drawn plainly";
     Save("PiecePlaced");
+}
+
+// Whole frames over a wave coming up and a piece taken away and placed again (commands gone from the list and back):
+// each draws again of the whole frame's kept picture only what changed, and each is the list drawn plainly.
+TEST_F(KeptBoard, WholeFramesOfAMovingBoardAreThePlainDrawing)
+{
+    EXPECT_EQ(WholeFrameDifferences(), 0) << "the first whole frame";
+    EXPECT_TRUE(changes.LastKeptFrameRedrawn().full);
+    EXPECT_EQ(WholeFrameDifferences(), 0);
+    EXPECT_EQ(changes.LastKeptFrameRedrawn().pixels, 0) << "a whole frame of a still board drew some of it again";
+
+    UIMockWaterHexView* sea = OpenSea();
+    ASSERT_NE(sea, nullptr);
+    std::mt19937 random(5);
+    sea->SetWaveSprite(look.sprites.waves.empty() ? platform::ui::NoSprite : sprite(look.sprites.waves.front()),
+                       random);
+    const auto& buildings = scene->Board().BuildingViews();
+    ASSERT_FALSE(buildings.empty());
+    const BuildingModelPtr model = buildings.begin()->second->BuildingModel();
+    ASSERT_TRUE(model);
+    int compared = 0;
+    for (int frame = 0; frame < 7 * 60 && compared < 6; ++frame) {
+        if (frame == 60) {
+            scene->Board().RemoveBuilding(model->Id);
+        } else if (frame == 120) {
+            scene->Board().PlaceBuilding(model);
+        }
+        h.Frame();
+        h.canvas.Draw(list);
+        changes.Clear(black);
+        changes.Render(list);
+        const auto& redrawn = changes.LastKeptFrameRedrawn();
+        EXPECT_FALSE(redrawn.full) << "frame " << frame;
+        // Comparing every frame takes long; a stale region stays until drawn again, so a few changed frames tell.
+        if (redrawn.pixels > 0 && (frame % 20 == 0 || frame == 60 || frame == 120)) {
+            EXPECT_EQ(WholeFrameDifferences(), 0) << "frame " << frame;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0) << "no whole frame drew anything again";
+    EXPECT_EQ(WholeFrameDifferences(), 0);
+    Save("WholeFrames");
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // each kind of change, on a scene of overlapping translucent layers, scaled pictures, text, clipped geometry,
 // compares the two surfaces pixel by pixel and says how much was drawn again. Each also runs with the lower layers
 // (the background, the pictures, the panel) kept below a mark as one picture, which the frame must end the same
-// with, drawing again of that picture only what changed there.
+// with, drawing again of that picture only what changed there. What the opaque background hides (a screen below)
+// is not drawn, and its changes draw nothing again.
 #include "platform/assets/pixel_image.hpp"
 #include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/sprite_catalog.hpp"
@@ -28,6 +29,7 @@ constexpr Color Background{0, 0, 0, 1};
 struct Look
 {
     Rect wave{30, 20, 48, 36};
+    Rect thin{120, 8, 40, 40};
     float waveAlpha = 0.7f;
     Color panel{0.9f, 0.5f, 0.2f, 0.6f};
     std::string label = "Wood 3";
@@ -35,6 +37,10 @@ struct Look
     Rect clip{120, 60, 60, 50};
     bool extra = false;
     bool showWave = true;
+    bool popup = false; // a dozen commands with a clip of their own, shown or not
+    float backgroundAlpha = 1;
+    Color hidden{1, 0, 0, 1};         // under the opaque background: never seen
+    std::string hiddenLabel = "Menu"; // likewise
 };
 
 // A 16 x 16 picture with a gradient in colour and alpha, so that every scaled pixel tells where it was sampled.
@@ -51,6 +57,21 @@ std::shared_ptr<const assets::PixelImage> Gradient()
     return image;
 }
 
+// A 16 x 16 sheet clear but for a band of four rows across its middle, as a thin wave is drawn.
+std::shared_ptr<const assets::PixelImage> Band()
+{
+    auto image = std::make_shared<assets::PixelImage>();
+    image->width = image->height = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool band = y >= 6 && y < 10;
+            image->rgba.insert(image->rgba.end(), {240, static_cast<std::uint8_t>(x * 16), 255,
+                                                   static_cast<std::uint8_t>(band ? 120 + x * 8 : 0)});
+        }
+    }
+    return image;
+}
+
 class ChangedRegions : public ::testing::Test
 {
   protected:
@@ -58,6 +79,7 @@ class ChangedRegions : public ::testing::Test
     FontLibrary fonts{DefaultFontPath(false), DefaultFontPath(true)};
     assets::SpriteCatalog catalog{std::filesystem::path(BH_SOURCE_DIR) / "assets"};
     ui::SpriteId picture = catalog.RegisterPixels(Gradient());
+    ui::SpriteId band = catalog.RegisterPixels(Band());
     HeadlessTarget kept{Width, Height};
     assets::TextureCache keptTextures{kept.Renderer(), catalog};
     SdlRenderer changes{kept.Renderer(), fonts, &keptTextures};
@@ -68,16 +90,28 @@ class ChangedRegions : public ::testing::Test
     DrawList Scene(const Look& look, bool mark = false) const
     {
         DrawList list;
-        list.Fill({0, 0, Width, Height}, {0.1f, 0.15f, 0.3f, 1});
+        // A screen below this one, which the background hides.
+        list.Fill({0, 0, Width, Height}, look.hidden);
+        list.Text({20, 20, 100, 20}, look.hiddenLabel, {16, false}, {1, 1, 1, 1});
+        list.Fill({0, 0, Width, Height}, {0.1f, 0.15f, 0.3f, look.backgroundAlpha});
         list.Sprite({10.5f, 8.25f, 70.3f, 52.7f}, picture, {1, 1, 1, 1});
         if (look.showWave) {
             list.Sprite(look.wave, picture, {1, 1, 1, look.waveAlpha});
         }
+        list.Sprite(look.thin, band, {1, 1, 1, 0.8f});
         list.Fill({50, 30, 80, 40}, look.panel, 6);
         if (mark) {
             list.CacheBelow();
         }
         list.Text({60, 40, 100, 20}, look.label, {16, false}, {1, 1, 1, 1});
+        if (look.popup) {
+            list.Fill({8, 70, 60, 40}, {0.3f, 0.3f, 0.3f, 0.9f}, 4);
+            list.PushClip({10, 72, 56, 36});
+            for (int k = 0; k < 10; ++k) {
+                list.Fill({12.0f + 5 * k, 74.0f + 2 * k, 8, 30}, {0.1f * k, 0.5f, 1 - 0.1f * k, 0.7f});
+            }
+            list.PopClip();
+        }
         list.PushClip(look.clip);
         list.Fill({110, 50, 80, 80}, {0.2f, 0.8f, 0.3f, 0.5f});
         const float s = look.triangleShift;
@@ -165,41 +199,68 @@ TEST_P(EachChange, EndsAsTheWholeFrameWould)
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, EachChange,
-    ::testing::Combine(
-        ::testing::Values(
-            Change{"Unchanged", [](Look&) {}, false, 0, false},
-            Change{"WaveFades", [](Look& l) { l.waveAlpha = 0.35f; }, false, 52 * 40, true},
-            Change{"WaveDrifts", [](Look& l) { l.wave.x += 0.3f, l.wave.y += 0.6f; }, false, 53 * 41, true},
-            Change{"WaveGrows", [](Look& l) { l.wave = {28, 18, 52, 40}; }, false, 56 * 44, true},
-            Change{
-                "PanelRecoloured",
-                [](Look& l) {
-                    l.panel = {0.2f, 0.4f, 0.9f, 0.6f};
-                },
-                false, 84 * 44, true},
-            Change{"TextChanged", [](Look& l) { l.label = "Wood 12"; }, false, 104 * 24, false},
-            Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52, false},
-            Change{"ClipMoved", [](Look& l) { l.clip.x -= 10; }, true, 0, false},
-            Change{"CommandAdded", [](Look& l) { l.extra = true; }, false, 7 * 7, false},
-            Change{"WaveGone", [](Look& l) { l.showWave = false; }, false, 52 * 40, true}),
-        ::testing::Bool()),
+    ::testing::
+        Combine(
+            ::testing::Values(
+                Change{"Unchanged", [](Look&) {}, false, 0, false},
+                Change{"WaveFades", [](Look& l) { l.waveAlpha = 0.35f; }, false, 52 * 40, true},
+                Change{"WaveDrifts", [](Look& l) { l.wave.x += 0.3f, l.wave.y += 0.6f; }, false, 53 * 41, true},
+                Change{
+                    "WaveGrows",
+                    [](Look& l) {
+                        l.wave = {28, 18, 52, 40};
+                    },
+                    false, 56 * 44, true},
+                // Only its band of 10 rows shows, and only round that is drawn again.
+                Change{"ThinWaveDrifts", [](Look& l) { l.thin.y += 2.6f; }, false, 44 * 17, true},
+                Change{"PanelRecoloured", [](Look& l) { l.panel = {0.2f, 0.4f, 0.9f, 0.6f}; }, false, 84 * 44, true},
+                Change{"TextChanged", [](Look& l) { l.label = "Wood 12"; }, false, 104 * 24, false},
+                Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52, false},
+                // What the clip holds draws again where it was and where it is.
+                Change{"ClipMoved", [](Look& l) { l.clip.x -= 10; }, false, 72 * 52, false},
+                Change{"CommandAdded", [](Look& l) { l.extra = true; }, false, 7 * 7, false},
+                Change{"PanelShown", [](Look& l) { l.popup = true; }, false, 64 * 44, false},
+                Change{
+                    "HiddenChanged",
+                    [](Look& l) {
+                        l.hidden = {0, 1, 0, 1};
+                        l.hiddenLabel = "Other";
+                    },
+                    false, 0, false},
+                Change{"BackgroundSeeThrough", [](Look& l) { l.backgroundAlpha = 0.5f; }, true, 0, true},
+                Change{"WaveGone", [](Look& l) { l.showWave = false; }, false, 52 * 40, true}),
+            ::testing::Bool()),
     [](const ::testing::TestParamInfo<std::tuple<Change, bool>>& param) {
         return std::string(std::get<0>(param.param).name) + (std::get<1>(param.param) ? "_KeptBelow" : "");
     });
 
 // A whole frame drawn again and again, as a screenshot or the frame benchmark does: the picture below the mark is
 // drawn once and copied after, until a command below it changes, and every frame is the one drawn plainly.
-TEST_F(ChangedRegions, WholeFramesCopyTheKeptPictureUntilItChanges)
+// A whole frame drawn again and again, as a screenshot or the frame benchmark does: the picture below the mark is
+// drawn once and copied after, until a command below it changes, and so is the whole frame's own picture, drawn
+// again where anything changed. Every frame is the one drawn plainly, so that neither picture shows a region it
+// should have drawn again.
+TEST_F(ChangedRegions, WholeFramesCopyTheKeptPicturesUntilTheyChange)
 {
     const Look still;
     Look faded;
     faded.waveAlpha = 0.35f;
+    Look relabelled = faded;
+    relabelled.label = "Wood 12";
+    Look moved = relabelled;
+    moved.clip.x -= 10;
+    Look popped = moved;
+    popped.popup = true;
     const struct
     {
         const Look* look;
-        bool full;
-        bool drawnAgain;
-    } frames[] = {{&still, true, true}, {&still, false, false}, {&faded, false, true}, {&faded, false, false}};
+        bool full;       // the picture below the mark drawn whole
+        bool drawnAgain; // some of it drawn again
+        bool frameDrawn; // some of the whole frame's picture drawn again
+    } frames[] = {{&still, true, true, true},    {&still, false, false, false},     {&faded, false, true, true},
+                  {&faded, false, false, false}, {&relabelled, false, false, true}, {&moved, false, false, true},
+                  {&popped, false, false, true}, {&popped, false, false, false},    {&moved, false, false, true},
+                  {&faded, false, false, true}};
     for (std::size_t i = 0; i < std::size(frames); ++i) {
         SCOPED_TRACE(i);
         changes.Clear(Background);
@@ -207,6 +268,11 @@ TEST_F(ChangedRegions, WholeFramesCopyTheKeptPictureUntilItChanges)
         ASSERT_TRUE(changes.LastFrameCached());
         EXPECT_EQ(changes.LastCachedRedrawn().full, frames[i].full);
         EXPECT_EQ(changes.LastCachedRedrawn().pixels > 0, frames[i].drawnAgain);
+        EXPECT_EQ(changes.LastKeptFrameRedrawn().pixels > 0, frames[i].frameDrawn);
+        if (i > 0) {
+            EXPECT_FALSE(changes.LastKeptFrameRedrawn().full);
+            EXPECT_LT(changes.LastKeptFrameRedrawn().pixels, Width * Height / 2);
+        }
         full.Clear(Background);
         full.Render(Scene(*frames[i].look));
         EXPECT_EQ(Differences(), 0);
