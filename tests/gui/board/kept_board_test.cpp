@@ -109,14 +109,7 @@ class KeptBoard : public ::testing::Test
     {
         full.Clear(black);
         full.Render(Plain(*presented.Picture()));
-        int differences = 0;
-        for (int y = 0; y < H; ++y) {
-            for (int x = 0; x < W; ++x) {
-                const auto a = kept.PixelAt(x, y), b = whole.PixelAt(x, y);
-                differences += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
-            }
-        }
-        return differences;
+        return KeptAgainstWhole();
     }
     std::vector<platform::ui::Color> Picture() const
     {
@@ -179,6 +172,11 @@ class KeptBoard : public ::testing::Test
         changes.Render(list);
         full.Clear(black);
         full.Render(Plain(list));
+        return KeptAgainstWhole();
+    }
+    // The pixels where the kept renderer's surface differs from the plainly drawn one.
+    int KeptAgainstWhole() const
+    {
         int differences = 0;
         for (int y = 0; y < H; ++y) {
             for (int x = 0; x < W; ++x) {
