@@ -4,6 +4,7 @@
 #include "contract/codec/enum_names.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
+#include "gui/meta/input_box.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
@@ -52,22 +53,7 @@ void AddChipParts(Node& node, UIAvatarView& chip, float iconSize)
 
 WidgetSetup TextField(std::string placeholder)
 {
-    return [placeholder = std::move(placeholder)](Node& node) {
-        node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
-        auto& field = node.AddComponent<platform::ui::InputField>();
-        Node& value = node.CreateChild("Text");
-        value.Stretch(24, 0, 24, 0);
-        auto& text = value.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, false});
-        text.SetAlignment(platform::ui::Alignment::MiddleLeft);
-        text.SetWrap(false);
-        Node& hint = node.CreateChild("Placeholder");
-        hint.Stretch(24, 0, 24, 0);
-        hint.AddComponent<platform::ui::Text>(placeholder, platform::ui::FontSpec{look::BodySize, false},
-                                              platform::ui::Color::FromRgb(0xf2f2f2, 0.45f))
-            .SetAlignment(platform::ui::Alignment::MiddleLeft);
-        field.textComponent = value.Ref();
-        field.placeholder = hint.Ref();
-    };
+    return InputBox(std::move(placeholder));
 }
 
 WidgetSetup PairToggle(std::string label)
