@@ -426,6 +426,8 @@ class Client
     const GameWatch& Watch() const { return watch_; }
     std::int32_t TargetPoints() const { return target_points_; }
     const platform::render::DrawList& List() const { return list_; }
+    const platform::ui::Node& Root() const { return canvas_.Root(); }
+    std::uint64_t LayoutPasses() const { return canvas_.LayoutPasses(); }
     long long RedrawnPixels() const { return redrawnPixels_; }
     int CachedFrames() const { return cachedFrames_; }
     int CachedFullDraws() const { return cachedFullDraws_; }
@@ -480,6 +482,26 @@ class Client
     std::int32_t target_points_ = 0;
 };
 
+// What the frame's walks visit: objects, components, and the components the update walk calls.
+struct TreeCount
+{
+    double nodes = 0, components = 0, updating = 0;
+};
+
+void CountTree(const platform::ui::Node& node, TreeCount& count)
+{
+    count.nodes += 1;
+    for (const auto& c : node.Components()) {
+        count.components += 1;
+        if (c->Updates()) {
+            count.updating += 1;
+        }
+    }
+    for (const auto& child : node.Children()) {
+        CountTree(*child, count);
+    }
+}
+
 // Enough frames for a whole game of the two players.
 constexpr int GameFrames = 400000;
 
@@ -508,6 +530,7 @@ void BM_LateGrandGameFrame(benchmark::State& state)
         client.Frame();
     }
     client.ResetCounts();
+    const std::uint64_t passesBefore = client.LayoutPasses();
     std::vector<double> framework, drawList, raster, windowRaster;
     std::size_t frameworkAllocations = 0, drawListAllocations = 0, rasterAllocations = 0;
     int changed = 0, differing = 0;
@@ -556,6 +579,12 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     state.counters["cached_full_draws"] = client.CachedFullDraws();
     state.counters["cached_redrawn_pixels"] = static_cast<double>(client.CachedRedrawnPixels()) / frames;
     state.counters["frame_redrawn_pixels"] = static_cast<double>(client.FrameRedrawnPixels()) / frames;
+    state.counters["layout_passes"] = static_cast<double>(client.LayoutPasses() - passesBefore) / frames;
+    TreeCount tree;
+    CountTree(client.Root(), tree);
+    state.counters["tree_nodes"] = tree.nodes;
+    state.counters["tree_components"] = tree.components;
+    state.counters["tree_updating"] = tree.updating;
     client.RasterByPart(state);
 }
 

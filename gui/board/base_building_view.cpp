@@ -55,6 +55,7 @@ void BaseBuildingView::EnablePreview()
     if (hasPreviewAnimation) {
         previewPlaying_ = true;
         previewTime_ = 0;
+        ResumeUpdates();
     }
 }
 
@@ -111,6 +112,8 @@ void BaseBuildingView::OnPointerClick(platform::ui::PointerEventData& /*data*/)
 void BaseBuildingView::Update(double deltaSeconds)
 {
     if (!previewPlaying_ || !icon) {
+        // Nothing to play until the next preview.
+        PauseUpdates();
         return;
     }
     previewTime_ = std::fmod(previewTime_ + deltaSeconds, PreviewPulseSeconds);

@@ -59,6 +59,7 @@ void UIBaseHexView::RevealHex()
     }
     if (FogImage(parts.fogOfWar) && parts.fogOfWar->ActiveSelf()) {
         revealLeft_ = RevealSeconds;
+        ResumeUpdates();
     } else {
         parts.fogOfWar->SetActive(false);
     }
@@ -67,6 +68,9 @@ void UIBaseHexView::RevealHex()
 void UIBaseHexView::Update(double deltaSeconds)
 {
     if (revealLeft_ <= 0) {
+        if (!Animating()) {
+            PauseUpdates();
+        }
         return;
     }
     revealLeft_ -= deltaSeconds;

@@ -62,6 +62,9 @@ class UIBaseHexView : public platform::ui::Component
 
   protected:
     void ShowFog();
+    // Whether Update has anything left to play; a view with nothing leaves the frame's update walk until a new
+    // animation starts.
+    virtual bool Animating() const { return IsRevealing(); }
 
   private:
     const HexModel* model_ = nullptr;

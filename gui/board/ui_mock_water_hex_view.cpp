@@ -45,6 +45,7 @@ void UIMockWaterHexView::SetWaveSprite(platform::ui::SpriteId sprite, std::mt199
     time_ = 0;
     shownTime_ = -1;
     running_ = true;
+    ResumeUpdates();
 }
 
 void UIMockWaterHexView::Update(double deltaSeconds)

@@ -32,6 +32,9 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     void OnDisable() override { running_ = false; }
     void RemapReferences(const platform::ui::CloneMap& map) override;
 
+  protected:
+    bool Animating() const override { return UIBaseHexView::Animating() || running_; }
+
   private:
     bool running_ = false;
     bool placementKept_ = false;

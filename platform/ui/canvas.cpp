@@ -37,13 +37,19 @@ void Canvas::Layout()
         return;
     }
     context_.moved = false;
+    context_.anyMoved = false;
+    context_.underLayout = false;
+    ++context_.passes;
     root_->Layout(Rect{0, 0, logical_.x, logical_.y}, Affine{{0, 0}, {scale_, scale_}}, context_);
+    // A settling pass that moved nothing of an unchanged tree leaves the picture as the last pass drew it.
+    const bool same = !changed && !context_.anyMoved && revision == laidOutRevision_ && logical_ == laidOutSize_ &&
+                      scale_ == laidOutScale_;
     // A change the pass itself made to the tree's shape shows as a new revision, and lays out again next frame.
     laidOutRevision_ = revision;
     laidOutSize_ = logical_;
     laidOutScale_ = scale_;
     settled_ = !context_.moved;
-    needsDraw_ = true;
+    needsDraw_ = needsDraw_ || !same;
 }
 
 void Canvas::RebuildLayout(Node& node)

@@ -52,6 +52,7 @@ class Canvas
     // After Layout: whether the tree may paint otherwise than at the last Draw. A frame that finds it false and
     // still holds its last picture has nothing to draw.
     bool NeedsDraw() const { return needsDraw_; }
+    std::uint64_t LayoutPasses() const { return context_.passes; }
     void Draw(render::DrawList& list) const;
 
     // The top-most active object under the screen point whose graphic takes rays, honouring masks and groups that

@@ -4,6 +4,7 @@
 #include "platform/draw/draw_list.hpp"
 #include "platform/ui/node.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -25,8 +26,15 @@ class ITextMeasurer
 struct LayoutContext
 {
     ITextMeasurer* measurer = nullptr;
-    // Set by a pass in which some object's rectangle came out other than in the pass before.
+    // Set by a pass in which some object's rectangle came out other than in the pass before, where a component
+    // on it or above it lays out (it may have read the old rectangle): the next frame lays out again to settle.
     bool moved = false;
+    // Whether any rectangle came out other than in the pass before: what was drawn may have moved.
+    bool anyMoved = false;
+    // Whether a component above the object being laid out takes part in layout.
+    bool underLayout = false;
+    // Layout passes so far, for the frame bookkeeping's tests.
+    std::uint64_t passes = 0;
 };
 
 class DrawContext
@@ -60,6 +68,8 @@ class DrawContext
     bool hasClip_ = false;
 };
 
+class MeshEffect;
+
 class Component
 {
   public:
@@ -77,6 +87,8 @@ class Component
     virtual void RemapReferences(const CloneMap& /*map*/) {}
 
     virtual bool IsCanvasGroup() const noexcept { return false; }
+    // Every graphic asks its object's components each time it draws; a cast would cost more than the drawing.
+    virtual const MeshEffect* AsMeshEffect() const noexcept { return nullptr; }
 
     virtual void OnAttached() {}
     virtual void OnEnable() {}
@@ -107,9 +119,16 @@ class Component
     // this base, as the calls have shown); any other is taken as changed every frame until it answers itself.
     virtual bool TakeChange() { return (passive_ & PassiveAll) != PassiveAll; }
 
+    // Whether the frame's update walk calls Update: a type that keeps the base's Update never is, and one at rest
+    // (an animation with nothing left to play) leaves the walk until it resumes.
+    bool Updates() const noexcept { return updates_ && !paused_; }
+
   protected:
     // Helper for components that keep a reference to another object of the same template.
     static NodeRef Remap(const NodeRef& ref, const CloneMap& map);
+    // Update is not called from PauseUpdates until ResumeUpdates; a copy starts as paused as its template.
+    void PauseUpdates();
+    void ResumeUpdates();
 
   private:
     friend class Node;
@@ -122,6 +141,9 @@ class Component
         PassiveAll = 31
     };
     Node* owner_ = nullptr;
+    // Set from the type when the component is added: false where Update is the base's own.
+    bool updates_ = true;
+    bool paused_ = false;
     // The hooks seen to be this base's own (an override that calls them counts as none).
     mutable unsigned char passive_ = 0;
 };

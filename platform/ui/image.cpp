@@ -10,7 +10,7 @@ bool ApplyMeshEffects(const Node& node, std::span<render::Vertex> vertices, cons
 {
     bool any = false;
     for (const auto& c : node.Components()) {
-        if (const auto* effect = dynamic_cast<const MeshEffect*>(c.get()); effect && effect->enabled) {
+        if (const auto* effect = c->AsMeshEffect(); effect && effect->enabled) {
             effect->ModifyMesh(vertices, rect);
             any = true;
         }
@@ -70,7 +70,7 @@ void Image::Draw(DrawContext& context) const
     // A mesh effect needs vertices: the rectangle as two triangles in its own y-up space.
     bool hasEffect = false;
     for (const auto& comp : Owner().Components()) {
-        if (const auto* e = dynamic_cast<const MeshEffect*>(comp.get()); e && e->enabled) {
+        if (const auto* e = comp->AsMeshEffect(); e && e->enabled) {
             hasEffect = true;
         }
     }

@@ -18,6 +18,7 @@ class MeshEffect : public Component
 {
   public:
     bool enabled = true;
+    const MeshEffect* AsMeshEffect() const noexcept final { return this; }
     virtual void ModifyMesh(std::span<render::Vertex> vertices, const Rect& rect) const = 0;
     // An effect's own fields are unknown here: one that compares them answers for itself; others redraw.
     bool TakeChange() override { return true; }

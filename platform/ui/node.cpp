@@ -50,6 +50,36 @@ NodeRef Component::Remap(const NodeRef& ref, const CloneMap& map)
     return ref; // outside the template: the copy shares the reference
 }
 
+void Component::PauseUpdates()
+{
+    if (!Updates()) {
+        paused_ = true;
+        return;
+    }
+    paused_ = true;
+    if (owner_) {
+        owner_->CountUpdating(-1);
+    }
+}
+
+void Component::ResumeUpdates()
+{
+    if (!paused_) {
+        return;
+    }
+    paused_ = false;
+    if (owner_ && updates_) {
+        owner_->CountUpdating(1);
+    }
+}
+
+void Node::CountUpdating(std::int32_t delta)
+{
+    for (Node* n = this; n; n = n->parent_) {
+        n->updating_ += delta;
+    }
+}
+
 Node::Node(std::string name) : name_(std::move(name)), life_(std::make_shared<Node*>(this)) {}
 
 Node::~Node()
@@ -109,6 +139,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child)
     children_.push_back(std::move(child));
     NoteStructureChange();
     Node& added = *children_.back();
+    CountUpdating(added.updating_);
     added.NotifyActiveChanged(wasActive);
     return added;
 }
@@ -128,6 +159,7 @@ std::unique_ptr<Node> Node::Detach()
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    parent_->CountUpdating(-updating_);
     parent_ = nullptr;
     NoteStructureChange();
     NotifyActiveChanged(wasActive);
@@ -293,9 +325,13 @@ Rect Node::ScreenRect() const
     return {tl.x, tl.y, localRect_.w * toScreen_.scale.x, localRect_.h * toScreen_.scale.y};
 }
 
-void Node::Attach(std::unique_ptr<Component> component)
+void Node::Attach(std::unique_ptr<Component> component, bool updates)
 {
     component->owner_ = this;
+    component->updates_ = updates;
+    if (component->Updates()) {
+        CountUpdating(1);
+    }
     canvasGroups_ += component->IsCanvasGroup() ? 1 : 0;
     components_.push_back(std::move(component));
     NoteStructureChange();
@@ -315,6 +351,11 @@ void Node::RemoveComponent(const Component& component)
     }
     std::unique_ptr<Component> removed = std::move(*it);
     components_.erase(it);
+    if (removed->Updates()) {
+        CountUpdating(-1);
+    }
+    // Gone from the object: pausing or resuming from its last hooks counts for nothing.
+    removed->updates_ = false;
     canvasGroups_ -= removed->IsCanvasGroup() ? 1 : 0;
     NoteStructureChange();
     if (ActiveInHierarchy()) {
@@ -362,12 +403,17 @@ std::unique_ptr<Node> Node::CloneInto(CloneMap& map) const
     for (const auto& child : children_) {
         auto c = child->CloneInto(map);
         c->parent_ = copy.get();
+        copy->updating_ += c->updating_;
         copy->children_.push_back(std::move(c));
     }
     for (const auto& component : components_) {
         auto c = component->Clone();
         c->owner_ = copy.get();
+        // Copies made by hand start from a constructor: the template's type and rest hold for them.
+        c->updates_ = component->updates_;
+        c->paused_ = component->paused_;
         copy->canvasGroups_ += c->IsCanvasGroup() ? 1 : 0;
+        copy->updating_ += c->Updates() ? 1 : 0;
         copy->components_.push_back(std::move(c));
     }
     for (auto& c : copy->components_) {
@@ -404,17 +450,32 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     const Vec2 parentPoint = corner + pivotOffset; // the pivot, in the parent's local space
     toScreen_.scale = parentToScreen.scale * t.scale;
     toScreen_.offset = parentToScreen.Apply(parentPoint) - pivotOffset * toScreen_.scale;
-    if (!(localRect_ == before && toScreen_.offset == screenBefore.offset && toScreen_.scale == screenBefore.scale)) {
-        context.moved = true;
-    }
+    const bool rectChanged =
+        !(localRect_ == before && toScreen_.offset == screenBefore.offset && toScreen_.scale == screenBefore.scale);
 
     for (auto& c : components_) {
         c->OnLayout(context);
     }
+    // Known only once both hooks were called: whether a component here lays out (or has not said yet).
+    bool laysOut = false;
+    for (const auto& c : components_) {
+        constexpr unsigned char Passive = Component::PassivePreLayout | Component::PassiveOnLayout;
+        laysOut = laysOut || (c->passive_ & Passive) != Passive;
+    }
+    if (rectChanged) {
+        context.anyMoved = true;
+        // A plain rectangle moved under plain parents (a wave on the board) was read by no one's layout.
+        if (laysOut || context.underLayout) {
+            context.moved = true;
+        }
+    }
+    const bool wasUnderLayout = context.underLayout;
+    context.underLayout = wasUnderLayout || laysOut;
     const Rect own{0, 0, w, h};
     for (auto& child : children_) {
         child->Layout(own, toScreen_, context);
     }
+    context.underLayout = wasUnderLayout;
 }
 
 Vec2 Node::ScreenPivot() const
@@ -458,12 +519,14 @@ bool Node::TakeChanges()
 
 void Node::Update(double deltaSeconds)
 {
-    if (!active_) {
+    if (!active_ || updating_ == 0) {
         return;
     }
     // Index loops: an update may add children or components.
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        components_[i]->Update(deltaSeconds);
+        if (components_[i]->Updates()) {
+            components_[i]->Update(deltaSeconds);
+        }
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         children_[i]->Update(deltaSeconds);

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,17 @@ class DrawContext;
 
 // Template object -> its copy, for components that refer to other objects of the same template.
 using CloneMap = std::unordered_map<const Node*, Node*>;
+
+// Most components never update, and the frame's walk skips them: those whose type keeps the base's empty Update.
+// A type whose Update cannot be named here (overloaded, hidden) is taken to update.
+template <typename T> constexpr bool HasOwnUpdate()
+{
+    if constexpr (requires { &T::Update; }) {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)(double)>;
+    } else {
+        return true;
+    }
+}
 
 // A weak reference to a node: empty once the node is destroyed.
 class NodeRef
@@ -128,7 +140,7 @@ class Node
     {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), HasOwnUpdate<T>());
         return ref;
     }
     template <typename T> T* GetComponent() const
@@ -174,7 +186,10 @@ class Node
     const std::shared_ptr<Node*>& LifeToken() const { return life_; }
 
   private:
-    void Attach(std::unique_ptr<Component> component);
+    friend class Component;
+    void Attach(std::unique_ptr<Component> component, bool updates);
+    // Adds delta to the count of updating components of this subtree and of every one above it.
+    void CountUpdating(std::int32_t delta);
     std::unique_ptr<Node> CloneInto(CloneMap& map) const;
     void NotifyActiveChanged(bool wasActive);
 
@@ -183,6 +198,8 @@ class Node
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t canvasGroups_ = 0;
+    // Components below and on this object that the update walk calls.
+    std::int32_t updating_ = 0;
     RectTransform transform_;
     RectTransform laidOut_; // the transform the last layout used
     Rect localRect_{};

@@ -274,3 +274,53 @@ TEST(Templates, CopiesAreIndependentAndReferToTheirOwnParts)
 
 } // namespace
 } // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+// What a frame costs after one object moved: a second pass settles only where a layout may have read the old
+// rectangle, and a settling pass that moves nothing draws nothing.
+TEST(FrameBookkeeping, AMoveSettlesOnlyUnderLayoutAndTheSettlingPassDrawsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        bool underGroup;
+        std::uint64_t passesAfterTwoFrames;
+    };
+    const Case cases[] = {
+        {"a picture under plain parents", false, 1},
+        {"a row of a vertical group", true, 2},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        Node* parent = f.panel;
+        if (c.underGroup) {
+            parent = &f.panel->CreateChild("list");
+            parent->AddComponent<VerticalLayoutGroup>().fitHeight = true;
+        }
+        Node& leaf = parent->CreateChild("leaf");
+        leaf.SetSize({40, 20});
+        leaf.AddComponent<Image>(Color{1, 0, 0, 1});
+        render::DrawList list;
+        for (int i = 0; i < 4; ++i) {
+            f.canvas.Layout();
+            f.canvas.Draw(list);
+        }
+        const std::uint64_t before = f.canvas.LayoutPasses();
+
+        leaf.SetSize({40, 30});
+        f.canvas.Layout();
+        EXPECT_TRUE(f.canvas.NeedsDraw()) << c.name;
+        f.canvas.Draw(list);
+        f.canvas.Layout();
+        EXPECT_FALSE(f.canvas.NeedsDraw()) << c.name;
+        f.canvas.Layout();
+        EXPECT_EQ(f.canvas.LayoutPasses() - before, c.passesAfterTwoFrames) << c.name;
+        EXPECT_FALSE(f.canvas.NeedsDraw()) << c.name;
+        EXPECT_FLOAT_EQ(leaf.ScreenRect().h, 30) << c.name;
+    }
+}
+
+} // namespace
+} // namespace platform::ui
