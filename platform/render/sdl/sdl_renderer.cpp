@@ -155,7 +155,7 @@ bool SdlRenderer::DrawKeptFrame(const DrawList& list, std::size_t mark)
         // The picture below the mark compares its own commands and takes the damage lists for them.
         std::swap(regions_, damages_);
     }
-    cachedUsed_ = DrawBelow(list, mark);
+    cachedUsed_ = DrawBelow(list, mark, changes ? &frameBounds_ : nullptr);
     if (!cachedUsed_) {
         cachedRedrawn_ = {false, 0, 0};
     }
@@ -220,7 +220,7 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
     // The kept picture compares its own commands and takes the damage lists for them.
     std::swap(regions_, damages_);
     const std::size_t mark = MarkOf(list);
-    cachedUsed_ = mark != NoMark && DrawBelow(list, mark);
+    cachedUsed_ = mark != NoMark && DrawBelow(list, mark, &bounds_);
     if (!cachedUsed_) {
         cachedRedrawn_ = {false, 0, 0};
     }
@@ -270,7 +270,7 @@ constexpr int MergeGap = 4;
 // as before. Past a stretch with no pair within reach, all that is left is damage. False when the changes cover
 // most of the target.
 bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawList& previous, std::size_t m,
-                                const std::vector<Box>& bounds)
+                                const std::vector<Box>& bounds, const std::vector<Box>* known)
 {
     const auto& commands = list.Commands();
     const auto& before = previous.Commands();
@@ -298,7 +298,7 @@ bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawL
                 clips_.pop_back();
             }
         } else if (c.kind != DrawKind::CacheBelow && i >= shownFrom_) {
-            newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
+            newBounds_[i] = known ? (*known)[i] : Intersection(BoundsOf(list, c), ClipBox());
         }
     };
     // How far the walk looks for the pair that paints the same again: a panel or a toast shown or gone.
@@ -625,7 +625,7 @@ bool SdlRenderer::CoversTarget(const DrawCommand& c) const
            c.rect.Right() >= static_cast<float>(target_.x1) && c.rect.Bottom() >= static_cast<float>(target_.y1);
 }
 
-bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
+bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark, const std::vector<Box>* known)
 {
     if (!below_ || belowWidth_ != target_.x1 || belowHeight_ != target_.y1) {
         ReleaseBelowPicture();
@@ -647,7 +647,7 @@ bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
     const SDL_Color background = ToSdl(cleared_);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     if (belowValid_ && belowClear_ == cleared_ &&
-        CollectDamage(list, mark + 1, belowList_, belowMark_ + 1, belowBounds_)) {
+        CollectDamage(list, mark + 1, belowList_, belowMark_ + 1, belowBounds_, known)) {
         std::swap(belowBounds_, newBounds_);
         cachedRedrawn_ = {false, 0, 0};
         Redraw(list, belowBounds_, damages_, 0, mark, false, cachedRedrawn_);

@@ -154,15 +154,17 @@ class SdlRenderer
                 std::size_t begin, std::size_t end, bool fromBelow, Redrawn& redrawn);
     Box BoundsOf(const DrawList& list, const DrawCommand& c);
     Box ClipBox() const;
-    // Compares the first n commands of `list` with the first m of `previous`, whose bounds were `before`.
+    // Compares the first n commands of `list` with the first m of `previous`, whose bounds were `before`; the new
+    // bounds are taken from `known` where this frame measured them already.
     bool CollectDamage(const DrawList& list, std::size_t n, const DrawList& previous, std::size_t m,
-                       const std::vector<Box>& before);
+                       const std::vector<Box>& before, const std::vector<Box>* known = nullptr);
     static constexpr std::size_t NoMark = static_cast<std::size_t>(-1);
     std::size_t MarkOf(const DrawList& list) const;
     std::size_t FirstShown(const DrawList& list) const;
     bool CoversTarget(const DrawCommand& c) const;
-    // Brings the kept picture up to the list's commands before `mark`; false when there is no picture to keep.
-    bool DrawBelow(const DrawList& list, std::size_t mark);
+    // Brings the kept picture up to the list's commands before `mark`, whose bounds are in `known` when the whole
+    // list was just compared; false when there is no picture to keep.
+    bool DrawBelow(const DrawList& list, std::size_t mark, const std::vector<Box>* known = nullptr);
     void CopyBelow(const Box& region);
     void ClearTo(SDL_Color background, const Box* region);
     void ClearTo(SDL_Color background, const std::vector<Box>& regions);
