@@ -43,8 +43,8 @@ struct Look
     float backdropRadius = 0;
     bool dots = false; // a row of small fills apart under a translucent band, every other one in `dot`
     Color dot{0.2f, 0.9f, 0.4f, 1};
-    bool framed = false;      // a nine-sliced picture over the clipped layers, whose scaled parts are made when drawn
-    Color hidden{1, 0, 0, 1}; // under the opaque background: never seen
+    bool framed = false;      // a nine-sliced picture over the clipped layers: its scaled parts are made as drawn
+    Color hidden{1, 0, 0, 1}; // under the opaque background: never seen unless the backdrop lets it show
     std::string hiddenLabel = "Menu"; // likewise
 };
 
