@@ -260,6 +260,8 @@ SdlRenderer::Box Covering(float x0, float y0, float x1, float y1)
 constexpr std::size_t MaxRegions = 128;
 // Regions closer than this are drawn as one.
 constexpr int MergeGap = 4;
+// The rows of a band of regions drawn again.
+constexpr int BandRows = 32;
 
 } // namespace
 
@@ -509,6 +511,25 @@ void SdlRenderer::Redraw(const DrawList& list, const std::vector<Box>& bounds, c
     } else if (!shownCovers_) {
         ClearTo(ToSdl(cleared_), regions);
     }
+    // The regions by bands of rows, so that a command looks only at those in the bands it covers.
+    const auto band = [](int y) { return static_cast<std::size_t>(std::max(0, y) / BandRows); };
+    const std::size_t bands = band(target_.y1 - 1) + 1;
+    bandStart_.assign(bands + 1, 0);
+    for (const Box& region : regions) {
+        for (std::size_t b = band(region.y0); b <= band(region.y1 - 1) && b < bands; ++b) {
+            ++bandStart_[b + 1];
+        }
+    }
+    for (std::size_t b = 0; b < bands; ++b) {
+        bandStart_[b + 1] += bandStart_[b];
+    }
+    bandRegions_.resize(bandStart_[bands]);
+    bandFill_.assign(bandStart_.begin(), bandStart_.end() - 1);
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        for (std::size_t b = band(regions[k].y0); b <= band(regions[k].y1 - 1) && b < bands; ++b) {
+            bandRegions_[bandFill_[b]++] = static_cast<std::uint32_t>(k);
+        }
+    }
     clips_.clear();
     const auto& commands = list.Commands();
     for (std::size_t i = begin; i < end; ++i) {
@@ -527,14 +548,19 @@ void SdlRenderer::Redraw(const DrawList& list, const std::vector<Box>& bounds, c
         if (c.kind == DrawKind::CacheBelow || box.Empty()) {
             continue;
         }
-        for (const Box& region : regions) {
-            if (!Touch(box, region, 0)) {
-                continue;
-            }
-            damage_ = &region;
-            ApplyClip();
-            if (!clipEmpty_) {
-                Draw(list, c);
+        const std::size_t first = band(box.y0);
+        for (std::size_t b = first; b <= band(box.y1 - 1) && b < bands; ++b) {
+            for (std::uint32_t at = bandStart_[b]; at < bandStart_[b + 1]; ++at) {
+                const Box& region = regions[bandRegions_[at]];
+                // A region over several of those bands is drawn in the first.
+                if (std::max(band(region.y0), first) != b || !Touch(box, region, 0)) {
+                    continue;
+                }
+                damage_ = &region;
+                ApplyClip();
+                if (!clipEmpty_) {
+                    Draw(list, c);
+                }
             }
         }
     }

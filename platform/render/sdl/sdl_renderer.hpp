@@ -200,6 +200,7 @@ class SdlRenderer
     std::vector<Box> bounds_;     // per command of the last drawn list: the pixels it may have touched
     std::vector<Box> newBounds_;
     std::vector<Box> damages_;
+    std::vector<std::uint32_t> bandStart_, bandFill_, bandRegions_;
     Redrawn redrawn_;
     // The picture kept below the mark, the list it was drawn from and that list's bounds up to the mark.
     SDL_Texture* below_ = nullptr;
