@@ -72,7 +72,9 @@ void SdlRenderer::Clear(Color color)
     cleared_ = color;
     const SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Whoever drew on the renderer since may have set its clip.
+    ForgetClip();
+    SetClip(nullptr);
     SDL_RenderClear(renderer_);
 }
 
@@ -90,7 +92,9 @@ void SdlRenderer::RenderWhole(const DrawList& list, bool keepFrame)
     const std::size_t n = list.Commands().size();
     bounds_.assign(n, Box{});
     damage_ = nullptr;
+    ForgetClip();
     shownFrom_ = FirstShown(list);
+    shownCovers_ = shownFrom_ < n && CoversTarget(list.Commands()[shownFrom_]);
     const std::size_t mark = MarkOf(list);
     if (keepFrame && mark != NoMark && DrawKeptFrame(list, mark)) {
         redrawn_ = {true, 1, target_.Area()};
@@ -137,7 +141,9 @@ bool SdlRenderer::DrawKeptFrame(const DrawList& list, std::size_t mark)
         frameHeight_ = target_.y1;
     }
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, whole_) != 0) {
+    const bool switched = SDL_SetRenderTarget(renderer_, whole_) == 0;
+    ForgetClip();
+    if (!switched) {
         return false;
     }
     const std::size_t n = list.Commands().size();
@@ -149,26 +155,13 @@ bool SdlRenderer::DrawKeptFrame(const DrawList& list, std::size_t mark)
         // The picture below the mark compares its own commands and takes the damage lists for them.
         std::swap(regions_, damages_);
     }
-    cachedUsed_ = DrawBelow(list, mark);
+    cachedUsed_ = DrawBelow(list, mark, changes ? &frameBounds_ : nullptr);
     if (!cachedUsed_) {
         cachedRedrawn_ = {false, 0, 0};
     }
-    const SDL_Color background = ToSdl(cleared_);
     if (changes) {
         keptFrameRedrawn_ = {false, 0, 0};
-        for (const Box& region : regions_) {
-            damage_ = &region;
-            if (cachedUsed_) {
-                CopyBelow(region);
-                Pass(list, frameBounds_, false, mark + 1, n);
-            } else {
-                ClearTo(background, &region);
-                Pass(list, frameBounds_, false, 0, n);
-            }
-            ++keptFrameRedrawn_.regions;
-            keptFrameRedrawn_.pixels += region.Area();
-        }
-        damage_ = nullptr;
+        Redraw(list, frameBounds_, regions_, cachedUsed_ ? mark + 1 : 0, n, cachedUsed_, keptFrameRedrawn_);
         // Unchanged commands compare as well against the older list.
         if (!regions_.empty()) {
             frameList_ = list;
@@ -181,7 +174,9 @@ bool SdlRenderer::DrawKeptFrame(const DrawList& list, std::size_t mark)
             CopyBelow(target_);
             Pass(list, frameBounds_, true, mark + 1, n);
         } else {
-            ClearTo(background, nullptr);
+            if (!shownCovers_) {
+                ClearTo(ToSdl(cleared_), nullptr);
+            }
             Pass(list, frameBounds_, true, 0, n);
         }
         frameList_ = list;
@@ -190,7 +185,8 @@ bool SdlRenderer::DrawKeptFrame(const DrawList& list, std::size_t mark)
         keptFrameRedrawn_ = {true, 1, target_.Area()};
     }
     SDL_SetRenderTarget(renderer_, screen);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    ForgetClip();
+    SetClip(nullptr);
     SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);
     bounds_ = frameBounds_;
     return true;
@@ -209,7 +205,9 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const Box target{0, 0, w, h};
     const std::size_t n = list.Commands().size();
+    ForgetClip();
     shownFrom_ = FirstShown(list);
+    shownCovers_ = shownFrom_ < n && CoversTarget(list.Commands()[shownFrom_]);
     if (!keepsPicture_ || !previous || !(clear == cleared_) || previous->Commands().size() != bounds_.size() ||
         target.x1 != target_.x1 || target.y1 != target_.y1 ||
         !CollectDamage(list, n, *previous, previous->Commands().size(), bounds_)) {
@@ -222,27 +220,13 @@ void SdlRenderer::RenderChanges(Color clear, const DrawList& list, const DrawLis
     // The kept picture compares its own commands and takes the damage lists for them.
     std::swap(regions_, damages_);
     const std::size_t mark = MarkOf(list);
-    cachedUsed_ = mark != NoMark && DrawBelow(list, mark);
+    cachedUsed_ = mark != NoMark && DrawBelow(list, mark, &bounds_);
     if (!cachedUsed_) {
         cachedRedrawn_ = {false, 0, 0};
     }
     redrawn_ = {false, 0, 0};
-    const SDL_Color background = ToSdl(clear);
-    for (const Box& region : regions_) {
-        damage_ = &region;
-        if (cachedUsed_) {
-            CopyBelow(region);
-            Pass(list, bounds_, false, mark + 1, n);
-        } else {
-            // The region starts again from the cleared picture, as a whole frame would.
-            ClearTo(background, &region);
-            Pass(list, bounds_, false, 0, n);
-        }
-        ++redrawn_.regions;
-        redrawn_.pixels += region.Area();
-    }
-    damage_ = nullptr;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    Redraw(list, bounds_, regions_, cachedUsed_ ? mark + 1 : 0, n, cachedUsed_, redrawn_);
+    SetClip(nullptr);
     Tidy();
 }
 
@@ -271,12 +255,13 @@ SdlRenderer::Box Covering(float x0, float y0, float x1, float y1)
             static_cast<int>(std::ceil(x1)) + 1, static_cast<int>(std::ceil(y1)) + 1};
 }
 
-// Beyond this many separate regions they are merged. Each region walks the whole list, but a board with waves up
-// all over it needs this many: merged into fewer, its regions covered most of the screen and the frame was drawn
-// whole.
+// Beyond this many separate regions they are merged. A board with waves up all over it needs this many: merged into
+// fewer, its regions covered most of the screen and the frame was drawn whole.
 constexpr std::size_t MaxRegions = 128;
 // Regions closer than this are drawn as one.
 constexpr int MergeGap = 4;
+// The rows of a band of regions drawn again.
+constexpr int BandRows = 32;
 
 } // namespace
 
@@ -287,7 +272,7 @@ constexpr int MergeGap = 4;
 // as before. Past a stretch with no pair within reach, all that is left is damage. False when the changes cover
 // most of the target.
 bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawList& previous, std::size_t m,
-                                const std::vector<Box>& bounds)
+                                const std::vector<Box>& bounds, const std::vector<Box>* known)
 {
     const auto& commands = list.Commands();
     const auto& before = previous.Commands();
@@ -315,7 +300,7 @@ bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawL
                 clips_.pop_back();
             }
         } else if (c.kind != DrawKind::CacheBelow && i >= shownFrom_) {
-            newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
+            newBounds_[i] = known ? (*known)[i] : Intersection(BoundsOf(list, c), ClipBox());
         }
     };
     // How far the walk looks for the pair that paints the same again: a panel or a toast shown or gone.
@@ -507,26 +492,106 @@ void SdlRenderer::Pass(const DrawList& list, std::vector<Box>& bounds, bool meas
         if (clipEmpty_ || bounds[i].Empty() || (damage_ && !Touch(bounds[i], *damage_, 0))) {
             continue;
         }
-        switch (c.kind) {
-        case DrawKind::Fill:
-            FillRect(c);
-            break;
-        case DrawKind::Sprite:
-            DrawSprite(c);
-            break;
-        case DrawKind::Text:
-            DrawText(c);
-            break;
-        case DrawKind::Geometry:
-            DrawGeometry(list, c);
-            break;
-        case DrawKind::PushClip:
-        case DrawKind::PopClip:
-        case DrawKind::CacheBelow:
-            break;
+        Draw(list, c);
+    }
+    clips_.clear();
+}
+
+// Each region starts again from what lies beneath it in a whole frame: the kept picture, or the cleared target
+// unless the opaque fill the list's shown commands start with paints over all of it anyway. The list is then walked
+// once, each command drawn in every region it touches, clipped to it: the regions are disjoint, so every pixel still
+// takes the commands in the list's order, as a walk of the list per region would draw them.
+void SdlRenderer::Redraw(const DrawList& list, const std::vector<Box>& bounds, const std::vector<Box>& regions,
+                         std::size_t begin, std::size_t end, bool fromBelow, Redrawn& redrawn)
+{
+    if (fromBelow) {
+        for (const Box& region : regions) {
+            CopyBelow(region);
+        }
+    } else if (!shownCovers_) {
+        ClearTo(ToSdl(cleared_), regions);
+    }
+    // The regions by bands of rows, so that a command looks only at those in the bands it covers.
+    const auto band = [](int y) { return static_cast<std::size_t>(std::max(0, y) / BandRows); };
+    const std::size_t bands = band(target_.y1 - 1) + 1;
+    bandStart_.assign(bands + 1, 0);
+    for (const Box& region : regions) {
+        for (std::size_t b = band(region.y0); b <= band(region.y1 - 1) && b < bands; ++b) {
+            ++bandStart_[b + 1];
+        }
+    }
+    for (std::size_t b = 0; b < bands; ++b) {
+        bandStart_[b + 1] += bandStart_[b];
+    }
+    bandRegions_.resize(bandStart_[bands]);
+    bandFill_.assign(bandStart_.begin(), bandStart_.end() - 1);
+    for (std::size_t k = 0; k < regions.size(); ++k) {
+        for (std::size_t b = band(regions[k].y0); b <= band(regions[k].y1 - 1) && b < bands; ++b) {
+            bandRegions_[bandFill_[b]++] = static_cast<std::uint32_t>(k);
         }
     }
     clips_.clear();
+    const auto& commands = list.Commands();
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawCommand& c = commands[i];
+        if (c.kind == DrawKind::PushClip) {
+            clips_.push_back(c.rect);
+            continue;
+        }
+        if (c.kind == DrawKind::PopClip) {
+            if (!clips_.empty()) {
+                clips_.pop_back();
+            }
+            continue;
+        }
+        const Box& box = bounds[i];
+        if (c.kind == DrawKind::CacheBelow || box.Empty()) {
+            continue;
+        }
+        const std::size_t first = band(box.y0);
+        for (std::size_t b = first; b <= band(box.y1 - 1) && b < bands; ++b) {
+            for (std::uint32_t at = bandStart_[b]; at < bandStart_[b + 1]; ++at) {
+                const Box& region = regions[bandRegions_[at]];
+                // A region over several of those bands is drawn in the first.
+                if (std::max(band(region.y0), first) != b || !Touch(box, region, 0)) {
+                    continue;
+                }
+                damage_ = &region;
+                ApplyClip();
+                if (!clipEmpty_) {
+                    Draw(list, c);
+                }
+            }
+        }
+    }
+    damage_ = nullptr;
+    clips_.clear();
+    for (const Box& region : regions) {
+        ++redrawn.regions;
+        redrawn.pixels += region.Area();
+    }
+}
+
+void SdlRenderer::Draw(const DrawList& list, const DrawCommand& c)
+{
+    switch (c.kind) {
+    case DrawKind::Fill:
+        FillRect(c);
+        break;
+    case DrawKind::Sprite:
+        DrawSprite(c);
+        break;
+    case DrawKind::Text:
+        DrawText(c);
+        break;
+    case DrawKind::Geometry:
+        DrawGeometry(list, c);
+        break;
+    case DrawKind::PushClip:
+    case DrawKind::PopClip:
+    case DrawKind::CacheBelow:
+        break;
+    }
 }
 
 // The first mark outside any clip; none where the target keeps no picture, since the kept one would be drawn whole
@@ -572,17 +637,21 @@ std::size_t SdlRenderer::FirstShown(const DrawList& list) const
             ++depth;
         } else if (c.kind == DrawKind::PopClip) {
             --depth;
-        } else if (c.kind == DrawKind::Fill && depth == 0 && Channel(c.color.a) == 255 && c.radius < 0.5f &&
-                   c.rect.x <= static_cast<float>(target_.x0) && c.rect.y <= static_cast<float>(target_.y0) &&
-                   c.rect.Right() >= static_cast<float>(target_.x1) &&
-                   c.rect.Bottom() >= static_cast<float>(target_.y1)) {
+        } else if (depth == 0 && CoversTarget(c)) {
             first = i;
         }
     }
     return first;
 }
 
-bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
+bool SdlRenderer::CoversTarget(const DrawCommand& c) const
+{
+    return c.kind == DrawKind::Fill && Channel(c.color.a) == 255 && c.radius < 0.5f &&
+           c.rect.x <= static_cast<float>(target_.x0) && c.rect.y <= static_cast<float>(target_.y0) &&
+           c.rect.Right() >= static_cast<float>(target_.x1) && c.rect.Bottom() >= static_cast<float>(target_.y1);
+}
+
+bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark, const std::vector<Box>* known)
 {
     if (!below_ || belowWidth_ != target_.x1 || belowHeight_ != target_.y1) {
         ReleaseBelowPicture();
@@ -595,23 +664,19 @@ bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
         belowHeight_ = target_.y1;
     }
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, below_) != 0) {
+    const bool switched = SDL_SetRenderTarget(renderer_, below_) == 0;
+    ForgetClip();
+    if (!switched) {
         return false;
     }
     const Box* outer = damage_;
     const SDL_Color background = ToSdl(cleared_);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     if (belowValid_ && belowClear_ == cleared_ &&
-        CollectDamage(list, mark + 1, belowList_, belowMark_ + 1, belowBounds_)) {
+        CollectDamage(list, mark + 1, belowList_, belowMark_ + 1, belowBounds_, known)) {
         std::swap(belowBounds_, newBounds_);
         cachedRedrawn_ = {false, 0, 0};
-        for (const Box& region : damages_) {
-            damage_ = &region;
-            ClearTo(background, &region);
-            Pass(list, belowBounds_, false, 0, mark);
-            ++cachedRedrawn_.regions;
-            cachedRedrawn_.pixels += region.Area();
-        }
+        Redraw(list, belowBounds_, damages_, 0, mark, false, cachedRedrawn_);
         // Unchanged commands compare as well against the older list, whose texts are gone by now.
         if (!damages_.empty()) {
             belowList_ = list;
@@ -619,7 +684,9 @@ bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
         }
     } else {
         damage_ = nullptr;
-        ClearTo(background, nullptr);
+        if (!shownCovers_) {
+            ClearTo(background, nullptr);
+        }
         belowBounds_.assign(mark + 1, Box{});
         Pass(list, belowBounds_, true, 0, mark);
         belowList_ = list;
@@ -632,15 +699,17 @@ bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark)
     damages_.clear();
     damage_ = outer;
     SDL_SetRenderTarget(renderer_, screen);
+    ForgetClip();
     ApplyClip();
     return true;
 }
 
 // The kept picture replaces the region, as the cleared target and the commands before the mark would paint it.
+// The copy is of the region's size, so that no clip is needed.
 void SdlRenderer::CopyBelow(const Box& region)
 {
     const SDL_Rect r{region.x0, region.y0, region.x1 - region.x0, region.y1 - region.y0};
-    SDL_RenderSetClipRect(renderer_, &r);
+    SetClip(nullptr);
     SDL_RenderCopy(renderer_, below_, &r, &r);
 }
 
@@ -678,26 +747,49 @@ void SdlRenderer::ApplyClip()
         box = Intersection(box, ClipBox());
     }
     clipEmpty_ = box.Empty();
-    if (clipEmpty_ || (!damage_ && clips_.empty())) {
+    SetClip(clipEmpty_ || (!damage_ && clips_.empty()) ? nullptr : &box);
+}
+
+void SdlRenderer::SetClip(const Box* box)
+{
+    if (clipKnown_ && (box ? clipOn_ && *box == clipSet_ : !clipOn_)) {
+        return;
+    }
+    clipKnown_ = true;
+    clipOn_ = box != nullptr;
+    if (!box) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const SDL_Rect clip{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    clipSet_ = *box;
+    const SDL_Rect clip{box->x0, box->y0, box->x1 - box->x0, box->y1 - box->y0};
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 // Writes the clear colour over a region (the whole target without one), leaving the clip on it.
 void SdlRenderer::ClearTo(SDL_Color background, const Box* region)
 {
-    if (region == nullptr) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-    } else {
-        const SDL_Rect r{region->x0, region->y0, region->x1 - region->x0, region->y1 - region->y0};
-        SDL_RenderSetClipRect(renderer_, &r);
-    }
+    SetClip(region);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// The regions at once: each rectangle is written whole, so that no clip is needed.
+void SdlRenderer::ClearTo(SDL_Color background, const std::vector<Box>& regions)
+{
+    clearRects_.clear();
+    for (const Box& r : regions) {
+        clearRects_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+    }
+    if (clearRects_.empty()) {
+        return;
+    }
+    SetClip(nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderFillRects(renderer_, clearRects_.data(), static_cast<int>(clearRects_.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -901,6 +993,7 @@ const SdlRenderer::ScaledCopy* SdlRenderer::Scaled(SDL_Texture* texture, const S
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     SDL_SetRenderTarget(renderer_, previous);
+    ForgetClip();
     ApplyClip();
     if (!drawn) {
         SDL_DestroyTexture(copy);

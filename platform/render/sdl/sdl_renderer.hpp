@@ -4,7 +4,7 @@
 //
 // SDL's software renderer keeps its picture between frames, and there a frame that differs from the last one in a
 // few commands (a fading wave, a blinking caret) clears and draws again only the regions those commands covered
-// before and cover now; everything else stays as it was drawn.
+// before and cover now, all in one walk of the list; everything else stays as it was drawn.
 //
 // There too, what a list draws before its CacheBelow mark (outside any clip) is kept as a picture of its own, an
 // off-screen texture the size of the target: while those commands paint the same, a frame copies the picture
@@ -88,6 +88,7 @@ class SdlRenderer
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool Empty() const { return x0 >= x1 || y0 >= y1; }
         long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+        friend bool operator==(const Box&, const Box&) = default;
     };
     // The regions the last frame drew again, inside the target; meaningful while LastRedrawn() is not full.
     const std::vector<Box>& LastRegions() const { return regions_; }
@@ -139,21 +140,34 @@ class SdlRenderer
     bool ShownPart(SDL_Texture* texture, const DrawCommand& c, SDL_Rect& part);
     void EvictScaled();
     void DrawGeometry(const DrawList& list, const DrawCommand& c);
+    void Draw(const DrawList& list, const DrawCommand& c);
     void ApplyClip();
+    // The clip rectangle on the target (none without `box`); SDL is told only when it changes.
+    void SetClip(const Box* box);
+    // After a change of render target, which sets SDL's clip of its own.
+    void ForgetClip() { clipKnown_ = false; }
     // Draws commands [begin, end); with `measure`, keeps their bounds in `bounds`.
     void Pass(const DrawList& list, std::vector<Box>& bounds, bool measure, std::size_t begin, std::size_t end);
+    // Draws commands [begin, end) again in the disjoint `regions`, each over the kept picture below the mark with
+    // `fromBelow`, else over the cleared target; adds them to `redrawn`.
+    void Redraw(const DrawList& list, const std::vector<Box>& bounds, const std::vector<Box>& regions,
+                std::size_t begin, std::size_t end, bool fromBelow, Redrawn& redrawn);
     Box BoundsOf(const DrawList& list, const DrawCommand& c);
     Box ClipBox() const;
-    // Compares the first n commands of `list` with the first m of `previous`, whose bounds were `before`.
+    // Compares the first n commands of `list` with the first m of `previous`, whose bounds were `before`; the new
+    // bounds are taken from `known` where this frame measured them already.
     bool CollectDamage(const DrawList& list, std::size_t n, const DrawList& previous, std::size_t m,
-                       const std::vector<Box>& before);
+                       const std::vector<Box>& before, const std::vector<Box>* known = nullptr);
     static constexpr std::size_t NoMark = static_cast<std::size_t>(-1);
     std::size_t MarkOf(const DrawList& list) const;
     std::size_t FirstShown(const DrawList& list) const;
-    // Brings the kept picture up to the list's commands before `mark`; false when there is no picture to keep.
-    bool DrawBelow(const DrawList& list, std::size_t mark);
+    bool CoversTarget(const DrawCommand& c) const;
+    // Brings the kept picture up to the list's commands before `mark`, whose bounds are in `known` when the whole
+    // list was just compared; false when there is no picture to keep.
+    bool DrawBelow(const DrawList& list, std::size_t mark, const std::vector<Box>* known = nullptr);
     void CopyBelow(const Box& region);
     void ClearTo(SDL_Color background, const Box* region);
+    void ClearTo(SDL_Color background, const std::vector<Box>& regions);
     // Both kept pictures, or the one below the mark alone (while the whole frame's may be the target).
     void ReleaseBelow();
     void ReleaseBelowPicture();
@@ -171,15 +185,22 @@ class SdlRenderer
     assets::TextureCache* textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_Rect> rows_;
+    std::vector<SDL_Rect> clearRects_;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
+    // The clip SDL was last given: none, or `clipSet_`; unknown after a change of target.
+    bool clipKnown_ = false;
+    bool clipOn_ = false;
+    Box clipSet_{};
     bool keepsPicture_ = false;
     Box target_{};
     const Box* damage_ = nullptr; // the region being drawn again, or none
     std::size_t shownFrom_ = 0;   // the list's first command not hidden by a later one
+    bool shownCovers_ = false;    // that command is an opaque fill over the whole target
     std::vector<Box> bounds_;     // per command of the last drawn list: the pixels it may have touched
     std::vector<Box> newBounds_;
     std::vector<Box> damages_;
+    std::vector<std::uint32_t> bandStart_, bandFill_, bandRegions_;
     Redrawn redrawn_;
     // The picture kept below the mark, the list it was drawn from and that list's bounds up to the mark.
     SDL_Texture* below_ = nullptr;

@@ -39,7 +39,12 @@ struct Look
     bool showWave = true;
     bool popup = false; // a dozen commands with a clip of their own, shown or not
     float backgroundAlpha = 1;
-    Color hidden{1, 0, 0, 1};         // under the opaque background: never seen
+    Rect backdrop{0, 0, Width, Height};
+    float backdropRadius = 0;
+    bool dots = false; // a row of small fills apart under a translucent band, every other one in `dot`
+    Color dot{0.2f, 0.9f, 0.4f, 1};
+    bool framed = false;      // a nine-sliced picture over the clipped layers: its scaled parts are made as drawn
+    Color hidden{1, 0, 0, 1}; // under the opaque background: never seen unless the backdrop lets it show
     std::string hiddenLabel = "Menu"; // likewise
 };
 
@@ -93,13 +98,19 @@ class ChangedRegions : public ::testing::Test
         // A screen below this one, which the background hides.
         list.Fill({0, 0, Width, Height}, look.hidden);
         list.Text({20, 20, 100, 20}, look.hiddenLabel, {16, false}, {1, 1, 1, 1});
-        list.Fill({0, 0, Width, Height}, {0.1f, 0.15f, 0.3f, look.backgroundAlpha});
+        list.Fill(look.backdrop, {0.1f, 0.15f, 0.3f, look.backgroundAlpha}, look.backdropRadius);
         list.Sprite({10.5f, 8.25f, 70.3f, 52.7f}, picture, {1, 1, 1, 1});
         if (look.showWave) {
             list.Sprite(look.wave, picture, {1, 1, 1, look.waveAlpha});
         }
         list.Sprite(look.thin, band, {1, 1, 1, 0.8f});
         list.Fill({50, 30, 80, 40}, look.panel, 6);
+        if (look.dots) {
+            for (int k = 0; k < 6; ++k) {
+                list.Fill({15.0f + 30 * k, 96, 6, 6}, k % 2 == 1 ? look.dot : Color{0.9f, 0.9f, 0.2f, 1});
+            }
+            list.Fill({10, 92, 180, 14}, {1, 1, 1, 0.4f});
+        }
         if (mark) {
             list.CacheBelow();
         }
@@ -111,6 +122,9 @@ class ChangedRegions : public ::testing::Test
                 list.Fill({12.0f + 5 * k, 74.0f + 2 * k, 8, 30}, {0.1f * k, 0.5f, 1 - 0.1f * k, 0.7f});
             }
             list.PopClip();
+        }
+        if (look.framed) {
+            list.Sprite({125, 65, 30, 20}, picture, {1, 1, 1, 0.9f}, {4, 4, 4, 4});
         }
         list.PushClip(look.clip);
         list.Fill({110, 50, 80, 80}, {0.2f, 0.8f, 0.3f, 0.5f});
@@ -234,8 +248,106 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(param.param).name) + (std::get<1>(param.param) ? "_KeptBelow" : "");
     });
 
-// A whole frame drawn again and again, as a screenshot or the frame benchmark does: the picture below the mark is
-// drawn once and copied after, until a command below it changes, and every frame is the one drawn plainly.
+// Frames drawn again in several regions at once, over what the region held before: the commands are walked once,
+// each drawn in every region it touches, so a translucent one across regions apart must blend once in each, over the
+// same picture beneath (the cleared target, or the kept picture below the mark, under the commands above it). The
+// clear is left out only where an opaque fill over the whole target paints each region first; a backdrop that is
+// translucent, short of an edge or rounded leaves the clear (and what lies under it) showing.
+struct SceneChange
+{
+    const char* name;
+    std::function<void(Look&)> scene; // both frames
+    std::function<void(Look&)> change;
+    int minRegions;
+};
+
+class EachSceneChange : public ChangedRegions, public ::testing::WithParamInterface<std::tuple<SceneChange, bool>>
+{
+};
+
+TEST_P(EachSceneChange, EndsAsTheWholeFrameWould)
+{
+    const auto& [change, mark] = GetParam();
+    Look first;
+    change.scene(first);
+    Look look = first;
+    change.change(look);
+    // Whole frames first, whose own kept picture (a target of its own) is drawn again by the same regions.
+    for (const Look* frame : {&first, &look, &first}) {
+        changes.Clear(Background);
+        changes.Render(Scene(*frame, mark));
+        full.Clear(Background);
+        full.Render(Scene(*frame));
+        EXPECT_EQ(Differences(), 0) << "a whole frame";
+    }
+    if (mark) {
+        EXPECT_FALSE(changes.LastKeptFrameRedrawn().full);
+        EXPECT_GE(changes.LastKeptFrameRedrawn().regions, change.minRegions);
+    }
+
+    const DrawList before = Scene(first, mark), after = Scene(look, mark);
+    changes.RenderChanges(Background, before, nullptr);
+    changes.RenderChanges(Background, after, &before);
+    ASSERT_FALSE(changes.LastRedrawn().full);
+    EXPECT_GE(changes.LastRedrawn().regions, change.minRegions);
+    full.Clear(Background);
+    full.Render(Scene(look));
+    EXPECT_EQ(Differences(), 0) << "the picture drawn by changes differs from the whole frame";
+
+    changes.RenderChanges(Background, before, &after);
+    full.Clear(Background);
+    full.Render(Scene(first));
+    EXPECT_EQ(Differences(), 0) << "drawing the first frame back over the second";
+}
+
+const auto SeeThrough = [](Look& l) {
+    l.backgroundAlpha = 0.5f;
+    l.hidden.a = 0.5f;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, EachSceneChange,
+    ::testing::Combine(
+        ::testing::Values(SceneChange{"DotsRecoloured", [](Look& l) { l.dots = true; },
+                                      [](Look& l) {
+                                          l.dot = {0.8f, 0.1f, 0.6f, 1};
+                                      },
+                                      3},
+                          SceneChange{"DotsAndTextChanged", [](Look& l) { l.dots = true; },
+                                      [](Look& l) {
+                                          l.dot = {0.8f, 0.1f, 0.6f, 0.5f};
+                                          l.label = "Wood 12";
+                                          l.extra = true;
+                                      },
+                                      4},
+                          SceneChange{"SeeThroughWaveFades", SeeThrough, [](Look& l) { l.waveAlpha = 0.35f; }, 1},
+                          SceneChange{"SeeThroughDotsRecoloured",
+                                      [](Look& l) {
+                                          SeeThrough(l);
+                                          l.dots = true;
+                                      },
+                                      [](Look& l) {
+                                          l.dot = {0.8f, 0.1f, 0.6f, 1};
+                                      },
+                                      3},
+                          SceneChange{"BackdropShortOfAnEdge",
+                                      [](Look& l) {
+                                          l.hidden.a = 0.5f;
+                                          l.backdrop = {1, 0, Width - 1, Height};
+                                      },
+                                      [](Look& l) { l.extra = true; }, 1},
+                          SceneChange{"BackdropRounded",
+                                      [](Look& l) {
+                                          l.hidden.a = 0.5f;
+                                          l.backdropRadius = 20;
+                                      },
+                                      [](Look& l) { l.extra = true; }, 1},
+                          SceneChange{"FramedPictureShown", [](Look&) {}, [](Look& l) { l.framed = true; }, 1}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<SceneChange, bool>>& param) {
+        return std::string(std::get<0>(param.param).name) + (std::get<1>(param.param) ? "_KeptBelow" : "");
+    });
+
 // A whole frame drawn again and again, as a screenshot or the frame benchmark does: the picture below the mark is
 // drawn once and copied after, until a command below it changes, and so is the whole frame's own picture, drawn
 // again where anything changed. Every frame is the one drawn plainly, so that neither picture shows a region it
