@@ -36,11 +36,16 @@ void Canvas::Layout()
     if (!changed && settled_ && revision == laidOutRevision_ && logical_ == laidOutSize_ && scale_ == laidOutScale_) {
         return;
     }
+    // Only values changed (no object added, removed, turned on or off, no new size) and the last pass settled:
+    // what did not change keeps its rectangles.
+    context_.skipUnchanged =
+        settled_ && revision == laidOutRevision_ && logical_ == laidOutSize_ && scale_ == laidOutScale_;
     context_.moved = false;
     context_.anyMoved = false;
     context_.underLayout = false;
     ++context_.passes;
     root_->Layout(Rect{0, 0, logical_.x, logical_.y}, Affine{{0, 0}, {scale_, scale_}}, context_);
+    context_.skipUnchanged = false;
     // A settling pass that moved nothing of an unchanged tree leaves the picture as the last pass drew it.
     const bool same = !changed && !context_.anyMoved && revision == laidOutRevision_ && logical_ == laidOutSize_ &&
                       scale_ == laidOutScale_;

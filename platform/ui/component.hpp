@@ -33,6 +33,9 @@ struct LayoutContext
     bool anyMoved = false;
     // Whether a component above the object being laid out takes part in layout.
     bool underLayout = false;
+    // Set by the canvas for a pass after changes of values only: a subtree in which nothing changed, under a
+    // parent whose rectangle came out as before, keeps its rectangles.
+    bool skipUnchanged = false;
     // Layout passes so far, for the frame bookkeeping's tests.
     std::uint64_t passes = 0;
 };

@@ -427,6 +427,15 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     if (!active_) {
         return;
     }
+    // The transform is compared again: a layout group above may have placed this object during the pass.
+    if (context.skipUnchanged && laidOutOnce_ && !changedBelow_ && parentLocal == parentLaidOut_ &&
+        parentToScreen.offset == parentToScreenLaidOut_.offset &&
+        parentToScreen.scale == parentToScreenLaidOut_.scale && SameTransform(transform_, laidOut_)) {
+        return;
+    }
+    parentLaidOut_ = parentLocal;
+    parentToScreenLaidOut_ = parentToScreen;
+    laidOutOnce_ = true;
     for (auto& c : components_) {
         c->PreLayout(context);
     }
@@ -514,6 +523,7 @@ bool Node::TakeChanges()
     for (auto& child : children_) {
         changed = child->TakeChanges() || changed;
     }
+    changedBelow_ = changed;
     return changed;
 }
 

@@ -202,6 +202,11 @@ class Node
     std::int32_t updating_ = 0;
     RectTransform transform_;
     RectTransform laidOut_; // the transform the last layout used
+    // What the last layout of this object was given, and whether anything below changed since.
+    Rect parentLaidOut_{};
+    Affine parentToScreenLaidOut_{};
+    bool laidOutOnce_ = false;
+    bool changedBelow_ = true;
     Rect localRect_{};
     Affine toScreen_{};
     bool active_ = true;

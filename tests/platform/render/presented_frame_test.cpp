@@ -27,14 +27,6 @@ class Swatch final : public ui::Cloneable<Swatch>
 };
 
 // Counts the layout passes that reach it; its own fields never change.
-class LayoutCounter final : public ui::Cloneable<LayoutCounter>
-{
-  public:
-    int* passes = nullptr;
-    void OnLayout(ui::LayoutContext&) override { ++*passes; }
-    bool TakeChange() override { return false; }
-};
-
 struct Screen
 {
     ui::testing::FakeMeasurer measurer;
@@ -48,7 +40,6 @@ struct Screen
     ui::Text* label = nullptr;
     ui::Node* row = nullptr;
     Swatch* swatch = nullptr;
-    int layoutPasses = 0;
 
     Screen()
     {
@@ -73,7 +64,6 @@ struct Screen
             cell.AddComponent<ui::Image>(ui::Color::FromRgb(0x40a040));
         }
         swatch = &row->CreateChild("swatch").AddComponent<Swatch>();
-        row->AddComponent<LayoutCounter>().passes = &layoutPasses;
     }
 
     // One frame as the runner draws it; true when it rasterised and presented.
@@ -143,13 +133,14 @@ TEST(PresentedFrame, AnUnchangedTreeIsNotLaidOutAgain)
     screen.swatch->Owner().Destroy();
     screen.Frame();
     screen.FramesUntilIdle();
-    const int passes = screen.layoutPasses;
+    // The canvas's count: a pass after a change visits only what the change moves.
+    const auto passes = screen.canvas.LayoutPasses();
     screen.Frame();
     screen.Frame();
-    EXPECT_EQ(screen.layoutPasses, passes);
+    EXPECT_EQ(screen.canvas.LayoutPasses(), passes);
     screen.label->SetText("Pause");
     screen.Frame();
-    EXPECT_GT(screen.layoutPasses, passes);
+    EXPECT_GT(screen.canvas.LayoutPasses(), passes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

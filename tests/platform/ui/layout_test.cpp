@@ -324,3 +324,71 @@ TEST(FrameBookkeeping, AMoveSettlesOnlyUnderLayoutAndTheSettlingPassDrawsNothing
 
 } // namespace
 } // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+// Counts the layouts of its object.
+class LayoutProbe final : public Cloneable<LayoutProbe>
+{
+  public:
+    void OnLayout(LayoutContext& /*context*/) override { ++layouts; }
+    // Lays out nothing that can change.
+    bool TakeChange() override { return false; }
+    int layouts = 0;
+};
+
+// A change of values lays out what changed and what it moves; the rest keeps its rectangles without a visit.
+TEST(FrameBookkeeping, AChangeOfValuesLaysOutOnlyWhatItMoves)
+{
+    Fixture f;
+    Node& list = f.panel->CreateChild("list");
+    list.SetAnchors({0, 1}, {1, 1});
+    list.Transform().pivot = {0.5f, 1};
+    auto& group = list.AddComponent<VerticalLayoutGroup>();
+    group.controlChildHeight = true;
+    std::vector<LayoutElement*> rows;
+    for (int i = 0; i < 3; ++i) {
+        Node& row = list.CreateChild("row");
+        rows.push_back(&row.AddComponent<LayoutElement>());
+        rows.back()->preferredHeight = 20;
+    }
+    // The last row's picture follows its row, though nothing of its own changes.
+    Node& mark = list.Children()[2]->CreateChild("mark");
+    mark.SetSize({10, 10});
+    mark.AddComponent<Image>(Color{0, 0, 1, 1});
+    auto& follows = mark.AddComponent<LayoutProbe>();
+    Node& aside = f.panel->CreateChild("aside");
+    aside.AddComponent<Image>(Color{0, 1, 0, 1});
+    auto& still = aside.AddComponent<LayoutProbe>();
+    render::DrawList drawn;
+    for (int i = 0; i < 4; ++i) {
+        f.canvas.Layout();
+        f.canvas.Draw(drawn);
+    }
+    const Rect markBefore = mark.ScreenRect();
+    const int followsBefore = follows.layouts, stillBefore = still.layouts;
+
+    rows[0]->preferredHeight = 50;
+    f.canvas.Layout();
+    EXPECT_FLOAT_EQ(mark.ScreenRect().y, markBefore.y + 30);
+    EXPECT_GT(follows.layouts, followsBefore);
+    EXPECT_EQ(still.layouts, stillBefore);
+    // The rows moved under their group, so the next frame settles the whole tree once, and then rests.
+    for (int i = 0; i < 3; ++i) {
+        f.canvas.Draw(drawn);
+        f.canvas.Layout();
+    }
+    EXPECT_FLOAT_EQ(mark.ScreenRect().y, markBefore.y + 30);
+    const int settled = still.layouts;
+    f.canvas.Layout();
+    EXPECT_EQ(still.layouts, settled);
+
+    // A new object (a change of the tree's shape) lays out everything once.
+    f.panel->CreateChild("new");
+    f.canvas.Layout();
+    EXPECT_GT(still.layouts, stillBefore);
+}
+
+} // namespace
+} // namespace platform::ui
