@@ -33,13 +33,13 @@ void Canvas::Layout()
     const std::uint64_t revision = Node::StructureRevision();
     // Every component is asked, changed or not, so that next frame compares against this one.
     const bool changed = root_->TakeChanges();
-    if (!changed && settled_ && revision == laidOutRevision_ && logical_ == laidOutSize_ && scale_ == laidOutScale_) {
+    // No object added, removed, turned on or off, and no new size since the last pass.
+    const bool sameShape = revision == laidOutRevision_ && logical_ == laidOutSize_ && scale_ == laidOutScale_;
+    if (!changed && settled_ && sameShape) {
         return;
     }
-    // Only values changed (no object added, removed, turned on or off, no new size) and the last pass settled:
-    // what did not change keeps its rectangles.
-    context_.skipUnchanged =
-        settled_ && revision == laidOutRevision_ && logical_ == laidOutSize_ && scale_ == laidOutScale_;
+    // Only values changed and the last pass settled: what did not change keeps its rectangles.
+    context_.skipUnchanged = settled_ && sameShape;
     context_.moved = false;
     context_.anyMoved = false;
     context_.underLayout = false;
@@ -47,8 +47,7 @@ void Canvas::Layout()
     root_->Layout(Rect{0, 0, logical_.x, logical_.y}, Affine{{0, 0}, {scale_, scale_}}, context_);
     context_.skipUnchanged = false;
     // A settling pass that moved nothing of an unchanged tree leaves the picture as the last pass drew it.
-    const bool same = !changed && !context_.anyMoved && revision == laidOutRevision_ && logical_ == laidOutSize_ &&
-                      scale_ == laidOutScale_;
+    const bool same = !changed && !context_.anyMoved && sameShape;
     // A change the pass itself made to the tree's shape shows as a new revision, and lays out again next frame.
     laidOutRevision_ = revision;
     laidOutSize_ = logical_;

@@ -52,12 +52,9 @@ NodeRef Component::Remap(const NodeRef& ref, const CloneMap& map)
 
 void Component::PauseUpdates()
 {
-    if (!Updates()) {
-        paused_ = true;
-        return;
-    }
+    const bool counted = Updates();
     paused_ = true;
-    if (owner_) {
+    if (counted && owner_) {
         owner_->CountUpdating(-1);
     }
 }
