@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -121,6 +122,9 @@ void Finish(CurlRequest& request, CURLcode code)
 
 struct CurlHttpClient::Impl
 {
+    static constexpr int AbandonCheckMs = 100;
+    static constexpr int IdleWaitMs = std::numeric_limits<int>::max();
+
     explicit Impl(HttpClientOptions options) : options_(std::move(options))
     {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -239,7 +243,9 @@ struct CurlHttpClient::Impl
                     ++i;
                 }
             }
-            curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+            // A running transfer is looked at often enough to notice that it was abandoned; without one, only a new
+            // request or the end (both wake the poll) gives the thread work.
+            curl_multi_poll(multi_, nullptr, 0, running_.empty() ? IdleWaitMs : AbandonCheckMs, nullptr);
         }
     }
 

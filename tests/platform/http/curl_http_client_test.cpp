@@ -161,6 +161,19 @@ TEST(CurlHttpClient, ARequestsOwnLimitsOverrideTheClients)
     EXPECT_FALSE(timedOut->Detail().empty());
 }
 
+// Without a transfer the I/O thread waits for nothing but a new request, so that request has to wake it.
+TEST(CurlHttpClient, ARequestSentToAnIdleClientIsStarted)
+{
+    LoopbackHttpServer server([](const auto&) { return CannedReply{200, "ok", {}}; });
+    CurlHttpClient client;
+    for (int i = 0; i < 2; ++i) {
+        auto request = client.Send(HttpRequestSpec{server.BaseUrl() + "/ping", "GET", {}, std::nullopt});
+        WaitDone(*request);
+        EXPECT_EQ(request->Body(), "ok");
+        std::this_thread::sleep_for(std::chrono::milliseconds(150)); // back in its wait, past any former tick
+    }
+}
+
 TEST(CurlHttpClient, DisposedRequestIsAbandoned)
 {
     LoopbackHttpServer server([](const auto&) { return CannedReply{200, "", {}, CannedReply::Kind::Hang}; });
