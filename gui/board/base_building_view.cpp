@@ -76,21 +76,21 @@ void BaseBuildingView::StopPreviewAnimation()
 void BaseBuildingView::SetupColor(platform::ui::Color color)
 {
     if (icon) {
-        icon->color = color;
+        icon->SetColor(color);
     }
 }
 
 void BaseBuildingView::SetIconSprite(platform::ui::SpriteId sprite)
 {
     if (icon) {
-        icon->sprite = sprite;
+        icon->SetSprite(sprite);
     }
 }
 
 void BaseBuildingView::ShowTransparent()
 {
     if (icon) {
-        icon->color.a = TransparentAlpha;
+        icon->SetAlpha(TransparentAlpha);
     }
 }
 

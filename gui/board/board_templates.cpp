@@ -163,7 +163,7 @@ class Builder
         auto root = Hex("randomHex");
         auto& view = root->AddComponent<UIRandomHexView>();
         LandParts(*root, view.land);
-        view.land.image->sprite = Sprite(look_.sprites.randomTile);
+        view.land.image->SetSprite(Sprite(look_.sprites.randomTile));
         BaseParts(*root, view, true);
         return root;
     }
@@ -295,11 +295,11 @@ class Builder
     std::unique_ptr<Node> EdgePiece(const char* name, const std::string& sprite, float width, bool taps) const
     {
         auto root = Root(name, {RoadView::BaseRoadWidth, look_.SideLength()});
-        root->Transform().pivot = {0.5f, 0};
+        root->EditTransform().pivot = {0.5f, 0};
         auto& view = root->AddComponent<View>();
         Node& picture = Child(*root, "icon", {width, look_.SideLength()});
         picture.SetAnchors({0.5f, 0}, {0.5f, 0});
-        picture.Transform().pivot = {0.5f, 0};
+        picture.EditTransform().pivot = {0.5f, 0};
         view.icon = &Picture(picture, Sprite(sprite));
         view.hasPreviewAnimation = taps;
         if (taps) {
@@ -325,7 +325,7 @@ class Builder
     {
         auto root = Root("roadPlace", {look_.hitArea, look_.hitArea});
         const float fromCorner = look_.SideLength() / 2 - look_.hitArea / 2;
-        root->Transform().pivot = {0.5f, -fromCorner / look_.hitArea};
+        root->EditTransform().pivot = {0.5f, -fromCorner / look_.hitArea};
         root->AddComponent<RoadPlaceView>();
         Picture(*root, Sprite(look_.sprites.edgeSpot));
         root->AddComponent<TouchArea>();

@@ -25,7 +25,7 @@ GameBoardScene::GameBoardScene(Node& parent, platform::ui::TemplateRegistry& reg
     namespace T = BoardTemplates;
     Node& content = parent.CreateChild("mapContent");
     content.SetAnchors({0, 1}, {0, 1});
-    content.Transform().pivot = {0, 1};
+    content.EditTransform().pivot = {0, 1};
     content_ = &content;
     // The board and what lies beneath it are kept as one picture while the camera holds still; waves, pulses and
     // pieces that change draw again only where they are.

@@ -15,7 +15,7 @@ void MetropolisView::Setup(BuildingModelPtr buildingModel, std::shared_ptr<Corne
 void MetropolisView::ShowCulture(platform::ui::SpriteId sprite)
 {
     if (cultureImage) {
-        cultureImage->sprite = sprite;
+        cultureImage->SetSprite(sprite);
         cultureImage->Owner().SetActive(true);
     }
 }

@@ -16,7 +16,7 @@ template <typename Kind> class TileMarkerView final : public platform::ui::Clone
     void Setup(platform::ui::Color color, platform::ui::Node& root)
     {
         if (background) {
-            background->color = color;
+            background->SetColor(color);
         }
         Setup(root);
     }

@@ -31,6 +31,7 @@ class TouchArea final : public platform::ui::Cloneable<TouchArea>
     bool Reaches(platform::ui::Vec2 screenPoint) const;
 
     std::optional<bool> RayHits(platform::ui::Vec2 screenPoint) const override;
+    static constexpr bool ReportsOwnChanges = true; // nothing of it is drawn
     bool TakeChange() override { return false; }
 };
 
@@ -40,6 +41,7 @@ class TouchAreaGroup final : public platform::ui::Cloneable<TouchAreaGroup>
   public:
     // The live area whose disc holds the point and whose centre is nearest to it; none when no disc holds it.
     const TouchArea* Nearest(platform::ui::Vec2 screenPoint) const;
+    static constexpr bool ReportsOwnChanges = true;
     bool TakeChange() override { return false; }
     std::unique_ptr<platform::ui::Component> Clone() const override { return std::make_unique<TouchAreaGroup>(); }
 

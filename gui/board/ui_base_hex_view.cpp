@@ -48,7 +48,7 @@ void UIBaseHexView::ShowFog()
     revealLeft_ = 0;
     parts.fogOfWar->SetActive(true);
     if (auto* image = FogImage(parts.fogOfWar)) {
-        image->color.a = 1;
+        image->SetAlpha(1);
     }
 }
 
@@ -80,7 +80,7 @@ void UIBaseHexView::Update(double deltaSeconds)
         parts.fogOfWar->SetActive(false);
     }
     if (image) {
-        image->color.a = static_cast<float>(revealLeft_ / RevealSeconds);
+        image->SetAlpha(static_cast<float>(revealLeft_ / RevealSeconds));
     }
 }
 
@@ -93,7 +93,7 @@ void UIBaseHexView::SetupPositionAndSize(int size, platform::ui::Vec2 screenPos)
 void UIBaseHexView::SetBackgroundImage(platform::ui::SpriteId sprite)
 {
     if (parts.backgroundImage) {
-        parts.backgroundImage->sprite = sprite;
+        parts.backgroundImage->SetSprite(sprite);
     }
 }
 

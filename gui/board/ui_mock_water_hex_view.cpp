@@ -31,17 +31,17 @@ void UIMockWaterHexView::SetWaveSprite(platform::ui::SpriteId sprite, std::mt199
     wave.SetAnchoredPosition(templatePosition_);
     wave.SetScale(templateScale_);
     if (sprite == platform::ui::NoSprite) {
-        wavesImage->color = Transparent;
+        wavesImage->SetColor(Transparent);
         return;
     }
     const int offset = std::uniform_int_distribution<int>(-15, 4)(random);
     delay_ = std::uniform_real_distribution<double>(0, 4)(random);
     const float scale = std::uniform_real_distribution<float>(0.8f, 1.2f)(random);
-    wavesImage->sprite = sprite;
+    wavesImage->SetSprite(sprite);
     start_ = templatePosition_ + platform::ui::Vec2{0, static_cast<float>(offset)};
     wave.SetAnchoredPosition(start_);
     wave.SetScale(templateScale_ * scale);
-    wavesImage->color = Transparent;
+    wavesImage->SetColor(Transparent);
     time_ = 0;
     shownTime_ = -1;
     running_ = true;
@@ -68,7 +68,7 @@ void UIMockWaterHexView::Update(double deltaSeconds)
     }
     // There and back again: 0 to 0.7 and down over two fades.
     const double fade = std::fmod(t, 2 * FadeSeconds) / FadeSeconds;
-    wavesImage->color.a = WaveOpacity * EaseInOutSine(fade <= 1 ? fade : 2 - fade);
+    wavesImage->SetAlpha(WaveOpacity * EaseInOutSine(fade <= 1 ? fade : 2 - fade));
     const double drift = std::fmod(t, DriftSeconds) / DriftSeconds;
     wavesImage->Owner().SetAnchoredPosition(start_ + WaveAnimationOffset * EaseInOutSine(drift));
 }

@@ -39,11 +39,11 @@ void UIPreviewHexView::SetupTile(const HexModel& hexModel)
         return;
     }
     if (hexModel.FogOfWar && !hexModel.RevealFogOfWar) {
-        land.image->sprite = land.fogOfWarImage;
+        land.image->SetSprite(land.fogOfWarImage);
         return;
     }
     land.image->Owner().SetActive(true);
-    land.image->sprite = hexModel.RandomTile ? randomTile : TilePictureOr(hexModel, land.defaultImage);
+    land.image->SetSprite(hexModel.RandomTile ? randomTile : TilePictureOr(hexModel, land.defaultImage));
 }
 
 void UIPreviewHexView::RemapReferences(const platform::ui::CloneMap& map)

@@ -18,7 +18,7 @@ void UIResourceHexView::ShowFogPicture()
 {
     Show(land.numberImage, false);
     if (land.image) {
-        land.image->sprite = land.fogOfWarImage;
+        land.image->SetSprite(land.fogOfWarImage);
     }
 }
 
@@ -26,7 +26,7 @@ void UIResourceHexView::ShowLandPicture(const HexModel& hexModel, platform::ui::
 {
     if (land.image) {
         land.image->Owner().SetActive(true);
-        land.image->sprite = sprite;
+        land.image->SetSprite(sprite);
     }
     Show(land.disableObject, hexModel.IsDisabledOnInitial);
     Show(land.numberImage, hexModel.AssignedDiceNumber > 0);
@@ -61,7 +61,7 @@ void UIResourceHexView::SetupTile(const HexModel& hexModel)
 void UIResourceHexView::SetFade(bool isActive)
 {
     if (land.layout) {
-        land.layout->color = isActive ? land.fadedLayoutColor : platform::ui::Color{1, 1, 1, 1};
+        land.layout->SetColor(isActive ? land.fadedLayoutColor : platform::ui::Color{1, 1, 1, 1});
     }
     Show(land.fadeImage, isActive);
 }

@@ -17,7 +17,7 @@ void UISeaPortHexView::ShowPortIcon(const HexModel& hexModel, platform::ui::Imag
 {
     if (const auto* config = UIHexModelExtension::GetPortConfig(hexModel); config && icon) {
         if (const auto sprite = UIHexModelExtension::Sprite(config->Image); sprite != platform::ui::NoSprite) {
-            icon->sprite = sprite;
+            icon->SetSprite(sprite);
         }
     }
 }

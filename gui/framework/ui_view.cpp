@@ -156,8 +156,8 @@ void UIView::SetBackground(platform::ui::SpriteId sprite)
 {
     if (platform::ui::Node* node = look_.background.Get()) {
         if (auto* image = node->GetComponent<platform::ui::Image>()) {
-            image->sprite = sprite;
-            image->color = {1, 1, 1, 1};
+            image->SetSprite(sprite);
+            image->SetColor({1, 1, 1, 1});
         }
     }
 }

@@ -123,7 +123,7 @@ template <class Id> class WidgetIds final : public platform::ui::Cloneable<Widge
 namespace detail {
 template <class Id> platform::ui::Node& BuildInto(platform::ui::Node& node, const Widget<Id>& spec, WidgetIds<Id>& ids)
 {
-    platform::ui::RectTransform& t = node.Transform();
+    platform::ui::RectTransform& t = node.EditTransform();
     t.anchorMin = spec.place.anchorMin;
     t.anchorMax = spec.place.anchorMax;
     t.pivot = spec.place.pivot;

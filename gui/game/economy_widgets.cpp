@@ -65,7 +65,7 @@ WidgetSetup TradingButton(platform::ui::Color face, platform::ui::Color labelCol
         }
         Node& trade = node.CreateChild("Trade");
         trade.SetAnchors({1, 0.5f}, {1, 0.5f});
-        trade.Transform().pivot = {0, 0.5f};
+        trade.EditTransform().pivot = {0, 0.5f};
         trade.SetAnchoredPosition({16, 0});
         trade.SetSize({look::MinTouchTarget, look::MinTouchTarget});
         trade.AddComponent<platform::ui::Image>(look::Accent, look::MinTouchTarget * 0.5f);

@@ -53,7 +53,7 @@ TweenPtr AnchorPosYTo(ui::Node& node, float to, float duration)
 {
     return NodeTween<float>(
         node, to, duration, [](ui::Node& n) { return n.Transform().anchoredPosition.y; },
-        [](ui::Node& n, float v) { n.Transform().anchoredPosition.y = v; });
+        [](ui::Node& n, float v) { n.EditTransform().anchoredPosition.y = v; });
 }
 
 TweenPtr ScaleTo(ui::Node& node, float to, float duration)
@@ -89,12 +89,12 @@ TweenPtr ColorTo(ui::Image& image, ui::Color to, float duration)
         duration,
         [ref, target, from, to](float e) {
             if (ref) {
-                target->color = LerpColor(*from, to, e);
+                target->SetColor(LerpColor(*from, to, e));
             }
         },
         [ref, target, from] {
             if (ref) {
-                *from = target->color;
+                *from = target->GetColor();
             }
         });
     tween->Link(image.Owner());
@@ -110,12 +110,12 @@ TweenPtr ImageAlphaTo(ui::Image& image, float to, float duration)
         duration,
         [ref, target, from, to](float e) {
             if (ref) {
-                target->color.a = *from + (to - *from) * e;
+                target->SetAlpha(*from + (to - *from) * e);
             }
         },
         [ref, target, from] {
             if (ref) {
-                *from = target->color.a;
+                *from = target->GetColor().a;
             }
         });
     tween->Link(image.Owner());

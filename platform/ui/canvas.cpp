@@ -11,7 +11,7 @@ Canvas::Canvas(Vec2 referenceResolution)
       logical_(referenceResolution)
 {
     root_->SetAnchors({0, 0}, {0, 0});
-    root_->Transform().pivot = {0, 0};
+    root_->EditTransform().pivot = {0, 0};
 }
 
 void Canvas::SetScreenSize(Vec2 pixels)
@@ -26,12 +26,12 @@ void Canvas::SetScreenSize(Vec2 pixels)
 
 void Canvas::Layout()
 {
-    RectTransform& t = root_->Transform();
+    RectTransform& t = root_->EditTransform();
     t.sizeDelta = logical_;
     t.anchoredPosition = {0, 0};
     t.scale = {1, 1};
     const std::uint64_t revision = Node::StructureRevision();
-    // Every component is asked, changed or not, so that next frame compares against this one.
+    // Asks what reported a change and what must be asked every frame (so that next frame compares against this one).
     const bool changed = root_->TakeChanges();
     // No object added, removed, turned on or off, and no new size since the last pass.
     const bool sameShape = revision == laidOutRevision_ && logical_ == laidOutSize_ && scale_ == laidOutScale_;

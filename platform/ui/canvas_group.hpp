@@ -69,6 +69,7 @@ class Mask final : public Cloneable<Mask>
 class CacheBelow final : public Cloneable<CacheBelow>
 {
   public:
+    static constexpr bool ReportsOwnChanges = true; // it has nothing to change
     void EndDraw(DrawContext& context) const override
     {
         if (!context.HasClip()) {

@@ -115,12 +115,20 @@ class Component
     // the screen point stops at it; none: the rectangle and IsRaycastTarget decide.
     virtual std::optional<bool> RayHits(Vec2 /*screenPoint*/) const { return std::nullopt; }
 
-    // Whether what the component lays out or draws may have changed since the last call: the canvas asks every
-    // component each frame and skips layout and drawing when none says yes and the tree itself is unchanged.
-    // Components whose public fields callers write directly compare them with the values of the last call
-    // (Seen below). The default answers for components that neither lay out nor draw (they left those hooks to
-    // this base, as the calls have shown); any other is taken as changed every frame until it answers itself.
+    // Whether what the component lays out or draws may have changed since the last call: the canvas skips layout
+    // and drawing when none says yes and the tree itself is unchanged. Components whose public fields callers
+    // write directly compare them with the values of the last call (Seen below), and are asked every frame. A type
+    // that says ReportsOwnChanges tells its object of each change itself (ReportChange), and is asked only when
+    // something in its object's subtree did. The default answers for components that neither lay out nor draw
+    // (they left those hooks to this base, as the calls have shown); any other is taken as changed every frame
+    // until it answers itself.
     virtual bool TakeChange() { return (passive_ & PassiveAll) != PassiveAll; }
+    // Whether the canvas must ask TakeChange on every walk, rather than only after a report from the subtree.
+    bool AskedEachFrame() const noexcept
+    {
+        return asking_ == ChangeAsking::EachFrame ||
+               (asking_ == ChangeAsking::UntilPassive && (passive_ & PassiveAll) != PassiveAll);
+    }
 
     // Whether the frame's update walk calls Update: a type that keeps the base's Update never is, and one at rest
     // (an animation with nothing left to play) leaves the walk until it resumes.
@@ -132,6 +140,13 @@ class Component
     // Update is not called from PauseUpdates until ResumeUpdates; a copy starts as paused as its template.
     void PauseUpdates();
     void ResumeUpdates();
+    // For types that report their own changes: the next walk asks this component and lays out and draws again.
+    void ReportChange()
+    {
+        if (owner_) {
+            owner_->NoteChange();
+        }
+    }
 
   private:
     friend class Node;
@@ -146,6 +161,8 @@ class Component
     Node* owner_ = nullptr;
     // Set from the type when the component is added: false where Update is the base's own.
     bool updates_ = true;
+    // Set from the type as well: how TakeChange learns of changes.
+    ChangeAsking asking_ = ChangeAsking::EachFrame;
     bool paused_ = false;
     // The hooks seen to be this base's own (an override that calls them counts as none).
     mutable unsigned char passive_ = 0;

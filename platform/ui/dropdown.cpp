@@ -77,7 +77,7 @@ void Dropdown::Show()
 
     Node& list = blocker->CreateChild("Dropdown List");
     list.SetAnchors({0, 1}, {0, 1});
-    list.Transform().pivot = {0, 1};
+    list.EditTransform().pivot = {0, 1};
     list.SetAnchoredPosition({topLeft.x, -topLeft.y});
     list.SetSize({width, height});
     list.AddComponent<Image>(style.listColor, 8.0f);

@@ -63,7 +63,7 @@ void RoundedPicture(render::DrawList& list, const Rect& screen, float radius, Sp
 void Image::Draw(DrawContext& context) const
 {
     const Rect screen = Owner().ScreenRect();
-    const Color c = Faded(color * tint, context.Alpha());
+    const Color c = Faded(color_ * tint_, context.Alpha());
     if (c.a <= 0 || screen.w <= 0 || screen.h <= 0) {
         return;
     }
@@ -90,16 +90,16 @@ void Image::Draw(DrawContext& context) const
             v.position = Owner().TurnOnScreen(m.Apply({v.position.x, size.y - v.position.y}));
         }
         const std::array<render::Vertex, 6> tris{quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
-        context.List().Geometry(tris.data(), static_cast<std::uint32_t>(tris.size()), sprite);
+        context.List().Geometry(tris.data(), static_cast<std::uint32_t>(tris.size()), sprite_);
         return;
     }
-    if (sprite != NoSprite && roundPicture && type == Type::Simple && cornerRadius > 0) {
-        RoundedPicture(context.List(), screen, cornerRadius * Owner().ToScreen().scale.x, sprite, c);
-    } else if (sprite != NoSprite) {
-        context.List().Sprite(screen, sprite, c, type == Type::Sliced ? borders : render::Borders{},
+    if (sprite_ != NoSprite && roundPicture_ && type_ == Type::Simple && cornerRadius_ > 0) {
+        RoundedPicture(context.List(), screen, cornerRadius_ * Owner().ToScreen().scale.x, sprite_, c);
+    } else if (sprite_ != NoSprite) {
+        context.List().Sprite(screen, sprite_, c, type_ == Type::Sliced ? borders_ : render::Borders{},
                               Owner().ToScreen().scale.x);
     } else {
-        context.List().Fill(screen, c, cornerRadius * Owner().ToScreen().scale.x);
+        context.List().Fill(screen, c, cornerRadius_ * Owner().ToScreen().scale.x);
     }
 }
 

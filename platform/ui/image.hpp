@@ -6,6 +6,7 @@
 #include "platform/draw/material.hpp"
 #include "platform/ui/component.hpp"
 
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -27,36 +28,69 @@ class MeshEffect : public Component
 // Applies every enabled mesh effect of the object; returns whether there was one.
 bool ApplyMeshEffects(const Node& node, std::span<render::Vertex> vertices, const Rect& rect);
 
+// Most of a screen is pictures that never change: each reports its own changes, so that a still board is not
+// asked about them every frame.
 class Image final : public Cloneable<Image>
 {
   public:
     enum class Type : std::uint8_t { Simple, Sliced };
+    static constexpr bool ReportsOwnChanges = true;
 
-    SpriteId sprite = NoSprite;
-    Color color{};
-    Color tint{}; // multiplied with the colour; set by controls for their visual states
-    Type type = Type::Simple;
-    render::Borders borders{}; // sliced sprites, in sprite pixels
-    float cornerRadius = 0;    // colour fills without a sprite, in canvas units
-    // A simple picture cut to the rounded corners too: a square photo in a round chip shows as a disc.
-    bool roundPicture = false;
     bool raycastTarget = true;
     std::shared_ptr<graphics::Material> material; // none: the normal look
 
     Image() = default;
-    explicit Image(Color c, float radius = 0) : color(c), cornerRadius(radius) {}
-    Image(SpriteId s, Color c) : sprite(s), color(c) {}
+    explicit Image(Color c, float radius = 0) : color_(c), cornerRadius_(radius) {}
+    Image(SpriteId s, Color c) : sprite_(s), color_(c) {}
+
+    SpriteId Sprite() const { return sprite_; }
+    void SetSprite(SpriteId sprite) { Set(sprite_, sprite); }
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { Set(color_, color); }
+    void SetAlpha(float alpha) { Set(color_, color_.WithAlpha(alpha)); }
+    // Multiplied with the colour; set by controls for their visual states.
+    Color Tint() const { return tint_; }
+    void SetTint(Color tint) { Set(tint_, tint); }
+    Type GetType() const { return type_; }
+    void SetType(Type type) { Set(type_, type); }
+    // Sliced sprites, in sprite pixels.
+    const render::Borders& GetBorders() const { return borders_; }
+    void SetBorders(const render::Borders& borders) { Set(borders_, borders); }
+    // Colour fills without a sprite, in canvas units.
+    float CornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { Set(cornerRadius_, radius); }
+    // A simple picture cut to the rounded corners too: a square photo in a round chip shows as a disc.
+    bool RoundPicture() const { return roundPicture_; }
+    void SetRoundPicture(bool round) { Set(roundPicture_, round); }
 
     void Draw(DrawContext& context) const override;
     bool IsRaycastTarget() const override { return raycastTarget; }
     bool TakeChange() override
     {
-        return seen_.Take(sprite, color, tint, type, borders.left, borders.top, borders.right, borders.bottom,
-                          cornerRadius, roundPicture);
+        const bool changed = changed_;
+        changed_ = false;
+        return changed;
     }
 
   private:
-    Seen<SpriteId, Color, Color, Type, float, float, float, float, float, bool> seen_;
+    // Byte for byte, as the canvas compares transforms: a NaN written twice is no change.
+    template <typename T> void Set(T& field, const T& value)
+    {
+        if (std::memcmp(&field, &value, sizeof(T)) != 0) {
+            field = value;
+            changed_ = true;
+            ReportChange();
+        }
+    }
+
+    SpriteId sprite_ = NoSprite;
+    Color color_{};
+    Color tint_{};
+    Type type_ = Type::Simple;
+    render::Borders borders_{};
+    float cornerRadius_ = 0;
+    bool roundPicture_ = false;
+    bool changed_ = true; // since the last TakeChange
 };
 
 // A filled convex polygon with an optional darker edge; points are fractions of the rectangle, y down.

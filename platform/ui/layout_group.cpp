@@ -30,7 +30,7 @@ template <typename F> void LayoutGroup::ForEachItem(F f) const
 void LayoutGroup::Place(Node& child, float x, float y, Vec2 size, bool setWidth, bool setHeight) const
 {
     // Children of a group are anchored to its upper-left corner; (x, y) is their corner, y down.
-    RectTransform& t = child.Transform();
+    RectTransform& t = child.EditTransform();
     const Vec2 s{setWidth ? size.x : t.sizeDelta.x, setHeight ? size.y : t.sizeDelta.y};
     t.anchorMin = t.anchorMax = {0, 1};
     t.sizeDelta = s;
@@ -40,7 +40,7 @@ void LayoutGroup::Place(Node& child, float x, float y, Vec2 size, bool setWidth,
 void LayoutGroup::Fit(Vec2 content)
 {
     content_ = content;
-    RectTransform& t = Owner().Transform();
+    RectTransform& t = Owner().EditTransform();
     if (fitWidth) {
         t.sizeDelta.x = content.x;
     }

@@ -136,6 +136,9 @@ Node& Node::AddChild(std::unique_ptr<Node> child)
     children_.push_back(std::move(child));
     NoteStructureChange();
     Node& added = *children_.back();
+    // Whatever the flags it brought along, the new child is asked whole.
+    added.reported_ = true;
+    NoteChange();
     CountUpdating(added.updating_);
     added.NotifyActiveChanged(wasActive);
     return added;
@@ -157,6 +160,7 @@ std::unique_ptr<Node> Node::Detach()
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_->CountUpdating(-updating_);
+    parent_->NoteChange();
     parent_ = nullptr;
     NoteStructureChange();
     NotifyActiveChanged(wasActive);
@@ -183,7 +187,7 @@ void Node::SetParent(Node& parent, bool worldPositionStays)
         const Affine& p = parent.toScreen_;
         const Vec2 local = p.Inverse({screen.x, screen.y});
         const Vec2 size{screen.w / worldScale.x, screen.h / worldScale.y};
-        RectTransform& t = moved.Transform();
+        RectTransform& t = moved.EditTransform();
         t.scale = {worldScale.x / p.scale.x, worldScale.y / p.scale.y};
         const Vec2 anchor = Lerp(t.anchorMin, t.anchorMax, 0.5f);
         t.anchorMin = t.anchorMax = anchor;
@@ -225,6 +229,7 @@ void Node::SetSiblingIndex(int index)
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
     NoteStructureChange();
+    parent_->NoteChange();
 }
 
 void Node::SetAsLastSibling()
@@ -273,6 +278,7 @@ void Node::SetActive(bool active)
     const bool wasActive = ActiveInHierarchy();
     active_ = active;
     NoteStructureChange();
+    NoteChange();
     NotifyActiveChanged(wasActive);
 }
 
@@ -302,13 +308,13 @@ void Node::NotifyActiveChanged(bool wasActive)
 
 void Node::SetAnchors(Vec2 min, Vec2 max)
 {
-    Transform().anchorMin = min;
-    Transform().anchorMax = max;
+    EditTransform().anchorMin = min;
+    EditTransform().anchorMax = max;
 }
 
 void Node::Stretch(float left, float top, float right, float bottom)
 {
-    RectTransform& t = Transform();
+    RectTransform& t = EditTransform();
     t.anchorMin = {0, 0};
     t.anchorMax = {1, 1};
     t.pivot = {0.5f, 0.5f};
@@ -322,10 +328,12 @@ Rect Node::ScreenRect() const
     return {tl.x, tl.y, localRect_.w * toScreen_.scale.x, localRect_.h * toScreen_.scale.y};
 }
 
-void Node::Attach(std::unique_ptr<Component> component, bool updates)
+void Node::Attach(std::unique_ptr<Component> component, bool updates, ChangeAsking asking)
 {
     component->owner_ = this;
     component->updates_ = updates;
+    component->asking_ = asking;
+    NoteChange();
     if (component->Updates()) {
         CountUpdating(1);
     }
@@ -355,6 +363,7 @@ void Node::RemoveComponent(const Component& component)
     removed->updates_ = false;
     canvasGroups_ -= removed->IsCanvasGroup() ? 1 : 0;
     NoteStructureChange();
+    NoteChange();
     if (ActiveInHierarchy()) {
         removed->OnDisable();
     }
@@ -409,6 +418,7 @@ std::unique_ptr<Node> Node::CloneInto(CloneMap& map) const
         // Copies made by hand start from a constructor: the template's type and rest hold for them.
         c->updates_ = component->updates_;
         c->paused_ = component->paused_;
+        c->asking_ = component->asking_;
         copy->canvasGroups_ += c->IsCanvasGroup() ? 1 : 0;
         copy->updating_ += c->Updates() ? 1 : 0;
         copy->components_.push_back(std::move(c));
@@ -508,19 +518,41 @@ bool Node::ContainsScreenPoint(Vec2 point) const
     return ScreenRect().Contains(TurnOnScreen(point, true));
 }
 
+void Node::NoteChange()
+{
+    reported_ = true;
+    // Above a reported object every one is reported already, up to the root or an inactive object (which is
+    // reported again when it turns on).
+    for (Node* n = parent_; n && !n->reported_; n = n->parent_) {
+        n->reported_ = true;
+    }
+}
+
 bool Node::TakeChanges()
 {
     if (!active_) {
+        // Its report stays: turned on again, it is visited whole.
+        askedBelow_ = false;
         return false;
     }
     bool changed = !SameTransform(transform_, laidOut_);
+    bool asked = false;
     for (auto& c : components_) {
         changed = c->TakeChange() || changed;
+        asked = asked || c->AskedEachFrame();
     }
     for (auto& child : children_) {
-        changed = child->TakeChanges() || changed;
+        if (child->reported_ || child->askedBelow_) {
+            changed = child->TakeChanges() || changed;
+            asked = asked || child->askedBelow_;
+        } else {
+            // Nothing reported and nothing to ask: the subtree is as its last layout left it.
+            child->changedBelow_ = false;
+        }
     }
     changedBelow_ = changed;
+    askedBelow_ = asked;
+    reported_ = false;
     return changed;
 }
 

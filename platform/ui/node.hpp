@@ -34,6 +34,25 @@ template <typename T> constexpr bool HasOwnUpdate()
     }
 }
 
+// How the canvas learns that a component changed: it answers when asked, every frame; or it keeps the base's
+// TakeChange, which speaks for components that neither lay out nor draw; or it reports each change itself.
+enum class ChangeAsking : unsigned char { EachFrame, UntilPassive, OnReport };
+
+template <typename T> constexpr ChangeAsking ChangeAskingOf()
+{
+    if constexpr (requires { T::ReportsOwnChanges; }) {
+        if constexpr (T::ReportsOwnChanges) {
+            return ChangeAsking::OnReport;
+        }
+    }
+    if constexpr (requires { &T::TakeChange; }) {
+        return std::is_same_v<decltype(&T::TakeChange), bool (Component::*)()> ? ChangeAsking::UntilPassive
+                                                                               : ChangeAsking::EachFrame;
+    } else {
+        return ChangeAsking::EachFrame;
+    }
+}
+
 // A weak reference to a node: empty once the node is destroyed.
 class NodeRef
 {
@@ -112,14 +131,21 @@ class Node
     void SetActive(bool active);
 
     // --- transform
-    // Written freely: the canvas compares each object's transform with the one its last layout used.
-    RectTransform& Transform() { return transform_; }
     const RectTransform& Transform() const { return transform_; }
+    // Written freely: the canvas compares each object's transform with the one its last layout used, and its next
+    // walk of changes visits every object whose transform was taken for writing.
+    RectTransform& EditTransform()
+    {
+        if (!reported_) {
+            NoteChange();
+        }
+        return transform_;
+    }
     void SetAnchors(Vec2 min, Vec2 max);
-    void SetAnchoredPosition(Vec2 position) { Transform().anchoredPosition = position; }
-    void SetSize(Vec2 size) { Transform().sizeDelta = size; }
-    void SetScale(Vec2 scale) { Transform().scale = scale; }
-    void SetRotation(float degrees) { Transform().rotation = degrees; }
+    void SetAnchoredPosition(Vec2 position) { EditTransform().anchoredPosition = position; }
+    void SetSize(Vec2 size) { EditTransform().sizeDelta = size; }
+    void SetScale(Vec2 scale) { EditTransform().scale = scale; }
+    void SetRotation(float degrees) { EditTransform().rotation = degrees; }
     // Stretches over the parent with the given insets (left, top, right, bottom).
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
 
@@ -140,7 +166,7 @@ class Node
     {
         auto component = std::make_unique<T>(std::forward<A>(args)...);
         T& ref = *component;
-        Attach(std::move(component), HasOwnUpdate<T>());
+        Attach(std::move(component), HasOwnUpdate<T>(), ChangeAskingOf<T>());
         return ref;
     }
     template <typename T> T* GetComponent() const
@@ -174,8 +200,11 @@ class Node
     void Update(double deltaSeconds);
     void Draw(DrawContext& context) const;
     // Whether anything of the active subtree changed since its last layout: a transform, or a component that says
-    // so. Asks every component, so that each compares against this frame's values next time.
+    // so. Visits only the objects where a change was reported since the last walk, or that hold components which
+    // must be asked each time (so that each compares against this frame's values next time).
     bool TakeChanges();
+    // The next walk of changes visits this object and those above it.
+    void NoteChange();
 
     // Counts changes to the shape of any tree (objects added, removed, moved among siblings, turned on or off,
     // components added or removed), which the canvas cannot see by comparing values.
@@ -187,7 +216,7 @@ class Node
 
   private:
     friend class Component;
-    void Attach(std::unique_ptr<Component> component, bool updates);
+    void Attach(std::unique_ptr<Component> component, bool updates, ChangeAsking asking);
     // Adds delta to the count of updating components of this subtree and of every one above it.
     void CountUpdating(std::int32_t delta);
     std::unique_ptr<Node> CloneInto(CloneMap& map) const;
@@ -207,6 +236,11 @@ class Node
     Affine parentToScreenLaidOut_{};
     bool laidOutOnce_ = false;
     bool changedBelow_ = true;
+    // A change was reported on this object or below it since the walk last visited it (kept while inactive: the
+    // object is visited whole once it is active again).
+    bool reported_ = true;
+    // This subtree held a component that is asked on every walk, as the walk last saw it.
+    bool askedBelow_ = true;
     Rect localRect_{};
     Affine toScreen_{};
     bool active_ = true;

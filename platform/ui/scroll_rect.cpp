@@ -59,7 +59,7 @@ void ScrollRect::Apply()
     }
     const Vec2 max = MaxOffset();
     offset_ = {std::clamp(offset_.x, 0.0f, max.x), std::clamp(offset_.y, 0.0f, max.y)};
-    RectTransform& t = c->Transform();
+    RectTransform& t = c->EditTransform();
     t.anchorMin = t.anchorMax = {0, 1};
     t.pivot = {0, 1};
     t.anchoredPosition = {-offset_.x, offset_.y};
@@ -210,7 +210,7 @@ void WorldView::PreLayout(LayoutContext&)
         return;
     }
     // Content's upper-left corner sits at the viewport centre minus the camera centre, scaled by the zoom.
-    RectTransform& t = c->Transform();
+    RectTransform& t = c->EditTransform();
     t.anchorMin = t.anchorMax = {0.5f, 0.5f};
     t.pivot = {0, 1};
     t.scale = {zoom_, zoom_};

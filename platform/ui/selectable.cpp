@@ -64,14 +64,10 @@ SelectionState Selectable::CurrentState() const
 
 namespace {
 
-Color* TintOf(const NodeRef& target)
+Image* TintedOf(const NodeRef& target)
 {
-    if (Node* n = target.Get()) {
-        if (auto* image = n->GetComponent<Image>()) {
-            return &image->tint;
-        }
-    }
-    return nullptr;
+    Node* n = target.Get();
+    return n ? n->GetComponent<Image>() : nullptr;
 }
 
 } // namespace
@@ -81,17 +77,17 @@ void Selectable::DoStateTransition(SelectionState state, bool instant)
     if (transition != Transition::ColorTint) {
         return;
     }
-    Color* tint = TintOf(targetGraphic);
-    if (!tint) {
+    Image* tinted = TintedOf(targetGraphic);
+    if (!tinted) {
         return;
     }
     const Color target = colors.For(state);
     if (instant || colors.fadeDuration <= 0) {
-        *tint = target;
+        tinted->SetTint(target);
         tintDuration_ = 0;
         return;
     }
-    tintFrom_ = *tint;
+    tintFrom_ = tinted->Tint();
     tintTo_ = target;
     tintTime_ = 0;
     tintDuration_ = colors.fadeDuration;
@@ -151,8 +147,8 @@ void Selectable::Update(double deltaSeconds)
     if (tintDuration_ > 0) {
         tintTime_ += static_cast<float>(deltaSeconds);
         const float t = std::min(1.0f, tintTime_ / tintDuration_);
-        if (Color* tint = TintOf(targetGraphic)) {
-            *tint = t >= 1 ? tintTo_ : Lerp(tintFrom_, tintTo_, t);
+        if (Image* tinted = TintedOf(targetGraphic)) {
+            tinted->SetTint(t >= 1 ? tintTo_ : Lerp(tintFrom_, tintTo_, t));
         }
         if (t >= 1) {
             tintDuration_ = 0;

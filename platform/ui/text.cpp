@@ -20,6 +20,7 @@ void Text::MarkDirty()
 {
     dirty_ = true;
     changed_ = true;
+    ReportChange();
     dirtied_.Raise();
 }
 

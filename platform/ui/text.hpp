@@ -33,6 +33,9 @@ struct TextRun
 class Text final : public Cloneable<Text>
 {
   public:
+    // Every change goes through a setter, which reports it.
+    static constexpr bool ReportsOwnChanges = true;
+
     Text() = default;
     explicit Text(std::string text, FontSpec font = {}, Color color = Color::FromRgb(0xf2f2f2))
         : text_(std::move(text)), font_(font), color_(color)

@@ -97,7 +97,7 @@ void BuildBoard(Node& root, TestScene& scene)
             const float py = 15.0f * static_cast<float>(row) * k;
             Node& tile = world.CreateChild("Hex " + std::to_string(col) + "," + std::to_string(row));
             tile.SetAnchors({0, 1}, {0, 1});
-            tile.Transform().pivot = {0, 1};
+            tile.EditTransform().pivot = {0, 1};
             tile.SetAnchoredPosition({px, -py});
             tile.SetSize({HexSize, HexSize});
             auto& hex = tile.AddComponent<PolygonGraphic>();
@@ -145,7 +145,7 @@ std::unique_ptr<TestScene> BuildTestScene(Canvas& canvas, assets::SpriteCatalog&
 
     Node& panel = root.CreateChild("Panel");
     panel.SetAnchors({0, 1}, {0, 1});
-    panel.Transform().pivot = {0, 1};
+    panel.EditTransform().pivot = {0, 1};
     panel.SetAnchoredPosition({40, -40});
     panel.SetSize({640, 1000});
     panel.AddComponent<Image>(PanelColor, 16.0f);
@@ -174,7 +174,7 @@ std::unique_ptr<TestScene> BuildTestScene(Canvas& canvas, assets::SpriteCatalog&
     auto& toggle = toggleRow.AddComponent<Toggle>();
     Node& box = toggleRow.CreateChild("Box");
     box.SetAnchors({0, 0.5f}, {0, 0.5f});
-    box.Transform().pivot = {0, 0.5f};
+    box.EditTransform().pivot = {0, 0.5f};
     box.SetSize({88, 88});
     box.AddComponent<Image>(Control, 8.0f);
     Node& check = box.CreateChild("Check");

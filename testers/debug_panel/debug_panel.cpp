@@ -230,8 +230,8 @@ void DebugPanel::Rebuild()
     const bool options = page_ == DebugPanelPage::Options;
     auto& optionsTab = parts.Node(DebugPanelWidget::OptionsTab);
     auto& infoTab = parts.Node(DebugPanelWidget::InfoTab);
-    optionsTab.Find("Normal")->GetComponent<platform::ui::Image>()->color = options ? look::Accent : look::Control;
-    infoTab.Find("Normal")->GetComponent<platform::ui::Image>()->color = options ? look::Control : look::Accent;
+    optionsTab.Find("Normal")->GetComponent<platform::ui::Image>()->SetColor(options ? look::Accent : look::Control);
+    infoTab.Find("Normal")->GetComponent<platform::ui::Image>()->SetColor(options ? look::Control : look::Accent);
     optionsTab.Find("Label")->GetComponent<platform::ui::Text>()->SetColor(options ? look::OnAccent : look::Text);
     infoTab.Find("Label")->GetComponent<platform::ui::Text>()->SetColor(options ? look::Text : look::OnAccent);
     if (options) {

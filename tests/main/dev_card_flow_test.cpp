@@ -521,7 +521,7 @@ bool ShowsFace(const gui::hud::UIDicesLogView& log, const platform::ui::NodeRef&
     const auto sprite = log.diceValueSprites[static_cast<std::size_t>(value)];
     if (sprite != platform::ui::NoSprite) {
         const auto* image = node->GetComponent<platform::ui::Image>();
-        return image != nullptr && image->sprite == sprite;
+        return image != nullptr && image->Sprite() == sprite;
     }
     for (const auto& child : node->Children()) {
         if (const auto* text = child->GetComponent<platform::ui::Text>()) {

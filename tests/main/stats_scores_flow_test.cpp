@@ -158,7 +158,7 @@ class StatsFlow : public ::testing::Test
                     return row->pips[static_cast<std::size_t>(track * Row::CultureLevels + level)]
                         .Get()
                         ->GetComponent<platform::ui::Image>()
-                        ->color;
+                        ->GetColor();
                 };
                 int lit = 0;
                 for (int level = 0; level < Row::CultureLevels; ++level) {

@@ -244,7 +244,7 @@ TEST_F(ViewWiring, APopupsPanelLooksTheSameOverEveryScreen)
             continue;
         }
         const auto* image = panel->GetComponent<platform::ui::Image>();
-        const float inset = (image ? image->cornerRadius : 0) * canvas_.Scale() + 2;
+        const float inset = (image ? image->CornerRadius() : 0) * canvas_.Scale() + 2;
         std::vector<Color> over[2];
         for (int beneath = 0; beneath < 2; ++beneath) {
             signInScreen.SetActive(beneath == 0);

@@ -28,7 +28,7 @@ void BoardPan::OnDrag(platform::ui::PointerEventData& data)
     const Vec2 screenScale = Owner().ToScreen().scale;
     // Screen deltas grow downward, anchored positions upward.
     const Vec2 delta{data.delta.x / screenScale.x, -data.delta.y / screenScale.y};
-    auto& t = c->Transform();
+    auto& t = c->EditTransform();
     t.anchoredPosition = ClampToBounds(*c, t.anchoredPosition + delta, t.scale.x);
 }
 

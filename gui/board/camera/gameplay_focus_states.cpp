@@ -69,7 +69,7 @@ GameFocusStateType GameplaySmoothZoomState::Execute()
 {
     if (auto* map = _focusElement.Element()) {
         const float p = _input.PinchScroll();
-        auto& scale = map->Transform().scale;
+        auto& scale = map->EditTransform().scale;
         scale = {std::clamp(p * Sensitivity + scale.x, _minZoom, _maxZoom),
                  std::clamp(p * Sensitivity + scale.y, _minZoom, _maxZoom)};
     }
@@ -191,8 +191,8 @@ void GameplayResetMapState::Enter(const GameplayFocusStateData* args, platform::
     GameplayFocusState::Enter(args, std::move(token));
     if (auto* map = _controlElement.Element()) {
         const float m = Smallest(_generalSettings, map->Transform().scale.x);
-        map->Transform().anchoredPosition = {0, 0};
-        map->Transform().scale = {m, m};
+        map->EditTransform().anchoredPosition = {0, 0};
+        map->EditTransform().scale = {m, m};
     }
 }
 

@@ -77,7 +77,7 @@ void BubbleAnchor::PreLayout(platform::ui::LayoutContext&)
     if (parent == nullptr || !Point(screen)) {
         return;
     }
-    auto& t = Owner().Transform();
+    auto& t = Owner().EditTransform();
     const Vec2 local = parent->ToScreen().Inverse(screen); // y down from the parent's upper-left corner
     const Vec2 area = parent->LocalSize();
     const Vec2 size = t.sizeDelta;

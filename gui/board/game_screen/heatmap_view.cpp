@@ -56,7 +56,7 @@ void PointView::Setup(NodeModelPtr nodeModel, Color color, std::function<void(co
     _onNodeClicked = std::move(onClick);
     if (Owner().ChildCount() > 0) {
         if (auto* image = Owner().Child(0)->GetComponent<platform::ui::Image>()) {
-            image->color = color;
+            image->SetColor(color);
         }
     }
 }
@@ -82,8 +82,8 @@ platform::ui::Node& HeatmapView::Place(const char* name, const NodeView& at, Vec
 {
     platform::ui::Node& node = Owner().CreateChild(name);
     const auto& spot = at.Owner().Transform();
-    node.Transform().anchorMin = spot.anchorMin;
-    node.Transform().anchorMax = spot.anchorMax;
+    node.EditTransform().anchorMin = spot.anchorMin;
+    node.EditTransform().anchorMax = spot.anchorMax;
     node.SetAnchoredPosition(spot.anchoredPosition);
     node.SetSize(size);
     return node;
@@ -191,7 +191,7 @@ void HeatmapView::CreateNode(const NodeView& nodeView)
         const float angle = std::atan2(d.y, d.x) * 57.29578f - 90.0f;
         const Vec2 unit = length > 0.00001f ? d * (1.0f / length) : Vec2{};
         auto& segment = Place("Segment", nodeView, {look_.segmentWidth, length * 0.5f});
-        segment.Transform().pivot = {0.5f, 0};
+        segment.EditTransform().pivot = {0.5f, 0};
         segment.SetAnchoredPosition(segment.Transform().anchoredPosition + unit * look_.gradientOffset);
         segment.SetRotation(angle);
         auto& image = segment.AddComponent<platform::ui::Image>(Color{1, 1, 1, 1});

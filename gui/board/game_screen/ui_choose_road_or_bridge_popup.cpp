@@ -10,7 +10,7 @@ void SetPicture(const platform::ui::NodeRef& icon, platform::ui::SpriteId sprite
 {
     if (auto* node = icon.Get()) {
         if (auto* image = node->GetComponent<platform::ui::Image>()) {
-            image->sprite = sprite;
+            image->SetSprite(sprite);
         }
     }
 }

@@ -116,7 +116,7 @@ void UIGameScreenView::Initialize()
     // The camera moves and scales the board about the viewport's centre.
     Node& content = scene_->Content();
     content.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    content.Transform().pivot = {0.5f, 0.5f};
+    content.EditTransform().pivot = {0.5f, 0.5f};
     Part(T::Viewport).GetComponent<camera::BoardPan>()->content = content.Ref();
 
     auto& board = Board();

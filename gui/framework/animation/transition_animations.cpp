@@ -96,12 +96,12 @@ float UIBottomSlideAnimation::Height() const
 
 void UIBottomSlideAnimation::PutShown()
 {
-    Owner().Transform().anchoredPosition.y = 0;
+    Owner().EditTransform().anchoredPosition.y = 0;
 }
 
 void UIBottomSlideAnimation::PutHidden()
 {
-    Owner().Transform().anchoredPosition.y = -Height();
+    Owner().EditTransform().anchoredPosition.y = -Height();
 }
 
 platform::tween::TweenPtr UIBottomSlideAnimation::TweenTo(bool shown, float duration)

@@ -30,9 +30,9 @@ WidgetSetup SpinnerSetup()
         for (int i = 0; i < Dots; ++i) {
             const double angle = std::numbers::pi / 2 - 2 * std::numbers::pi * i / Dots; // clockwise from the top
             Node& dot = node.CreateChild("Dot" + std::to_string(i));
-            dot.Transform().sizeDelta = {DotSize, DotSize};
-            dot.Transform().anchoredPosition = {static_cast<float>(radius * std::cos(angle)),
-                                                static_cast<float>(radius * std::sin(angle))};
+            dot.EditTransform().sizeDelta = {DotSize, DotSize};
+            dot.EditTransform().anchoredPosition = {static_cast<float>(radius * std::cos(angle)),
+                                                    static_cast<float>(radius * std::sin(angle))};
             auto& image = dot.AddComponent<platform::ui::Image>(look::Text, DotSize * 0.5f);
             image.raycastTarget = false;
         }
@@ -51,7 +51,7 @@ void UILoadingOverlayView::SetProgress(float value)
     progress_ = value;
     const auto& parts = Parts();
     const float shown = std::clamp(value, 0.0f, 1.0f);
-    parts.Node(LoadingOverlayWidget::BarFill).Transform().anchorMax.x = shown;
+    parts.Node(LoadingOverlayWidget::BarFill).EditTransform().anchorMax.x = shown;
     parts.Get<platform::ui::Text>(LoadingOverlayWidget::ProgressText).SetText(std::to_string(Percent(value)) + "%");
     parts.Node(LoadingOverlayWidget::Spinner).SetActive(value < 1);
 }
@@ -94,7 +94,7 @@ void SpinnerDots::Update(double deltaSeconds)
         // The lit dot runs clockwise; those behind it fade out.
         const double behind = std::fmod(phase_ * count - static_cast<double>(i) + count, count) / count;
         if (auto* image = children[i]->GetComponent<platform::ui::Image>()) {
-            image->color.a = static_cast<float>(1.0 - 0.8 * behind);
+            image->SetAlpha(static_cast<float>(1.0 - 0.8 * behind));
         }
     }
 }

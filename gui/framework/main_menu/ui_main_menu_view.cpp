@@ -79,16 +79,16 @@ W Lock()
              .setup =
                  [](Node& node) {
                      Node& shackle = node.CreateChild("Shackle");
-                     shackle.Transform().anchoredPosition = {0, 10};
-                     shackle.Transform().sizeDelta = {26, 30};
+                     shackle.EditTransform().anchoredPosition = {0, 10};
+                     shackle.EditTransform().sizeDelta = {26, 30};
                      shackle.AddComponent<platform::ui::Image>(look::Text, 13).raycastTarget = false;
                      Node& hole = shackle.CreateChild("Hole");
-                     hole.Transform().anchoredPosition = {0, -2};
-                     hole.Transform().sizeDelta = {14, 22};
+                     hole.EditTransform().anchoredPosition = {0, -2};
+                     hole.EditTransform().sizeDelta = {14, 22};
                      hole.AddComponent<platform::ui::Image>(look::Control, 7).raycastTarget = false;
                      Node& body = node.CreateChild("Body");
-                     body.Transform().anchoredPosition = {0, -10};
-                     body.Transform().sizeDelta = {40, 28};
+                     body.EditTransform().anchoredPosition = {0, -10};
+                     body.EditTransform().sizeDelta = {40, 28};
                      body.AddComponent<platform::ui::Image>(look::Accent, 6).raycastTarget = false;
                  },
              .active = false};
@@ -128,7 +128,7 @@ W Chip()
                                      auto& icon = node.AddComponent<platform::ui::Image>(look::SeaLight, 44);
                                      icon.raycastTarget = false;
                                      // A downloaded picture is square; the chip shows it round.
-                                     icon.roundPicture = true;
+                                     icon.SetRoundPicture(true);
                                  }}}},
             W{.name = "Name",
               .id = MainMenuWidget::AvatarName,
@@ -158,7 +158,7 @@ void AddPictures(const WidgetIds<MainMenuWidget>& ids, const PictureSource& pict
 {
     const auto picture = [](Node& node, platform::ui::SpriteId sprite) -> platform::ui::Image& {
         auto& image = node.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1});
-        image.sprite = sprite;
+        image.SetSprite(sprite);
         image.raycastTarget = false;
         return image;
     };
@@ -170,9 +170,9 @@ void AddPictures(const WidgetIds<MainMenuWidget>& ids, const PictureSource& pict
         Node& button = ids.Node(row.widget);
         const bool wide = button.Transform().sizeDelta.x >= MenuButtonSize.x;
         Node& icon = button.CreateChild("Icon");
-        icon.Transform().anchorMin = icon.Transform().anchorMax = {0, 0.5f};
-        icon.Transform().anchoredPosition = {wide ? 56.0f : 40.0f, 0};
-        icon.Transform().sizeDelta = {GlyphSize, GlyphSize};
+        icon.EditTransform().anchorMin = icon.EditTransform().anchorMax = {0, 0.5f};
+        icon.EditTransform().anchoredPosition = {wide ? 56.0f : 40.0f, 0};
+        icon.EditTransform().sizeDelta = {GlyphSize, GlyphSize};
         picture(icon, sprite);
         button.GetComponent<UIButtonWithStates>()->stateIcons.push_back(icon.Ref());
         if (!wide) {
@@ -195,7 +195,7 @@ void AddPictures(const WidgetIds<MainMenuWidget>& ids, const PictureSource& pict
     chip.defaultIconSprite = pictureOf(pictures::DefaultAvatarIcon);
     chip.defaultFrameSprite = pictureOf(pictures::DefaultAvatarFrame);
     Node& icon = ids.Node(MainMenuWidget::AvatarIcon);
-    icon.GetComponent<platform::ui::Image>()->color = {1, 1, 1, 1};
+    icon.GetComponent<platform::ui::Image>()->SetColor({1, 1, 1, 1});
     Node& frame = ids.Node(MainMenuWidget::AvatarColor).CreateChild("Frame");
     frame.Stretch();
     picture(frame, chip.defaultFrameSprite);

@@ -25,8 +25,8 @@ constexpr float MessageBottom = 176;
 void PlaceMessage(Node& layout, float top)
 {
     const Place place = Place::Stretch(64, top, 64, MessageBottom);
-    layout.Transform().anchoredPosition = place.position;
-    layout.Transform().sizeDelta = place.size;
+    layout.EditTransform().anchoredPosition = place.position;
+    layout.EditTransform().sizeDelta = place.size;
 }
 
 std::vector<W> PanelParts()
@@ -161,7 +161,7 @@ void UIPopupView::Setup(const app::views::UIPopupModel& model)
     // The layout pass of the next frame places the parts; only the panel's height follows the header here.
     const bool header = close || !model.Title.empty();
     PlaceMessage(ids.Node(PopupWidget::MessageLayout), header ? MessageTopBelowHeader : MessageTopWithoutHeader);
-    ids.Node(PopupWidget::Panel).Transform().sizeDelta.y = header ? PanelSize.y : PanelHeightWithoutHeader;
+    ids.Node(PopupWidget::Panel).EditTransform().sizeDelta.y = header ? PanelSize.y : PanelHeightWithoutHeader;
 }
 
 void UIPopupView::PlayShowTransition(bool forced)

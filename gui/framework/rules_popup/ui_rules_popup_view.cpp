@@ -26,7 +26,7 @@ void TextHeightFitter::PreLayout(platform::ui::LayoutContext& context)
 {
     auto* text = Owner().GetComponent<platform::ui::Text>();
     if (text != nullptr && context.measurer != nullptr) {
-        Owner().Transform().sizeDelta.y = text->PreferredSize(*context.measurer).y;
+        Owner().EditTransform().sizeDelta.y = text->PreferredSize(*context.measurer).y;
     }
 }
 

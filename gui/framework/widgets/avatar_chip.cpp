@@ -18,8 +18,8 @@ constexpr float HighlightShare = 0.09f;
 Node& Circle(Node& parent, const char* name, Vec2 center, float diameter, platform::ui::Color color)
 {
     Node& node = parent.CreateChild(name);
-    node.Transform().anchoredPosition = center;
-    node.Transform().sizeDelta = {diameter, diameter};
+    node.EditTransform().anchoredPosition = center;
+    node.EditTransform().sizeDelta = {diameter, diameter};
     node.AddComponent<platform::ui::Image>(color, diameter * 0.5f).raycastTarget = false;
     return node;
 }
@@ -43,12 +43,12 @@ AvatarChipParts AddAvatarChip(Node& parent, UIAvatarView& chip, Vec2 center, flo
     chip.iconImage = icon.Ref();
     if (pictureOf) {
         chip.defaultIconSprite = pictureOf(pictures::DefaultAvatarIcon);
-        icon.GetComponent<platform::ui::Image>()->sprite = chip.defaultIconSprite;
+        icon.GetComponent<platform::ui::Image>()->SetSprite(chip.defaultIconSprite);
     }
     if (nameHeight > 0) {
         Node& name = parent.CreateChild("Name");
-        name.Transform().anchoredPosition = {center.x, center.y - diameter * 0.5f - 8 - nameHeight * 0.5f};
-        name.Transform().sizeDelta = {nameWidth, nameHeight};
+        name.EditTransform().anchoredPosition = {center.x, center.y - diameter * 0.5f - 8 - nameHeight * 0.5f};
+        name.EditTransform().sizeDelta = {nameWidth, nameHeight};
         auto& text = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
         text.SetWrap(false);
         text.SetRichText(false); // a player's name is never markup

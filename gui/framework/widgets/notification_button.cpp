@@ -21,9 +21,9 @@ void NotificationButton::Apply()
     auto* control = buttonNode ? buttonNode->GetComponent<platform::ui::Button>() : nullptr;
     const bool pressed = control != nullptr && control->CurrentState() == platform::ui::SelectionState::Pressed;
     if (pressed) {
-        image->sprite = on_ ? pressedActiveIcon : pressedInactiveIcon;
+        image->SetSprite(on_ ? pressedActiveIcon : pressedInactiveIcon);
     } else {
-        image->sprite = on_ ? activeIcon : inActiveIcon;
+        image->SetSprite(on_ ? activeIcon : inActiveIcon);
     }
 }
 

@@ -105,9 +105,9 @@ WidgetSetup Switch()
         auto& toggle = node.AddComponent<platform::ui::Toggle>();
         const auto addKnob = [knob](Node& parent, float anchorX, float x, Color color) {
             Node& k = parent.CreateChild("Knob");
-            k.Transform().anchorMin = k.Transform().anchorMax = {anchorX, 0.5f};
-            k.Transform().anchoredPosition = {x, 0};
-            k.Transform().sizeDelta = {knob, knob};
+            k.EditTransform().anchorMin = k.EditTransform().anchorMax = {anchorX, 0.5f};
+            k.EditTransform().anchoredPosition = {x, 0};
+            k.EditTransform().sizeDelta = {knob, knob};
             k.AddComponent<platform::ui::Image>(color, knob * 0.5f).raycastTarget = false;
         };
         addKnob(node, 0, size.y * 0.5f, Color::FromRgb(0x9aa0ab));
@@ -130,9 +130,9 @@ WidgetSetup DropdownBox()
         text.SetAlignment(platform::ui::Alignment::MiddleLeft);
         text.SetWrap(false);
         Node& arrow = node.CreateChild("Arrow");
-        arrow.Transform().anchorMin = arrow.Transform().anchorMax = {1, 0.5f};
-        arrow.Transform().anchoredPosition = {-36, 0};
-        arrow.Transform().sizeDelta = {56, 72};
+        arrow.EditTransform().anchorMin = arrow.EditTransform().anchorMax = {1, 0.5f};
+        arrow.EditTransform().anchoredPosition = {-36, 0};
+        arrow.EditTransform().sizeDelta = {56, 72};
         arrow.AddComponent<platform::ui::Text>("\xe2\x96\xbe", platform::ui::FontSpec{look::BodySize, true})
             .SetWrap(false);
         dropdown.captionText = caption.Ref();

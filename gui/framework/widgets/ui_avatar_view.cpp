@@ -20,14 +20,14 @@ template <class T> T* Part(const platform::ui::NodeRef& ref)
 void UIAvatarView::SetIcon(platform::ui::SpriteId avatarSprite)
 {
     if (auto* image = Part<platform::ui::Image>(iconImage)) {
-        image->sprite = avatarSprite != platform::ui::NoSprite ? avatarSprite : defaultIconSprite;
+        image->SetSprite(avatarSprite != platform::ui::NoSprite ? avatarSprite : defaultIconSprite);
     }
 }
 
 void UIAvatarView::SetFrame(platform::ui::SpriteId avatarFrame)
 {
     if (auto* image = Part<platform::ui::Image>(frameImage)) {
-        image->sprite = avatarFrame != platform::ui::NoSprite ? avatarFrame : defaultFrameSprite;
+        image->SetSprite(avatarFrame != platform::ui::NoSprite ? avatarFrame : defaultFrameSprite);
     }
 }
 
@@ -52,7 +52,7 @@ void UIAvatarView::Setup(std::shared_ptr<const UIAvatarModel> model)
         return;
     }
     if (auto* image = Part<platform::ui::Image>(colorImage)) {
-        image->color = model_->Color;
+        image->SetColor(model_->Color);
     }
     SetIcon(model_->AvatarIcon);
     SetFrame(model_->AvatarFrame);

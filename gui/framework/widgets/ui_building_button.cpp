@@ -9,7 +9,7 @@ void UIBuildingButton::SetupIcon(platform::ui::SpriteId sprite)
     for (const auto& icon : stateIcons) {
         if (platform::ui::Node* node = icon.Get()) {
             if (auto* image = node->GetComponent<platform::ui::Image>()) {
-                image->sprite = sprite;
+                image->SetSprite(sprite);
             }
         }
     }

@@ -22,7 +22,7 @@ void UIButtonWithStates::SetIcon(platform::ui::SpriteId sprite)
 {
     for (const auto& icon : stateIcons) {
         if (auto* node = icon.Get(); node && node->GetComponent<platform::ui::Image>()) {
-            node->GetComponent<platform::ui::Image>()->sprite = sprite;
+            node->GetComponent<platform::ui::Image>()->SetSprite(sprite);
         }
     }
 }

@@ -12,7 +12,7 @@ void UICardView::ShowIn(const platform::ui::NodeRef& element, platform::ui::Spri
     }
     node->SetActive(sprite != platform::ui::NoSprite);
     if (auto* image = node->GetComponent<platform::ui::Image>(); image && sprite != platform::ui::NoSprite) {
-        image->sprite = sprite;
+        image->SetSprite(sprite);
     }
 }
 

@@ -9,10 +9,10 @@ void UIDraggableCardView::Show(const UICardModel& model, platform::ui::Vec2 posi
     model_ = model;
     if (platform::ui::Node* node = image.Get()) {
         if (auto* picture = node->GetComponent<platform::ui::Image>()) {
-            picture->sprite = model.CardSprite;
+            picture->SetSprite(model.CardSprite);
         }
     }
-    Owner().Transform().sizeDelta = size;
+    Owner().EditTransform().sizeDelta = size;
     SetPosition(position);
     Owner().SetActive(true);
 }
@@ -22,7 +22,7 @@ void UIDraggableCardView::SetPosition(platform::ui::Vec2 position)
     // Anchored to the parent's top-left corner with the pivot in the middle, the picture's centre is the parent's
     // local point (x, -y) of its anchored position (local space is y down, anchored positions y up).
     platform::ui::Node& node = Owner();
-    platform::ui::RectTransform& t = node.Transform();
+    platform::ui::RectTransform& t = node.EditTransform();
     t.anchorMin = t.anchorMax = {0, 1};
     t.pivot = {0.5f, 0.5f};
     const platform::ui::Vec2 local = node.Parent() != nullptr ? node.Parent()->ToScreen().Inverse(position) : position;

@@ -10,7 +10,7 @@ void UIGameHudResourceView::Setup(const UIGameHudResourceModel& model)
     model_ = model;
     if (platform::ui::Node* node = icon.Get()) {
         if (auto* image = node->GetComponent<platform::ui::Image>()) {
-            image->sprite = model.Sprite;
+            image->SetSprite(model.Sprite);
         }
     }
     UpdateAmount(0);

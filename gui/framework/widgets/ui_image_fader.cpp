@@ -15,7 +15,7 @@ void UIImageFader::Fade(float from, float to)
     if (running_) {
         running_->Kill();
     }
-    graphic->color.a = from;
+    graphic->SetAlpha(from);
     running_ = tweens_->Play(platform::tween::ImageAlphaTo(*graphic, to, duration));
 }
 

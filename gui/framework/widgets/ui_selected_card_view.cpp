@@ -10,7 +10,7 @@ void SetPicture(const platform::ui::NodeRef& element, platform::ui::SpriteId spr
 {
     if (platform::ui::Node* node = element.Get()) {
         if (auto* image = node->GetComponent<platform::ui::Image>()) {
-            image->sprite = sprite;
+            image->SetSprite(sprite);
         }
     }
 }

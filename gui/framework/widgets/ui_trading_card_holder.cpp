@@ -180,7 +180,7 @@ void UITableTradingCardHolder::SetupBackground(platform::ui::SpriteId picture)
     if (Node* node = backgroundImage.Get()) {
         node->SetActive(true);
         if (auto* image = node->GetComponent<platform::ui::Image>()) {
-            image->sprite = picture;
+            image->SetSprite(picture);
         }
     }
 }
@@ -193,7 +193,7 @@ void UITableTradingCardHolder::ResetBackground()
 platform::ui::SpriteId UITableTradingCardHolder::Background() const
 {
     const auto* image = ImageOf(backgroundImage);
-    return image != nullptr ? image->sprite : platform::ui::NoSprite;
+    return image != nullptr ? image->Sprite() : platform::ui::NoSprite;
 }
 
 std::unique_ptr<platform::ui::Component> UITableTradingCardHolder::Clone() const
@@ -232,7 +232,7 @@ Node& Badge(Node& parent, const char* name, platform::ui::Vec2 anchor, float siz
 {
     Node& node = parent.CreateChild(name);
     node.SetAnchors(anchor, anchor);
-    node.Transform().pivot = anchor;
+    node.EditTransform().pivot = anchor;
     node.SetSize({size, size});
     node.SetAnchoredPosition({anchor.x > 0.5f ? -4.0f : 4.0f, anchor.y > 0.5f ? -4.0f : 4.0f});
     auto& image = node.AddComponent<platform::ui::Image>(look::Panel.WithAlpha(1), size * 0.5f);

@@ -45,8 +45,8 @@ void AddFace(Node& row, int value, platform::ui::Color body)
     for (int p = 0; p < PipCounts[value - 1]; ++p) {
         const auto [x, y] = PipPlaces[value - 1][p];
         Node& pip = die.CreateChild("Pip");
-        pip.Transform().anchoredPosition = {x * Face * 0.27f, y * Face * 0.27f};
-        pip.Transform().sizeDelta = {Face * 0.18f, Face * 0.18f};
+        pip.EditTransform().anchoredPosition = {x * Face * 0.27f, y * Face * 0.27f};
+        pip.EditTransform().sizeDelta = {Face * 0.18f, Face * 0.18f};
         pip.AddComponent<platform::ui::Image>(Pip, Face * 0.09f).raycastTarget = false;
     }
     auto& toggle = face.AddComponent<platform::ui::Toggle>();

@@ -28,7 +28,7 @@ std::unique_ptr<Node> BuildRowTemplate()
     row->AddComponent<platform::ui::Button>();
     Node& give = row->CreateChild("Give");
     give.SetAnchors({0, 0.5f}, {0, 0.5f});
-    give.Transform().pivot = {0, 0.5f};
+    give.EditTransform().pivot = {0, 0.5f};
     give.SetAnchoredPosition({24, 0});
     give.SetSize({860, RowCard.y});
     widgets::Row(Gap, platform::ui::Alignment::MiddleLeft)(give);
@@ -40,7 +40,7 @@ std::unique_ptr<Node> BuildRowTemplate()
         .SetWrap(false);
     Node& receive = row->CreateChild("Receive");
     receive.SetAnchors({1, 0.5f}, {1, 0.5f});
-    receive.Transform().pivot = {1, 0.5f};
+    receive.EditTransform().pivot = {1, 0.5f};
     receive.SetAnchoredPosition({-24, 0});
     receive.SetSize({420, RowCard.y});
     widgets::Row(Gap, platform::ui::Alignment::MiddleRight)(receive);

@@ -48,7 +48,7 @@ WidgetSetup TypeButton(contract::BuildingType type)
         cell.preferredHeight = TypeSide + 8 + TradeSide;
         Node& target = node.CreateChild("Type");
         target.SetAnchors({0.5f, 1}, {0.5f, 1});
-        target.Transform().pivot = {0.5f, 1};
+        target.EditTransform().pivot = {0.5f, 1};
         target.SetSize({TypeSide, TypeSide});
         target.AddComponent<Image>(Color{0, 0, 0, 0}).raycastTarget = true;
         (void)target;
@@ -57,7 +57,7 @@ WidgetSetup TypeButton(contract::BuildingType type)
         button.targetGraphic = target.Ref();
         Node& selected = node.CreateChild("Selected");
         selected.SetAnchors({0.5f, 1}, {0.5f, 1});
-        selected.Transform().pivot = {0.5f, 1};
+        selected.EditTransform().pivot = {0.5f, 1};
         selected.SetSize({TypeSide, TypeSide});
         Fill(selected, look::Accent, look::ButtonRadius);
         Node& inner = selected.CreateChild("Inner");
@@ -65,7 +65,7 @@ WidgetSetup TypeButton(contract::BuildingType type)
         Fill(inner, look::Control, look::ButtonRadius - 4);
         for (Node* face : {&Face(node, "Normal", look::Control), &Face(node, "Disabled", look::Control)}) {
             face->SetAnchors({0.5f, 1}, {0.5f, 1});
-            face->Transform().pivot = {0.5f, 1};
+            face->EditTransform().pivot = {0.5f, 1};
             face->SetSize({TypeSide, TypeSide});
         }
         button.statesBlock.selectedState = selected.Ref();
@@ -82,7 +82,7 @@ WidgetSetup TypeButton(contract::BuildingType type)
         button.stateIcons.push_back(icon.Ref());
         Node& trade = node.CreateChild("Trade");
         trade.SetAnchors({0.5f, 0}, {0.5f, 0});
-        trade.Transform().pivot = {0.5f, 0};
+        trade.EditTransform().pivot = {0.5f, 0};
         trade.SetSize({TradeSide, TradeSide});
         trade.AddComponent<Image>(look::Accent, TradeSide * 0.5f);
         trade.AddComponent<platform::ui::Button>();
@@ -178,7 +178,7 @@ std::unique_ptr<Node> UIBuildPopupView::BuildTemplate(UIAnimationProvider& anima
                     BuildPopupWidget::Road, BuildPopupWidget::Bridge}) {
         Node& label = *ids.Get<UIBuildingButton>(id).tradeButton.Get()->Child(0);
         if (trade != platform::ui::NoSprite) {
-            Fill(label, {1, 1, 1, 1}).sprite = trade;
+            Fill(label, {1, 1, 1, 1}).SetSprite(trade);
             label.Stretch(16, 16, 16, 16);
         } else {
             label.GetComponent<platform::ui::Text>()->SetText("T");

@@ -32,7 +32,7 @@ std::int32_t Owned(const BrimholtGameplay::Models::GamePlayerModel* player, cons
 void Dim(platform::ui::Node& node, bool active)
 {
     if (auto* image = node.GetComponent<platform::ui::Image>()) {
-        image->tint = active ? platform::ui::Color{1, 1, 1, 1} : platform::ui::Color{1, 1, 1, 0.4f};
+        image->SetTint(active ? platform::ui::Color{1, 1, 1, 1} : platform::ui::Color{1, 1, 1, 0.4f});
     }
     for (const auto& child : node.Children()) {
         Dim(*child, active);

@@ -262,7 +262,7 @@ void UICardDiscardsPopupView::UpdateView()
         .SetText(GameText("discard_counter", CurrentDiscardedCardsCount(), cardToDiscard_));
     parts.Get<UIButtonWithStates>(Id::DiscardButton).SetInteractable(possible);
     for (const Id arrow : {Id::LeftArrow, Id::RightArrow}) {
-        parts.Get<platform::ui::Image>(arrow).color = possible ? look::Accent : ArrowOff;
+        parts.Get<platform::ui::Image>(arrow).SetColor(possible ? look::Accent : ArrowOff);
     }
 }
 

@@ -44,7 +44,7 @@ Node& Child(Node& parent, const std::string& name, Vec2 topLeft, Vec2 size)
 {
     Node& node = parent.CreateChild(name);
     node.SetAnchors({0, 1}, {0, 1});
-    node.Transform().pivot = {0, 1};
+    node.EditTransform().pivot = {0, 1};
     node.SetAnchoredPosition(topLeft);
     node.SetSize(size);
     return node;
@@ -147,7 +147,7 @@ void UICulturePopupView::Initialize()
             Node& chip =
                 metropolis.AddChild(BuildAvatarChipTemplate(ChipSize, pictures_.defaultAvatar, pictures_.defaultFrame));
             chip.SetAnchors({0, 1}, {0, 1});
-            chip.Transform().pivot = {0, 1};
+            chip.EditTransform().pivot = {0, 1};
             chip.SetAnchoredPosition({112, -16});
             Node& kept = Child(metropolis, "Kept", {184, -24}, {48, 48});
             Label(kept, look::CaptionSize, true, platform::ui::Alignment::MiddleCenter, look::Accent)
@@ -227,9 +227,9 @@ void UICulturePopupView::SetCurrentPlayerLevel(Panel& panel, int level)
     panel.level = std::clamp(level, 0, CultureLevelCount - 1);
     for (int l = 0; l < CultureLevelCount; ++l) {
         auto* image = panel.levels[l]->GetComponent<platform::ui::Image>();
-        image->color = l < panel.level    ? TrackColors[t].WithAlpha(0.55f)
-                       : l == panel.level ? TrackColors[t]
-                                          : look::Control;
+        image->SetColor(l < panel.level    ? TrackColors[t].WithAlpha(0.55f)
+                        : l == panel.level ? TrackColors[t]
+                                           : look::Control);
     }
     SetText(panel.levelCounter, GameText("culture_level", panel.level));
 }
@@ -300,8 +300,8 @@ void UICulturePopupView::SetupMetropolises(const std::vector<UICultureMetropolis
 {
     for (auto& panel : panels_) {
         for (Node* slot : {panel.temporaryMetropolis, panel.permanentMetropolis}) {
-            slot->Child(0)->GetComponent<platform::ui::Image>()->sprite = currentPlayerMetropolisSprite;
-            slot->Child(0)->GetComponent<platform::ui::Image>()->color = look::Text.WithAlpha(look::DisabledAlpha);
+            slot->Child(0)->GetComponent<platform::ui::Image>()->SetSprite(currentPlayerMetropolisSprite);
+            slot->Child(0)->GetComponent<platform::ui::Image>()->SetColor(look::Text.WithAlpha(look::DisabledAlpha));
             slot->Child(1)->SetActive(false);
             slot->SetActive(slot == panel.temporaryMetropolis);
         }
@@ -317,8 +317,8 @@ void UICulturePopupView::SetupMetropolises(const std::vector<UICultureMetropolis
         slot.SetActive(true);
         // The holder's metropolis, in the holder's colour.
         auto* picture = slot.Child(0)->GetComponent<platform::ui::Image>();
-        picture->sprite = metropolis.Sprite != platform::ui::NoSprite ? metropolis.Sprite : picture->sprite;
-        picture->color = look::Text;
+        picture->SetSprite(metropolis.Sprite != platform::ui::NoSprite ? metropolis.Sprite : picture->Sprite());
+        picture->SetColor(look::Text);
         slot.Child(1)->SetActive(true);
         slot.Child(1)->GetComponent<UIAvatarView>()->Setup(OpponentOf(metropolis.PlayerId)->model.Chip);
     }
@@ -327,7 +327,7 @@ void UICulturePopupView::SetupMetropolises(const std::vector<UICultureMetropolis
 void UICulturePopupView::SetCommodityIcons(const std::array<platform::ui::SpriteId, 3>& icons)
 {
     for (int t = 0; t < 3; ++t) {
-        panels_[t].price->Child(0)->GetComponent<platform::ui::Image>()->sprite = icons[t];
+        panels_[t].price->Child(0)->GetComponent<platform::ui::Image>()->SetSprite(icons[t]);
     }
 }
 

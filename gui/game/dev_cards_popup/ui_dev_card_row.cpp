@@ -20,10 +20,10 @@ Node& EdgeHint(Node& area, const char* name, bool right)
 {
     Node& hint = area.CreateChild(name);
     const float side = right ? 1.0f : 0.0f;
-    hint.Transform().anchorMin = {side, 0};
-    hint.Transform().anchorMax = {side, 1};
-    hint.Transform().pivot = {side, 0.5f};
-    hint.Transform().sizeDelta = {UIDevCardRow::HintWidth, 0};
+    hint.EditTransform().anchorMin = {side, 0};
+    hint.EditTransform().anchorMax = {side, 1};
+    hint.EditTransform().pivot = {side, 0.5f};
+    hint.EditTransform().sizeDelta = {UIDevCardRow::HintWidth, 0};
     hint.AddComponent<platform::ui::Image>(look::PopupPanel).raycastTarget = false;
     auto& fade = hint.AddComponent<UIGradient>();
     fade.angle = 90; // left to right: from the second colour to the first

@@ -21,15 +21,15 @@ GameCompletedDetailsPlayerView& GameCompletedDetailsPlayerView::Build(Node& node
     auto& view = node.AddComponent<GameCompletedDetailsPlayerView>();
     const float width = node.Transform().sizeDelta.x;
     Node& crownNode = node.CreateChild("Crown");
-    crownNode.Transform().anchorMin = crownNode.Transform().anchorMax = {0, 0.5f};
-    crownNode.Transform().anchoredPosition = {32, 0};
-    crownNode.Transform().sizeDelta = {56, 45};
+    crownNode.EditTransform().anchorMin = crownNode.EditTransform().anchorMax = {0, 0.5f};
+    crownNode.EditTransform().anchoredPosition = {32, 0};
+    crownNode.EditTransform().sizeDelta = {56, 45};
     crownNode.AddComponent<platform::ui::Image>(platform::ui::NoSprite, platform::ui::Color{}).raycastTarget = false;
     const auto chip = widgets::AddAvatarChip(node, view, {96 - width * 0.5f, 0}, 68, pictureOf, true, 64, 120);
     // The name beside the chip, on two lines when it is long.
     platform::ui::Node& name = *chip.name;
-    name.Transform().anchoredPosition = {(134 + width) * 0.5f - width * 0.5f, 0};
-    name.Transform().sizeDelta = {width - 134, 64};
+    name.EditTransform().anchoredPosition = {(134 + width) * 0.5f - width * 0.5f, 0};
+    name.EditTransform().sizeDelta = {width - 134, 64};
     auto& text = *name.GetComponent<platform::ui::Text>();
     text.SetWrap(true);
     text.SetAlignment(platform::ui::Alignment::MiddleLeft);

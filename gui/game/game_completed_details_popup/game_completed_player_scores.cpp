@@ -30,10 +30,10 @@ constexpr std::int32_t Details::*Fields[] = {&Details::VictoryPoints, &Details::
 Node& Box(Node& parent, const std::string& name, float x, float y, platform::ui::Vec2 size)
 {
     Node& node = parent.CreateChild(name);
-    node.Transform().anchorMin = node.Transform().anchorMax = {0, 0};
-    node.Transform().pivot = {0, 0.5f};
-    node.Transform().anchoredPosition = {x, y};
-    node.Transform().sizeDelta = size;
+    node.EditTransform().anchorMin = node.EditTransform().anchorMax = {0, 0};
+    node.EditTransform().pivot = {0, 0.5f};
+    node.EditTransform().anchoredPosition = {x, y};
+    node.EditTransform().sizeDelta = size;
     return node;
 }
 
@@ -59,7 +59,7 @@ void SetFill(const platform::ui::NodeRef& ref, float share)
 {
     if (Node* fill = ref.Get()) {
         const float track = fill->Parent()->Transform().sizeDelta.x;
-        fill->Transform().sizeDelta.x = track * share;
+        fill->EditTransform().sizeDelta.x = track * share;
         fill->SetActive(share > 0);
     }
 }
@@ -123,8 +123,8 @@ void GameCompletedPlayerScores::AddResourceColumns(const std::vector<ResourceCol
     using L = DetailsTableLayout;
     Node& row = Owner();
     Node& stack = *resourcesRoot.Get();
-    stack.Transform().sizeDelta.x = static_cast<float>(columns.size()) * L::ResourceWidth - 2 * BarInset;
-    stack.Transform().anchoredPosition.x = L::ResourcesX() + BarInset;
+    stack.EditTransform().sizeDelta.x = static_cast<float>(columns.size()) * L::ResourceWidth - 2 * BarInset;
+    stack.EditTransform().anchoredPosition.x = L::ResourcesX() + BarInset;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         resourceLabels.push_back(Number(row, "Resource" + std::to_string(i),
                                         L::ResourcesX() + static_cast<float>(i) * L::ResourceWidth, L::ResourceWidth,
@@ -166,8 +166,8 @@ void GameCompletedPlayerScores::UpdateScores(const Details& data, bool isPlayer,
         resourceLabels[i].Get()->GetComponent<platform::ui::Text>()->SetText(std::to_string(amount));
         Node& segment = *resourceSegments[i].Get();
         const float width = collected > 0 ? full * static_cast<float>(std::max(amount, 0)) / collected : 0;
-        segment.Transform().anchoredPosition.x = x;
-        segment.Transform().sizeDelta.x = width;
+        segment.EditTransform().anchoredPosition.x = x;
+        segment.EditTransform().sizeDelta.x = width;
         segment.SetActive(width > 0);
         x += width;
     }

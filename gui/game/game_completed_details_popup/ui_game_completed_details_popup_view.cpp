@@ -53,10 +53,10 @@ Vec2 PanelSize(std::size_t resources)
 Node& Cell(Node& parent, const std::string& name, float x, float y, Vec2 size)
 {
     Node& node = parent.CreateChild(name);
-    node.Transform().anchorMin = node.Transform().anchorMax = {0, 1};
-    node.Transform().pivot = {0.5f, 1};
-    node.Transform().anchoredPosition = {x, y};
-    node.Transform().sizeDelta = size;
+    node.EditTransform().anchorMin = node.EditTransform().anchorMax = {0, 1};
+    node.EditTransform().pivot = {0.5f, 1};
+    node.EditTransform().anchoredPosition = {x, y};
+    node.EditTransform().sizeDelta = size;
     return node;
 }
 
@@ -70,7 +70,7 @@ Node& Glyph(Node& parent, const std::string& name, float centerX, platform::ui::
 WidgetSetup TableColumn(float width)
 {
     return [width](Node& node) {
-        node.Transform().sizeDelta.x = width;
+        node.EditTransform().sizeDelta.x = width;
         auto& column = node.AddComponent<platform::ui::VerticalLayoutGroup>();
         column.childAlignment = platform::ui::Alignment::UpperLeft;
         column.fitHeight = true;
@@ -85,7 +85,7 @@ Place TopLeft(float x, float y, Vec2 size)
 WidgetSetup Line(float width)
 {
     return [width](Node& node) {
-        node.Transform().sizeDelta = {width, L::LineHeight};
+        node.EditTransform().sizeDelta = {width, L::LineHeight};
         node.AddComponent<platform::ui::Image>(look::Text.WithAlpha(0.18f)).raycastTarget = false;
     };
 }
@@ -174,7 +174,7 @@ void UIGameCompletedDetailsPopupView::SetupResources(const std::vector<ResourceC
         Glyph(header, "Resource" + std::to_string(i),
               L::ResourcesX() + (static_cast<float>(i) + 0.5f) * L::ResourceWidth, columns[i].Icon)
             .GetComponent<platform::ui::Image>()
-            ->color = platform::ui::Color{};
+            ->SetColor(platform::ui::Color{});
     }
     Fit(columns.size());
 }
@@ -184,9 +184,9 @@ void UIGameCompletedDetailsPopupView::Fit(std::size_t resources)
 {
     const auto& parts = Parts();
     const float width = L::Width(resources);
-    parts.Node(Id::Panel).Transform().sizeDelta = PanelSize(resources);
+    parts.Node(Id::Panel).EditTransform().sizeDelta = PanelSize(resources);
     for (Id id : {Id::Header, Id::Scores, Id::ScoreTemplate, Id::ScoreLineTemplate}) {
-        parts.Node(id).Transform().sizeDelta.x = width;
+        parts.Node(id).EditTransform().sizeDelta.x = width;
     }
 }
 

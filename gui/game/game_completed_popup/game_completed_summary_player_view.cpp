@@ -24,9 +24,9 @@ Node& Child(Node& parent, const char* name, platform::ui::Vec2 anchor, platform:
             platform::ui::Vec2 size)
 {
     Node& node = parent.CreateChild(name);
-    node.Transform().anchorMin = node.Transform().anchorMax = anchor;
-    node.Transform().anchoredPosition = position;
-    node.Transform().sizeDelta = size;
+    node.EditTransform().anchorMin = node.EditTransform().anchorMax = anchor;
+    node.EditTransform().anchoredPosition = position;
+    node.EditTransform().sizeDelta = size;
     return node;
 }
 
@@ -51,10 +51,10 @@ void GameCompletedSummaryPlayerView::SetPlacement(std::int32_t placementValue)
 {
     const float height = StepHeight(placementValue);
     if (Node* node = step.Get()) {
-        node->Transform().sizeDelta = {StepWidth, height};
+        node->EditTransform().sizeDelta = {StepWidth, height};
     }
     if (Node* node = stand.Get()) {
-        node->Transform().anchoredPosition = {0, height};
+        node->EditTransform().anchoredPosition = {0, height};
     }
     if (Node* node = placement.Get()) {
         node->GetComponent<platform::ui::Text>()->SetText(std::to_string(placementValue));
@@ -63,17 +63,17 @@ void GameCompletedSummaryPlayerView::SetPlacement(std::int32_t placementValue)
 
 GameCompletedSummaryPlayerView& GameCompletedSummaryPlayerView::Build(Node& node, const PictureSource& pictureOf)
 {
-    node.Transform().sizeDelta = Size;
+    node.EditTransform().sizeDelta = Size;
     auto& view = node.AddComponent<GameCompletedSummaryPlayerView>();
     Node& stepNode = Child(node, "Step", {0.5f, 0}, {}, {StepWidth, LowestStep});
-    stepNode.Transform().pivot = {0.5f, 0};
+    stepNode.EditTransform().pivot = {0.5f, 0};
     stepNode.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius).raycastTarget = false;
     Node& number = stepNode.CreateChild("Placement");
     number.Stretch(0, 0, 0, 0);
     number.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::TitleSize, true},
                                             look::Text.WithAlpha(0.7f));
     Node& standNode = Child(node, "Stand", {0.5f, 0}, {}, {Size.x, StandHeight});
-    standNode.Transform().pivot = {0.5f, 0};
+    standNode.EditTransform().pivot = {0.5f, 0};
     // Bottom up: the points, the name, the chip, the crown.
     Node& points = Child(standNode, "Score", {0.5f, 0}, {0, 44}, {Size.x, 72});
     points.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{60, true}, look::Text).SetWrap(false);

@@ -33,7 +33,7 @@ void ShowCrownAndHighlight(const platform::ui::NodeRef& crown, const platform::u
 {
     if (platform::ui::Node* node = crown.Get()) {
         node->SetActive(crownSprite != platform::ui::NoSprite);
-        node->GetComponent<platform::ui::Image>()->sprite = crownSprite;
+        node->GetComponent<platform::ui::Image>()->SetSprite(crownSprite);
     }
     if (platform::ui::Node* node = selection.Get()) {
         node->SetActive(isPlayer);

@@ -18,7 +18,7 @@ void ShowFace(const platform::ui::NodeRef& face, platform::ui::SpriteId sprite, 
         return;
     }
     if (auto* image = node->GetComponent<platform::ui::Image>()) {
-        image->sprite = sprite;
+        image->SetSprite(sprite);
     }
     for (const auto& child : node->Children()) {
         if (auto* text = child->GetComponent<platform::ui::Text>()) {
@@ -53,7 +53,7 @@ void UIDicesLogView::Show(const BrimholtGameplay::Models::DiceThrowModel& diceTh
     ShowFace(dice2Value, diceValueSprites[static_cast<std::size_t>(diceThrow.Value2)], diceThrow.Value2);
     if (platform::ui::Node* node = diceEventType.Get()) {
         if (auto* image = node->GetComponent<platform::ui::Image>()) {
-            image->sprite = event->second;
+            image->SetSprite(event->second);
         }
     }
     Owner().SetActive(true);

@@ -111,7 +111,7 @@ void UIResourceLogMessage::Show(const ResourceLogMessageModel& model)
             text->SetText(model.Text);
         }
         if (auto* image = Part<platform::ui::Image>(additionalIcon)) {
-            image->sprite = model.Icon;
+            image->SetSprite(model.Icon);
         }
     }
     UIView::Show({}, false);

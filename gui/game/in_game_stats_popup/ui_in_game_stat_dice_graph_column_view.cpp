@@ -29,7 +29,7 @@ void UIInGameStatDiceGraphColumnView::UpdateStats(std::int32_t rolls, std::int32
 {
     const float scale = maxRolls > 0 ? static_cast<float>(rolls) / static_cast<float>(maxRolls) : 0.0f;
     Node& bar = *columnGraphics.Get();
-    bar.Transform().sizeDelta.y = 0;
+    bar.EditTransform().sizeDelta.y = 0;
     target_ = scale * layoutMaxHeight;
     if (growth_) {
         growth_->Kill();
@@ -37,17 +37,17 @@ void UIInGameStatDiceGraphColumnView::UpdateStats(std::int32_t rolls, std::int32
     }
     if (tweens != nullptr) {
         auto tween = tweens->Value(DICE_COLUMN_ANIM_DURATION,
-                                   [this, &bar](float eased) { bar.Transform().sizeDelta.y = target_ * eased; });
+                                   [this, &bar](float eased) { bar.EditTransform().sizeDelta.y = target_ * eased; });
         tween->Link(bar);
         growth_ = std::move(tween);
     } else {
-        bar.Transform().sizeDelta.y = target_;
+        bar.EditTransform().sizeDelta.y = target_;
     }
     auto& image = *bar.GetComponent<platform::ui::Image>();
-    image.color = image.color.WithAlpha(scale);
+    image.SetColor(image.GetColor().WithAlpha(scale));
     Node& label = *rollsNumberLabel.Get();
     label.GetComponent<platform::ui::Text>()->SetText(std::to_string(rolls));
-    label.Transform().anchoredPosition.y = target_;
+    label.EditTransform().anchoredPosition.y = target_;
 }
 
 UIInGameStatDiceGraphColumnView& UIInGameStatDiceGraphColumnView::Build(Node& node,
@@ -56,20 +56,20 @@ UIInGameStatDiceGraphColumnView& UIInGameStatDiceGraphColumnView::Build(Node& no
     auto& view = node.AddComponent<UIInGameStatDiceGraphColumnView>();
     view.tweens = &tweenManager;
     Node& bar = node.CreateChild("Bar");
-    bar.Transform().anchorMin = bar.Transform().anchorMax = {0.5f, 0};
-    bar.Transform().pivot = {0.5f, 0};
-    bar.Transform().sizeDelta = {Width, 0};
+    bar.EditTransform().anchorMin = bar.EditTransform().anchorMax = {0.5f, 0};
+    bar.EditTransform().pivot = {0.5f, 0};
+    bar.EditTransform().sizeDelta = {Width, 0};
     bar.AddComponent<platform::ui::Image>(BarColor, 6).raycastTarget = false;
     Node& count = node.CreateChild("Rolls");
-    count.Transform().anchorMin = count.Transform().anchorMax = {0.5f, 0};
-    count.Transform().pivot = {0.5f, 0};
-    count.Transform().sizeDelta = {Width + 20, LabelHeight};
+    count.EditTransform().anchorMin = count.EditTransform().anchorMax = {0.5f, 0};
+    count.EditTransform().pivot = {0.5f, 0};
+    count.EditTransform().sizeDelta = {Width + 20, LabelHeight};
     count.AddComponent<platform::ui::Text>("0", platform::ui::FontSpec{look::CaptionSize, true}).SetWrap(false);
     Node& sum = node.CreateChild("Sum");
-    sum.Transform().anchorMin = sum.Transform().anchorMax = {0.5f, 0};
-    sum.Transform().pivot = {0.5f, 1};
-    sum.Transform().anchoredPosition = {0, -8};
-    sum.Transform().sizeDelta = {Width + 20, LabelHeight};
+    sum.EditTransform().anchorMin = sum.EditTransform().anchorMax = {0.5f, 0};
+    sum.EditTransform().pivot = {0.5f, 1};
+    sum.EditTransform().anchoredPosition = {0, -8};
+    sum.EditTransform().sizeDelta = {Width + 20, LabelHeight};
     sum.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, true}).SetWrap(false);
     view.columnGraphics = bar.Ref();
     view.rollsNumberLabel = count.Ref();

@@ -30,9 +30,9 @@ constexpr platform::ui::Color CultureColors[] = {platform::ui::Color::FromRgb(0x
 Node& Box(Node& parent, const std::string& name, float centerX, float y, platform::ui::Vec2 size)
 {
     Node& node = parent.CreateChild(name);
-    node.Transform().anchorMin = node.Transform().anchorMax = {0, 0.5f};
-    node.Transform().anchoredPosition = {centerX, y};
-    node.Transform().sizeDelta = size;
+    node.EditTransform().anchorMin = node.EditTransform().anchorMax = {0, 0.5f};
+    node.EditTransform().anchoredPosition = {centerX, y};
+    node.EditTransform().sizeDelta = size;
     return node;
 }
 
@@ -54,7 +54,7 @@ float UIInGameStatPlayerInfoRowView::Width()
 
 UIInGameStatPlayerInfoRowView& UIInGameStatPlayerInfoRowView::Build(Node& node, const PictureSource& pictureOf)
 {
-    node.Transform().sizeDelta = {Width(), Height};
+    node.EditTransform().sizeDelta = {Width(), Height};
     auto& row = node.AddComponent<UIInGameStatPlayerInfoRowView>();
     row.bestScore = look::Accent;
     row.normalScore = look::Text;
@@ -67,7 +67,7 @@ UIInGameStatPlayerInfoRowView& UIInGameStatPlayerInfoRowView::Build(Node& node, 
     auto& chip = chipNode.AddComponent<UICurrentStatsAvatarView>();
     const auto parts =
         widgets::AddAvatarChip(chipNode, chip, {44 - ChipWidth * 0.5f, 0}, 68, pictureOf, true, 64, ChipWidth - 90);
-    parts.name->Transform().anchoredPosition = {45, 0};
+    parts.name->EditTransform().anchoredPosition = {45, 0};
     auto& name = *parts.name->GetComponent<platform::ui::Text>();
     name.SetWrap(true);
     name.SetAlignment(platform::ui::Alignment::MiddleLeft);
@@ -84,13 +84,13 @@ UIInGameStatPlayerInfoRowView& UIInGameStatPlayerInfoRowView::Build(Node& node, 
         row.labels.push_back(label.Ref());
     }
     // Victory points: the number over its bar to the target.
-    row.labels[VictoryPoints].Get()->Transform().anchoredPosition.y = 12;
+    row.labels[VictoryPoints].Get()->EditTransform().anchoredPosition.y = 12;
     Node& vpTrack = Box(node, "VictoryTrack", ColumnX(VictoryPoints), -22, {ColumnWidths[0] - 30, BarHeight});
     vpTrack.AddComponent<platform::ui::Image>(Track, BarHeight * 0.5f).raycastTarget = false;
     Node& fill = vpTrack.CreateChild("Fill");
-    fill.Transform().anchorMin = fill.Transform().anchorMax = {0, 0.5f};
-    fill.Transform().pivot = {0, 0.5f};
-    fill.Transform().sizeDelta = {0, BarHeight};
+    fill.EditTransform().anchorMin = fill.EditTransform().anchorMax = {0, 0.5f};
+    fill.EditTransform().pivot = {0, 0.5f};
+    fill.EditTransform().sizeDelta = {0, BarHeight};
     fill.AddComponent<platform::ui::Image>(look::Accent, BarHeight * 0.5f).raycastTarget = false;
     row.victoryPointsBar = fill.Ref();
     // Culture: the track's glyph beside its number, six pips beneath.
@@ -137,13 +137,13 @@ void UIInGameStatPlayerInfoRowView::SetData(const stats::PlayerGameCurrentStatsM
         label.SetColor(isBest ? bestScore : normalScore);
     }
     Node& fill = *victoryPointsBar.Get();
-    fill.Transform().sizeDelta.x = fill.Parent()->Transform().sizeDelta.x * stats::ShareOf(d.VictoryPoints, target);
+    fill.EditTransform().sizeDelta.x = fill.Parent()->Transform().sizeDelta.x * stats::ShareOf(d.VictoryPoints, target);
     fill.SetActive(d.VictoryPoints > 0 && target > 0);
     const std::int32_t levels[] = {d.CultureScience, d.CultureCommerce, d.CulturePolitics};
     for (int track = 0; track < 3; ++track) {
         for (int level = 0; level < CultureLevels; ++level) {
             auto& pip = *pips[track * CultureLevels + level].Get()->GetComponent<platform::ui::Image>();
-            pip.color = level < levels[track] ? CultureColors[track] : Track;
+            pip.SetColor(level < levels[track] ? CultureColors[track] : Track);
         }
     }
 }

@@ -99,18 +99,18 @@ std::unique_ptr<Node> UIInGameStatsPopupView::BuildTemplate(UIAnimationProvider&
     Node& area = ids.Node(Id::DiceArea);
     // The baseline under the bars.
     Node& base = area.CreateChild("Baseline");
-    base.Transform().anchorMin = {0, 0};
-    base.Transform().anchorMax = {1, 0};
-    base.Transform().sizeDelta = {0, 2};
+    base.EditTransform().anchorMin = {0, 0};
+    base.EditTransform().anchorMax = {1, 0};
+    base.EditTransform().sizeDelta = {0, 2};
     base.AddComponent<platform::ui::Image>(look::Text.WithAlpha(0.3f)).raycastTarget = false;
     const float step = DiceWidth / static_cast<float>(ColumnCount);
     for (std::size_t i = 0; i < ColumnCount; ++i) {
         Node& column = area.CreateChild("Column" + std::to_string(i + MIN_DICE_VALUE));
-        column.Transform().anchorMin = {0, 0};
-        column.Transform().anchorMax = {0, 1};
-        column.Transform().pivot = {0.5f, 0};
-        column.Transform().anchoredPosition = {step * (static_cast<float>(i) + 0.5f), 0};
-        column.Transform().sizeDelta = {step, 0};
+        column.EditTransform().anchorMin = {0, 0};
+        column.EditTransform().anchorMax = {0, 1};
+        column.EditTransform().pivot = {0.5f, 0};
+        column.EditTransform().anchoredPosition = {step * (static_cast<float>(i) + 0.5f), 0};
+        column.EditTransform().sizeDelta = {step, 0};
         UIInGameStatDiceGraphColumnView::Build(column, tweens).SetSum(static_cast<std::int32_t>(i) + MIN_DICE_VALUE);
         view.diceStatsColumns_.push_back(column.Ref());
     }
@@ -125,18 +125,18 @@ std::unique_ptr<Node> UIInGameStatsPopupView::BuildTemplate(UIAnimationProvider&
         const float x = culture ? Row::ColumnX(Row::Commerce) : Row::ColumnX(column);
         if (h.glyph != nullptr) {
             Node& glyph = header.CreateChild("Glyph" + std::to_string(column));
-            glyph.Transform().anchorMin = glyph.Transform().anchorMax = {0, 1};
-            glyph.Transform().pivot = {0.5f, 1};
-            glyph.Transform().anchoredPosition = {x, 0};
-            glyph.Transform().sizeDelta = {44, 44};
+            glyph.EditTransform().anchorMin = glyph.EditTransform().anchorMax = {0, 1};
+            glyph.EditTransform().pivot = {0.5f, 1};
+            glyph.EditTransform().anchoredPosition = {x, 0};
+            glyph.EditTransform().sizeDelta = {44, 44};
             glyph.AddComponent<platform::ui::Image>(pictureOf ? pictureOf(h.glyph) : platform::ui::NoSprite, look::Text)
                 .raycastTarget = false;
         }
         Node& caption = header.CreateChild("Caption" + std::to_string(column));
-        caption.Transform().anchorMin = caption.Transform().anchorMax = {0, 1};
-        caption.Transform().pivot = {0.5f, 1};
-        caption.Transform().anchoredPosition = {x, -48};
-        caption.Transform().sizeDelta = {culture ? 360.0f : 110.0f, 36};
+        caption.EditTransform().anchorMin = caption.EditTransform().anchorMax = {0, 1};
+        caption.EditTransform().pivot = {0.5f, 1};
+        caption.EditTransform().anchoredPosition = {x, -48};
+        caption.EditTransform().sizeDelta = {culture ? 360.0f : 110.0f, 36};
         caption.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{20, false}, look::Text.WithAlpha(0.8f));
         view.captions_.push_back(caption.Ref());
     }

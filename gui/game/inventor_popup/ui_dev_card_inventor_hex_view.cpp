@@ -25,7 +25,7 @@ std::unique_ptr<Node> UIDevCardInventorHexView::BuildTemplate()
     picture.Stretch(8, 8, 8, 8);
     picture.AddComponent<platform::ui::Image>(platform::ui::NoSprite, look::Text).raycastTarget = false;
     Node& badge = picture.CreateChild("Badge");
-    badge.Transform().sizeDelta = {72, 72};
+    badge.EditTransform().sizeDelta = {72, 72};
     badge.AddComponent<platform::ui::Image>(look::Text, 36).raycastTarget = false;
     Node& digits = badge.CreateChild("Number");
     digits.Stretch();
@@ -58,7 +58,7 @@ void UIDevCardInventorHexView::SetHex(const BrimholtGameplay::Models::HexModel& 
 {
     HexModel = hex;
     Node& node = *tile.Get();
-    node.GetComponent<platform::ui::Image>()->sprite = picture;
+    node.GetComponent<platform::ui::Image>()->SetSprite(picture);
     number.Get()->GetComponent<platform::ui::Text>()->SetText(std::to_string(hex.AssignedDiceNumber));
     node.SetActive(true);
     background.Get()->SetActive(false);

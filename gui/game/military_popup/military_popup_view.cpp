@@ -184,7 +184,7 @@ void UIMilitaryPopupView::SetBarbariansStep(std::int32_t step)
     for (std::size_t s = 0; s < steps.ChildCount(); ++s) {
         auto* image = steps.Child(s)->GetComponent<platform::ui::Image>();
         const int index = static_cast<int>(s);
-        image->color = index == step ? Barbarian : index < step ? Barbarian.WithAlpha(0.45f) : StepOff;
+        image->SetColor(index == step ? Barbarian : index < step ? Barbarian.WithAlpha(0.45f) : StepOff);
     }
 }
 

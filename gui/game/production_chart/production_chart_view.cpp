@@ -26,7 +26,7 @@ Node& Placed(Node& parent, const char* name, Vec2 topLeft, Vec2 size)
 {
     Node& node = parent.CreateChild(name);
     node.SetAnchors({0, 0.5f}, {0, 0.5f});
-    node.Transform().pivot = {0, 0.5f};
+    node.EditTransform().pivot = {0, 0.5f};
     node.SetAnchoredPosition(topLeft);
     node.SetSize(size);
     return node;
@@ -93,7 +93,7 @@ void UITileProductionView::ShowCard(const platform::ui::NodeRef& card, platform:
 void UITileProductionView::Setup(const ProductionChartTileModel& model)
 {
     if (auto* image = tileImage.Get() ? tileImage.Get()->GetComponent<platform::ui::Image>() : nullptr) {
-        image->sprite = model.TileSprite;
+        image->SetSprite(model.TileSprite);
     }
     ShowCard(villageProduction, model.VillageIcon, model.VillageCover);
     ShowCard(cityProduction1, model.SityIcon1, model.SityCover1);
@@ -114,7 +114,7 @@ void UITileRandomProductionView::Setup(const ProductionChartTileModel& model)
          {std::pair{&villageProduction2Image, model.VillageIcon}, std::pair{&cityProduction3Image, model.SityIcon1}}) {
         if (Node* node = ref->Get()) {
             node->SetActive(true);
-            node->GetComponent<platform::ui::Image>()->sprite = sprite;
+            node->GetComponent<platform::ui::Image>()->SetSprite(sprite);
         }
     }
 }

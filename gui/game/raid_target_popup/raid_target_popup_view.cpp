@@ -29,7 +29,7 @@ std::unique_ptr<Node> ChipTemplate(const PictureSource& pictureOf)
     chip.selection = parts.highlight->Ref();
     Node& cards = root->CreateChild("Cards");
     cards.SetAnchors({0.5f, 0}, {0.5f, 0});
-    cards.Transform().pivot = {0.5f, 0};
+    cards.EditTransform().pivot = {0.5f, 0};
     cards.SetSize({ChipShape.width, CardsHeight});
     cards.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::BodySize, true}, look::Accent);
     chip.cards = cards.Ref();

@@ -16,8 +16,8 @@ namespace {
 Node& Number(Node& parent, const char* name, float y, platform::ui::NodeRef& root, platform::ui::NodeRef& text)
 {
     Node& node = parent.CreateChild(name);
-    node.Transform().anchoredPosition = {0, y};
-    node.Transform().sizeDelta = {UISelectPlayerAvatarView::Size.x - 24, 36};
+    node.EditTransform().anchoredPosition = {0, y};
+    node.EditTransform().sizeDelta = {UISelectPlayerAvatarView::Size.x - 24, 36};
     node.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, false}).SetWrap(false);
     root = node.Ref();
     text = node.Ref();

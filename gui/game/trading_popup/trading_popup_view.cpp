@@ -244,8 +244,9 @@ void UITradingView::SetGameResources(std::shared_ptr<const BrimholtGameplay::Mod
         slot->SetupGameResource({id, amount, port, merchant});
     }
     const bool bank = player_ != nullptr && player_->HasBank();
-    Parts().Get<platform::ui::Image>(TradingPopupWidget::BankToggle).color =
-        look::Text.WithAlpha(bank ? 1.0f : look::DisabledAlpha);
+    Parts()
+        .Get<platform::ui::Image>(TradingPopupWidget::BankToggle)
+        .SetColor(look::Text.WithAlpha(bank ? 1.0f : look::DisabledAlpha));
     Readiness();
 }
 
@@ -438,7 +439,7 @@ void UITradingView::TakeDevCardBack()
 
 bool UITradingView::HasBankLook() const
 {
-    return Parts().Get<platform::ui::Image>(TradingPopupWidget::BankToggle).color.a == 1.0f;
+    return Parts().Get<platform::ui::Image>(TradingPopupWidget::BankToggle).GetColor().a == 1.0f;
 }
 
 bool UITradingView::IsReady() const
@@ -453,7 +454,7 @@ void UITradingView::Readiness()
     const bool ready = receiveTableCardHolder_ != nullptr && IsReady();
     parts.Get<UIButtonWithStates>(Id::TradeButton).SetInteractable(ready);
     for (const Id arrow : {Id::TradingArrow1, Id::TradingArrow2}) {
-        parts.Get<platform::ui::Image>(arrow).color = ready ? ReadyColor : NotReadyColor;
+        parts.Get<platform::ui::Image>(arrow).SetColor(ready ? ReadyColor : NotReadyColor);
     }
 }
 

@@ -30,7 +30,7 @@ const platform::ui::Color OtherBubble = platform::ui::Color::FromRgb(0x2a3040);
 Node& Child(Node& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size)
 {
     Node& node = parent.CreateChild(name);
-    auto& t = node.Transform();
+    auto& t = node.EditTransform();
     t.anchorMin = t.anchorMax = anchor;
     t.pivot = pivot;
     t.anchoredPosition = position;
@@ -42,7 +42,7 @@ Node& Child(Node& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 positi
 Node& Bubble(Node& line, float x, float top, bool own)
 {
     Node& bubble = line.CreateChild("Bubble");
-    auto& t = bubble.Transform();
+    auto& t = bubble.EditTransform();
     t.anchorMin = {own ? 1.0f : 0.0f, 0};
     t.anchorMax = {own ? 1.0f : 0.0f, 1};
     t.pivot = {own ? 1.0f : 0.0f, 1};
@@ -135,8 +135,8 @@ void UIChatLineFitter::PreLayout(platform::ui::LayoutContext& context)
         measuredHeight_ = label->PreferredSize(*context.measurer).y;
     }
     const float height = measuredHeight_;
-    node->Transform().sizeDelta.y = height;
-    Owner().Transform().sizeDelta.y = std::max(minHeight, top + height + bottom);
+    node->EditTransform().sizeDelta.y = height;
+    Owner().EditTransform().sizeDelta.y = std::max(minHeight, top + height + bottom);
 }
 
 std::unique_ptr<Node> UIChatPopupView::BuildTemplate(UIAnimationProvider& animations)

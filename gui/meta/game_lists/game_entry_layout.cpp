@@ -16,7 +16,7 @@ namespace {
 Node& Part(Node& parent, const char* name, float x, float width, float y = 0, float height = 0)
 {
     Node& node = parent.CreateChild(name);
-    auto& t = node.Transform();
+    auto& t = node.EditTransform();
     t.anchorMin = {0, 0};
     t.anchorMax = {0, 1};
     t.pivot = {0, 0.5f};
@@ -64,9 +64,9 @@ GameEntryNodes LayOutGameEntry(Node& node, bool isMyGame, const std::string& sel
         GameEntrySeat seat;
         seat.seat = &Part(node, "Slot", 716 + static_cast<float>(i) * 168, 160, 0, -24);
         seat.empty = &seat.seat->CreateChild("Empty");
-        seat.empty->Transform().anchorMin = seat.empty->Transform().anchorMax = {0.5f, 1};
-        seat.empty->Transform().pivot = {0.5f, 1};
-        seat.empty->Transform().sizeDelta = {72, 72};
+        seat.empty->EditTransform().anchorMin = seat.empty->EditTransform().anchorMax = {0.5f, 1};
+        seat.empty->EditTransform().pivot = {0.5f, 1};
+        seat.empty->EditTransform().sizeDelta = {72, 72};
         seat.empty->AddComponent<platform::ui::Image>(platform::ui::Color::FromRgb(0x1b1f2a, 0.6f), 36).raycastTarget =
             false;
         seat.avatar = &seat.seat->CreateChild("Avatar");
@@ -74,10 +74,10 @@ GameEntryNodes LayOutGameEntry(Node& node, bool isMyGame, const std::string& sel
         nodes.seats.push_back(seat);
     }
     Node& button = node.CreateChild("Select");
-    button.Transform().anchorMin = button.Transform().anchorMax = {1, 0.5f};
-    button.Transform().pivot = {1, 0.5f};
-    button.Transform().anchoredPosition = {-20, 0};
-    button.Transform().sizeDelta = {200, 104};
+    button.EditTransform().anchorMin = button.EditTransform().anchorMax = {1, 0.5f};
+    button.EditTransform().pivot = {1, 0.5f};
+    button.EditTransform().anchoredPosition = {-20, 0};
+    button.EditTransform().sizeDelta = {200, 104};
     widgets::StateButton(look::Accent, look::OnAccent, selectLabel)(button);
     nodes.select = &button;
     return nodes;

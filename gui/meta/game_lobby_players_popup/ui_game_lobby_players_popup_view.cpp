@@ -85,9 +85,9 @@ WidgetSetup SlotSetup(bool leftTooltip)
         avatar.AddComponent<platform::ui::Button>();
         lobby::AvatarChip(112)(avatar);
         Node& ready = avatar.CreateChild("Ready");
-        ready.Transform().anchorMin = ready.Transform().anchorMax = {0.5f, 1};
-        ready.Transform().anchoredPosition = {56, -100};
-        ready.Transform().sizeDelta = {48, 48};
+        ready.EditTransform().anchorMin = ready.EditTransform().anchorMax = {0.5f, 1};
+        ready.EditTransform().anchoredPosition = {56, -100};
+        ready.EditTransform().sizeDelta = {48, 48};
         ready.AddComponent<platform::ui::Image>(look::Accent, 24).raycastTarget = false;
         Node& check = ready.CreateChild("Check");
         check.Stretch();

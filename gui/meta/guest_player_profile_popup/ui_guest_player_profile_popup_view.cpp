@@ -112,8 +112,8 @@ void UIGuestPlayerProfilePopupView::UpdateAccountDeletionOptions(bool isAccountD
 void UIGuestPlayerProfilePopupView::SetIcon(platform::ui::SpriteId avatarSprite)
 {
     auto& image = Parts().Get<platform::ui::Image>(Id::Icon);
-    image.sprite = avatarSprite != platform::ui::NoSprite ? avatarSprite : defaultIconSprite;
-    image.color = image.sprite != platform::ui::NoSprite ? platform::ui::Color{1, 1, 1, 1} : look::Control;
+    image.SetSprite(avatarSprite != platform::ui::NoSprite ? avatarSprite : defaultIconSprite);
+    image.SetColor(image.Sprite() != platform::ui::NoSprite ? platform::ui::Color{1, 1, 1, 1} : look::Control);
 }
 
 } // namespace gui

@@ -30,19 +30,19 @@ WidgetSetup AvatarChip(float iconSize)
 void AddChipParts(Node& node, UIAvatarView& chip, float iconSize)
 {
     Node& color = node.CreateChild("Color");
-    color.Transform().anchorMin = color.Transform().anchorMax = {0.5f, 1};
-    color.Transform().pivot = {0.5f, 1};
-    color.Transform().sizeDelta = {iconSize + 8, iconSize + 8};
+    color.EditTransform().anchorMin = color.EditTransform().anchorMax = {0.5f, 1};
+    color.EditTransform().pivot = {0.5f, 1};
+    color.EditTransform().sizeDelta = {iconSize + 8, iconSize + 8};
     color.AddComponent<platform::ui::Image>(look::Text, (iconSize + 8) * 0.5f).raycastTarget = false;
     Node& icon = color.CreateChild("Icon");
-    icon.Transform().sizeDelta = {iconSize, iconSize};
+    icon.EditTransform().sizeDelta = {iconSize, iconSize};
     // Untinted: the avatar picture set on it shows in its own colours.
     icon.AddComponent<platform::ui::Image>(look::Text, iconSize * 0.5f).raycastTarget = false;
     Node& name = node.CreateChild("Name");
-    name.Transform().anchorMin = {0, 0};
-    name.Transform().anchorMax = {1, 0};
-    name.Transform().pivot = {0.5f, 0};
-    name.Transform().sizeDelta = {0, 40};
+    name.EditTransform().anchorMin = {0, 0};
+    name.EditTransform().anchorMax = {1, 0};
+    name.EditTransform().pivot = {0.5f, 0};
+    name.EditTransform().sizeDelta = {0, 40};
     auto& label = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
     label.SetRichText(false); // a player's name is never markup
     label.SetWrap(false);
@@ -81,10 +81,10 @@ WidgetSetup ScrollList(float spacing)
         node.AddComponent<platform::ui::Mask>();
         auto& scroll = node.AddComponent<platform::ui::ScrollRect>();
         Node& content = node.CreateChild("Content");
-        content.Transform().anchorMin = {0, 1};
-        content.Transform().anchorMax = {1, 1};
-        content.Transform().pivot = {0.5f, 1};
-        content.Transform().sizeDelta = {0, 0};
+        content.EditTransform().anchorMin = {0, 1};
+        content.EditTransform().anchorMax = {1, 1};
+        content.EditTransform().pivot = {0.5f, 1};
+        content.EditTransform().sizeDelta = {0, 0};
         auto& rows = content.AddComponent<platform::ui::VerticalLayoutGroup>();
         rows.spacing = spacing;
         rows.fitHeight = true;

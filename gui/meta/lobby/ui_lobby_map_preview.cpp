@@ -58,7 +58,7 @@ void UILobbyMapPreview::Show(const BrimholtGameplay::Models::MapModel* map)
     const float top = (area.y - rows * height) * 0.5f;
     for (const auto& hex : map->Hexes) {
         platform::ui::Node& tile = owner.CreateChild("Hex");
-        auto& t = tile.Transform();
+        auto& t = tile.EditTransform();
         t.anchorMin = t.anchorMax = {0, 1};
         t.pivot = {0, 1};
         const float shift = (static_cast<int>(std::lround(hex.Position.y)) % 2 != 0) ? width * 0.5f : 0.0f;

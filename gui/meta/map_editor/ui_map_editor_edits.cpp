@@ -172,7 +172,7 @@ void UIMapEditorView::RefreshPortPreview(const HexModel& hex)
         ring = &node.CreateChild(PortPreviewName);
         ring->Stretch(8, 8, 8, 8);
         auto& image = ring->AddComponent<platform::ui::Image>(look::Accent, 1000.0f);
-        image.color.a = 0.45f;
+        image.SetAlpha(0.45f);
         image.raycastTarget = false;
     }
     ring->SetActive(hex.ShowPortPreview);

@@ -71,9 +71,9 @@ WidgetSetup Choice(std::vector<std::string> options)
         text.SetAlignment(platform::ui::Alignment::MiddleLeft);
         text.SetWrap(false);
         Node& arrow = node.CreateChild("Arrow");
-        arrow.Transform().anchorMin = arrow.Transform().anchorMax = {1, 0.5f};
-        arrow.Transform().anchoredPosition = {-28, 0};
-        arrow.Transform().sizeDelta = {40, 72};
+        arrow.EditTransform().anchorMin = arrow.EditTransform().anchorMax = {1, 0.5f};
+        arrow.EditTransform().anchoredPosition = {-28, 0};
+        arrow.EditTransform().sizeDelta = {40, 72};
         arrow.AddComponent<platform::ui::Text>("\xe2\x96\xbe", platform::ui::FontSpec{look::BodySize, true})
             .SetWrap(false);
         dropdown.captionText = caption.Ref();
@@ -120,15 +120,15 @@ template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
         marker.Stretch();
         auto& ring = marker.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius);
         ring.raycastTarget = false;
-        ring.color.a = 0.35f;
+        ring.SetAlpha(0.35f);
         marker.SetActive(false);
         item.marker = marker.Ref();
         if (picture) {
             Node& image = node.CreateChild("Image");
-            image.Transform().anchorMin = image.Transform().anchorMax = {0.5f, 1};
-            image.Transform().pivot = {0.5f, 1};
-            image.Transform().anchoredPosition = {0, -8};
-            image.Transform().sizeDelta = {size.x - 40, size.x - 40};
+            image.EditTransform().anchorMin = image.EditTransform().anchorMax = {0.5f, 1};
+            image.EditTransform().pivot = {0.5f, 1};
+            image.EditTransform().anchoredPosition = {0, -8};
+            image.EditTransform().sizeDelta = {size.x - 40, size.x - 40};
             image.AddComponent<platform::ui::Image>().raycastTarget = false;
             item.image = image.Ref();
         }

@@ -56,10 +56,10 @@ void UIMyGameView::SetState(platform::ui::Color color, platform::ui::Color backg
 {
     isActive_ = interactable;
     if (platform::ui::Node* node = timeBackground.Get()) {
-        node->GetComponent<platform::ui::Image>()->color = background;
+        node->GetComponent<platform::ui::Image>()->SetColor(background);
     }
     if (platform::ui::Node* node = timeIcon.Get()) {
-        node->GetComponent<platform::ui::Image>()->color = color;
+        node->GetComponent<platform::ui::Image>()->SetColor(color);
     }
     if (platform::ui::Node* node = timeText.Get()) {
         node->GetComponent<platform::ui::Text>()->SetColor(color);

@@ -41,10 +41,10 @@ void EntrySetup(Node& node)
     // Each place shows its player's points at the chip's upper right.
     for (const GameEntrySeat& seat : nodes.seats) {
         Node& points = seat.avatar->CreateChild("VictoryPoints");
-        points.Transform().anchorMin = points.Transform().anchorMax = {1, 1};
-        points.Transform().pivot = {1, 1};
-        points.Transform().anchoredPosition = {-8, 0};
-        points.Transform().sizeDelta = {44, 32};
+        points.EditTransform().anchorMin = points.EditTransform().anchorMax = {1, 1};
+        points.EditTransform().pivot = {1, 1};
+        points.EditTransform().anchoredPosition = {-8, 0};
+        points.EditTransform().sizeDelta = {44, 32};
         points.AddComponent<platform::ui::Image>(look::Accent, 16).raycastTarget = false;
         Node& label = points.CreateChild("Text");
         label.Stretch();

@@ -10,7 +10,7 @@ using platform::ui::Node;
 Node& Placed(Node& parent, const char* name, Place place)
 {
     Node& node = parent.CreateChild(name);
-    platform::ui::RectTransform& t = node.Transform();
+    platform::ui::RectTransform& t = node.EditTransform();
     t.anchorMin = place.anchorMin;
     t.anchorMax = place.anchorMax;
     t.pivot = place.pivot;

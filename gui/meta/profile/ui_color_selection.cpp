@@ -37,14 +37,14 @@ void SetShown(const platform::ui::NodeRef& ref, bool shown)
 void Tint(const platform::ui::NodeRef& ref, platform::ui::Color color)
 {
     if (auto* image = ComponentOf<platform::ui::Image>(ref)) {
-        image->color = color;
+        image->SetColor(color);
     }
 }
 
 Node& Disc(Node& parent, const char* name, float diameter, platform::ui::Color color)
 {
     Node& disc = parent.CreateChild(name);
-    disc.Transform().sizeDelta = {diameter, diameter};
+    disc.EditTransform().sizeDelta = {diameter, diameter};
     disc.AddComponent<platform::ui::Image>(color, diameter * 0.5f).raycastTarget = false;
     return disc;
 }
@@ -63,7 +63,7 @@ Node& RandomPicture(Node& parent, const char* name, float diameter)
 // One item: a toggle of the list's group on a control face, the swatch, and the accent ring shown while on.
 void BuildItem(Node& node, Node& group, bool random)
 {
-    node.Transform().sizeDelta = {ItemSize, ItemSize};
+    node.EditTransform().sizeDelta = {ItemSize, ItemSize};
     node.AddComponent<platform::ui::Image>(look::Control, look::ButtonRadius);
     auto& toggle = node.AddComponent<platform::ui::Toggle>();
     toggle.group = group.Ref();
@@ -71,7 +71,7 @@ void BuildItem(Node& node, Node& group, bool random)
     ring.Stretch();
     ring.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius).raycastTarget = false;
     Node& inner = Disc(node, "Face", ItemSize - 16, look::Control);
-    inner.GetComponent<platform::ui::Image>()->cornerRadius = look::ButtonRadius;
+    inner.GetComponent<platform::ui::Image>()->SetCornerRadius(look::ButtonRadius);
     Node& swatch =
         random ? RandomPicture(node, "Swatch", ItemSize - 36) : Disc(node, "Swatch", ItemSize - 36, look::Text);
     toggle.graphic = ring.Ref();
@@ -296,16 +296,16 @@ WidgetSetup ColorField()
         node.AddComponent<platform::ui::Button>();
         const float disc = ColorFieldSize.y - 32;
         Node& swatch = Disc(node, "Color", disc, look::Text);
-        swatch.Transform().anchorMin = swatch.Transform().anchorMax = {0, 0.5f};
-        swatch.Transform().anchoredPosition = {24 + disc * 0.5f, 0};
+        swatch.EditTransform().anchorMin = swatch.EditTransform().anchorMax = {0, 0.5f};
+        swatch.EditTransform().anchoredPosition = {24 + disc * 0.5f, 0};
         Node& random = RandomPicture(node, "Random", disc);
-        random.Transform().anchorMin = random.Transform().anchorMax = {0, 0.5f};
-        random.Transform().anchoredPosition = {24 + disc * 0.5f, 0};
+        random.EditTransform().anchorMin = random.EditTransform().anchorMax = {0, 0.5f};
+        random.EditTransform().anchoredPosition = {24 + disc * 0.5f, 0};
         Node& arrow = node.CreateChild("Arrow");
-        arrow.Transform().anchorMin = {1, 0};
-        arrow.Transform().anchorMax = {1, 1};
-        arrow.Transform().pivot = {1, 0.5f};
-        arrow.Transform().sizeDelta = {64, 0};
+        arrow.EditTransform().anchorMin = {1, 0};
+        arrow.EditTransform().anchorMax = {1, 1};
+        arrow.EditTransform().pivot = {1, 0.5f};
+        arrow.EditTransform().sizeDelta = {64, 0};
         arrow
             .AddComponent<platform::ui::Text>("\xe2\x96\xbe", platform::ui::FontSpec{look::TitleSize, true}, look::Text)
             .SetWrap(false);
@@ -320,29 +320,29 @@ WidgetSetup ColorList()
     return [](Node& node) {
         node.AddComponent<platform::ui::Image>(profile::OpenListFace, look::PanelRadius);
         Node& title = node.CreateChild("Caption");
-        title.Transform().anchorMin = {0, 1};
-        title.Transform().anchorMax = {0, 1};
-        title.Transform().pivot = {0, 1};
-        title.Transform().anchoredPosition = {32, -24};
-        title.Transform().sizeDelta = {560, 64};
+        title.EditTransform().anchorMin = {0, 1};
+        title.EditTransform().anchorMax = {0, 1};
+        title.EditTransform().pivot = {0, 1};
+        title.EditTransform().anchoredPosition = {32, -24};
+        title.EditTransform().sizeDelta = {560, 64};
         title
             .AddComponent<platform::ui::Text>(ProfileString("profile_color_title"),
                                               platform::ui::FontSpec{look::TitleSize, true})
             .SetAlignment(platform::ui::Alignment::MiddleLeft);
         const auto headerPicture = [](Node& picture) {
-            picture.Transform().anchorMin = picture.Transform().anchorMax = {1, 1};
-            picture.Transform().anchoredPosition = {-32 - 32, -24 - 32};
+            picture.EditTransform().anchorMin = picture.EditTransform().anchorMax = {1, 1};
+            picture.EditTransform().anchoredPosition = {-32 - 32, -24 - 32};
             return picture.Ref();
         };
         auto& view = node.AddComponent<UIColorSelectionView>();
         view.header = headerPicture(Disc(node, "Header", 64, look::Text));
         view.randomHeader = headerPicture(RandomPicture(node, "RandomHeader", 64));
         Node& colors = node.CreateChild("Colors");
-        colors.Transform().anchorMin = {0, 1};
-        colors.Transform().anchorMax = {1, 1};
-        colors.Transform().pivot = {0.5f, 1};
-        colors.Transform().anchoredPosition = {0, -112};
-        colors.Transform().sizeDelta = {-64, 2 * ItemSize + ItemSpacing};
+        colors.EditTransform().anchorMin = {0, 1};
+        colors.EditTransform().anchorMax = {1, 1};
+        colors.EditTransform().pivot = {0.5f, 1};
+        colors.EditTransform().anchoredPosition = {0, -112};
+        colors.EditTransform().sizeDelta = {-64, 2 * ItemSize + ItemSpacing};
         auto& grid = colors.AddComponent<platform::ui::GridLayoutGroup>();
         grid.cellSize = {ItemSize, ItemSize};
         grid.spacing = {ItemSpacing, ItemSpacing};

@@ -34,7 +34,7 @@ platform::ui::Image* ImageOf(const platform::ui::NodeRef& ref)
 // A cell: the marker ring behind the button's faces, and the avatar's picture over them.
 void BuildCell(Node& cell, const PictureSource& pictureOf)
 {
-    cell.Transform().sizeDelta = {CellSize, CellSize};
+    cell.EditTransform().sizeDelta = {CellSize, CellSize};
     Node& marker = cell.CreateChild("Selection");
     marker.Stretch(-8, -8, -8, -8);
     marker.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius + 6).raycastTarget = false;
@@ -84,7 +84,7 @@ void UIAvatarSelectionView::Setup(const app::config::AvatarConfig& model)
     b->SetInteractable(model.IsAvailableOnStart);
     for (const auto& icon : b->stateIcons) {
         if (auto* image = ImageOf(icon)) {
-            image->color = platform::ui::Color{1, 1, 1, model.IsAvailableOnStart ? 1.0f : look::DisabledAlpha};
+            image->SetColor(platform::ui::Color{1, 1, 1, model.IsAvailableOnStart ? 1.0f : look::DisabledAlpha});
         }
     }
 }
@@ -229,8 +229,8 @@ void UIProfileItemAvatarPopupView::SetSelectedAvatarId(const contract::Guid& ava
                                  [&](const auto& avatar) { return avatar.Id == avatarId; });
     if (it != avatarModels_.end()) {
         auto& picture = Parts().Get<platform::ui::Image>(Id::MyAvatar);
-        picture.sprite = pictureOf && !it->Image.empty() ? pictureOf(it->Image) : platform::ui::NoSprite;
-        picture.color = picture.sprite != platform::ui::NoSprite ? platform::ui::Color{1, 1, 1, 1} : look::Control;
+        picture.SetSprite(pictureOf && !it->Image.empty() ? pictureOf(it->Image) : platform::ui::NoSprite);
+        picture.SetColor(picture.Sprite() != platform::ui::NoSprite ? platform::ui::Color{1, 1, 1, 1} : look::Control);
     }
     for (std::size_t i = 0; i < CellCount(); ++i) {
         UIAvatarSelectionView& cell = Cell(i);

@@ -208,11 +208,11 @@ TEST(UIEditorHexView, ShowsOneSubViewPerKindOfTile)
             EXPECT_EQ(sub->ActiveSelf(), sub->Name() == c.shown) << c.name << " " << sub->Name();
         }
         if (std::string(c.shown) == "land") {
-            EXPECT_EQ(view.land.image->sprite, c.picture) << c.name;
+            EXPECT_EQ(view.land.image->Sprite(), c.picture) << c.name;
             EXPECT_EQ(view.land.numberImage->ActiveSelf(), c.badge) << c.name;
         }
         if (std::string(c.shown) == "port") {
-            EXPECT_EQ(view.portIcon->sprite, b.SpriteOf("sprites/ports/wood.png")) << c.name;
+            EXPECT_EQ(view.portIcon->Sprite(), b.SpriteOf("sprites/ports/wood.png")) << c.name;
             for (const auto& link : view.links) {
                 EXPECT_EQ(link.link->ActiveSelf(), static_cast<int>(link.Direction) == c.link) << c.name;
             }
@@ -251,7 +251,7 @@ TEST(UIPreviewHexView, ShowsWaterOrTheLandPicture)
         EXPECT_EQ(view.waterHexView->ActiveSelf(), c.water) << c.name;
         EXPECT_EQ(view.resourceHexView->ActiveSelf(), !c.water) << c.name;
         if (!c.water) {
-            EXPECT_EQ(view.land.image->sprite, c.picture) << c.name;
+            EXPECT_EQ(view.land.image->Sprite(), c.picture) << c.name;
         }
     }
 }
@@ -268,7 +268,7 @@ TEST(UIRandomHexView, KeepsItsTemplatePictureAndShowsItsNumber)
     hex.AssignedDiceNumber = 11;
     view.SetupViewData(hex, {});
     EXPECT_EQ(view.HexType(), UIHexViewType::Random);
-    EXPECT_EQ(view.land.image->sprite, b.SpriteOf(b.look.sprites.randomTile));
+    EXPECT_EQ(view.land.image->Sprite(), b.SpriteOf(b.look.sprites.randomTile));
     EXPECT_EQ(view.land.numberText->GetText(), "11");
 }
 
@@ -289,20 +289,20 @@ TEST(UIMockWaterHexView, WavesStartFromTheTemplateEachTimeAndStopWhenParked)
         EXPECT_LE(p.y, home.y + 4);
         EXPECT_GE(wave.Transform().scale.x, 0.8f - 1e-5f);
         EXPECT_LE(wave.Transform().scale.x, 1.2f + 1e-5f);
-        EXPECT_EQ(view.wavesImage->color, UIMockWaterHexView::Transparent);
+        EXPECT_EQ(view.wavesImage->GetColor(), UIMockWaterHexView::Transparent);
     }
     // Within 4 s of delay and 2 s of fade the wave shows, never above 0.7.
     float highest = 0;
     for (int frame = 0; frame < 60 * 7; ++frame) {
         node->Update(1.0 / 60);
-        highest = std::max(highest, view.wavesImage->color.a);
+        highest = std::max(highest, view.wavesImage->GetColor().a);
     }
     EXPECT_GT(highest, 0.5f);
     EXPECT_LE(highest, UIMockWaterHexView::WaveOpacity + 1e-5f);
     node->SetActive(false);
     EXPECT_FALSE(view.WaveRunning());
     view.SetWaveSprite(platform::ui::NoSprite, random);
-    EXPECT_EQ(view.wavesImage->color, UIMockWaterHexView::Transparent);
+    EXPECT_EQ(view.wavesImage->GetColor(), UIMockWaterHexView::Transparent);
     EXPECT_FALSE(view.WaveRunning());
 }
 

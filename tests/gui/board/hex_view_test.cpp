@@ -109,7 +109,7 @@ TEST(UIResourceHexView, ShowsWhatEachTileAsks)
         hex.IsDisabledOnInitial = c.disabled;
         v.view.SetupViewData(hex, {});
         EXPECT_EQ(v.picture.ActiveSelf(), c.pictureShown) << c.name;
-        EXPECT_EQ(v.view.land.image->sprite, c.sprite) << c.name;
+        EXPECT_EQ(v.view.land.image->Sprite(), c.sprite) << c.name;
         EXPECT_EQ(v.badge.ActiveSelf(), c.badge) << c.name;
         EXPECT_EQ(v.fog.ActiveSelf(), c.fogShown) << c.name;
         EXPECT_EQ(v.disabled.ActiveSelf(), c.disabledShown) << c.name;
@@ -138,7 +138,7 @@ TEST(UIResourceHexView, AReusedViewDropsTheLastTilesFogAndScaleButAFadingRevealF
     v.view.RevealHex();
     v.root.Update(0.25);
     EXPECT_TRUE(v.fog.ActiveSelf());
-    EXPECT_NEAR(v.fog.GetComponent<platform::ui::Image>()->color.a, 0.5f, 1e-3f);
+    EXPECT_NEAR(v.fog.GetComponent<platform::ui::Image>()->GetColor().a, 0.5f, 1e-3f);
     v.view.SetupViewData(clear, {});
     EXPECT_TRUE(v.fog.ActiveSelf());
     v.root.Update(0.3);
@@ -182,7 +182,7 @@ TEST(UISeaPortHexView, ShowsOneLinkTowardItsTileAndGoesBeneathTheOthers)
             EXPECT_EQ(links[d]->ActiveSelf(), d == c.shown) << c.name << " direction " << d;
         }
         EXPECT_EQ(portNode.SiblingIndex(), 0) << c.name;
-        EXPECT_EQ(port.portIcon->sprite, PortSprite) << c.name;
+        EXPECT_EQ(port.portIcon->Sprite(), PortSprite) << c.name;
     }
 }
 

@@ -262,7 +262,7 @@ TEST_F(KeptBoard, AStillBoardDrawsNothingAndAWaveOnlyItsOwnRegion)
         EXPECT_FALSE(cached.full) << "frame " << frame;
         EXPECT_LE(static_cast<double>(cached.pixels), bound) << "frame " << frame;
         keptDrawn += cached.pixels > 0 ? 1 : 0;
-        if (sea.wavesImage->color.a > 0.35f) {
+        if (sea.wavesImage->GetColor().a > 0.35f) {
             break; // well up: the picture shows it
         }
     }

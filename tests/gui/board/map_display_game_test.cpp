@@ -327,19 +327,19 @@ TEST(UIMapDisplayGame, SeeThroughPreviewsStayStillAndRoadPreviewsTakeTheOwnersCo
     const auto corner = b.NodeWithEdges()->NodeCoordinate;
     b.board->PreviewBuildings({corner}, Piece(BuildingType::City, {}), {}, true, true);
     auto* city = b.board->PreviewBuildingViews().front();
-    EXPECT_FLOAT_EQ(city->icon->color.a, BaseBuildingView::TransparentAlpha);
+    EXPECT_FLOAT_EQ(city->icon->GetColor().a, BaseBuildingView::TransparentAlpha);
     EXPECT_FALSE(city->IsPreviewPlaying());
     city->EnablePreview();
-    EXPECT_FLOAT_EQ(city->icon->color.a, BaseBuildingView::TransparentAlpha);
+    EXPECT_FLOAT_EQ(city->icon->GetColor().a, BaseBuildingView::TransparentAlpha);
 
     b.board->PreviewRoads({b.AnEdge()}, Piece(BuildingType::Road, {}), {}, true, false);
     auto* road = b.board->RoadPreviews().front();
     road->DisablePreview();
-    EXPECT_EQ(road->icon->color, Red);
+    EXPECT_EQ(road->icon->GetColor(), Red);
     auto* background = b.board->RoadBackgroundPreviews().front();
-    const auto templateColour = background->icon->color;
+    const auto templateColour = background->icon->GetColor();
     background->DisablePreview();
-    EXPECT_EQ(background->icon->color, templateColour);
+    EXPECT_EQ(background->icon->GetColor(), templateColour);
     EXPECT_NE(templateColour, Red);
 }
 

@@ -36,8 +36,8 @@ struct DiscardWorld : EconomyWorld<GuiHarness>
     std::string Counter() { return View().Parts().Get<platform::ui::Text>(CardDiscardsPopupWidget::Counter).GetText(); }
     bool ArrowsReady()
     {
-        return View().Parts().Get<platform::ui::Image>(CardDiscardsPopupWidget::LeftArrow).color.a == 1.0f &&
-               View().Parts().Get<platform::ui::Image>(CardDiscardsPopupWidget::RightArrow).color.a == 1.0f;
+        return View().Parts().Get<platform::ui::Image>(CardDiscardsPopupWidget::LeftArrow).GetColor().a == 1.0f &&
+               View().Parts().Get<platform::ui::Image>(CardDiscardsPopupWidget::RightArrow).GetColor().a == 1.0f;
     }
     bool ButtonReady()
     {

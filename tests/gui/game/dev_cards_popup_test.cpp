@@ -354,7 +354,7 @@ TEST_P(DevCardsScreenshot, IsLaidOutForAPlayer)
     }
     for (const auto* slot : cards) {
         for (const auto& picture : {slot->cover, slot->icon}) {
-            EXPECT_NE(picture.Get()->GetComponent<platform::ui::Image>()->sprite, platform::ui::NoSprite)
+            EXPECT_NE(picture.Get()->GetComponent<platform::ui::Image>()->Sprite(), platform::ui::NoSprite)
                 << "a picture for every card";
         }
     }

@@ -139,7 +139,7 @@ TEST_F(LobbyScreens, AComputerSeatShowsTheDefaultAvatarPicture)
     Show<IUIGameLobbyPlayersPopupMediator>();
     const auto shown = [this](std::size_t seat) {
         const auto* chip = Players().Slot(seat).avatar.Get()->GetComponent<gui::UIAvatarView>();
-        return chip->iconImage.Get()->GetComponent<platform::ui::Image>()->sprite;
+        return chip->iconImage.Get()->GetComponent<platform::ui::Image>()->Sprite();
     };
     EXPECT_EQ(shown(0), OwnPicture);
     EXPECT_EQ(shown(1), DefaultPicture);

@@ -40,7 +40,7 @@ class ControlReportTest : public ::testing::Test
     {
         Node& node = parent.CreateChild(name);
         node.SetAnchors({0, 1}, {0, 1});
-        node.Transform().pivot = {0, 1};
+        node.EditTransform().pivot = {0, 1};
         node.SetAnchoredPosition({x, -y});
         node.SetSize({w, h});
         node.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1});

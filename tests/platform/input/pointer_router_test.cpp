@@ -66,7 +66,7 @@ struct Scene
     {
         Node& n = parent.CreateChild(name);
         n.SetAnchors({0, 1}, {0, 1});
-        n.Transform().pivot = {0, 1};
+        n.EditTransform().pivot = {0, 1};
         n.SetAnchoredPosition({r.x, -r.y});
         n.SetSize({r.w, r.h});
         n.AddComponent<Image>(Color{0.5f, 0.5f, 0.5f, 1});
@@ -324,7 +324,7 @@ TEST(Controls, ButtonStatesFollowThePointer)
     s.router.PointerDown(0, {150, 150});
     EXPECT_EQ(button.CurrentState(), SelectionState::Pressed);
     s.canvas.Update(1.0);
-    EXPECT_EQ(n.GetComponent<Image>()->tint, button.colors.pressed) << "the tint reaches the pressed colour";
+    EXPECT_EQ(n.GetComponent<Image>()->Tint(), button.colors.pressed) << "the tint reaches the pressed colour";
     s.router.PointerUp(0, {150, 150});
     s.router.PointerMove(0, {900, 900});
     EXPECT_EQ(button.CurrentState(), SelectionState::Selected) << "a pressed control keeps the selection";
@@ -574,7 +574,7 @@ TEST(WorldSpace, CameraMapsWorldToScreenAndZoomsAboutThePointer)
     world.SetSize({2000, 2000});
     Node& tile = world.CreateChild("tile");
     tile.SetAnchors({0, 1}, {0, 1});
-    tile.Transform().pivot = {0, 1};
+    tile.EditTransform().pivot = {0, 1};
     tile.SetAnchoredPosition({500, -300});
     tile.SetSize({100, 100});
     camera.content = world.Ref();

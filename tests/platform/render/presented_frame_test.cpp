@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Half a second at 0.05 s a frame: every frame of the run moves the panel.
         Change{"TweenRunning", [](Screen& s) { s.tweens.Play(tween::ScaleTo(*s.panel, 2.0f, 0.5f)); }, 8},
         // Fields written directly, as animations and views do.
-        Change{"ColourWritten", [](Screen& s) { s.panel->GetComponent<ui::Image>()->color.a = 0.5f; }, 1},
+        Change{"ColourWritten", [](Screen& s) { s.panel->GetComponent<ui::Image>()->SetAlpha(0.5f); }, 1},
         Change{"GroupFaded", [](Screen& s) { s.panel->GetComponent<ui::CanvasGroup>()->alpha = 0.5f; }, 1},
         Change{"LayoutSpacingWritten",
                [](Screen& s) { s.row->GetComponent<ui::HorizontalLayoutGroup>()->spacing = 30; }, 1},

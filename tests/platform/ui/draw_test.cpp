@@ -32,7 +32,7 @@ struct Scene
     {
         Node& n = parent.CreateChild("n");
         n.SetAnchors({0, 1}, {0, 1});
-        n.Transform().pivot = {0, 1};
+        n.EditTransform().pivot = {0, 1};
         n.SetAnchoredPosition({r.x, -r.y});
         n.SetSize({r.w, r.h});
         n.AddComponent<Image>(color);

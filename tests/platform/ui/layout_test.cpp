@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace platform::ui {
 namespace {
 
@@ -28,7 +31,7 @@ struct Fixture
         canvas.SetScreenSize({1920, 1080});
         panel = &canvas.Root().CreateChild("panel");
         panel->SetAnchors({0, 1}, {0, 1});
-        panel->Transform().pivot = {0, 1};
+        panel->EditTransform().pivot = {0, 1};
         panel->SetAnchoredPosition({100, -50});
         panel->SetSize({400, 300});
     }
@@ -66,7 +69,7 @@ TEST(RectTransformLayout, AnchorsPivotsAndOffsetsGiveTheExpectedScreenRectangles
     for (const auto& c : cases) {
         Fixture f;
         Node& child = f.panel->CreateChild("child");
-        child.Transform() = c.t;
+        child.EditTransform() = c.t;
         f.canvas.Layout();
         ExpectRect(child.ScreenRect(), c.expected, c.name);
     }
@@ -78,7 +81,7 @@ TEST(RectTransformLayout, ScaleOfAParentCarriesToItsChildren)
     f.panel->SetScale({0.5f, 0.5f}); // about its upper-left pivot
     Node& child = f.panel->CreateChild("child");
     child.SetAnchors({1, 0}, {1, 0});
-    child.Transform().pivot = {1, 0};
+    child.EditTransform().pivot = {1, 0};
     child.SetSize({40, 20});
     f.canvas.Layout();
     ExpectRect(child.ScreenRect(), {100 + 200 - 20, 50 + 150 - 10, 20, 10}, "lower-right child of a half-size panel");
@@ -103,7 +106,7 @@ TEST(CanvasScaling, KeepsTheReferenceAspectAndAnchorsToTheEdges)
         canvas.SetScreenSize(c.screen);
         Node& corner = canvas.Root().CreateChild("upper-right button");
         corner.SetAnchors({1, 1}, {1, 1});
-        corner.Transform().pivot = {1, 1};
+        corner.EditTransform().pivot = {1, 1};
         corner.SetSize({88, 88});
         canvas.Layout();
         EXPECT_NEAR(canvas.Scale(), c.scale, 1e-4f);
@@ -121,7 +124,7 @@ TEST(LayoutGroups, VerticalGroupStacksActiveChildrenAndFitsItsHeight)
     Fixture f;
     Node& list = f.panel->CreateChild("list");
     list.SetAnchors({0, 1}, {1, 1});
-    list.Transform().pivot = {0.5f, 1};
+    list.EditTransform().pivot = {0.5f, 1};
     list.SetSize({0, 0});
     auto& group = list.AddComponent<VerticalLayoutGroup>();
     group.padding = {10, 10, 5, 5};
@@ -211,7 +214,7 @@ TEST(SceneTree, ReparentingWithWorldPositionStaysKeepsTheScreenRectangle)
     Fixture f;
     Node& other = f.canvas.Root().CreateChild("other");
     other.SetAnchors({0, 0}, {0, 0});
-    other.Transform().pivot = {0, 0};
+    other.EditTransform().pivot = {0, 0};
     other.SetAnchoredPosition({700, 100});
     other.SetSize({300, 300});
     other.SetScale({2, 2});
@@ -344,7 +347,7 @@ TEST(FrameBookkeeping, AChangeOfValuesLaysOutOnlyWhatItMoves)
     Fixture f;
     Node& list = f.panel->CreateChild("list");
     list.SetAnchors({0, 1}, {1, 1});
-    list.Transform().pivot = {0.5f, 1};
+    list.EditTransform().pivot = {0.5f, 1};
     auto& group = list.AddComponent<VerticalLayoutGroup>();
     group.controlChildHeight = true;
     std::vector<LayoutElement*> rows;
@@ -388,6 +391,139 @@ TEST(FrameBookkeeping, AChangeOfValuesLaysOutOnlyWhatItMoves)
     f.panel->CreateChild("new");
     f.canvas.Layout();
     EXPECT_GT(still.layouts, stillBefore);
+}
+
+} // namespace
+} // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+// Counts how often the canvas asks it for changes; it either reports its own (and is asked only then) or is
+// asked every frame.
+template <bool Reports> class AskProbe final : public Cloneable<AskProbe<Reports>>
+{
+  public:
+    static constexpr bool ReportsOwnChanges = Reports;
+    void Draw(DrawContext& /*context*/) const override {}
+    bool TakeChange() override
+    {
+        ++asked;
+        return std::exchange(changed, false);
+    }
+    void Change()
+    {
+        changed = true;
+        this->ReportChange();
+    }
+    int asked = 0;
+    bool changed = false;
+};
+
+// A still tree is asked only where something must be asked each frame; a reported change, a transform taken for
+// writing, a new value of a picture and a subtree turned on or moved still reach layout and drawing.
+TEST(FrameBookkeeping, AStillTreeIsAskedOnlyWhereSomethingReportedOrMustBeAsked)
+{
+    struct Tree
+    {
+        Fixture f;
+        Node* aside = nullptr;
+        Node* deep = nullptr;
+        Image* picture = nullptr;
+        AskProbe<true>* reporting = nullptr;
+        AskProbe<false>* polled = nullptr;
+        render::DrawList list;
+        Tree()
+        {
+            aside = &f.panel->CreateChild("aside");
+            polled = &aside->AddComponent<AskProbe<false>>();
+            Node& board = f.panel->CreateChild("board");
+            deep = &board.CreateChild("row").CreateChild("tile");
+            deep->SetSize({20, 20});
+            picture = &deep->AddComponent<Image>(Color{1, 0, 0, 1});
+            reporting = &deep->AddComponent<AskProbe<true>>();
+            Settle();
+        }
+        void Settle()
+        {
+            for (int i = 0; i < 3; ++i) {
+                f.canvas.Layout();
+                f.canvas.Draw(list);
+            }
+        }
+        // Whether the next frame lays out and draws.
+        bool Frame()
+        {
+            const std::uint64_t before = f.canvas.LayoutPasses();
+            f.canvas.Layout();
+            const bool drew = f.canvas.NeedsDraw();
+            f.canvas.Draw(list);
+            return f.canvas.LayoutPasses() > before && drew;
+        }
+    };
+
+    {
+        Tree t;
+        const int reportingAsked = t.reporting->asked, polledAsked = t.polled->asked;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(t.Frame());
+        }
+        EXPECT_EQ(t.reporting->asked, reportingAsked) << "a still subtree is not walked";
+        EXPECT_EQ(t.polled->asked, polledAsked + 5) << "a component that must be asked is asked every frame";
+        // Reading a transform or writing a picture's value again changes nothing.
+        EXPECT_FLOAT_EQ(t.deep->Transform().sizeDelta.x, 20);
+        t.picture->SetColor(Color{1, 0, 0, 1});
+        EXPECT_FALSE(t.Frame());
+        EXPECT_EQ(t.reporting->asked, reportingAsked);
+    }
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(Tree&)> change;
+    };
+    const Case cases[] = {
+        {"a reported change", [](Tree& t) { t.reporting->Change(); }},
+        {"a picture's new colour", [](Tree& t) { t.picture->SetAlpha(0.5f); }},
+        {"a picture's new sprite", [](Tree& t) { t.picture->SetSprite(7); }},
+        {"a transform written", [](Tree& t) { t.deep->EditTransform().anchoredPosition.x += 3; }},
+        {"a change while the subtree was off, turned on again",
+         [](Tree& t) {
+             Node& row = *t.deep->Parent();
+             row.SetActive(false);
+             t.Settle();
+             t.picture->SetAlpha(0.25f);
+             row.SetActive(true);
+         }},
+        {"a change after the subtree was off and on again",
+         [](Tree& t) {
+             Node& row = *t.deep->Parent();
+             row.SetActive(false);
+             t.Settle();
+             t.reporting->Change();
+             row.SetActive(true);
+             t.Settle();
+             t.picture->SetAlpha(0.25f);
+         }},
+        {"a change after the subtree moved under a still parent",
+         [](Tree& t) {
+             t.deep->Parent()->SetParent(*t.aside, false);
+             t.Settle();
+             t.picture->SetAlpha(0.75f);
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree t;
+        c.change(t);
+        EXPECT_TRUE(t.Frame()) << c.name;
+        EXPECT_FALSE(t.Frame()) << c.name << ": then it rests";
+        // What was drawn is the picture as it is now.
+        bool found = false;
+        for (const auto& command : t.list.Commands()) {
+            found = found || (command.color == t.picture->GetColor() && command.sprite == t.picture->Sprite());
+        }
+        EXPECT_TRUE(found) << c.name;
+    }
 }
 
 } // namespace

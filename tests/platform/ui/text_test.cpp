@@ -63,7 +63,7 @@ struct Label
         canvas.SetMeasurer(&measurer);
         node = &canvas.Root().CreateChild("label");
         node->SetAnchors({0, 1}, {0, 1});
-        node->Transform().pivot = {0, 1};
+        node->EditTransform().pivot = {0, 1};
         node->SetAnchoredPosition({100, -100});
         node->SetSize(size);
         text = &node->AddComponent<Text>(std::move(content), FontSpec{20, false});

@@ -17,7 +17,7 @@ struct TurnedPiece
     {
         canvas.SetScreenSize({1920, 1080});
         piece.SetAnchors({0, 1}, {0, 1});
-        piece.Transform().pivot = {0.5f, 0};
+        piece.EditTransform().pivot = {0.5f, 0};
         piece.SetAnchoredPosition({500, -500});
         piece.SetSize({12, 100});
         piece.SetRotation(degrees);

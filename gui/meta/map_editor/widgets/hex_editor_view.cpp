@@ -20,7 +20,7 @@ void Show(const platform::ui::NodeRef& ref, bool shown)
 void SetSprite(const platform::ui::NodeRef& ref, platform::ui::SpriteId sprite)
 {
     if (auto* node = ref.Get(); node && node->GetComponent<platform::ui::Image>()) {
-        node->GetComponent<platform::ui::Image>()->sprite = sprite;
+        node->GetComponent<platform::ui::Image>()->SetSprite(sprite);
     }
 }
 

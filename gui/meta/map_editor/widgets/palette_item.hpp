@@ -70,7 +70,7 @@ template <class Derived, class Value> class PaletteItem : public platform::ui::C
     void ShowImage(platform::ui::SpriteId sprite)
     {
         if (auto* node = image.Get(); node && node->GetComponent<platform::ui::Image>()) {
-            node->GetComponent<platform::ui::Image>()->sprite = sprite;
+            node->GetComponent<platform::ui::Image>()->SetSprite(sprite);
         }
     }
 

@@ -268,7 +268,7 @@ TEST(MainMenu, AnAvatarNamedByWebAddressComesThroughTheDownloadServiceAndAStaleA
     avatars.at(1).Image = "http://pictures.example/grace.png";
     gui.avatarPicture = 7;
     gui.ShowMenu();
-    auto icon = [&] { return gui.Part(MainMenuWidget::AvatarIcon).GetComponent<platform::ui::Image>()->sprite; };
+    auto icon = [&] { return gui.Part(MainMenuWidget::AvatarIcon).GetComponent<platform::ui::Image>()->Sprite(); };
     ASSERT_EQ(downloads->asked.size(), 1u);
     EXPECT_EQ(downloads->asked[0].url, "HTTPS://pictures.example/ada.png");
     EXPECT_TRUE(downloads->asked[0].isUsingCache);
@@ -300,7 +300,7 @@ TEST(MainMenu, TheChipFollowsTheUserAndASecondShowingReplaysTheTheme)
     gui.ShowMenu();
     auto& chip = gui.View().Parts().Get<gui::UIMainMenuAvatarView>(MainMenuWidget::Avatar);
     auto name = [&] { return gui.Part(MainMenuWidget::AvatarName).GetComponent<platform::ui::Text>()->GetText(); };
-    auto icon = [&] { return gui.Part(MainMenuWidget::AvatarIcon).GetComponent<platform::ui::Image>()->sprite; };
+    auto icon = [&] { return gui.Part(MainMenuWidget::AvatarIcon).GetComponent<platform::ui::Image>()->Sprite(); };
     EXPECT_EQ(name(), "Ada");
     EXPECT_EQ(icon(), 7u);
     ASSERT_NE(gui.Manager().MyPlayer(), nullptr);

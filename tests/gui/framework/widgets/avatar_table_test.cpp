@@ -122,7 +122,7 @@ TEST(UICurrentStatsAvatarView, HighlightsOnlyTheLocalPlayersRow)
     for (bool isMyPlayer : {true, false, true}) {
         view.Setup(isMyPlayer ? mine : Player(2, "Bo"), isMyPlayer);
         EXPECT_EQ(highlight.ActiveSelf(), isMyPlayer);
-        EXPECT_EQ(icon.GetComponent<platform::ui::Image>()->sprite, 3u);
+        EXPECT_EQ(icon.GetComponent<platform::ui::Image>()->Sprite(), 3u);
     }
     EXPECT_EQ(view.Model(), mine);
 }

@@ -82,9 +82,9 @@ TEST(UIAvatarView, ShowsTheModelOrItsDefaults)
         Profile profile;
         const Color before = chip.Get<platform::ui::Text>("Name").GetColor();
         chip.view->Setup(profile.Model(c.name, c.icon, c.frame));
-        EXPECT_EQ(chip.Get<platform::ui::Image>("Icon").sprite, c.shownIcon);
+        EXPECT_EQ(chip.Get<platform::ui::Image>("Icon").Sprite(), c.shownIcon);
         if (c.withFrame) {
-            EXPECT_EQ(chip.Get<platform::ui::Image>("Frame").sprite, c.shownFrame);
+            EXPECT_EQ(chip.Get<platform::ui::Image>("Frame").Sprite(), c.shownFrame);
         }
         const auto& name = chip.Get<platform::ui::Text>("Name");
         EXPECT_EQ(name.GetText(), c.name);
@@ -92,7 +92,7 @@ TEST(UIAvatarView, ShowsTheModelOrItsDefaults)
         if (!c.coloredName) {
             EXPECT_EQ(name.GetColor().r, before.r);
         }
-        EXPECT_FLOAT_EQ(chip.Get<platform::ui::Image>("Colour").color.g, 0.4f);
+        EXPECT_FLOAT_EQ(chip.Get<platform::ui::Image>("Colour").GetColor().g, 0.4f);
     }
 }
 

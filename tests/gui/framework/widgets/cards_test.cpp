@@ -30,10 +30,10 @@ struct Slot
     {
         canvas.SetScreenSize({1920, 1080});
         Node& root = canvas.Root().CreateChild("Slot");
-        root.Transform().anchorMin = root.Transform().anchorMax = {0, 1};
-        root.Transform().pivot = {0, 1};
-        root.Transform().anchoredPosition = {100, -100};
-        root.Transform().sizeDelta = {100, 100};
+        root.EditTransform().anchorMin = root.EditTransform().anchorMax = {0, 1};
+        root.EditTransform().pivot = {0, 1};
+        root.EditTransform().anchoredPosition = {100, -100};
+        root.EditTransform().sizeDelta = {100, 100};
         holder = &root.AddComponent<gui::UISimpleCardHolder>();
         Node& cardNode = root.CreateChild("Card");
         cardNode.Stretch();
@@ -68,7 +68,7 @@ TEST(UIBaseCardHolder, ShowsTheCardsPicturesAndKeepsTheLastModelWhenEmptied)
     EXPECT_TRUE(slot.holder->IsEmpty());
     slot.holder->AddCard(Card(3, 0));
     EXPECT_FALSE(slot.holder->IsEmpty());
-    EXPECT_EQ(slot.Face().sprite, 3u);
+    EXPECT_EQ(slot.Face().Sprite(), 3u);
     EXPECT_FALSE(slot.view->cover.Get()->ActiveSelf()) << "no cover: the face alone";
     slot.holder->RemoveCard();
     EXPECT_TRUE(slot.holder->IsEmpty());
@@ -76,9 +76,9 @@ TEST(UIBaseCardHolder, ShowsTheCardsPicturesAndKeepsTheLastModelWhenEmptied)
     EXPECT_EQ(slot.holder->CardModel().CardSprite, 3u);
     slot.holder->AddCard(Card(4, 5));
     EXPECT_TRUE(slot.view->Owner().ActiveSelf());
-    EXPECT_EQ(slot.Face().sprite, 4u);
+    EXPECT_EQ(slot.Face().Sprite(), 4u);
     EXPECT_TRUE(slot.view->cover.Get()->ActiveSelf());
-    EXPECT_EQ(slot.Cover().sprite, 5u);
+    EXPECT_EQ(slot.Cover().Sprite(), 5u);
     EXPECT_FALSE(slot.holder->IsTable());
     EXPECT_EQ(slot.holder->Size(), (Vec2{100, 100}));
 }
@@ -162,7 +162,7 @@ TEST(UISelectedCardView, HiddenWhileSelectedItComesBackUnselectedAtScaleOne)
     view.Setup(7, 8);
     EXPECT_FALSE(frame.ActiveSelf());
     EXPECT_EQ(animated.Transform().scale, (Vec2{1, 1}));
-    EXPECT_EQ(view.icon.Get()->GetComponent<platform::ui::Image>()->sprite, 8u);
+    EXPECT_EQ(view.icon.Get()->GetComponent<platform::ui::Image>()->Sprite(), 8u);
 }
 
 TEST(UIDraggableCardView, FollowsTheFingerAndForgetsItsCardWhenHidden)

@@ -141,11 +141,11 @@ TEST(ButtonWithStatesControl, ADisabledButtonsLabelAndIconFadeWithItsFace)
     canvas.SetMeasurer(&measurer);
     canvas.SetScreenSize({1920, 1080});
     Node& root = canvas.Root().CreateChild("Button");
-    root.Transform().sizeDelta = {400, 96};
+    root.EditTransform().sizeDelta = {400, 96};
     gui::widgets::StateButton(gui::look::Control, gui::look::Text, "Campaign")(root);
     Node& icon = root.CreateChild("Icon");
-    icon.Transform().sizeDelta = {56, 56};
-    icon.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1}).sprite = 1;
+    icon.EditTransform().sizeDelta = {56, 56};
+    icon.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1}).SetSprite(1);
     auto& button = *root.GetComponent<gui::UIButtonWithStates>();
     button.stateIcons.push_back(icon.Ref());
 
@@ -258,16 +258,16 @@ TEST(NotificationButtonControl, ShowsTheLookOfItsStateAndThePressedSpriteWhilePr
     notification.inActiveIcon = 3;
     notification.pressedInactiveIcon = 4;
     notification.SetActive(true);
-    EXPECT_EQ(icon.sprite, 1u);
+    EXPECT_EQ(icon.Sprite(), 1u);
     platform::ui::PointerEventData data;
     control.OnPointerDown(data);
     canvas.Update(0.016);
-    EXPECT_EQ(icon.sprite, 2u);
+    EXPECT_EQ(icon.Sprite(), 2u);
     notification.SetActive(false);
-    EXPECT_EQ(icon.sprite, 4u);
+    EXPECT_EQ(icon.Sprite(), 4u);
     control.OnPointerUp(data);
     canvas.Update(0.016);
-    EXPECT_EQ(icon.sprite, 3u);
+    EXPECT_EQ(icon.Sprite(), 3u);
 }
 
 TEST(ImageFader, FadesInToItsValueAndOutToNothing)
@@ -279,17 +279,17 @@ TEST(ImageFader, FadesInToItsValueAndOutToNothing)
     auto& fader = node.AddComponent<gui::UIImageFader>(tweens);
     fader.image = node.Ref();
     fader.FadeIn();
-    EXPECT_EQ(image.color.a, 0);
+    EXPECT_EQ(image.GetColor().a, 0);
     for (int i = 0; i < 30; ++i) {
         tweens.Tick(0.01, 0.01);
     }
-    EXPECT_NEAR(image.color.a, 0.8f, 1e-4);
+    EXPECT_NEAR(image.GetColor().a, 0.8f, 1e-4);
     fader.FadeOut();
-    EXPECT_EQ(image.color.a, 1);
+    EXPECT_EQ(image.GetColor().a, 1);
     for (int i = 0; i < 30; ++i) {
         tweens.Tick(0.01, 0.01);
     }
-    EXPECT_NEAR(image.color.a, 0, 1e-4);
+    EXPECT_NEAR(image.GetColor().a, 0, 1e-4);
 }
 
 TEST(TextWithDuplicate, MirrorsTheOriginFromTheStartAndOnEveryChangeUntilItGoes)

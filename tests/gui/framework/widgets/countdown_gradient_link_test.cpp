@@ -200,7 +200,7 @@ TEST(TextLinkClickHandler, OpensTheLinkUnderTheTapAndNothingBesideIt)
 {
     ScreenshotHarness screen({1280, 720});
     Node& node = screen.GuiRoot().CreateChild("Label");
-    node.Transform().sizeDelta = {800, 80};
+    node.EditTransform().sizeDelta = {800, 80};
     auto& label = node.AddComponent<platform::ui::Text>("Read <link=\"https://rules.brimholt.example/\">the "
                                                         "rules</link> or <link=\"https://evil.example/\">this</link>");
     label.SetAlignment(platform::ui::Alignment::MiddleLeft);

@@ -117,7 +117,7 @@ TEST(HudResourceSlot, ShowsItsPictureAndAmountAndShakesItsAnimatedPart)
     slot.animationRoot = shake.Ref();
 
     slot.Setup({contract::Guid::Parse("5f3c2a10-0000-4000-8000-000000000001"), 7, 8, 9});
-    EXPECT_EQ(icon.GetComponent<platform::ui::Image>()->sprite, 7u);
+    EXPECT_EQ(icon.GetComponent<platform::ui::Image>()->Sprite(), 7u);
     EXPECT_EQ(count.GetComponent<platform::ui::Text>()->GetText(), "0");
     slot.UpdateAmount(4);
     EXPECT_EQ(count.GetComponent<platform::ui::Text>()->GetText(), "4");
@@ -144,7 +144,7 @@ TEST(BuildingButton, PutsItsPictureOnEveryStateIconAndCopiesWithoutTheTradeActio
     button.Setup(model);
     button.SetupIcon(42);
     for (const auto& icon : button.stateIcons) {
-        EXPECT_EQ(icon.Get()->GetComponent<platform::ui::Image>()->sprite, 42u);
+        EXPECT_EQ(icon.Get()->GetComponent<platform::ui::Image>()->Sprite(), 42u);
     }
     int traded = 0;
     button.SetTrade([&traded](const gui::ResourceAmounts&) { ++traded; }, {});

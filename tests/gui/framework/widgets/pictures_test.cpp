@@ -53,12 +53,12 @@ TEST(Pictures, EveryNamedPictureIsAnAssetTheRendererLoads)
         const platform::ui::SpriteId sprite = pictureOf(address);
         sprites.emplace_back(address, sprite);
         platform::ui::Node& cell = sheet.CreateChild(address);
-        cell.Transform().anchorMin = cell.Transform().anchorMax = {0, 1};
-        cell.Transform().pivot = {0, 1};
-        cell.Transform().anchoredPosition = {static_cast<float>(20 + (i % 14) * 134),
-                                             static_cast<float>(-20 - (i / 14) * 200)};
-        cell.Transform().sizeDelta = {120, 180};
-        cell.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1}).sprite = sprite;
+        cell.EditTransform().anchorMin = cell.EditTransform().anchorMax = {0, 1};
+        cell.EditTransform().pivot = {0, 1};
+        cell.EditTransform().anchoredPosition = {static_cast<float>(20 + (i % 14) * 134),
+                                                 static_cast<float>(-20 - (i / 14) * 200)};
+        cell.EditTransform().sizeDelta = {120, 180};
+        cell.AddComponent<platform::ui::Image>(platform::ui::Color{1, 1, 1, 1}).SetSprite(sprite);
         ++i;
     }
     screen.Draw();

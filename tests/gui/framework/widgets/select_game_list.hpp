@@ -91,10 +91,10 @@ inline std::unique_ptr<platform::ui::Node> ListPopupView::BuildTemplate(gui::UIA
     auto& game = entry.AddComponent<ListGameView>();
     const auto place = [&entry](const char* name, gui::Vec2 position, gui::Vec2 size) -> Node& {
         Node& node = entry.CreateChild(name);
-        node.Transform().anchorMin = node.Transform().anchorMax = {0, 0.5f};
-        node.Transform().pivot = {0, 0.5f};
-        node.Transform().anchoredPosition = position;
-        node.Transform().sizeDelta = size;
+        node.EditTransform().anchorMin = node.EditTransform().anchorMax = {0, 0.5f};
+        node.EditTransform().pivot = {0, 0.5f};
+        node.EditTransform().anchoredPosition = position;
+        node.EditTransform().sizeDelta = size;
         return node;
     };
     const auto label = [&](const char* name, gui::Vec2 position, gui::Vec2 size, float fontSize, bool bold,
@@ -123,8 +123,8 @@ inline std::unique_ptr<platform::ui::Node> ListPopupView::BuildTemplate(gui::UIA
         gui::widgets::AddAvatarChip(avatar, player, {0, 14}, 76, pictureOf, false, 30, 104);
         avatar.SetActive(false);
         Node& empty = slot.CreateChild("Empty");
-        empty.Transform().anchoredPosition = {0, 14};
-        empty.Transform().sizeDelta = {76, 76};
+        empty.EditTransform().anchoredPosition = {0, 14};
+        empty.EditTransform().sizeDelta = {76, 76};
         empty.AddComponent<platform::ui::Image>(look::Panel.WithAlpha(1), 38).raycastTarget = false;
         Node& plus = empty.CreateChild("Plus");
         plus.Stretch();

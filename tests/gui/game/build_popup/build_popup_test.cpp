@@ -36,7 +36,7 @@ class BuildPopup : public ::testing::Test
     static bool Active(const gui::UISimpleCardHolder& holder)
     {
         const auto* image = holder.Owner().Child(0)->Child(0)->GetComponent<platform::ui::Image>();
-        return image->tint.a > 0.9f;
+        return image->Tint().a > 0.9f;
     }
     std::vector<bool> Row()
     {

@@ -75,7 +75,7 @@ TEST_P(Podium, ShowsTheFirstFourByPlacementWithTheirCrownsAndPoints)
         const std::int32_t placement = c.placements[c.podium[i]];
         EXPECT_EQ(chip.Model()->PlayerId(), ids[c.podium[i]]) << "place " << i;
         EXPECT_EQ(chip.score.Get()->GetComponent<platform::ui::Text>()->GetText(), std::to_string(12 - placement));
-        const auto crown = chip.crown.Get()->GetComponent<platform::ui::Image>()->sprite;
+        const auto crown = chip.crown.Get()->GetComponent<platform::ui::Image>()->Sprite();
         EXPECT_EQ(crown, world.Picture(placement <= 4 ? gui::stats::pictures::Crowns[placement - 1]
                                                       : gui::stats::pictures::DefaultCrown));
         EXPECT_EQ(chip.step.Get()->Transform().sizeDelta.y, gui::GameCompletedSummaryPlayerView::StepHeight(placement));

@@ -100,7 +100,7 @@ TEST_P(GameCompletedScreenshot, IsLaidOutForAPlayer)
         std::set<platform::ui::SpriteId> crowns;
         for (std::size_t i = 0; i < 4; ++i) {
             const auto& chip = *view.Chips()[i];
-            crowns.insert(chip.crown.Get()->GetComponent<platform::ui::Image>()->sprite);
+            crowns.insert(chip.crown.Get()->GetComponent<platform::ui::Image>()->Sprite());
             EXPECT_EQ(chip.selection.Get()->ActiveInHierarchy(),
                       chip.Model()->PlayerId() == ids[page == Page::FourMeFirst ? 0 : 2]);
             if (i > 0) {

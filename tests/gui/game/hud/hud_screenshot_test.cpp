@@ -51,7 +51,7 @@ std::vector<std::string> Covering(const Node& root, Vec2 point)
         return found;
     }
     const auto* image = root.GetComponent<platform::ui::Image>();
-    if (image != nullptr && image->color.a > 0 && root.ScreenRect().Contains(point)) {
+    if (image != nullptr && image->GetColor().a > 0 && root.ScreenRect().Contains(point)) {
         found.push_back(root.Name());
     }
     for (const auto& child : root.Children()) {
@@ -232,9 +232,9 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
         int greyed = 0;
         for (const auto* holder : view.UsedCardHolders()) {
             const auto& image = *holder->Owner().Child(0)->Child(0)->GetComponent<platform::ui::Image>();
-            greyed += image.tint.a < 0.5f ? 1 : 0;
-            if (image.tint.a < 0.5f) {
-                EXPECT_FLOAT_EQ(image.tint.a, gui::look::DisabledAlpha);
+            greyed += image.Tint().a < 0.5f ? 1 : 0;
+            if (image.Tint().a < 0.5f) {
+                EXPECT_FLOAT_EQ(image.Tint().a, gui::look::DisabledAlpha);
             }
         }
         EXPECT_EQ(greyed, 2);

@@ -116,7 +116,7 @@ TEST(HudViewPlayers, APlayerWithoutAPictureShowsTheDefaultOneOnChipAndBanner)
     ASSERT_EQ(hud.Banner().State(), gui::UIViewState::Shown);
     const auto* icon = hud.Banner().avatarView.Get()->Find("Icon");
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->GetComponent<platform::ui::Image>()->sprite, defaultIcon);
+    EXPECT_EQ(icon->GetComponent<platform::ui::Image>()->Sprite(), defaultIcon);
 }
 
 TEST(HudViewPlayers, TheCurrentPlayersChipLeadsTheRowAndItsBannerShowsOncePerChange)
@@ -409,13 +409,13 @@ TEST(HudViewWidgets, TheDiceLogShowsTheFacesOfTheThrowAndIgnoresFacesItHasNot)
     EXPECT_FALSE(root.ActiveSelf());
     log.Show({{}, 6, 1, contract::DiceEventType::Barbarian});
     EXPECT_TRUE(root.ActiveSelf());
-    EXPECT_EQ(faces[0]->GetComponent<platform::ui::Image>()->sprite, 16u);
-    EXPECT_EQ(faces[1]->GetComponent<platform::ui::Image>()->sprite, 11u);
-    EXPECT_EQ(faces[2]->GetComponent<platform::ui::Image>()->sprite, 33u);
+    EXPECT_EQ(faces[0]->GetComponent<platform::ui::Image>()->Sprite(), 16u);
+    EXPECT_EQ(faces[1]->GetComponent<platform::ui::Image>()->Sprite(), 11u);
+    EXPECT_EQ(faces[2]->GetComponent<platform::ui::Image>()->Sprite(), 33u);
     LogLines lines;
     log.Show({{}, 7, 1, contract::DiceEventType::Science});
     log.Show({{}, 2, 2, static_cast<contract::DiceEventType>(9)});
-    EXPECT_EQ(faces[0]->GetComponent<platform::ui::Image>()->sprite, 16u);
+    EXPECT_EQ(faces[0]->GetComponent<platform::ui::Image>()->Sprite(), 16u);
     EXPECT_TRUE(lines.Has("a throw without a face to show was ignored"));
 }
 

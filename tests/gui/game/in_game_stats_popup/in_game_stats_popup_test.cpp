@@ -120,7 +120,7 @@ TEST_P(Histogram, BarsGrowInASecondToTheirShareOfTheMostThrownSum)
         const auto sum = static_cast<std::int32_t>(i) + 2;
         const auto found = c.throws.find(sum);
         EXPECT_NEAR(bar.Transform().sizeDelta.y, c.shares[i] * height, 0.01f) << "sum " << sum;
-        EXPECT_NEAR(bar.GetComponent<platform::ui::Image>()->color.a, c.shares[i], 1e-5f) << "sum " << sum;
+        EXPECT_NEAR(bar.GetComponent<platform::ui::Image>()->GetColor().a, c.shares[i], 1e-5f) << "sum " << sum;
         const auto& label = *column.rollsNumberLabel.Get();
         EXPECT_EQ(label.GetComponent<platform::ui::Text>()->GetText(),
                   std::to_string(found != c.throws.end() ? found->second : 0));

@@ -68,7 +68,7 @@ TEST_P(InGameStatsScreenshot, IsLaidOutForAPlayer)
         const float expected = most > 0 ? height * static_cast<float>(count) / static_cast<float>(most) : 0;
         EXPECT_NEAR(bar.ScreenRect().h, expected, 2.0f) << "sum " << sum;
         if (count == most && most > 0) {
-            EXPECT_FLOAT_EQ(bar.GetComponent<platform::ui::Image>()->color.a, 1.0f);
+            EXPECT_FLOAT_EQ(bar.GetComponent<platform::ui::Image>()->GetColor().a, 1.0f);
             const platform::ui::Rect r = bar.ScreenRect();
             EXPECT_TRUE(Near(screen.AtScreen({r.x + r.w * 0.5f, r.y + 8}), gui::look::SeaLight, 0.05f)) << sum;
         }

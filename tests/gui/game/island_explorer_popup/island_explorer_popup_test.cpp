@@ -35,9 +35,9 @@ TEST(IslandExplorerPopup, ShowsTheExplorerAsTheHudCachedThem)
         ASSERT_NE(chip.Model(), nullptr);
         EXPECT_EQ(chip.Model()->PlayerId(), s.shown);
         const auto& cached = *w.Manager().GetPlayerById(s.shown);
-        EXPECT_EQ(chip.iconImage.Get()->GetComponent<platform::ui::Image>()->sprite,
+        EXPECT_EQ(chip.iconImage.Get()->GetComponent<platform::ui::Image>()->Sprite(),
                   cached.AvatarIcon != platform::ui::NoSprite ? cached.AvatarIcon : chip.defaultIconSprite);
-        EXPECT_EQ(chip.colorImage.Get()->GetComponent<platform::ui::Image>()->color, cached.Color);
+        EXPECT_EQ(chip.colorImage.Get()->GetComponent<platform::ui::Image>()->GetColor(), cached.Color);
         EXPECT_EQ(chip.playerNameText.Get()->GetComponent<platform::ui::Text>()->GetText(), cached.GetPlayerName());
         w.Tap(view.Parts().Node(IslandExplorerPopupWidget::Continue));
         w.RunUntilIdle();

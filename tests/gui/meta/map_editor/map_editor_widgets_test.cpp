@@ -69,7 +69,7 @@ class HexCell : public ::testing::Test
     static bool Shown(const platform::ui::NodeRef& ref) { return ref.Get()->ActiveSelf(); }
     platform::ui::SpriteId TileSprite() const
     {
-        return cell->tileImage.Get()->GetComponent<platform::ui::Image>()->sprite;
+        return cell->tileImage.Get()->GetComponent<platform::ui::Image>()->Sprite();
     }
     std::string NumberText() const { return cell->numberText.Get()->GetComponent<platform::ui::Text>()->GetText(); }
 
@@ -98,7 +98,7 @@ TEST_F(HexCell, APortIsTurnedByTheTableAngleOfTheSideItFacesPlusTheAdditionalAng
     EXPECT_FALSE(Shown(cell->tile));
     EXPECT_FLOAT_EQ(cell->port.Get()->Transform().rotation, -120 + 30);
     EXPECT_TRUE(Shown(cell->portIcon));
-    EXPECT_EQ(cell->portIcon.Get()->GetComponent<platform::ui::Image>()->sprite, Sprite("sprites/ports/wood.png"));
+    EXPECT_EQ(cell->portIcon.Get()->GetComponent<platform::ui::Image>()->Sprite(), Sprite("sprites/ports/wood.png"));
 
     cell->SetupViewData(PortFacing(4, Guid::Parse("0a0a0a0a-0000-4000-8000-0000000000ff")), {});
     EXPECT_FALSE(Shown(cell->portIcon)) << "no configuration, no icon";

@@ -64,7 +64,7 @@ TEST(ProfileColours, AColourThatDoesNotParseIsLeftOutAndALaterIdTakesTheEntry)
     EXPECT_EQ(view.Items()[1]->Model().Id, Id(3));
     EXPECT_FALSE(view.Items()[0]->IsSelected());
     EXPECT_TRUE(view.Items()[2]->IsSelected());
-    EXPECT_EQ(view.header.Get()->GetComponent<platform::ui::Image>()->color, (platform::ui::Color{0, 1, 0, 1}));
+    EXPECT_EQ(view.header.Get()->GetComponent<platform::ui::Image>()->GetColor(), (platform::ui::Color{0, 1, 0, 1}));
 }
 
 TEST_F(ProfilePopups, CommitStoresAndSendsOnlyChangedNonBlankValues)
@@ -212,7 +212,7 @@ TEST_F(ProfilePopups, AnEmailAccountsAddressIsReadOnlyAndAvatarMessagesChangeThe
             .Get<gui::UIAvatarView>(MyPlayerProfileWidget::Avatar)
             .iconImage.Get()
             ->GetComponent<platform::ui::Image>()
-            ->sprite;
+            ->Sprite();
     };
     const auto& avatar = metaData->Avatars().at(3);
     Publish(app::PlayerAvatarChangedMsg(avatar.Id));
@@ -304,7 +304,7 @@ TEST_F(ProfilePopups, AvatarPickerMarksAndSendsOnlyOnTheWaysOutThatSend)
     }
     EXPECT_TRUE(seenUnavailable);
     const auto big = [&] {
-        return picker.Parts().Get<platform::ui::Image>(gui::ProfileItemAvatarWidget::MyAvatar).sprite;
+        return picker.Parts().Get<platform::ui::Image>(gui::ProfileItemAvatarWidget::MyAvatar).Sprite();
     };
     EXPECT_EQ(big(), Picture(avatars.front().Image));
 

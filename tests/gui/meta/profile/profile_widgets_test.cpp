@@ -30,7 +30,10 @@ struct ColorRig
         input = field.GetComponent<gui::UIColorSelectionInput>();
     }
     bool Shown(const platform::ui::NodeRef& ref) const { return ref.Get()->ActiveSelf(); }
-    Color Tint(const platform::ui::NodeRef& ref) const { return ref.Get()->GetComponent<platform::ui::Image>()->color; }
+    Color Tint(const platform::ui::NodeRef& ref) const
+    {
+        return ref.Get()->GetComponent<platform::ui::Image>()->GetColor();
+    }
     std::vector<bool> On() const
     {
         std::vector<bool> on{input->View().RandomItem()->IsSelected()};

@@ -48,7 +48,7 @@ TEST(SdlInput, MouseTouchAndBackKeyReachTheCanvasAndTheFrameState)
     canvas.SetScreenSize({1280, 720});
     ui::Node& n = canvas.Root().CreateChild("button");
     n.SetAnchors({0, 1}, {0, 1});
-    n.Transform().pivot = {0, 1};
+    n.EditTransform().pivot = {0, 1};
     n.SetSize({300, 150}); // 200 x 100 on screen
     n.AddComponent<ui::Image>();
     int clicks = 0;
