@@ -120,6 +120,8 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     platform.Environments = std::move(environments);
     platform.Loop = std::make_shared<frame::FrameLoop>();
     platform.Scheduler = std::make_shared<async::Scheduler>();
+    // Work that a worker hands over (a hub message, a loaded asset) ends the loop's rest on a still screen.
+    platform.Scheduler->Dispatcher().SetWake(&frame::SdlRunner::Wake);
     platform.Console = std::make_shared<session::StreamEngineConsole>();
     platform.Identity = std::make_shared<identity::DesktopIdentityService>();
     platform.OpenUrl = links::SdlOpenUrl;
@@ -206,6 +208,8 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
             exposed = false;
         } else if (drew) {
             window.PresentChanges(renderer);
+        } else {
+            loop.NoteStillFrame();
         }
     });
     client.Start();

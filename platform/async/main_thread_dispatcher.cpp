@@ -4,8 +4,17 @@ namespace platform::async {
 
 void MainThreadDispatcher::Post(std::function<void()> callback)
 {
-    std::lock_guard lock(mutex_);
-    queued_.push_back(std::move(callback));
+    bool first = false;
+    {
+        std::lock_guard lock(mutex_);
+        first = queued_.empty();
+        queued_.push_back(std::move(callback));
+    }
+    if (first) {
+        if (auto* wake = wake_.load()) {
+            wake();
+        }
+    }
 }
 
 void MainThreadDispatcher::Drain()

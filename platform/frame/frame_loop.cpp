@@ -1,6 +1,7 @@
 #include "platform/frame/frame_loop.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace platform::frame {
@@ -23,6 +24,7 @@ void FrameLoop::SetFixedDeltaTime(double seconds)
 
 void FrameLoop::Step(double realSeconds)
 {
+    still_ = false;
     const double real = std::clamp(realSeconds, 0.0, maxDeltaTime_);
     const double scaled = real * time_.timeScale;
     time_.unscaledDeltaTime = real;
@@ -46,6 +48,21 @@ void FrameLoop::Step(double realSeconds)
     time_.deltaTime = scaled;
     update_.Raise(time_);
     late_.Raise(time_);
+}
+
+double FrameLoop::WaitAfterFrame(double begun, double spent) const
+{
+    // While paused (in the background) the loop idles at a few frames a second.
+    const double budget = paused_ ? 0.25 : FrameBudget();
+    double wait = budget > 0 ? budget - spent : 0;
+    if (still_ && stillFps_ > 0 && !paused_) {
+        const double tick = 1.0 / stillFps_;
+        // A wake a little before its tick (the wait counts whole milliseconds) belongs to that tick.
+        constexpr double Early = 0.002;
+        const double next = (std::floor((begun + Early) / tick) + 1) * tick;
+        wait = std::max(wait, next - (begun + spent));
+    }
+    return std::max(0.0, wait);
 }
 
 void FrameLoop::SetPaused(bool paused)

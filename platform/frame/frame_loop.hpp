@@ -44,6 +44,17 @@ class FrameLoop
     int TargetFrameRate() const { return targetFps_; }
     double FrameBudget() const { return targetFps_ > 0 ? 1.0 / targetFps_ : 0.0; }
 
+    // Said during a frame that put nothing new on the screen; each Step forgets it. After such a frame the runner
+    // rests until input or posted work arrives, or the next tick of the still rate (0: no rest), so a still screen
+    // wakes a few times a second rather than at the target rate, and what changes with time alone, late by less
+    // than a tick, keeps a steady step.
+    void NoteStillFrame() { still_ = true; }
+    bool FrameWasStill() const { return still_; }
+    void SetStillFrameRate(int fps) { stillFps_ = fps; }
+    int StillFrameRate() const { return stillFps_; }
+    // Seconds the runner waits after a frame that began `begun` seconds into its clock and took `spent`.
+    double WaitAfterFrame(double begun, double spent) const;
+
     // A notice to the listeners (the application went to the background or came back); the loop itself keeps
     // stepping, and the runner slows it down while paused.
     void SetPaused(bool paused);
@@ -68,6 +79,8 @@ class FrameLoop
     double maxDeltaTime_ = 1.0 / 3.0;
     int maxFixedSteps_ = 8;
     int targetFps_ = 60;
+    int stillFps_ = 20;
+    bool still_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
 };

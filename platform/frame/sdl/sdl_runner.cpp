@@ -7,7 +7,8 @@ namespace platform::frame {
 void SdlRunner::Run(std::uint64_t maxFrames)
 {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 origin = SDL_GetPerformanceCounter();
+    Uint64 last = origin;
     std::uint64_t frames = 0;
     while (!loop_.QuitRequested() && (maxFrames == 0 || frames < maxFrames)) {
         if (beforeEvents_) {
@@ -23,16 +24,20 @@ void SdlRunner::Run(std::uint64_t maxFrames)
         loop_.Step(static_cast<double>(now - last) / frequency);
         last = now;
         ++frames;
-        // While paused (in the background) the loop idles at a few frames a second.
-        const double budget = loop_.IsPaused() ? 0.25 : loop_.FrameBudget();
-        if (budget > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            if (spent < budget) {
-                // Waits for the next tick, or less when input arrives (left queued for the next frame).
-                SDL_WaitEventTimeout(nullptr, static_cast<int>((budget - spent) * 1000.0));
-            }
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const double wait = loop_.WaitAfterFrame(static_cast<double>(now - origin) / frequency, spent);
+        if (wait > 0) {
+            // Waits for the next tick, or less when input or a wake arrives (left queued for the next frame).
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0));
         }
     }
+}
+
+void SdlRunner::Wake()
+{
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
 }
 
 } // namespace platform::frame

@@ -23,6 +23,8 @@ class SdlRunner
 
     // Runs until the loop quits, or for maxFrames frames when that is above 0.
     void Run(std::uint64_t maxFrames = 0);
+    // Any thread: ends the wait between frames, so that work handed to the main thread runs now.
+    static void Wake();
 
   private:
     FrameLoop& loop_;

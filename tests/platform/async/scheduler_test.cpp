@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -279,6 +280,32 @@ TEST(MainThreadDispatcher, ACallbackThatThrowsKeepsTheRestForTheNextDrain)
     EXPECT_EQ(ran, (std::vector<int>{1}));
     dispatcher.Drain();
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+}
+
+std::atomic<int> wakes{0};
+void CountWake()
+{
+    ++wakes;
+}
+
+// The main thread may be resting between frames: the first post after a drain wakes it, later ones find it woken.
+TEST(MainThreadDispatcher, TheFirstPostAfterADrainWakesTheMainThread)
+{
+    MainThreadDispatcher dispatcher;
+    wakes = 0;
+    dispatcher.Post([] {});
+    EXPECT_EQ(wakes, 0) << "no wake set yet";
+    dispatcher.Drain();
+    dispatcher.SetWake(&CountWake);
+    std::thread worker([&] {
+        dispatcher.Post([] {});
+        dispatcher.Post([] {});
+    });
+    worker.join();
+    EXPECT_EQ(wakes, 1);
+    dispatcher.Drain();
+    dispatcher.Post([] {});
+    EXPECT_EQ(wakes, 2);
 }
 
 TEST(CompletionSource, AWaiterStoppedByAnEarlierWaiterIsNotResumed)

@@ -154,5 +154,40 @@ TEST(Scenes, LoadingASceneUnloadsThePreviousOneAndKeepsPersistentObjects)
     EXPECT_EQ(events, (std::vector<std::string>{"loaded LogoScene", "unloaded LogoScene", "loaded ApplicationScene"}));
 }
 
+// After a frame that showed nothing new the runner rests up to the next tick of the still rate; any other frame
+// waits out its budget as before.
+TEST(FrameLoop, AStillFrameRestsUntilTheNextTickOfTheStillRate)
+{
+    struct Case
+    {
+        const char* what;
+        bool still, paused;
+        int stillFps;
+        double begun, spent, wait;
+    };
+    const Case cases[] = {
+        {"a drawn frame waits out its budget", false, false, 20, 1.000, 0.004, 1.0 / 60 - 0.004},
+        {"a drawn frame over its budget does not wait", false, false, 20, 1.000, 0.030, 0},
+        {"a still frame rests to the next tick", true, false, 20, 1.010, 0.004, 0.036},
+        {"a frame woken just before its tick belongs to it", true, false, 20, 0.9995, 0.001, 0.0495},
+        {"a still frame never rests less than its budget", true, false, 20, 1.045, 0.001, 1.0 / 60 - 0.001},
+        {"no still rate, no rest", true, false, 0, 1.010, 0.004, 1.0 / 60 - 0.004},
+        {"a paused loop idles at four frames a second", true, true, 20, 1.010, 0.004, 0.246},
+    };
+    for (const Case& c : cases) {
+        FrameLoop loop;
+        loop.SetStillFrameRate(c.stillFps);
+        loop.SetPaused(c.paused);
+        loop.Step(0.016);
+        if (c.still) {
+            loop.NoteStillFrame();
+        }
+        EXPECT_EQ(loop.FrameWasStill(), c.still) << c.what;
+        EXPECT_NEAR(loop.WaitAfterFrame(c.begun, c.spent), c.wait, 1e-9) << c.what;
+        loop.Step(0.016);
+        EXPECT_FALSE(loop.FrameWasStill()) << c.what << ": the next frame starts unsaid";
+    }
+}
+
 } // namespace
 } // namespace platform::frame
