@@ -55,7 +55,7 @@ double FrameLoop::WaitAfterFrame(double begun, double spent) const
     // While paused (in the background) the loop idles at a few frames a second.
     const double budget = paused_ ? 0.25 : FrameBudget();
     double wait = budget > 0 ? budget - spent : 0;
-    if (still_ && stillFps_ > 0 && !paused_) {
+    if (still_ && stillFps_ > 0) {
         const double tick = 1.0 / stillFps_;
         // A wake a little before its tick (the wait counts whole milliseconds) belongs to that tick.
         constexpr double Early = 0.002;

@@ -46,12 +46,11 @@ class FrameLoop
 
     // Said during a frame that put nothing new on the screen; each Step forgets it. After such a frame the runner
     // rests until input or posted work arrives, or the next tick of the still rate (0: no rest), so a still screen
-    // wakes a few times a second rather than at the target rate, and what changes with time alone, late by less
-    // than a tick, keeps a steady step.
+    // wakes at the still rate rather than the target rate, and what changes with time alone, late by less than a
+    // tick, keeps a steady step.
     void NoteStillFrame() { still_ = true; }
     bool FrameWasStill() const { return still_; }
     void SetStillFrameRate(int fps) { stillFps_ = fps; }
-    int StillFrameRate() const { return stillFps_; }
     // Seconds the runner waits after a frame that began `begun` seconds into its clock and took `spent`.
     double WaitAfterFrame(double begun, double spent) const;
 

@@ -109,7 +109,7 @@ W WarningBadge(HudWidget id, const char* name)
 WidgetSetup IconButton(const char* glyph, const char* fallback, const PictureSource& pictureOf, Color face)
 {
     return [glyph, fallback, pictureOf, face](Node& node) {
-        auto& hit = node.AddComponent<Image>(face, node.EditTransform().sizeDelta.y * 0.5f);
+        auto& hit = node.AddComponent<Image>(face, node.Transform().sizeDelta.y * 0.5f);
         hit.raycastTarget = true;
         node.AddComponent<platform::ui::Button>();
         const platform::ui::SpriteId sprite = pictureOf ? pictureOf(glyph) : platform::ui::NoSprite;

@@ -44,7 +44,7 @@ void UIInGameStatDiceGraphColumnView::UpdateStats(std::int32_t rolls, std::int32
         bar.EditTransform().sizeDelta.y = target_;
     }
     auto& image = *bar.GetComponent<platform::ui::Image>();
-    image.SetColor(image.GetColor().WithAlpha(scale));
+    image.SetAlpha(scale);
     Node& label = *rollsNumberLabel.Get();
     label.GetComponent<platform::ui::Text>()->SetText(std::to_string(rolls));
     label.EditTransform().anchoredPosition.y = target_;
