@@ -153,13 +153,9 @@ int RunWindow(const std::filesystem::path& assetsFolder, app::BuildEnvironmentSe
     resize();
     events::SubscriptionList subscriptions;
     subscriptions.Add(sdlInput.Resized().Subscribe([&](ui::Vec2) { resize(); }));
-    // Closing the window quits at once; Escape is the back key, which the screens answer.
+    // Closing the window quits at once. Escape is the back key, which the view manager reads each frame: it closes
+    // the top popup, or reaches the screen (the main menu asks whether to quit).
     subscriptions.Add(sdlInput.QuitRequested().Subscribe([&] { loop.Quit(); }));
-    subscriptions.Add(sdlInput.Back().Subscribe([&] {
-        if (client.ReachedMainMenu()) {
-            client.Context().Root().Resolve<app::states::IAppStateMachine>()->Quit();
-        }
-    }));
     // The board's pictures, texts and font sizes are most of what the renderer holds after a game; the main menu
     // has few.
     subscriptions.Add(client.LeftGame().Subscribe([&stack] {

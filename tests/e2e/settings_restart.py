@@ -87,6 +87,32 @@ def caption_of(client):
     return shown[0] if shown else None
 
 
+def back_key(client):
+    """Escape closes the popup on top; at the main menu it asks whether to quit, and again closes that question."""
+    client.tap(client.wait_for_name("NewGame", 30, under="UIMainMenuView"))
+    client.wait_for_name("Live", 30, under="UINewGamePopupView")
+    client.key("Escape")
+    closed = lambda: not any(c.on_top and c.under("UINewGamePopupView") for c in client.controls())
+    try:
+        desktop.wait_until("the new game popup to close", closed, 15, alive=client.alive)
+    except desktop.DriveError:
+        return ["Escape did not close the new game popup"]
+    client.wait_for_name("MyGames", 30, under="UIMainMenuView")
+    client.key("Escape")
+    try:
+        client.wait_for_text("the question whether to quit", "UIPopupView", lambda t: "exit" in t.lower(), 15)
+    except desktop.DriveError:
+        return ["Escape at the main menu did not ask whether to quit"]
+    client.key("Escape")
+    gone = lambda: not client.texts_under("UIPopupView")
+    try:
+        desktop.wait_until("the question to close", gone, 15, alive=client.alive)
+    except desktop.DriveError:
+        return ["Escape did not close the question whether to quit"]
+    client.wait_for_name("MyGames", 30, under="UIMainMenuView")
+    return []
+
+
 def main():
     args = desktop.script_arguments("--assets").parse_args()
     shots = desktop.fresh_shots(args.shots)
@@ -102,6 +128,7 @@ def main():
         hands.sign_in_as_guest()
         if menu_language(client, english) != "en":
             found.append(f"the first start is not in English: {menu_language(client, english)}")
+        found += back_key(client)
         hands.open_main_settings()
         sound_on = switch_colour(client, "Sound")
         client.screenshot("settings_before")
