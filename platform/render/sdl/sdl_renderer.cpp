@@ -42,6 +42,10 @@ constexpr std::uint64_t EvictScaledAfterFrames = 120;
 // The order of the rendered text and of window surfaces: SDL blends it onto them by its fast path, other orders
 // (the pictures' RGBA) pixel by pixel through a generic one.
 constexpr Uint32 CopyFormat = SDL_PIXELFORMAT_ARGB8888;
+// SDL writes an opaque fill by streaming stores that bypass the cache: fast over a wide area, but a small one (a
+// region round a wave) is read back at once by what is drawn over it, and a blend of opaque pixels gives the same
+// picture from the cache.
+constexpr long long StreamedFillArea = 128 * 128;
 
 } // namespace
 
@@ -51,6 +55,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts, assets::Tex
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     keepsPicture_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    pictureFormat_ = CopyFormat;
+    // The kept pictures in the order of the window surface they are copied to, so that a copy is one of rows rather
+    // than a conversion pixel by pixel. The software renderer has made that surface already.
+    if (SDL_Window* window = keepsPicture_ ? SDL_RenderGetWindow(renderer_) : nullptr) {
+        if (const SDL_Surface* surface = SDL_GetWindowSurface(window); surface && surface->format->BytesPerPixel == 4) {
+            pictureFormat_ = surface->format->format;
+        }
+    }
     vertices_.reserve(1024);
     rows_.reserve(64);
     clips_.reserve(16);
@@ -132,7 +144,7 @@ bool SdlRenderer::DrawKeptFrame(const DrawList& list, std::size_t mark)
 {
     if (!whole_ || frameWidth_ != target_.x1 || frameHeight_ != target_.y1) {
         ReleaseFrame();
-        whole_ = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, target_.x1, target_.y1);
+        whole_ = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_TARGET, target_.x1, target_.y1);
         if (!whole_) {
             return false;
         }
@@ -655,7 +667,7 @@ bool SdlRenderer::DrawBelow(const DrawList& list, std::size_t mark, const std::v
 {
     if (!below_ || belowWidth_ != target_.x1 || belowHeight_ != target_.y1) {
         ReleaseBelowPicture();
-        below_ = SDL_CreateTexture(renderer_, CopyFormat, SDL_TEXTUREACCESS_TARGET, target_.x1, target_.y1);
+        below_ = SDL_CreateTexture(renderer_, pictureFormat_, SDL_TEXTUREACCESS_TARGET, target_.x1, target_.y1);
         if (!below_) {
             return false;
         }
@@ -779,26 +791,40 @@ void SdlRenderer::ClearTo(SDL_Color background, const Box* region)
 // The regions at once: each rectangle is written whole, so that no clip is needed.
 void SdlRenderer::ClearTo(SDL_Color background, const std::vector<Box>& regions)
 {
-    clearRects_.clear();
-    for (const Box& r : regions) {
-        clearRects_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
-    }
-    if (clearRects_.empty()) {
-        return;
-    }
     SetClip(nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    SDL_RenderFillRects(renderer_, clearRects_.data(), static_cast<int>(clearRects_.size()));
+    for (const bool streamed : {false, true}) {
+        clearRects_.clear();
+        for (const Box& r : regions) {
+            if (Streamed(background, r.Area()) == streamed) {
+                clearRects_.push_back({r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0});
+            }
+        }
+        if (clearRects_.empty()) {
+            continue;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, streamed ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRects(renderer_, clearRects_.data(), static_cast<int>(clearRects_.size()));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// A colour written as it is (translucent, or over a wide area) rather than blended.
+bool SdlRenderer::Streamed(SDL_Color color, long long area)
+{
+    return color.a != 255 || area > StreamedFillArea;
 }
 
 void SdlRenderer::FillRect(const DrawCommand& c)
 {
     const SDL_Color color = ToSdl(c.color);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    // An opaque fill blends to its own colour: written straight, it costs a copy rather than a blend a pixel.
-    if (color.a == 255) {
+    // An opaque fill blends to its own colour: over a wide area, written straight, it costs a copy rather than a
+    // blend a pixel.
+    const Box shown = Intersection(Covering(c.rect.x, c.rect.y, c.rect.Right(), c.rect.Bottom()),
+                                   clipKnown_ && clipOn_ ? clipSet_ : target_);
+    const bool straight = color.a == 255 && Streamed(color, shown.Area());
+    if (straight) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     }
     const float radius = std::min({c.radius, c.rect.w * 0.5f, c.rect.h * 0.5f});
@@ -808,7 +834,7 @@ void SdlRenderer::FillRect(const DrawCommand& c)
     } else {
         FillRounded(c, radius);
     }
-    if (color.a == 255) {
+    if (straight) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 }

@@ -168,6 +168,7 @@ class SdlRenderer
     void CopyBelow(const Box& region);
     void ClearTo(SDL_Color background, const Box* region);
     void ClearTo(SDL_Color background, const std::vector<Box>& regions);
+    static bool Streamed(SDL_Color color, long long area);
     // Both kept pictures, or the one below the mark alone (while the whole frame's may be the target).
     void ReleaseBelow();
     void ReleaseBelowPicture();
@@ -193,6 +194,8 @@ class SdlRenderer
     bool clipOn_ = false;
     Box clipSet_{};
     bool keepsPicture_ = false;
+    // The pixel order of the kept pictures.
+    std::uint32_t pictureFormat_ = 0;
     Box target_{};
     const Box* damage_ = nullptr; // the region being drawn again, or none
     std::size_t shownFrom_ = 0;   // the list's first command not hidden by a later one
