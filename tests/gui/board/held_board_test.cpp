@@ -83,7 +83,7 @@ TEST(HeldBoard, WavesDrawOnlyTheirRegionsAgainAndMatchAWholeFrame)
         std::swap(list, last);
     }
     EXPECT_GT(drawnAgain, 0) << "the waves never moved";
-    // 240 frames are 4 s: the waves step 80 times, and between their steps the screen holds still.
+    // 240 frames are 4 s of the waves' steps; between their steps the screen holds still.
     EXPECT_LE(drawnAgain, static_cast<int>(4 * UIMockWaterHexView::StepsPerSecond) + 1)
         << "something on the held board changes between the waves' steps";
     EXPECT_LT(mostPixels, 1280 * 720 / 4) << "a held frame drew a quarter of the screen or more again";
