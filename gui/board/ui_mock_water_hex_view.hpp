@@ -17,8 +17,8 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     static constexpr double DriftSeconds = 4;
     static constexpr float WaveOpacity = 0.7f;
     // How often the wave's fade and drift advance. Every step draws the water under every wave again, the most a
-    // waiting game costs; at this rate a step of the fade changes the foam by a few levels of light at most, and
-    // the drift, under a pixel a step, moves it by whole pixels either way.
+    // waiting game costs; at this rate a step of the fade changes the foam's light by 5 % at most, and the drift,
+    // under a pixel a step, moves it by whole pixels either way.
     static constexpr double StepsPerSecond = 10;
 
     // Set in the template: the shore template says MockShore, so that its views go back to their own pool.
