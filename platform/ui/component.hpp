@@ -26,8 +26,8 @@ class ITextMeasurer
 struct LayoutContext
 {
     ITextMeasurer* measurer = nullptr;
-    // Set by a pass in which some object's rectangle came out other than in the pass before, where a component
-    // on it or above it lays out (it may have read the old rectangle): the next frame lays out again to settle.
+    // Set by a pass in which some object's rectangle came out another size than in the pass before, where a
+    // component on it or above it lays out (it may have read the old size): the next frame lays out again to settle.
     bool moved = false;
     // Whether any rectangle came out other than in the pass before: what was drawn may have moved.
     bool anyMoved = false;

@@ -480,8 +480,11 @@ void Node::Layout(const Rect& parentLocal, const Affine& parentToScreen, LayoutC
     }
     if (rectChanged) {
         context.anyMoved = true;
-        // A plain rectangle moved under plain parents (a wave on the board) was read by no one's layout.
-        if (laysOut || context.underLayout) {
+        // Layouts read sizes, never where a rectangle stands: one moved whole (a wave, a shaking mark) was read by
+        // no one's layout, and nor was one resized under plain parents.
+        const bool resized =
+            localRect_.w != before.w || localRect_.h != before.h || !(toScreen_.scale == screenBefore.scale);
+        if (resized && (laysOut || context.underLayout)) {
             context.moved = true;
         }
     }

@@ -476,6 +476,44 @@ SdlRenderer::Box SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& 
 
 // One walk of the list: with `measure`, keeps each command's bounds; within a damaged region, draws only what
 // touches it. A walk starts outside any clip.
+SdlRenderer::Box SdlRenderer::OpaqueBox(const DrawCommand& c)
+{
+    const SDL_Color color = ToSdl(c.color);
+    if (color.a != 255) {
+        return {};
+    }
+    // Whole pixels as SDL's software renderer takes them, as FillRect and Copy draw them.
+    const int x = static_cast<int>(c.rect.x), y = static_cast<int>(c.rect.y);
+    const int w = static_cast<int>(c.rect.w), h = static_cast<int>(c.rect.h);
+    if (w <= 0 || h <= 0) {
+        return {};
+    }
+    if (c.kind == DrawKind::Fill) {
+        // An opaque colour blends to itself, and a fill is not rounded below half a pixel.
+        const bool square = std::min({c.radius, c.rect.w * 0.5f, c.rect.h * 0.5f}) < 0.5f;
+        return square ? Box{x, y, x + w, y + h} : Box{};
+    }
+    if (c.kind != DrawKind::Sprite || c.borders.Any() || !keepsPicture_) {
+        return {};
+    }
+    SDL_Texture* texture = textures_ ? textures_->Get(c.sprite) : nullptr;
+    if (!texture) {
+        return {};
+    }
+    Uint32 format = 0;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, &format, nullptr, &tw, &th);
+    // A picture drawn at its own size is copied straight, and what of it is opaque is not known.
+    if (w == tw && h == th && format == CopyFormat) {
+        return {};
+    }
+    const ScaledCopy* scaled = Scaled(texture, {0, 0, tw, th}, w, h);
+    if (!scaled) {
+        return {};
+    }
+    return {x + scaled->opaqueX0, y + scaled->opaqueY0, x + scaled->opaqueX1, y + scaled->opaqueY1};
+}
+
 void SdlRenderer::Pass(const DrawList& list, std::vector<Box>& bounds, bool measure, std::size_t begin, std::size_t end)
 {
     clips_.clear();
@@ -542,40 +580,71 @@ void SdlRenderer::Redraw(const DrawList& list, const std::vector<Box>& bounds, c
             bandRegions_[bandFill_[b]++] = static_cast<std::uint32_t>(k);
         }
     }
-    clips_.clear();
     const auto& commands = list.Commands();
-    for (std::size_t i = begin; i < end; ++i) {
-        const DrawCommand& c = commands[i];
-        if (c.kind == DrawKind::PushClip) {
-            clips_.push_back(c.rect);
-            continue;
-        }
-        if (c.kind == DrawKind::PopClip) {
-            if (!clips_.empty()) {
-                clips_.pop_back();
+    // Calls each region the command touches, once, with the clip stack as the command is drawn.
+    const auto walk = [&](auto&& each) {
+        clips_.clear();
+        for (std::size_t i = begin; i < end; ++i) {
+            const DrawCommand& c = commands[i];
+            if (c.kind == DrawKind::PushClip) {
+                clips_.push_back(c.rect);
+                continue;
             }
-            continue;
-        }
-        const Box& box = bounds[i];
-        if (c.kind == DrawKind::CacheBelow || box.Empty()) {
-            continue;
-        }
-        const std::size_t first = band(box.y0);
-        for (std::size_t b = first; b <= band(box.y1 - 1) && b < bands; ++b) {
-            for (std::uint32_t at = bandStart_[b]; at < bandStart_[b + 1]; ++at) {
-                const Box& region = regions[bandRegions_[at]];
-                // A region over several of those bands is drawn in the first.
-                if (std::max(band(region.y0), first) != b || !Touch(box, region, 0)) {
-                    continue;
+            if (c.kind == DrawKind::PopClip) {
+                if (!clips_.empty()) {
+                    clips_.pop_back();
                 }
-                damage_ = &region;
-                ApplyClip();
-                if (!clipEmpty_) {
-                    Draw(list, c);
+                continue;
+            }
+            const Box& box = bounds[i];
+            if (c.kind == DrawKind::CacheBelow || box.Empty()) {
+                continue;
+            }
+            const std::size_t first = band(box.y0);
+            for (std::size_t b = first; b <= band(box.y1 - 1) && b < bands; ++b) {
+                for (std::uint32_t at = bandStart_[b]; at < bandStart_[b + 1]; ++at) {
+                    const std::uint32_t k = bandRegions_[at];
+                    // A region over several of those bands is drawn in the first.
+                    if (std::max(band(regions[k].y0), first) == b && Touch(box, regions[k], 0)) {
+                        each(i, c, k);
+                    }
                 }
             }
         }
+        clips_.clear();
+    };
+    // A region that a later command paints opaque all over needs none of the commands before it: a wave's strip
+    // of sea starts from its tile rather than from the backdrop under the board. Blending only raises alpha, so
+    // with an opaque clear the alpha beneath is whole either way.
+    coveredFrom_.assign(regions.size(), begin);
+    if (ToSdl(cleared_).a == 255) {
+        std::size_t measured = end;
+        Box opaque{};
+        walk([&](std::size_t i, const DrawCommand& c, std::uint32_t k) {
+            if (c.kind != DrawKind::Fill && c.kind != DrawKind::Sprite) {
+                return;
+            }
+            if (measured != i) {
+                measured = i;
+                opaque = Intersection(OpaqueBox(c), ClipBox());
+            }
+            const Box& region = regions[k];
+            if (opaque.x0 <= region.x0 && opaque.y0 <= region.y0 && opaque.x1 >= region.x1 && opaque.y1 >= region.y1) {
+                coveredFrom_[k] = i;
+            }
+        });
     }
+    walk([&](std::size_t i, const DrawCommand& c, std::uint32_t k) {
+        if (i < coveredFrom_[k]) {
+            return;
+        }
+        damage_ = &regions[k];
+        ApplyClip();
+        if (!clipEmpty_) {
+            Draw(list, c);
+            ++redrawn.draws;
+        }
+    });
     damage_ = nullptr;
     clips_.clear();
     for (const Box& region : regions) {
@@ -999,15 +1068,39 @@ const SdlRenderer::ScaledCopy* SdlRenderer::Scaled(SDL_Texture* texture, const S
     if (drawn && SDL_RenderReadPixels(renderer_, nullptr, CopyFormat, copyPixels_.data(), w * 4) == 0) {
         entry.x0 = w;
         entry.y0 = h;
+        // Row by row, how many opaque pixels stand in each column down to this row; the widest rectangle under
+        // that skyline, by a stack of rising columns, is the largest opaque one ending on the row.
+        opaqueRun_.assign(static_cast<std::size_t>(w), 0);
+        long long opaqueArea = 0;
         for (int y = 0; y < h; ++y) {
             const std::uint32_t* row = copyPixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
             for (int x = 0; x < w; ++x) {
-                if ((row[x] >> 24) != 0) {
+                const std::uint32_t alpha = row[x] >> 24;
+                if (alpha != 0) {
                     entry.x0 = std::min(entry.x0, x);
                     entry.x1 = std::max(entry.x1, x + 1);
                     entry.y0 = std::min(entry.y0, y);
                     entry.y1 = y + 1;
                 }
+                opaqueRun_[static_cast<std::size_t>(x)] =
+                    alpha == 255 ? opaqueRun_[static_cast<std::size_t>(x)] + 1 : 0;
+            }
+            opaqueStack_.clear();
+            for (int x = 0; x <= w; ++x) {
+                const int run = x < w ? opaqueRun_[static_cast<std::size_t>(x)] : 0;
+                while (!opaqueStack_.empty() && opaqueRun_[static_cast<std::size_t>(opaqueStack_.back())] >= run) {
+                    const int tall = opaqueRun_[static_cast<std::size_t>(opaqueStack_.back())];
+                    opaqueStack_.pop_back();
+                    const int left = opaqueStack_.empty() ? 0 : opaqueStack_.back() + 1;
+                    if (static_cast<long long>(tall) * (x - left) > opaqueArea) {
+                        opaqueArea = static_cast<long long>(tall) * (x - left);
+                        entry.opaqueX0 = left;
+                        entry.opaqueX1 = x;
+                        entry.opaqueY0 = y + 1 - tall;
+                        entry.opaqueY1 = y + 1;
+                    }
+                }
+                opaqueStack_.push_back(x);
             }
         }
     } else {

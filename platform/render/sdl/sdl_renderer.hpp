@@ -60,6 +60,8 @@ class SdlRenderer
         bool full = true;
         int regions = 0;
         long long pixels = 0;
+        // Commands drawn into the regions, once for each region.
+        int draws = 0;
     };
     const Redrawn& LastRedrawn() const { return redrawn_; }
     // What the last frame drew again of the picture kept below its mark: nothing while that picture painted the
@@ -128,6 +130,8 @@ class SdlRenderer
         std::uint64_t lastFrame = 0;
         // The part of the copy whose pixels show (alpha above zero); the rest blends to nothing.
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        // The largest rectangle of the copy whose pixels are all opaque: drawn, it hides what lies beneath.
+        int opaqueX0 = 0, opaqueY0 = 0, opaqueX1 = 0, opaqueY1 = 0;
     };
     void FillRect(const DrawCommand& c);
     void FillRounded(const DrawCommand& c, float radius);
@@ -153,6 +157,8 @@ class SdlRenderer
     void Redraw(const DrawList& list, const std::vector<Box>& bounds, const std::vector<Box>& regions,
                 std::size_t begin, std::size_t end, bool fromBelow, Redrawn& redrawn);
     Box BoundsOf(const DrawList& list, const DrawCommand& c);
+    // Where the command paints every pixel opaque, before its clip; empty where that is not known.
+    Box OpaqueBox(const DrawCommand& c);
     Box ClipBox() const;
     // Compares the first n commands of `list` with the first m of `previous`, whose bounds were `before`; the new
     // bounds are taken from `known` where this frame measured them already.
@@ -204,6 +210,9 @@ class SdlRenderer
     std::vector<Box> newBounds_;
     std::vector<Box> damages_;
     std::vector<std::uint32_t> bandStart_, bandFill_, bandRegions_;
+    // Per region being drawn again: the last command that paints all of it opaque, where its drawing starts.
+    std::vector<std::size_t> coveredFrom_;
+    std::vector<int> opaqueRun_, opaqueStack_;
     Redrawn redrawn_;
     // The picture kept below the mark, the list it was drawn from and that list's bounds up to the mark.
     SDL_Texture* below_ = nullptr;

@@ -281,19 +281,22 @@ TEST(Templates, CopiesAreIndependentAndReferToTheirOwnParts)
 namespace platform::ui {
 namespace {
 
-// What a frame costs after one object moved: a second pass settles only where a layout may have read the old
-// rectangle, and a settling pass that moves nothing draws nothing.
-TEST(FrameBookkeeping, AMoveSettlesOnlyUnderLayoutAndTheSettlingPassDrawsNothing)
+// What a frame costs after one object changed: a second pass settles only where a layout may have read the old
+// size, and a settling pass that moves nothing draws nothing.
+TEST(FrameBookkeeping, AResizeSettlesOnlyUnderLayoutAndTheSettlingPassDrawsNothing)
 {
     struct Case
     {
         const char* name;
         bool underGroup;
+        bool moveOnly;
         std::uint64_t passesAfterTwoFrames;
     };
     const Case cases[] = {
-        {"a picture under plain parents", false, 1},
-        {"a row of a vertical group", true, 2},
+        {"a picture resized under plain parents", false, false, 1},
+        {"a row of a vertical group resized", true, false, 2},
+        // A mark shaking in a row: the group reads the row's size, which stays.
+        {"a picture moved in a row of a vertical group", true, true, 1},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -301,6 +304,10 @@ TEST(FrameBookkeeping, AMoveSettlesOnlyUnderLayoutAndTheSettlingPassDrawsNothing
         if (c.underGroup) {
             parent = &f.panel->CreateChild("list");
             parent->AddComponent<VerticalLayoutGroup>().fitHeight = true;
+        }
+        if (c.moveOnly) {
+            parent = &parent->CreateChild("row");
+            parent->SetSize({60, 40});
         }
         Node& leaf = parent->CreateChild("leaf");
         leaf.SetSize({40, 20});
@@ -311,8 +318,13 @@ TEST(FrameBookkeeping, AMoveSettlesOnlyUnderLayoutAndTheSettlingPassDrawsNothing
             f.canvas.Draw(list);
         }
         const std::uint64_t before = f.canvas.LayoutPasses();
+        const Rect was = leaf.ScreenRect();
 
-        leaf.SetSize({40, 30});
+        if (c.moveOnly) {
+            leaf.SetAnchoredPosition({5, 0});
+        } else {
+            leaf.SetSize({40, 30});
+        }
         f.canvas.Layout();
         EXPECT_TRUE(f.canvas.NeedsDraw()) << c.name;
         f.canvas.Draw(list);
@@ -321,7 +333,8 @@ TEST(FrameBookkeeping, AMoveSettlesOnlyUnderLayoutAndTheSettlingPassDrawsNothing
         f.canvas.Layout();
         EXPECT_EQ(f.canvas.LayoutPasses() - before, c.passesAfterTwoFrames) << c.name;
         EXPECT_FALSE(f.canvas.NeedsDraw()) << c.name;
-        EXPECT_FLOAT_EQ(leaf.ScreenRect().h, 30) << c.name;
+        EXPECT_FLOAT_EQ(leaf.ScreenRect().h, c.moveOnly ? 20 : 30) << c.name;
+        EXPECT_FLOAT_EQ(leaf.ScreenRect().x, c.moveOnly ? was.x + 5 : was.x) << c.name;
     }
 }
 

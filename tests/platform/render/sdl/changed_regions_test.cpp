@@ -77,6 +77,22 @@ std::shared_ptr<const assets::PixelImage> Band()
     return image;
 }
 
+// A 16 x 16 tile, opaque but for its four corners of 2 x 2 pixels, as a hex is.
+std::shared_ptr<const assets::PixelImage> Tile()
+{
+    auto image = std::make_shared<assets::PixelImage>();
+    image->width = image->height = 16;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool corner = (x < 2 || x >= 14) && (y < 2 || y >= 14);
+            image->rgba.insert(image->rgba.end(),
+                               {static_cast<std::uint8_t>(x * 12), 120, static_cast<std::uint8_t>(y * 12),
+                                static_cast<std::uint8_t>(corner ? 0 : 255)});
+        }
+    }
+    return image;
+}
+
 class ChangedRegions : public ::testing::Test
 {
   protected:
@@ -85,6 +101,7 @@ class ChangedRegions : public ::testing::Test
     assets::SpriteCatalog catalog{std::filesystem::path(BH_SOURCE_DIR) / "assets"};
     ui::SpriteId picture = catalog.RegisterPixels(Gradient());
     ui::SpriteId band = catalog.RegisterPixels(Band());
+    ui::SpriteId tile = catalog.RegisterPixels(Tile());
     HeadlessTarget kept{Width, Height};
     assets::TextureCache keptTextures{kept.Renderer(), catalog};
     SdlRenderer changes{kept.Renderer(), fonts, &keptTextures};
@@ -402,6 +419,55 @@ TEST_F(ChangedRegions, ChangesOverMostOfTheFrameDrawItWhole)
     full.Clear(Background);
     full.Render(after);
     EXPECT_EQ(Differences(), 0);
+}
+
+// A region that an opaque command paints all over starts from it: what lies beneath is not drawn there, and the
+// picture is the whole frame's. A translucent tile, a rounded fill or a clip cut short of the region hides nothing.
+TEST_F(ChangedRegions, WhatAnOpaqueCommandHidesInARegionIsNotDrawn)
+{
+    struct Case
+    {
+        const char* name;
+        Color tileColor;
+        float panelRadius;
+        Rect clip;
+        int draws; // in the one region round the wave, kept below the mark or not
+    };
+    const Case cases[] = {
+        {"an opaque tile", {1, 1, 1, 1}, 40, {0, 0, Width, Height}, 2},
+        {"a tinted opaque tile", {0.6f, 0.8f, 1, 1}, 40, {0, 0, Width, Height}, 2},
+        {"a translucent tile over a rounded panel", {1, 1, 1, 0.9f}, 40, {0, 0, Width, Height}, 4},
+        {"a tile clipped short of the region", {1, 1, 1, 1}, 40, {100, 30, 64, 28}, 4},
+        // The panel under the tile shows through it: square, it hides the backdrop.
+        {"a translucent tile over a square panel", {1, 1, 1, 0.9f}, 0, {0, 0, Width, Height}, 3},
+    };
+    for (const Case& c : cases) {
+        for (const bool mark : {false, true}) {
+            const auto scene = [&](float waveAlpha) {
+                DrawList list;
+                list.Fill({0, 0, Width, Height}, {0.1f, 0.15f, 0.3f, 1});
+                list.Fill({96, 26, 72, 72}, {0.5f, 0.4f, 0.3f, 1}, c.panelRadius);
+                list.PushClip(c.clip);
+                list.Sprite({100, 30, 64, 64}, tile, c.tileColor);
+                list.PopClip();
+                list.Sprite({110, 50, 40, 20}, band, {1, 1, 1, waveAlpha});
+                if (mark) {
+                    list.CacheBelow();
+                }
+                return list;
+            };
+            const DrawList before = scene(0.7f), after = scene(0.35f);
+            changes.RenderChanges(Background, before, nullptr);
+            changes.RenderChanges(Background, after, &before);
+            full.Clear(Background);
+            full.Render(after);
+            EXPECT_EQ(Differences(), 0) << c.name << (mark ? ", kept below" : "");
+            const auto& redrawn = mark ? changes.LastCachedRedrawn() : changes.LastRedrawn();
+            ASSERT_FALSE(redrawn.full) << c.name;
+            EXPECT_EQ(redrawn.regions, 1) << c.name;
+            EXPECT_EQ(redrawn.draws, c.draws) << c.name << (mark ? ", kept below" : "");
+        }
+    }
 }
 
 // SDL takes an empty clip rectangle for no clip at all; what lies in an empty clip must still draw nothing.
