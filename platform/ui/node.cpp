@@ -73,7 +73,11 @@ void Component::ResumeUpdates()
 void Node::CountUpdating(std::int32_t delta)
 {
     for (Node* n = this; n; n = n->parent_) {
+        const bool was = n->updating_ != 0;
         n->updating_ += delta;
+        if (n->parent_ && was != (n->updating_ != 0)) {
+            n->parent_->updatingStale_ = true;
+        }
     }
 }
 
@@ -134,6 +138,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child)
     const bool wasActive = child->ActiveInHierarchy();
     child->parent_ = this;
     children_.push_back(std::move(child));
+    updatingStale_ = true;
     NoteStructureChange();
     Node& added = *children_.back();
     // Whatever the flags it brought along, the new child is asked whole.
@@ -159,6 +164,7 @@ std::unique_ptr<Node> Node::Detach()
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
+    parent_->updatingStale_ = true;
     parent_->CountUpdating(-updating_);
     parent_->NoteChange();
     parent_ = nullptr;
@@ -228,6 +234,7 @@ void Node::SetSiblingIndex(int index)
     auto self = std::move(s[static_cast<std::size_t>(from)]);
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
+    parent_->updatingStale_ = true;
     NoteStructureChange();
     parent_->NoteChange();
 }
@@ -570,8 +577,25 @@ void Node::Update(double deltaSeconds)
             components_[i]->Update(deltaSeconds);
         }
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (updatingStale_) {
+        updatingStale_ = false;
+        updatingChildren_.clear();
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            if (children_[i]->updating_ != 0) {
+                updatingChildren_.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+    }
+    for (const std::uint32_t i : updatingChildren_) {
         children_[i]->Update(deltaSeconds);
+        if (updatingStale_) {
+            // The update changed the children or which of them update: the rest as they stand now, by index as
+            // the walk always went.
+            for (std::size_t j = i + 1; j < children_.size(); ++j) {
+                children_[j]->Update(deltaSeconds);
+            }
+            break;
+        }
     }
 }
 

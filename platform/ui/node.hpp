@@ -229,6 +229,10 @@ class Node
     std::uint32_t canvasGroups_ = 0;
     // Components below and on this object that the update walk calls.
     std::int32_t updating_ = 0;
+    // The children with updating components, by index, for a walk that does not visit the board's hundreds of
+    // still pieces each frame; stale once a child joins, leaves or moves, or starts or stops updating.
+    std::vector<std::uint32_t> updatingChildren_;
+    bool updatingStale_ = true;
     RectTransform transform_;
     RectTransform laidOut_; // the transform the last layout used
     // What the last layout of this object was given, and whether anything below changed since.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::ui {
@@ -52,6 +53,20 @@ class Spawner final : public Cloneable<Spawner>
 
   private:
     bool spawned_ = false;
+};
+
+// Wakes another object's ticker while the walk is on it.
+class Waker final : public Cloneable<Waker>
+{
+  public:
+    void Update(double /*deltaSeconds*/) override
+    {
+        calls.push_back("waker");
+        if (target != nullptr) {
+            std::exchange(target, nullptr)->Wake();
+        }
+    }
+    Ticker* target = nullptr;
 };
 
 struct Tree : ::testing::Test
@@ -139,6 +154,33 @@ TEST_F(Tree, AnObjectAddedDuringTheWalkIsUpdatedInTheSameFrame)
     root.CreateChild("first").AddComponent<Spawner>();
     EXPECT_EQ(Frame(), (std::vector<std::string>{"spawner", "spawned"}));
     EXPECT_EQ(Frame(), (std::vector<std::string>{"spawner", "spawned"}));
+}
+
+// The walk goes only to the children that update: which those are follows every wake, rest and move of a sibling,
+// made between frames or by an update during the walk, and the order stays the tree's.
+TEST_F(Tree, TheWalkFollowsSiblingsWokenPutToRestOrMoved)
+{
+    auto& waker = root.CreateChild("waker").AddComponent<Waker>();
+    for (int i = 0; i < 40; ++i) {
+        root.CreateChild("still").AddComponent<Image>();
+    }
+    auto& later = root.CreateChild("later").AddComponent<Ticker>("later");
+    auto& last = root.CreateChild("last").AddComponent<Ticker>("last");
+    later.Rest();
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"waker", "last"}));
+
+    waker.target = &later;
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"waker", "later", "last"})) << "woken by the walk before it got there";
+    later.restAfterThis = true;
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"waker", "later", "last"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"waker", "last"}));
+
+    last.Owner().SetAsFirstSibling();
+    later.Wake();
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"last", "waker", "later"}));
+    later.Owner().Destroy();
+    waker.Owner().Destroy();
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"last"}));
 }
 
 } // namespace
