@@ -474,8 +474,6 @@ SdlRenderer::Box SdlRenderer::BoundsOf(const DrawList& list, const DrawCommand& 
     return {};
 }
 
-// One walk of the list: with `measure`, keeps each command's bounds; within a damaged region, draws only what
-// touches it. A walk starts outside any clip.
 SdlRenderer::Box SdlRenderer::OpaqueBox(const DrawCommand& c)
 {
     const SDL_Color color = ToSdl(c.color);
@@ -514,6 +512,8 @@ SdlRenderer::Box SdlRenderer::OpaqueBox(const DrawCommand& c)
     return {x + scaled->opaqueX0, y + scaled->opaqueY0, x + scaled->opaqueX1, y + scaled->opaqueY1};
 }
 
+// One walk of the list: with `measure`, keeps each command's bounds; within a damaged region, draws only what
+// touches it. A walk starts outside any clip.
 void SdlRenderer::Pass(const DrawList& list, std::vector<Box>& bounds, bool measure, std::size_t begin, std::size_t end)
 {
     clips_.clear();
