@@ -55,14 +55,15 @@ void UIMockWaterHexView::Update(double deltaSeconds)
         return;
     }
     time_ += deltaSeconds;
-    // The wave moves a fraction of a pixel a frame; stepped on a shared grid of time, every wave of the board
-    // changes on the same frames and the screen holds still between them.
-    const double stepped = std::floor(time_ * StepsPerSecond) / StepsPerSecond;
-    if (stepped == shownTime_) {
+    // The wave moves a fraction of a pixel a frame, so it moves in steps, and the screen holds still between them.
+    // The waves of a board start on one frame and are handed the same times, so they all step on the same frames.
+    // A step is due a step after the last one taken rather than on a grid of its own: a grid out of phase with the
+    // wakes of a still screen, one close to a wake, would take two steps on one wake and none on the next.
+    if (shownTime_ >= 0 && time_ - shownTime_ < 1 / StepsPerSecond - StepEarly) {
         return;
     }
-    shownTime_ = stepped;
-    const double t = stepped - delay_;
+    shownTime_ = time_;
+    const double t = time_ - delay_;
     if (t < 0) {
         return;
     }

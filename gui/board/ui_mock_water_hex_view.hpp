@@ -18,8 +18,11 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     static constexpr float WaveOpacity = 0.7f;
     // How often the wave's fade and drift advance. Every step draws the water under every wave again, the most a
     // waiting game costs; at this rate a step of the fade changes the foam's light by 5 % at most, and the drift,
-    // under a pixel a step, moves it by whole pixels either way.
+    // under a pixel a step, moves it by whole pixels either way. A still screen wakes at this rate too.
     static constexpr double StepsPerSecond = 10;
+    // A step is taken this much before it is due: the wakes of a still screen, a millisecond or two early or late,
+    // each take one.
+    static constexpr double StepEarly = 0.01;
 
     // Set in the template: the shore template says MockShore, so that its views go back to their own pool.
     UIHexViewType kind = UIHexViewType::MockWater;
@@ -45,7 +48,7 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     platform::ui::Vec2 start_{};
     double delay_ = 0;
     double time_ = 0;
-    double shownTime_ = -1;
+    double shownTime_ = -1; // of the last step taken, -1 before the first
 };
 
 } // namespace gui::board

@@ -47,7 +47,8 @@ class FrameLoop
     // Said during a frame that put nothing new on the screen; each Step forgets it. After such a frame the runner
     // rests until input or posted work arrives, or the next tick of the still rate (0: no rest), so a still screen
     // wakes at the still rate rather than the target rate, and what changes with time alone, late by less than a
-    // tick, keeps a steady step.
+    // tick, keeps a steady step. Ten a second by default: a clock's second or a delayed start shows at most a tenth
+    // of a second late, and what moves in steps of a tenth (the sea's waves) takes one on each wake.
     void NoteStillFrame() { still_ = true; }
     bool FrameWasStill() const { return still_; }
     void SetStillFrameRate(int fps) { stillFps_ = fps; }
@@ -78,7 +79,7 @@ class FrameLoop
     double maxDeltaTime_ = 1.0 / 3.0;
     int maxFixedSteps_ = 8;
     int targetFps_ = 60;
-    int stillFps_ = 20;
+    int stillFps_ = 10;
     bool still_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace gui::board::test {
 namespace {
@@ -304,6 +306,52 @@ TEST(UIMockWaterHexView, WavesStartFromTheTemplateEachTimeAndStopWhenParked)
     view.SetWaveSprite(platform::ui::NoSprite, random);
     EXPECT_EQ(view.wavesImage->GetColor(), UIMockWaterHexView::Transparent);
     EXPECT_FALSE(view.WaveRunning());
+}
+
+// A still screen wakes ten times a second, each wake a millisecond or two early or late against the wave's own
+// clock; at the full frame rate frames come every sixtieth. Either way the wave takes one step a tenth of a second,
+// never two on one wake and none on the next.
+TEST(UIMockWaterHexView, AWaveStepsOnceATenthOfASecondWhateverTheFramesCadence)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<double> frames; // seconds between frames, repeated
+        int framesPerStep;
+    };
+    const Case cases[] = {
+        {"still wakes, a step each", {0.1}, 1},
+        {"still wakes either side of the wave's tenths", {0.099, 0.102, 0.098, 0.101}, 1},
+        {"still wakes, early in a run, then late", {0.099, 0.099, 0.099, 0.103}, 1},
+        {"the full frame rate", {1.0 / 60}, 6},
+        {"wakes twice as often as a step", {0.05}, 2},
+    };
+    for (const Case& c : cases) {
+        GameBoard b;
+        auto node = b.registry.Instantiate(BoardTemplates::MockWaterHex);
+        auto& view = *node->GetComponent<UIMockWaterHexView>();
+        std::mt19937 random(3);
+        view.SetWaveSprite(7, random);
+        // Past its delay of up to 4 s, it is shown and moves each step; the frames start on one of its tenths.
+        node->Update(4.5);
+        Vec2 last = view.wavesImage->Owner().Transform().anchoredPosition;
+        float alpha = view.wavesImage->GetColor().a;
+        std::vector<int> stepped;
+        for (int frame = 0; frame < 120; ++frame) {
+            node->Update(c.frames[static_cast<std::size_t>(frame) % c.frames.size()]);
+            const Vec2 now = view.wavesImage->Owner().Transform().anchoredPosition;
+            const float a = view.wavesImage->GetColor().a;
+            if (now.x != last.x || now.y != last.y || a != alpha) {
+                stepped.push_back(frame);
+            }
+            last = now;
+            alpha = a;
+        }
+        ASSERT_GT(stepped.size(), 10u) << c.what;
+        for (std::size_t i = 1; i < stepped.size(); ++i) {
+            EXPECT_EQ(stepped[i] - stepped[i - 1], c.framesPerStep) << c.what << ": step " << i;
+        }
+    }
 }
 
 } // namespace
