@@ -301,18 +301,34 @@ bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawL
     };
     newBounds_.assign(n, Box{});
     clips_.clear();
+    wereClips_.clear();
     damages_.clear();
-    // Takes command i of the new list: keeps the clip stack and its bounds.
-    const auto take = [&](std::size_t i) {
-        const DrawCommand& c = commands[i];
+    const auto keepClips = [](std::vector<Rect>& clips, const DrawCommand& c) {
         if (c.kind == DrawKind::PushClip) {
-            clips_.push_back(c.rect);
-        } else if (c.kind == DrawKind::PopClip) {
-            if (!clips_.empty()) {
-                clips_.pop_back();
-            }
-        } else if (c.kind != DrawKind::CacheBelow && i >= shownFrom_) {
-            newBounds_[i] = known ? (*known)[i] : Intersection(BoundsOf(list, c), ClipBox());
+            clips.push_back(c.rect);
+        } else if (c.kind == DrawKind::PopClip && !clips.empty()) {
+            clips.pop_back();
+        }
+    };
+    // Passes command j of the last list: keeps the clip stack it was drawn in.
+    const auto pass = [&](std::size_t j) { keepClips(wereClips_, before[j]); };
+    // Takes command i of the new list: keeps the clip stack and its bounds. A command matched by command j of the
+    // last list, under the same innermost clip, has the bounds that one had; measuring them again looks up its
+    // picture or text, the most of what an unchanged command costs here.
+    const auto take = [&](std::size_t i, std::size_t j) {
+        const DrawCommand& c = commands[i];
+        keepClips(clips_, c);
+        if (c.kind == DrawKind::PushClip || c.kind == DrawKind::PopClip || c.kind == DrawKind::CacheBelow ||
+            i < shownFrom_) {
+            return;
+        }
+        if (known) {
+            newBounds_[i] = (*known)[i];
+        } else if (j < m && !bounds[j].Empty() &&
+                   (clips_.empty() ? wereClips_.empty() : !wereClips_.empty() && clips_.back() == wereClips_.back())) {
+            newBounds_[i] = bounds[j];
+        } else {
+            newBounds_[i] = Intersection(BoundsOf(list, c), ClipBox());
         }
     };
     // How far the walk looks for the pair that paints the same again: a panel or a toast shown or gone.
@@ -320,7 +336,8 @@ bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawL
     std::size_t i = 0, j = 0;
     while (i < n && j < m) {
         if (matches(i, j)) {
-            take(i);
+            take(i, j);
+            pass(j);
             const Box& now = newBounds_[i];
             const Box& was = bounds[j];
             if (now.x0 != was.x0 || now.y0 != was.y0 || now.x1 != was.x1 || now.y1 != was.y1) {
@@ -349,21 +366,23 @@ bool SdlRenderer::CollectDamage(const DrawList& list, std::size_t n, const DrawL
             break;
         }
         for (; added > 0; --added, ++i) {
-            take(i);
+            take(i, m);
             AddDamage(newBounds_[i]);
         }
         for (; removed > 0; --removed, ++j) {
+            pass(j);
             AddDamage(bounds[j]);
         }
     }
     for (; i < n; ++i) {
-        take(i);
+        take(i, m);
         AddDamage(newBounds_[i]);
     }
     for (; j < m; ++j) {
         AddDamage(bounds[j]);
     }
     clips_.clear();
+    wereClips_.clear();
     long long area = 0;
     for (const Box& d : damages_) {
         area += d.Area();

@@ -194,6 +194,7 @@ class SdlRenderer
     std::vector<SDL_Rect> rows_;
     std::vector<SDL_Rect> clearRects_;
     std::vector<Rect> clips_;
+    std::vector<Rect> wereClips_; // the last list's, beside clips_ as two lists are compared
     bool clipEmpty_ = false;
     // The clip SDL was last given: none, or `clipSet_`; unknown after a change of target.
     bool clipKnown_ = false;

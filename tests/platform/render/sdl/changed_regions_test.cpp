@@ -35,6 +35,7 @@ struct Look
     std::string label = "Wood 3";
     float triangleShift = 0;
     Rect clip{120, 60, 60, 50};
+    bool clipped = true; // the clip round the last layers is there at all
     bool extra = false;
     bool showWave = true;
     bool popup = false; // a dozen commands with a clip of their own, shown or not
@@ -143,14 +144,18 @@ class ChangedRegions : public ::testing::Test
         if (look.framed) {
             list.Sprite({125, 65, 30, 20}, picture, {1, 1, 1, 0.9f}, {4, 4, 4, 4});
         }
-        list.PushClip(look.clip);
+        if (look.clipped) {
+            list.PushClip(look.clip);
+        }
         list.Fill({110, 50, 80, 80}, {0.2f, 0.8f, 0.3f, 0.5f});
         const float s = look.triangleShift;
         const Vertex triangle[3] = {{{125 + s, 65}, {1, 0, 0, 0.8f}, {}},
                                     {{190 + s, 80}, {0, 1, 0, 0.8f}, {}},
                                     {{140 + s, 115}, {0, 0, 1, 0.8f}, {}}};
         list.Geometry(triangle, 3);
-        list.PopClip();
+        if (look.clipped) {
+            list.PopClip();
+        }
         if (look.extra) {
             list.Fill({0, 0, 5, 5}, {1, 1, 1, 1});
         }
@@ -249,6 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Change{"ClippedGeometryMoves", [](Look& l) { l.triangleShift = 7; }, false, 62 * 52, false},
                 // What the clip holds draws again where it was and where it is.
                 Change{"ClipMoved", [](Look& l) { l.clip.x -= 10; }, false, 72 * 52, false},
+                // The same commands with their clip gone (and, drawn back, come again) reach further.
+                Change{"ClipGone", [](Look& l) { l.clipped = false; }, false, 84 * 74, false},
                 Change{"CommandAdded", [](Look& l) { l.extra = true; }, false, 7 * 7, false},
                 Change{"PanelShown", [](Look& l) { l.popup = true; }, false, 64 * 44, false},
                 Change{
