@@ -18,7 +18,7 @@ float EaseInOutSine(double t)
 
 void UIMockWaterHexView::SetWaveSprite(platform::ui::SpriteId sprite, std::mt19937& random)
 {
-    running_ = false;
+    Stop();
     if (wavesImage == nullptr) {
         return;
     }
@@ -45,12 +45,25 @@ void UIMockWaterHexView::SetWaveSprite(platform::ui::SpriteId sprite, std::mt199
     time_ = 0;
     shownTime_ = -1;
     running_ = true;
-    ResumeUpdates();
+    platform::ui::Node& host = Owner().Parent() ? *Owner().Parent() : Owner();
+    clock_ = host.GetComponent<UIWaveClock>();
+    if (clock_ == nullptr) {
+        clock_ = &host.AddComponent<UIWaveClock>();
+    }
+    clock_->Add(*this);
 }
 
-void UIMockWaterHexView::Update(double deltaSeconds)
+void UIMockWaterHexView::Stop()
 {
-    UIBaseHexView::Update(deltaSeconds);
+    running_ = false;
+    if (clock_) {
+        clock_->Remove(*this);
+        clock_ = nullptr;
+    }
+}
+
+void UIMockWaterHexView::Advance(double deltaSeconds)
+{
     if (!running_) {
         return;
     }
@@ -78,6 +91,39 @@ void UIMockWaterHexView::RemapReferences(const platform::ui::CloneMap& map)
 {
     UIBaseHexView::RemapReferences(map);
     RemapRef(wavesImage, map);
+    clock_ = nullptr;
+    running_ = false;
+}
+
+void UIWaveClock::Add(UIMockWaterHexView& wave)
+{
+    waves_.push_back(&wave);
+    ResumeUpdates();
+}
+
+void UIWaveClock::Remove(UIMockWaterHexView& wave)
+{
+    std::erase(waves_, &wave);
+}
+
+void UIWaveClock::Update(double deltaSeconds)
+{
+    // A step only moves and fades the wave's picture: no wave joins or leaves on the way.
+    for (UIMockWaterHexView* wave : waves_) {
+        wave->Advance(deltaSeconds);
+    }
+    if (waves_.empty()) {
+        PauseUpdates();
+    }
+}
+
+void UIWaveClock::OnDestroy()
+{
+    for (UIMockWaterHexView* wave : waves_) {
+        wave->clock_ = nullptr;
+        wave->running_ = false;
+    }
+    waves_.clear();
 }
 
 } // namespace gui::board

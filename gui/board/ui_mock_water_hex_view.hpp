@@ -4,9 +4,13 @@
 
 #include "gui/board/ui_base_hex_view.hpp"
 
+#include <cstddef>
 #include <random>
+#include <vector>
 
 namespace gui::board {
+
+class UIWaveClock;
 
 class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexView, UIBaseHexView>
 {
@@ -29,18 +33,24 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     platform::ui::Image* wavesImage = nullptr;
 
     UIHexViewType HexType() const override { return kind; }
-    // The wave starts again from the template's placement each time, so reuse never drifts it further.
+    // The wave starts again from the template's placement each time, so reuse never drifts it further. A running
+    // wave is stepped by the wave clock of its parent object (made there with the first wave), or of its own object
+    // when it has no parent.
     void SetWaveSprite(platform::ui::SpriteId sprite, std::mt19937& random);
     bool WaveRunning() const { return running_; }
+    // One frame of the wave's fade and drift; its clock calls it.
+    void Advance(double deltaSeconds);
 
-    void Update(double deltaSeconds) override;
-    void OnDisable() override { running_ = false; }
+    void OnDisable() override { Stop(); }
+    void OnDestroy() override { Stop(); }
+    // A copy is not on its template's clock: it runs from its own SetWaveSprite.
     void RemapReferences(const platform::ui::CloneMap& map) override;
 
-  protected:
-    bool Animating() const override { return UIBaseHexView::Animating() || running_; }
-
   private:
+    friend class UIWaveClock;
+    void Stop();
+
+    UIWaveClock* clock_ = nullptr;
     bool running_ = false;
     bool placementKept_ = false;
     platform::ui::Vec2 templatePosition_{};
@@ -49,6 +59,24 @@ class UIMockWaterHexView final : public platform::ui::Cloneable<UIMockWaterHexVi
     double delay_ = 0;
     double time_ = 0;
     double shownTime_ = -1; // of the last step taken, -1 before the first
+};
+
+// Steps the running waves under one object in one update: a board's sea has some sixty, and the update walk
+// visiting each of them every frame cost more than their steps. It leaves the walk while no wave runs.
+class UIWaveClock final : public platform::ui::Cloneable<UIWaveClock>
+{
+  public:
+    void Add(UIMockWaterHexView& wave);
+    void Remove(UIMockWaterHexView& wave);
+    std::size_t Waves() const { return waves_.size(); }
+
+    void Update(double deltaSeconds) override;
+    void OnDestroy() override;
+    // A copy's waves join it as they start.
+    void RemapReferences(const platform::ui::CloneMap& /*map*/) override { waves_.clear(); }
+
+  private:
+    std::vector<UIMockWaterHexView*> waves_;
 };
 
 } // namespace gui::board

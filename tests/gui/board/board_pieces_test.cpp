@@ -308,6 +308,51 @@ TEST(UIMockWaterHexView, WavesStartFromTheTemplateEachTimeAndStopWhenParked)
     EXPECT_FALSE(view.WaveRunning());
 }
 
+// The waves under one object step from one clock there, on the same frames; a wave parked, stopped or destroyed
+// leaves it, and with none left the clock leaves the update walk.
+TEST(UIMockWaterHexView, TheWavesOfAnObjectStepTogetherFromOneClock)
+{
+    GameBoard b;
+    Node sea("Sea");
+    std::vector<UIMockWaterHexView*> views;
+    for (int k = 0; k < 3; ++k) {
+        views.push_back(
+            sea.AddChild(b.registry.Instantiate(BoardTemplates::MockWaterHex)).GetComponent<UIMockWaterHexView>());
+    }
+    std::mt19937 random(3);
+    for (auto* view : views) {
+        view->SetWaveSprite(7, random);
+    }
+    auto* clock = sea.GetComponent<UIWaveClock>();
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->Waves(), 3u);
+    EXPECT_EQ(views[0]->Owner().GetComponent<UIWaveClock>(), nullptr) << "a wave with a parent keeps no clock";
+    sea.Update(4.5);
+    std::vector<Vec2> last;
+    for (auto* view : views) {
+        last.push_back(view->wavesImage->Owner().Transform().anchoredPosition);
+    }
+    for (int frame = 1; frame <= 12; ++frame) {
+        sea.Update(1.0 / 60);
+        for (std::size_t k = 0; k < views.size(); ++k) {
+            const Vec2 now = views[k]->wavesImage->Owner().Transform().anchoredPosition;
+            EXPECT_EQ(now.x != last[k].x || now.y != last[k].y, frame % 6 == 0) << "wave " << k << ", frame " << frame;
+            last[k] = now;
+        }
+    }
+
+    views[0]->Owner().SetActive(false);
+    EXPECT_EQ(clock->Waves(), 2u) << "a parked wave leaves the clock";
+    views[1]->Owner().Destroy();
+    EXPECT_EQ(clock->Waves(), 1u) << "a destroyed wave leaves the clock";
+    views[2]->SetWaveSprite(platform::ui::NoSprite, random);
+    EXPECT_EQ(clock->Waves(), 0u) << "a stopped wave leaves the clock";
+    sea.Update(1.0 / 60);
+    EXPECT_FALSE(clock->Updates()) << "with no wave to step the clock leaves the update walk";
+    views[2]->SetWaveSprite(7, random);
+    EXPECT_TRUE(clock->Updates()) << "a wave started again wakes it";
+}
+
 // A still screen wakes ten times a second, each wake a millisecond or two early or late against the wave's own
 // clock; at the full frame rate frames come every sixtieth. Either way the wave takes one step a tenth of a second,
 // never two on one wake and none on the next.
