@@ -139,6 +139,7 @@ Node& Node::AddChild(std::unique_ptr<Node> child)
     child->parent_ = this;
     children_.push_back(std::move(child));
     updatingStale_ = true;
+    activeStale_ = true;
     NoteStructureChange();
     Node& added = *children_.back();
     // Whatever the flags it brought along, the new child is asked whole.
@@ -165,6 +166,7 @@ std::unique_ptr<Node> Node::Detach()
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     parent_->updatingStale_ = true;
+    parent_->activeStale_ = true;
     parent_->CountUpdating(-updating_);
     parent_->NoteChange();
     parent_ = nullptr;
@@ -235,6 +237,7 @@ void Node::SetSiblingIndex(int index)
     s.erase(s.begin() + from);
     s.insert(s.begin() + to, std::move(self));
     parent_->updatingStale_ = true;
+    parent_->activeStale_ = true;
     NoteStructureChange();
     parent_->NoteChange();
 }
@@ -284,6 +287,9 @@ void Node::SetActive(bool active)
     }
     const bool wasActive = ActiveInHierarchy();
     active_ = active;
+    if (parent_) {
+        parent_->activeStale_ = true;
+    }
     NoteStructureChange();
     NoteChange();
     NotifyActiveChanged(wasActive);
@@ -611,8 +617,24 @@ void Node::Draw(DrawContext& context) const
     for (const auto& c : components_) {
         c->Draw(context);
     }
-    for (const auto& child : children_) {
-        child->Draw(context);
+    if (activeStale_) {
+        activeStale_ = false;
+        activeChildren_.clear();
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            if (children_[i]->active_) {
+                activeChildren_.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+    }
+    for (const std::uint32_t i : activeChildren_) {
+        children_[i]->Draw(context);
+        if (activeStale_) {
+            // A component changed the children while drawing: the rest as they stand now, by index.
+            for (std::size_t j = i + 1; j < children_.size(); ++j) {
+                children_[j]->Draw(context);
+            }
+            break;
+        }
     }
     for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
         (*it)->EndDraw(context);

@@ -233,6 +233,10 @@ class Node
     // still pieces each frame; stale once a child joins, leaves or moves, or starts or stops updating.
     std::vector<std::uint32_t> updatingChildren_;
     bool updatingStale_ = true;
+    // The active children, by index, for a draw walk that does not visit the hundreds of parked views in the pools
+    // each frame; stale once a child joins, leaves, moves or is turned on or off.
+    mutable std::vector<std::uint32_t> activeChildren_;
+    mutable bool activeStale_ = true;
     RectTransform transform_;
     RectTransform laidOut_; // the transform the last layout used
     // What the last layout of this object was given, and whether anything below changed since.

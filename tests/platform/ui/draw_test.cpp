@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace platform::ui {
 namespace {
 
@@ -98,6 +101,42 @@ TEST(Drawing, AnIdleFrameRepeatsTheSameList)
     s.Frame();
     EXPECT_EQ(s.list.Commands().size(), first);
     EXPECT_EQ(s.list.Commands().data(), data) << "the list reuses its storage";
+}
+
+// The draw walk goes only to active children: which those are follows every child turned on or off, added, moved
+// or taken away, and the order stays the tree's.
+TEST(Drawing, TheWalkFollowsChildrenTurnedOnOffAddedMovedOrRemoved)
+{
+    Scene s;
+    Node& root = s.canvas.Root();
+    std::vector<Node*> kids;
+    for (int k = 0; k < 5; ++k) {
+        kids.push_back(&s.Add(root, {0, 0, 10, 10}, {0.1f * static_cast<float>(k + 1), 0, 0, 1}));
+    }
+    // Each child's red says which it is.
+    const auto drawn = [&] {
+        s.Frame();
+        std::vector<int> order;
+        for (const auto& c : s.list.Commands()) {
+            order.push_back(static_cast<int>(std::lround(c.color.r * 10)) - 1);
+        }
+        return order;
+    };
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 1, 2, 3, 4}));
+    kids[1]->SetActive(false);
+    kids[3]->SetActive(false);
+    EXPECT_EQ(drawn(), (std::vector<int>{0, 2, 4}));
+    kids[4]->SetAsFirstSibling();
+    EXPECT_EQ(drawn(), (std::vector<int>{4, 0, 2}));
+    kids[3]->SetActive(true);
+    EXPECT_EQ(drawn(), (std::vector<int>{4, 0, 2, 3}));
+    kids[0]->Destroy();
+    auto away = kids[2]->Detach();
+    s.Add(root, {0, 0, 10, 10}, {0.6f, 0, 0, 1});
+    EXPECT_EQ(drawn(), (std::vector<int>{4, 3, 5}));
+    kids[1]->SetActive(true);
+    root.AddChild(std::move(away));
+    EXPECT_EQ(drawn(), (std::vector<int>{4, 1, 3, 5, 2}));
 }
 
 TEST(Layout, ASubtreeCanBeRebuiltAtOnce)
