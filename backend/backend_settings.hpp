@@ -39,6 +39,10 @@ struct BackendSettings
     // that stall are let go by the time-outs above rather than by a per-address limit.
     std::size_t MaxConnections = 512;    // HTTP connections, hub upgrades not counted
     std::size_t MaxHubConnections = 512; // WebSocket connections of the hub
+    // New guest accounts: a burst of GuestAccountBurst, then GuestAccountsPerSecond. A device that already has
+    // its guest signs in whatever the rate.
+    std::size_t GuestAccountBurst = 64;
+    double GuestAccountsPerSecond = 4.0;
     int Threads = 2;
     // The clock of token and code lifetimes; the system clock unless a test moves time.
     std::function<std::chrono::system_clock::time_point()> Clock;

@@ -2,10 +2,11 @@
 //
 //     brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] [--assets DIR] [--cheats]
 //                      [--bot-step-scale F] [--turn-time-scale F] [--start-delay-ms N]
-//                      [--access-token-seconds N] [--refresh-token-days N]
+//                      [--access-token-seconds N] [--refresh-token-days N] [--guest-burst N]
 //
 // The scales shorten the computer players' steps and the time per turn for load runs; the token lifetimes (24 hours
-// and 30 days by default) let tests see renewals within seconds.
+// and 30 days by default) let tests see renewals within seconds. The burst of new guest accounts (64) may be raised
+// for load runs that sign in many at once.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -47,7 +48,7 @@ int Usage(bool asked = false)
     std::fprintf(asked ? stdout : stderr,
                  "usage: brimholt-backend [--help] [--port N] [--port-file FILE] [--memory] [--data DIR] "
                  "[--assets DIR] [--cheats] [--bot-step-scale F] [--turn-time-scale F] "
-                 "[--start-delay-ms N] [--access-token-seconds N] [--refresh-token-days N]\n");
+                 "[--start-delay-ms N] [--access-token-seconds N] [--refresh-token-days N] [--guest-burst N]\n");
     return asked ? 0 : 2;
 }
 
@@ -106,6 +107,12 @@ int main(int argc, char** argv)
                 return Usage();
             }
             settings.RefreshTokenLifetime = std::chrono::seconds(days * 24 * 3600);
+        } else if (arg == "--guest-burst" && hasValue) {
+            const long count = std::strtol(argv[++i], nullptr, 10);
+            if (count < 1 || count > 1'000'000) {
+                return Usage();
+            }
+            settings.GuestAccountBurst = static_cast<std::size_t>(count);
         } else {
             return Usage();
         }
