@@ -30,14 +30,19 @@ struct BackendSettings
     int MaxWrongCodeTries = 5;
     std::size_t MaxBodyBytes = 4u * 1024u * 1024u;
     // A request's header must be whole within HeaderTimeout of its first byte (of the connection, for a new one);
-    // its body then has ReadTimeout, as has the write of each reply.
+    // its body then has BodyTimeout plus a second for each BodyFloorRate bytes it declares (the body limit's worth
+    // when it declares none), and the write of each reply has ReadTimeout.
     std::chrono::milliseconds HeaderTimeout{5'000};
+    std::chrono::milliseconds BodyTimeout{5'000};
+    std::size_t BodyFloorRate = 64u * 1024u; // bytes a second
     std::chrono::milliseconds ReadTimeout{30'000};
     // A kept-alive connection with no next request is closed after this.
     std::chrono::milliseconds KeepAliveIdle{10'000};
-    // Loopback only, where every client shares one address: the bounds are far above any local use, and sockets
-    // that stall are let go by the time-outs above rather than by a per-address limit.
-    std::size_t MaxConnections = 512;    // HTTP connections, hub upgrades not counted
+    // Loopback only, where every client shares one address: the bounds are far above any local use. Past
+    // MaxConnections (HTTP, hub upgrades not counted) a newcomer takes the place of the oldest connection that has
+    // not yet had an answer, else of the one answered longest ago; hub connections that stall are let go by the
+    // time-outs above.
+    std::size_t MaxConnections = 512;
     std::size_t MaxHubConnections = 512; // WebSocket connections of the hub
     // New guest accounts: a burst of GuestAccountBurst, then GuestAccountsPerSecond. A device that already has
     // its guest signs in whatever the rate.

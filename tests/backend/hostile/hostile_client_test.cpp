@@ -218,6 +218,21 @@ const std::vector<HostileCase>& Cases()
                  << second.Output();
              return nullptr;
          }},
+        // Places held by one client or a crowd.
+        {"WholeHeadersWithoutBodies",
+         [](Attacked& target) -> Held {
+             // As many connections as the bound, each with a whole request header and a body that never comes.
+             auto context = std::make_shared<asio::io_context>();
+             auto sockets = std::make_shared<std::vector<tcp::socket>>();
+             for (int i = 0; i < 512; ++i) {
+                 auto& socket = sockets->emplace_back(*context);
+                 socket.connect(Loopback(target.Port));
+                 asio::write(socket, asio::buffer(std::string("POST /metagame/api/Auth/GuestLogin HTTP/1.1\r\n"
+                                                              "Host: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                                              "Content-Length: 1000\r\n\r\n")));
+             }
+             return std::make_shared<std::pair<decltype(context), decltype(sockets)>>(context, sockets);
+         }},
     };
     return cases;
 }
