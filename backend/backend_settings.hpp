@@ -26,6 +26,9 @@ struct BackendSettings
     std::chrono::seconds AccessTokenLifetime{24 * 3600};
     std::chrono::seconds RefreshTokenLifetime{30 * 24 * 3600};
     std::chrono::seconds CodeLifetime{10 * 60};
+    // From a deletion request to the account's removal; 0 keeps the profile configuration's countdown (tests
+    // shorten it to see a removal within seconds).
+    std::chrono::seconds AccountDeletionDelay{0};
     int CodeHashIterations = 210'000; // PBKDF2-HMAC-SHA256
     int MaxWrongCodeTries = 5;
     std::size_t MaxBodyBytes = 4u * 1024u * 1024u;
@@ -38,12 +41,14 @@ struct BackendSettings
     std::chrono::milliseconds ReadTimeout{30'000};
     // A kept-alive connection with no next request is closed after this.
     std::chrono::milliseconds KeepAliveIdle{10'000};
-    // Loopback only, where every client shares one address: the bounds are far above any local use. Past
-    // MaxConnections (HTTP, hub upgrades not counted) a newcomer takes the place of the oldest connection that has
-    // not yet had an answer, else of the one answered longest ago; hub connections that stall are let go by the
-    // time-outs above.
+    // Loopback only, where every client shares one address: the bounds are far above any local use, and a
+    // newcomer past one takes the place of another rather than being refused. Past MaxConnections (HTTP, hub
+    // upgrades not counted) the oldest connection that has not yet had an answer is closed, else the one answered
+    // longest ago; past MaxHubConnections the hub connection with no invocation for the longest time.
+    // An account holds at most MaxHubConnectionsPerAccount; its next one closes its oldest.
     std::size_t MaxConnections = 512;
-    std::size_t MaxHubConnections = 512; // WebSocket connections of the hub
+    std::size_t MaxHubConnections = 512;
+    std::size_t MaxHubConnectionsPerAccount = 4;
     // New guest accounts: a burst of GuestAccountBurst, then GuestAccountsPerSecond. A device that already has
     // its guest signs in whatever the rate.
     std::size_t GuestAccountBurst = 64;
@@ -59,6 +64,8 @@ struct BackendSettings
     bool CheatsEnabled = false;
     std::size_t MaxHubMessageBytes = 64u * 1024u;
     std::size_t MaxHubQueuedMessages = 4096; // a client that reads slower than this is dropped
+    // The hub's own handshake must follow the upgrade within HubHandshakeTimeout.
+    std::chrono::milliseconds HubHandshakeTimeout{10'000};
     std::chrono::milliseconds HubPingInterval{15'000};
     std::chrono::milliseconds HubIdleTimeout{30'000};
     // Lobbies: the owner's accept-ready countdown and how long a live lobby waits before computer players fill it.

@@ -19,7 +19,6 @@
 
 #include "backend/hub/hub_service.hpp"
 #include "backend/rest/rest_service.hpp"
-#include "backend/server/connection_slot.hpp"
 #include "backend/server/connection_table.hpp"
 #include "backend/server/hub_session.hpp"
 #include "contract/hub/hub_contracts.hpp"
@@ -42,9 +41,8 @@ std::string ErrorBody(int type, std::string_view message)
 class Session : public std::enable_shared_from_this<Session>
 {
   public:
-    Session(tcp::socket socket, const BackendSettings& settings, rest::RestService& service, hub::HubService& hub,
-            std::shared_ptr<std::atomic<std::size_t>> hubOpen)
-        : stream_(std::move(socket)), settings_(settings), service_(service), hub_(hub), hubOpen_(std::move(hubOpen))
+    Session(tcp::socket socket, const BackendSettings& settings, rest::RestService& service, hub::HubService& hub)
+        : stream_(std::move(socket)), settings_(settings), service_(service), hub_(hub)
     {
     }
 
@@ -213,19 +211,12 @@ class Session : public std::enable_shared_from_this<Session>
         line.KeepAlive = request.keep_alive();
         if (line.Path == contract::HubContracts::HubPath) {
             if (auto player = HubCaller(request, reply)) {
-                if (hubOpen_->fetch_add(1) >= settings_.MaxHubConnections) {
-                    hubOpen_->fetch_sub(1);
-                    reply.result(http::status::service_unavailable);
-                    reply.body() = ErrorBody(0, "Too many hub connections");
-                } else {
-                    LogLine(line.Method, line.Path, 101, started, player->AccountId);
-                    // The hub connection leaves the HTTP bound.
-                    handedOver_ = true;
-                    place_.reset();
-                    StartHubSession(std::move(stream_), std::move(request), settings_, hub_, std::move(*player),
-                                    ConnectionSlot::Adopt(hubOpen_));
-                    return true;
-                }
+                LogLine(line.Method, line.Path, 101, started, player->AccountId);
+                // The hub bounds its connections itself; this one leaves the HTTP bound.
+                handedOver_ = true;
+                place_.reset();
+                StartHubSession(std::move(stream_), std::move(request), settings_, hub_, std::move(*player));
+                return true;
             }
             line.KeepAlive = false;
             return false;
@@ -301,7 +292,6 @@ class Session : public std::enable_shared_from_this<Session>
     const BackendSettings& settings_;
     rest::RestService& service_;
     hub::HubService& hub_;
-    std::shared_ptr<std::atomic<std::size_t>> hubOpen_;
     std::unique_ptr<ConnectionTable::Place> place_;
     bool handedOver_ = false;
 };
@@ -349,7 +339,7 @@ struct HttpServer::Impl
             beast::error_code ignored;
             // Hub events are small frames that must not wait for the client's delayed acknowledgement.
             socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<Session>(std::move(socket), settings, service, hub, hubOpen)->Run(*open);
+            std::make_shared<Session>(std::move(socket), settings, service, hub)->Run(*open);
             Accept();
         });
     }
@@ -377,7 +367,6 @@ struct HttpServer::Impl
     asio::steady_timer acceptPause{context};
     // Shared with the sessions' places, which may outlive the server by a handler.
     std::shared_ptr<ConnectionTable> open = ConnectionTable::Make(settings.MaxConnections);
-    std::shared_ptr<std::atomic<std::size_t>> hubOpen = std::make_shared<std::atomic<std::size_t>>(0);
     std::vector<std::thread> threads;
 };
 

@@ -3,8 +3,8 @@
 // time-out and its body within the time its declared length needs at the floor rate and up to the body limit (larger
 // bodies get 413), closes kept-alive connections left idle, and holds at most the set number of HTTP connections:
 // past it a newcomer takes the place of the oldest that has had no answer yet, else of the one answered longest ago.
-// Past the bound of hub connections an upgrade gets 503. Logs one line per request (method, path, status, time, player
-// id). A request whose handling throws gets 500 and ends its connection only.
+// Hub connections are bounded by the hub. Logs one line per request (method, path, status, time, player id). A
+// request whose handling throws gets 500 and ends its connection only.
 #include <cstdint>
 #include <memory>
 
