@@ -63,7 +63,7 @@ struct BackendSettings
     // The hub. Cheats are refused unless the back end was started with them on.
     bool CheatsEnabled = false;
     std::size_t MaxHubMessageBytes = 64u * 1024u;
-    std::size_t MaxHubQueuedMessages = 4096; // a client that reads slower than this is dropped
+    std::size_t MaxHubQueuedBytes = 4u * 1024u * 1024u; // a client whose unsent frames pass this is dropped
     // The hub's own handshake must follow the upgrade within HubHandshakeTimeout.
     std::chrono::milliseconds HubHandshakeTimeout{10'000};
     std::chrono::milliseconds HubPingInterval{15'000};

@@ -187,12 +187,13 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         if (overflowed_ || (closing_ && !last)) {
             return;
         }
-        if (queue_.size() >= settings_.MaxHubQueuedMessages) {
+        if (!queue_.empty() && queuedBytes_ + frame->Frame.size() > settings_.MaxHubQueuedBytes) {
             // A client that does not read is dropped rather than held in memory. The front frame is being written
             // and stays until its write completes; the connection is closed then.
             overflowed_ = true;
             closing_ = true;
             queue_.erase(queue_.begin() + 1, queue_.end());
+            queuedBytes_ = queue_.front()->Frame.size();
             ArmDrop();
             if (settings_.Log) {
                 settings_.Log("A hub client that does not read its messages was dropped (player " +
@@ -200,6 +201,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             }
             return;
         }
+        queuedBytes_ += frame->Frame.size();
         queue_.push_back(std::move(frame));
         if (queue_.size() == 1) {
             Write();
@@ -213,9 +215,11 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
                         [self = shared_from_this()](beast::error_code error, std::size_t) {
                             if (error || self->overflowed_) {
                                 self->queue_.clear();
+                                self->queuedBytes_ = 0;
                                 self->Abort();
                                 return;
                             }
+                            self->queuedBytes_ -= self->queue_.front()->Frame.size();
                             self->queue_.pop_front();
                             if (!self->queue_.empty()) {
                                 self->Write();
@@ -334,6 +338,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     ph::HubMessageReader reader_;
     beast::flat_buffer buffer_;
     std::deque<hub::ServerMessagePtr> queue_;
+    std::size_t queuedBytes_ = 0;
     asio::steady_timer pingTimer_;
     asio::steady_timer idleTimer_;
     bool opened_ = false; // known to the hub, which must hear of its end

@@ -3,8 +3,8 @@
 // within its time-out (refused when the sign-in session has ended since the upgrade), then every message through
 // the hub protocol reader. Malformed or oversized input ends the connection with a close message carrying the
 // error; pings keep it alive both ways and a connection silent past the idle time-out is closed. Frames to the
-// client are queued on the connection's strand; a client whose queue overflows is dropped once the frame being
-// written is out. A message whose handling throws closes that connection only.
+// client are queued on the connection's strand; a client whose unsent frames pass the byte bound is dropped once
+// the frame being written is out. A message whose handling throws closes that connection only.
 #include <memory>
 
 #include <boost/beast/core/tcp_stream.hpp>

@@ -16,11 +16,11 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -208,6 +208,17 @@ std::size_t StillOpen(std::vector<std::unique_ptr<bh_test::RawWebSocketClient>>&
     return open;
 }
 
+// How often the back end's log holds the text.
+int Logged(const Attacked& target, const std::string& text)
+{
+    std::ifstream in(target.DataFolder / "backend.log");
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
 template <class Condition> bool WaitUntil(Condition condition, std::chrono::seconds limit = std::chrono::seconds(30))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
@@ -361,6 +372,48 @@ const std::vector<HostileCase>& Cases()
              return nullptr;
          },
          {"--deletion-seconds", "1"}},
+        {"DeafClientsAskForLongLobbyLists",
+         [](Attacked& target) -> Held {
+             // Fifty public lobbies whose owners stay; four of the owners then ask for the whole list again and again
+             // and never read. Each is let go once its unsent answers pass the byte bound.
+             struct Crowd
+             {
+                 std::vector<std::unique_ptr<bh_test::RawWebSocketClient>> Owners;
+                 std::vector<std::unique_ptr<DeafHubClient>> Deaf;
+             };
+             auto crowd = std::make_shared<Crowd>();
+             for (int i = 0; i < 50; ++i) {
+                 const auto access = GuestAccess(target.Port, "lobby-owner-" + std::to_string(i));
+                 const auto creation = LobbyCreation(target.Port, access, C::GameVisibility::Public, 1);
+                 if (i < 4) {
+                     crowd->Deaf.push_back(std::make_unique<DeafHubClient>(target.Port, access));
+                     crowd->Deaf.back()->ws.write(asio::buffer(creation));
+                     continue;
+                 }
+                 auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, Bearer(access));
+                 if (!ws) {
+                     ADD_FAILURE() << "owner " << i << " could not open the hub";
+                     continue;
+                 }
+                 ws->SendText(kHandshake);
+                 ws->SendText(creation);
+                 crowd->Owners.push_back(std::move(ws));
+             }
+             for (auto& owner : crowd->Owners) {
+                 // The lobby is made once the owner has its answer.
+                 for (auto frame = owner->Read(); frame && frame->find("OperationResult") == std::string::npos;) {
+                     frame = owner->Read();
+                 }
+             }
+             for (int i = 0; i < 500; ++i) {
+                 for (auto& deaf : crowd->Deaf) {
+                     deaf->ws.write(asio::buffer(Invocation("Lobby_GetLobbiesList", json{{"limit", 50}}, i + 2)));
+                 }
+             }
+             const std::string dropped = "A hub client that does not read its messages was dropped";
+             EXPECT_TRUE(WaitUntil([&] { return Logged(target, dropped) == 4; })) << Logged(target, dropped);
+             return crowd;
+         }},
     };
     return cases;
 }
