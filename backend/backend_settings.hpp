@@ -26,19 +26,33 @@ struct BackendSettings
     std::chrono::seconds AccessTokenLifetime{24 * 3600};
     std::chrono::seconds RefreshTokenLifetime{30 * 24 * 3600};
     std::chrono::seconds CodeLifetime{10 * 60};
+    // From a deletion request to the account's removal; 0 keeps the profile configuration's countdown (tests
+    // shorten it to see a removal within seconds).
+    std::chrono::seconds AccountDeletionDelay{0};
     int CodeHashIterations = 210'000; // PBKDF2-HMAC-SHA256
     int MaxWrongCodeTries = 5;
     std::size_t MaxBodyBytes = 4u * 1024u * 1024u;
     // A request's header must be whole within HeaderTimeout of its first byte (of the connection, for a new one);
-    // its body then has ReadTimeout, as has the write of each reply.
+    // its body then has BodyTimeout plus a second for each BodyFloorRate bytes it declares (the body limit's worth
+    // when it declares none), and the write of each reply has ReadTimeout.
     std::chrono::milliseconds HeaderTimeout{5'000};
+    std::chrono::milliseconds BodyTimeout{5'000};
+    std::size_t BodyFloorRate = 64u * 1024u; // bytes a second
     std::chrono::milliseconds ReadTimeout{30'000};
     // A kept-alive connection with no next request is closed after this.
     std::chrono::milliseconds KeepAliveIdle{10'000};
-    // Loopback only, where every client shares one address: the bounds are far above any local use, and sockets
-    // that stall are let go by the time-outs above rather than by a per-address limit.
-    std::size_t MaxConnections = 512;    // HTTP connections, hub upgrades not counted
-    std::size_t MaxHubConnections = 512; // WebSocket connections of the hub
+    // Loopback only, where every client shares one address: the bounds are far above any local use, and a
+    // newcomer past one takes the place of another rather than being refused. Past MaxConnections (HTTP, hub
+    // upgrades not counted) the oldest connection that has not yet had an answer is closed, else the one answered
+    // longest ago; past MaxHubConnections the hub connection with no invocation for the longest time.
+    // An account holds at most MaxHubConnectionsPerAccount; its next one closes its oldest.
+    std::size_t MaxConnections = 512;
+    std::size_t MaxHubConnections = 512;
+    std::size_t MaxHubConnectionsPerAccount = 4;
+    // New guest accounts: a burst of GuestAccountBurst, then GuestAccountsPerSecond. A device that already has
+    // its guest signs in whatever the rate.
+    std::size_t GuestAccountBurst = 64;
+    double GuestAccountsPerSecond = 4.0;
     int Threads = 2;
     // The clock of token and code lifetimes; the system clock unless a test moves time.
     std::function<std::chrono::system_clock::time_point()> Clock;
@@ -49,7 +63,9 @@ struct BackendSettings
     // The hub. Cheats are refused unless the back end was started with them on.
     bool CheatsEnabled = false;
     std::size_t MaxHubMessageBytes = 64u * 1024u;
-    std::size_t MaxHubQueuedMessages = 4096; // a client that reads slower than this is dropped
+    std::size_t MaxHubQueuedBytes = 4u * 1024u * 1024u; // a client whose unsent frames pass this is dropped
+    // The hub's own handshake must follow the upgrade within HubHandshakeTimeout.
+    std::chrono::milliseconds HubHandshakeTimeout{10'000};
     std::chrono::milliseconds HubPingInterval{15'000};
     std::chrono::milliseconds HubIdleTimeout{30'000};
     // Lobbies: the owner's accept-ready countdown and how long a live lobby waits before computer players fill it.

@@ -177,7 +177,7 @@ void BM_HubLoad(benchmark::State& state)
         bh_test::BackendProcess backend(BH_BACKEND_EXE,
                                         {"--memory", "--assets", std::string(BH_SOURCE_DIR) + "/assets",
                                          "--bot-step-scale", "0.01", "--turn-time-scale", "0.05", "--start-delay-ms",
-                                         "200"},
+                                         "200", "--guest-burst", "512"},
                                         "/dev/null");
         const auto baseline = backend.Memory("VmRSS");
         const auto maps = bh_test::Send(backend.Port(), "GET", "/metagame/api/Game/GetPresetMaps", "", [&] {

@@ -2,10 +2,13 @@
 //
 //     brimholt-backend [--port N] [--port-file FILE] [--memory] [--data DIR] [--assets DIR] [--cheats]
 //                      [--bot-step-scale F] [--turn-time-scale F] [--start-delay-ms N]
-//                      [--access-token-seconds N] [--refresh-token-days N]
+//                      [--access-token-seconds N] [--refresh-token-days N] [--deletion-seconds N]
+//                      [--max-hub-connections N] [--guest-burst N]
 //
 // The scales shorten the computer players' steps and the time per turn for load runs; the token lifetimes (24 hours
-// and 30 days by default) let tests see renewals within seconds.
+// and 30 days by default) and the countdown of an account's deletion let tests see renewals and removals within
+// seconds. The hub's bound (512) may be lowered for tests, and the burst of new guest accounts (64) raised for load
+// runs that sign in many at once.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -47,7 +50,8 @@ int Usage(bool asked = false)
     std::fprintf(asked ? stdout : stderr,
                  "usage: brimholt-backend [--help] [--port N] [--port-file FILE] [--memory] [--data DIR] "
                  "[--assets DIR] [--cheats] [--bot-step-scale F] [--turn-time-scale F] "
-                 "[--start-delay-ms N] [--access-token-seconds N] [--refresh-token-days N]\n");
+                 "[--start-delay-ms N] [--access-token-seconds N] [--refresh-token-days N] [--deletion-seconds N] "
+                 "[--max-hub-connections N] [--guest-burst N]\n");
     return asked ? 0 : 2;
 }
 
@@ -106,6 +110,19 @@ int main(int argc, char** argv)
                 return Usage();
             }
             settings.RefreshTokenLifetime = std::chrono::seconds(days * 24 * 3600);
+        } else if (arg == "--deletion-seconds" && hasValue) {
+            const long seconds = std::strtol(argv[++i], nullptr, 10);
+            if (seconds < 1 || seconds > 365L * 24 * 3600) {
+                return Usage();
+            }
+            settings.AccountDeletionDelay = std::chrono::seconds(seconds);
+        } else if ((arg == "--max-hub-connections" || arg == "--guest-burst") && hasValue) {
+            const long count = std::strtol(argv[++i], nullptr, 10);
+            if (count < 1 || count > 1'000'000) {
+                return Usage();
+            }
+            (arg == "--guest-burst" ? settings.GuestAccountBurst : settings.MaxHubConnections) =
+                static_cast<std::size_t>(count);
         } else {
             return Usage();
         }

@@ -22,13 +22,13 @@ struct Route
 {
     LobbyService& Lobbies;
     GameRegistry& Games;
-    const HubStore& Store;
     const HubCaller& Caller;
+    // The player as stored now: the card read when the connection opened misses a name or avatar chosen since, and
+    // the lobby, the game and its history show the player as stored when the player enters.
+    const PlayerCard& Stored;
     GameHost::Done Answer;
 
-    // The card read when the connection opened misses a name or avatar chosen since; the lobby, the game and its
-    // history show the player as stored when the player enters.
-    PlayerCard Entering() const { return Store.LoadPlayer(Caller.Player.AccountId).value_or(Caller.Player); }
+    const PlayerCard& Entering() const { return Stored; }
 
     void operator()(const C::LobbyJoinOperation& op) const { Answer(Lobbies.Join(Entering(), op)); }
     void operator()(const C::LobbyCreateOperation& op) const { Answer(Lobbies.Create(Entering(), op)); }
@@ -134,6 +134,7 @@ const std::map<std::string, Decoder, std::less<>>& Methods()
 void HubService::Invoke(const HubCaller& caller, std::string_view method, const nlohmann::json& arguments,
                         Complete complete)
 {
+    clients_.Touch(caller.ConnectionId);
     const auto found = Methods().find(method);
     if (found == Methods().end()) {
         complete("Unknown hub method '" + std::string(method) + "'");
@@ -143,6 +144,15 @@ void HubService::Invoke(const HubCaller& caller, std::string_view method, const 
         complete("'" + std::string(method) + "' takes one object argument");
         return;
     }
+    // A connection may outlive its account by the moment its close takes; nothing is done for an account that is
+    // gone.
+    auto stored = store_.LoadPlayer(caller.Player.AccountId);
+    if (!stored) {
+        complete("The account no longer exists");
+        clients_.CloseConnection(caller.ConnectionId, "The account has been deleted");
+        return;
+    }
+    stored->SessionId = caller.Player.SessionId;
     const auto connectionId = caller.ConnectionId;
     auto answer = [this, connectionId, complete](const C::OperationResultEvent& result) {
         clients_.SendToConnection(connectionId, OperationResultMessage(result));
@@ -150,7 +160,7 @@ void HubService::Invoke(const HubCaller& caller, std::string_view method, const 
     };
     std::optional<std::string> unreadable;
     try {
-        unreadable = found->second(arguments[0], Route{lobbies_, games_, store_, caller, answer});
+        unreadable = found->second(arguments[0], Route{lobbies_, games_, caller, *stored, answer});
     } catch (const std::exception&) {
         // The inner detail stays on this side.
         complete("The operation failed on the server");

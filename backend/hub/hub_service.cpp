@@ -6,8 +6,11 @@
 namespace backend::hub {
 
 HubService::HubService(const BackendSettings& settings, rest::ServiceState& state)
-    : state_(state), store_(state), context_{settings, clients_, store_, work_}, games_(context_),
-      lobbies_(context_, games_), guard_(boost::asio::make_work_guard(work_))
+    : state_(state), store_(state),
+      clients_(settings.MaxHubConnections, settings.MaxHubConnectionsPerAccount, settings.Log), context_{settings,
+                                                                                                         clients_,
+                                                                                                         store_, work_},
+      games_(context_), lobbies_(context_, games_), guard_(boost::asio::make_work_guard(work_))
 {
     for (int i = 0; i < std::max(1, settings.GameThreads); ++i) {
         threads_.emplace_back([this, log = settings.Log] {
@@ -52,6 +55,20 @@ void HubService::Stop()
     }
     threads_.clear();
     clients_.Clear();
+}
+
+void HubService::Opened(const HubCaller& caller, std::shared_ptr<IHubConnection> connection)
+{
+    clients_.Open(caller.Player.GlobalId, caller.Player.SessionId, caller.ConnectionId, std::move(connection));
+}
+
+bool HubService::SignedIn(const HubCaller& caller)
+{
+    auth::AccessClaims claims;
+    claims.PlayerId = caller.Player.AccountId;
+    claims.SessionId = caller.Player.SessionId;
+    // A removed account's sessions are removed with it.
+    return rest::SessionIsOpen(state_, claims);
 }
 
 void HubService::Connected(const HubCaller& caller, std::shared_ptr<IHubConnection> connection)

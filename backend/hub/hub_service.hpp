@@ -35,11 +35,18 @@ class HubService
     HubService(const HubService&) = delete;
     HubService& operator=(const HubService&) = delete;
 
+    // A connection just upgraded, before its handshake: from now on its session's end or its account's removal
+    // closes it, and it counts in the hub's bounds (which may close another to make room).
+    void Opened(const HubCaller& caller, std::shared_ptr<IHubConnection> connection);
+    // Whether the caller's sign-in session is still open (the account still exists); asked again at the handshake.
+    bool SignedIn(const HubCaller& caller);
     // The player's connection after a good handshake; one it replaces is closed. The player is told of the live
     // game where it still has a seat.
     void Connected(const HubCaller& caller, std::shared_ptr<IHubConnection> connection);
+    // The connection has ended, handshaken or not.
     void Disconnected(const HubCaller& caller);
-    // One invocation; `arguments` is the message's argument array.
+    // One invocation; `arguments` is the message's argument array. An account that is gone gets an error
+    // completion and its connection is closed.
     void Invoke(const HubCaller& caller, std::string_view method, const nlohmann::json& arguments, Complete complete);
 
     // Ends the timers and games, joins the work threads and lets go of the connections; the network side is

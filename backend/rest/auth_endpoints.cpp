@@ -278,6 +278,7 @@ HttpReply GuestLogin(ServiceState& state, const Call& call)
     state.db.Query("SELECT player_id FROM guest_devices WHERE device_id = ?", {deviceKey},
                    [&](const Row& row) { playerId = row.Int(0); });
     if (!playerId) {
+        CheckGuestRate(state);
         playerId = CreatePlayer(state, C::AccountType::Guest, "", request.LanguageCode);
         state.db.Execute("INSERT INTO guest_devices (device_id, player_id) VALUES (?, ?)", {deviceKey, *playerId});
     }

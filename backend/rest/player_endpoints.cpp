@@ -284,7 +284,8 @@ HttpReply DeletePlayer(ServiceState& state, const Call& call)
     auto player = LoadPlayer(state, call.Caller->PlayerId);
     if (!player.WillBeDeletedAt) {
         const auto minutes = state.catalogue.Config().GeneralConfig.ProfileConfig.WillBeDeletedInMin;
-        player.WillBeDeletedAt = state.NowSeconds() + std::int64_t{minutes} * 60;
+        const auto delay = state.settings.AccountDeletionDelay.count();
+        player.WillBeDeletedAt = state.NowSeconds() + (delay > 0 ? delay : std::int64_t{minutes} * 60);
         Update(state, "will_be_deleted_at", *player.WillBeDeletedAt, player.Id);
     }
     C::DeletePlayerResponse response;

@@ -134,7 +134,8 @@ ServiceState::ServiceState(const BackendSettings& s)
       tokens(s.DataFolder.empty() ? crypto::RandomBytes(32)
                                   : auth::TokenService::LoadOrCreateKey(s.DataFolder / "token.key")),
       codes(s.CodeHashIterations), catalogue(meta::MetaCatalogue::FromAssets(s.AssetsRoot)),
-      rules(app::config::BuildRulesConfig(app::config::LoadMetaData(platform::assets::TextAssetStore(s.AssetsRoot))))
+      rules(app::config::BuildRulesConfig(app::config::LoadMetaData(platform::assets::TextAssetStore(s.AssetsRoot)))),
+      guestAccounts(s.GuestAccountBurst, s.GuestAccountsPerSecond)
 {
     if (!settings.Clock) {
         settings.Clock = [] { return std::chrono::system_clock::now(); };
@@ -236,7 +237,8 @@ HttpReply RestService::Handle(const HttpRequest& request)
         }
         return reply;
     } catch (const ApiError& error) {
-        auto reply = ErrorReply(StatusFor(error.Type()), error.Type(), error.what());
+        auto reply =
+            ErrorReply(error.Status() != 0 ? error.Status() : StatusFor(error.Type()), error.Type(), error.what());
         reply.PlayerId = call.Caller ? call.Caller->PlayerId : 0;
         return reply;
     } catch (const std::exception&) {

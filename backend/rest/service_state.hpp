@@ -14,6 +14,7 @@
 #include "backend/auth/token_service.hpp"
 #include "backend/backend_settings.hpp"
 #include "backend/meta/meta_catalogue.hpp"
+#include "backend/rest/guest_rate.hpp"
 #include "backend/rest/http_message.hpp"
 #include "backend/storage/database.hpp"
 #include "contract/codec/bounded_json.hpp"
@@ -25,15 +26,21 @@
 
 namespace backend::rest {
 
-// A refusal with its error number; the router turns it into the status and ErrorDescription body.
+// A refusal with its error number; the router turns it into the status (the error's own, unless one is given) and
+// ErrorDescription body.
 class ApiError : public std::runtime_error
 {
   public:
-    ApiError(contract::MetaErrorsType type, const std::string& message) : std::runtime_error(message), type_(type) {}
+    ApiError(contract::MetaErrorsType type, const std::string& message, int status = 0)
+        : std::runtime_error(message), type_(type), status_(status)
+    {
+    }
     contract::MetaErrorsType Type() const { return type_; }
+    int Status() const { return status_; }
 
   private:
     contract::MetaErrorsType type_;
+    int status_;
 };
 
 // Bounds of the texts a client sends. Sign-in strings are a client's own identifiers: a UUID device id, a version
@@ -69,6 +76,7 @@ struct ServiceState
     std::function<void(std::int64_t sessionId)> sessionEnded;
     std::function<void(const std::string& globalId)> playerRemoved;
     std::atomic<std::int64_t> purgedAt{-1}; // the clock second of the last look for due account deletions
+    GuestRate guestAccounts;                // new guest accounts
 
     std::int64_t NowSeconds() const;
     // The stored form of a guest's device id.

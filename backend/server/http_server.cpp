@@ -19,7 +19,7 @@
 
 #include "backend/hub/hub_service.hpp"
 #include "backend/rest/rest_service.hpp"
-#include "backend/server/connection_slot.hpp"
+#include "backend/server/connection_table.hpp"
 #include "backend/server/hub_session.hpp"
 #include "contract/hub/hub_contracts.hpp"
 
@@ -41,17 +41,22 @@ std::string ErrorBody(int type, std::string_view message)
 class Session : public std::enable_shared_from_this<Session>
 {
   public:
-    Session(tcp::socket socket, const BackendSettings& settings, rest::RestService& service, hub::HubService& hub,
-            ConnectionSlot slot, std::shared_ptr<std::atomic<std::size_t>> hubOpen)
-        : stream_(std::move(socket)), settings_(settings), service_(service), hub_(hub), slot_(std::move(slot)),
-          hubOpen_(std::move(hubOpen))
+    Session(tcp::socket socket, const BackendSettings& settings, rest::RestService& service, hub::HubService& hub)
+        : stream_(std::move(socket)), settings_(settings), service_(service), hub_(hub)
     {
     }
 
-    void Run(bool overLimit)
+    void Run(ConnectionTable& table)
     {
-        if (overLimit) {
-            // Past the bound the connection gets one answer and is closed.
+        place_ = table.Enter([weak = weak_from_this(), executor = stream_.get_executor()] {
+            asio::post(executor, [weak] {
+                if (auto self = weak.lock()) {
+                    self->LetGo();
+                }
+            });
+        });
+        if (!place_) {
+            // While a flood is being let go the newcomer gets one answer and is closed.
             auto reply = std::make_shared<http::response<http::string_body>>(http::status::service_unavailable, 11);
             reply->set(http::field::content_type, "application/json; charset=utf-8");
             reply->body() = ErrorBody(0, "Too many connections");
@@ -98,10 +103,32 @@ class Session : public std::enable_shared_from_this<Session>
                     self->OnRead(error);
                     return;
                 }
-                self->stream_.expires_after(self->settings_.ReadTimeout);
+                self->stream_.expires_after(self->BodyTime());
                 http::async_read(self->stream_, self->buffer_, *self->parser_,
                                  [self](beast::error_code bodyError, std::size_t) { self->OnRead(bodyError); });
             });
+    }
+
+    // The time the declared body needs at the floor rate; a body of unknown length may be as long as the limit.
+    std::chrono::milliseconds BodyTime() const
+    {
+        const auto declared = parser_->content_length();
+        const auto bytes = std::min<std::uint64_t>(declared.value_or(settings_.MaxBodyBytes), settings_.MaxBodyBytes);
+        const auto rate = std::max<std::uint64_t>(settings_.BodyFloorRate, 1);
+        return settings_.BodyTimeout + std::chrono::milliseconds(bytes * 1000 / rate);
+    }
+
+    // Closed to make room for a newcomer.
+    void LetGo()
+    {
+        if (handedOver_) {
+            return;
+        }
+        if (settings_.Log) {
+            settings_.Log("A connection was closed to make room for a new one");
+        }
+        beast::error_code ignored;
+        stream_.socket().close(ignored);
     }
 
     void OnRead(beast::error_code error)
@@ -143,6 +170,9 @@ class Session : public std::enable_shared_from_this<Session>
                                   self->Close();
                                   return;
                               }
+                              if (self->place_) {
+                                  self->place_->Answered();
+                              }
                               self->Read(false);
                           });
     }
@@ -181,17 +211,12 @@ class Session : public std::enable_shared_from_this<Session>
         line.KeepAlive = request.keep_alive();
         if (line.Path == contract::HubContracts::HubPath) {
             if (auto player = HubCaller(request, reply)) {
-                if (hubOpen_->fetch_add(1) >= settings_.MaxHubConnections) {
-                    hubOpen_->fetch_sub(1);
-                    reply.result(http::status::service_unavailable);
-                    reply.body() = ErrorBody(0, "Too many hub connections");
-                } else {
-                    LogLine(line.Method, line.Path, 101, started, player->AccountId);
-                    handedOver_ = true;
-                    StartHubSession(std::move(stream_), std::move(request), settings_, hub_, std::move(*player),
-                                    ConnectionSlot::Adopt(hubOpen_));
-                    return true;
-                }
+                LogLine(line.Method, line.Path, 101, started, player->AccountId);
+                // The hub bounds its connections itself; this one leaves the HTTP bound.
+                handedOver_ = true;
+                place_.reset();
+                StartHubSession(std::move(stream_), std::move(request), settings_, hub_, std::move(*player));
+                return true;
             }
             line.KeepAlive = false;
             return false;
@@ -267,8 +292,7 @@ class Session : public std::enable_shared_from_this<Session>
     const BackendSettings& settings_;
     rest::RestService& service_;
     hub::HubService& hub_;
-    ConnectionSlot slot_;
-    std::shared_ptr<std::atomic<std::size_t>> hubOpen_;
+    std::unique_ptr<ConnectionTable::Place> place_;
     bool handedOver_ = false;
 };
 
@@ -315,9 +339,7 @@ struct HttpServer::Impl
             beast::error_code ignored;
             // Hub events are small frames that must not wait for the client's delayed acknowledgement.
             socket.set_option(tcp::no_delay(true), ignored);
-            const bool overLimit = open->fetch_add(1) >= settings.MaxConnections;
-            std::make_shared<Session>(std::move(socket), settings, service, hub, ConnectionSlot::Adopt(open), hubOpen)
-                ->Run(overLimit);
+            std::make_shared<Session>(std::move(socket), settings, service, hub)->Run(*open);
             Accept();
         });
     }
@@ -343,9 +365,8 @@ struct HttpServer::Impl
     asio::io_context context;
     tcp::acceptor acceptor;
     asio::steady_timer acceptPause{context};
-    // Shared with the sessions, which may outlive the server by a handler.
-    std::shared_ptr<std::atomic<std::size_t>> open = std::make_shared<std::atomic<std::size_t>>(0);
-    std::shared_ptr<std::atomic<std::size_t>> hubOpen = std::make_shared<std::atomic<std::size_t>>(0);
+    // Shared with the sessions' places, which may outlive the server by a handler.
+    std::shared_ptr<ConnectionTable> open = ConnectionTable::Make(settings.MaxConnections);
     std::vector<std::thread> threads;
 };
 

@@ -1,9 +1,10 @@
 #pragma once
 // The HTTP/1.1 front of the back end: listens on 127.0.0.1 only, reads each request's header within the header
-// time-out and its body within the read time-out and up to the body limit (larger bodies get 413), closes kept-alive
-// connections left idle, holds at most the set number of HTTP and of hub connections (past them: 503), and logs
-// one line per request (method, path, status, time, player id). A request whose handling throws gets 500 and
-// ends its connection only.
+// time-out and its body within the time its declared length needs at the floor rate and up to the body limit (larger
+// bodies get 413), closes kept-alive connections left idle, and holds at most the set number of HTTP connections:
+// past it a newcomer takes the place of the oldest that has had no answer yet, else of the one answered longest ago.
+// Hub connections are bounded by the hub. Logs one line per request (method, path, status, time, player id). A
+// request whose handling throws gets 500 and ends its connection only.
 #include <cstdint>
 #include <memory>
 

@@ -25,9 +25,8 @@ namespace ph = platform::hub;
 class HubSession final : public std::enable_shared_from_this<HubSession>, public hub::IHubConnection
 {
   public:
-    HubSession(beast::tcp_stream stream, const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player,
-               ConnectionSlot slot)
-        : ws_(std::move(stream)), settings_(settings), hub_(hub), slot_(std::move(slot)),
+    HubSession(beast::tcp_stream stream, const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player)
+        : ws_(std::move(stream)), settings_(settings), hub_(hub),
           reader_(ph::HubMessageReader::Side::Server, settings.MaxHubMessageBytes), pingTimer_(ws_.get_executor()),
           idleTimer_(ws_.get_executor())
     {
@@ -50,9 +49,10 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             if (error) {
                 return;
             }
-            // A client sends the hub's own handshake once its upgrade is answered, but a slow or busy one may take
-            // longer than a request header: it gets the idle time; the hub's own bound caps how many may wait.
-            self->ArmIdle(self->settings_.HubIdleTimeout);
+            self->opened_ = true;
+            self->hub_.Opened(self->caller_, self->shared_from_this());
+            // The handshake's time runs from here once: frames before it do not extend it.
+            self->ArmIdle(self->settings_.HubHandshakeTimeout);
             self->Read();
         });
     }
@@ -88,7 +88,9 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         if (closing_) {
             return;
         }
-        ArmIdle(settings_.HubIdleTimeout);
+        if (handshaken_) {
+            ArmIdle(settings_.HubIdleTimeout);
+        }
         if (!ws_.got_text()) {
             CloseWith("Binary frames are not part of the JSON hub protocol.");
             return;
@@ -133,9 +135,17 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
                 CloseWebSocket();
                 return;
             }
+            // The session may have ended, or the account gone, since the upgrade was let in.
+            if (!hub_.SignedIn(caller_)) {
+                endedBy_ = "refused at the handshake: the sign-in session has ended";
+                Queue(Frame(ph::HandshakeResponse{"The sign-in session has ended"}), true);
+                CloseWebSocket();
+                return;
+            }
             Queue(Frame(ph::HandshakeResponse{}));
             handshaken_ = true;
             hub_.Connected(caller_, shared_from_this());
+            ArmIdle(settings_.HubIdleTimeout);
             ArmPing();
             return;
         }
@@ -177,12 +187,13 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         if (overflowed_ || (closing_ && !last)) {
             return;
         }
-        if (queue_.size() >= settings_.MaxHubQueuedMessages) {
+        if (!queue_.empty() && queuedBytes_ + frame->Frame.size() > settings_.MaxHubQueuedBytes) {
             // A client that does not read is dropped rather than held in memory. The front frame is being written
             // and stays until its write completes; the connection is closed then.
             overflowed_ = true;
             closing_ = true;
             queue_.erase(queue_.begin() + 1, queue_.end());
+            queuedBytes_ = queue_.front()->Frame.size();
             ArmDrop();
             if (settings_.Log) {
                 settings_.Log("A hub client that does not read its messages was dropped (player " +
@@ -190,6 +201,7 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
             }
             return;
         }
+        queuedBytes_ += frame->Frame.size();
         queue_.push_back(std::move(frame));
         if (queue_.size() == 1) {
             Write();
@@ -203,9 +215,11 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
                         [self = shared_from_this()](beast::error_code error, std::size_t) {
                             if (error || self->overflowed_) {
                                 self->queue_.clear();
+                                self->queuedBytes_ = 0;
                                 self->Abort();
                                 return;
                             }
+                            self->queuedBytes_ -= self->queue_.front()->Frame.size();
                             self->queue_.pop_front();
                             if (!self->queue_.empty()) {
                                 self->Write();
@@ -224,9 +238,14 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         if (closing_) {
             return;
         }
-        ph::CloseMessage close;
-        close.Error = error;
-        Queue(Frame(close), true);
+        if (handshaken_) {
+            ph::CloseMessage close;
+            close.Error = error;
+            Queue(Frame(close), true);
+        } else {
+            // Before the handshake the client reads an answer to it, and nothing else.
+            Queue(Frame(ph::HandshakeResponse{error}), true);
+        }
         closing_ = true;
         closeAfterWrites_ = true;
         ArmDrop();
@@ -271,9 +290,9 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         closing_ = true;
         pingTimer_.cancel();
         idleTimer_.cancel();
-        const bool wasOpen = handshaken_ && !ended_;
+        const bool wasOpen = opened_ && !ended_;
         // A sign-out says goodbye; anything else is a connection the hub lost.
-        if (wasOpen && settings_.Log) {
+        if (wasOpen && settings_.Log && (handshaken_ || !endedBy_.empty())) {
             settings_.Log(fmt::format("HUB {} player={}", endedBy_.empty() ? "connection lost" : endedBy_,
                                       caller_.Player.AccountId));
         }
@@ -306,7 +325,8 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
         idleTimer_.expires_after(span);
         idleTimer_.async_wait([self = shared_from_this()](beast::error_code error) {
             if (!error && !self->closing_) {
-                self->CloseWith("Nothing was received within the time-out.");
+                self->CloseWith(self->handshaken_ ? "Nothing was received within the time-out."
+                                                  : "The handshake did not come within the time-out.");
             }
         });
     }
@@ -314,13 +334,14 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
     websocket::stream<beast::tcp_stream> ws_;
     const BackendSettings& settings_;
     hub::HubService& hub_;
-    ConnectionSlot slot_;
     hub::HubCaller caller_;
     ph::HubMessageReader reader_;
     beast::flat_buffer buffer_;
     std::deque<hub::ServerMessagePtr> queue_;
+    std::size_t queuedBytes_ = 0;
     asio::steady_timer pingTimer_;
     asio::steady_timer idleTimer_;
+    bool opened_ = false; // known to the hub, which must hear of its end
     bool handshaken_ = false;
     bool closing_ = false;
     bool closeAfterWrites_ = false;
@@ -333,10 +354,9 @@ class HubSession final : public std::enable_shared_from_this<HubSession>, public
 } // namespace
 
 void StartHubSession(beast::tcp_stream stream, http::request<http::string_body> request,
-                     const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player, ConnectionSlot slot)
+                     const BackendSettings& settings, hub::HubService& hub, hub::PlayerCard player)
 {
-    std::make_shared<HubSession>(std::move(stream), settings, hub, std::move(player), std::move(slot))
-        ->Run(std::move(request));
+    std::make_shared<HubSession>(std::move(stream), settings, hub, std::move(player))->Run(std::move(request));
 }
 
 } // namespace backend::server

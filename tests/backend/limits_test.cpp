@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -523,6 +524,32 @@ TEST_F(LimitsTest, ADeletedAccountIsRemovedWhenItsCountdownEnds)
     EXPECT_EQ(Call("POST", kGame + "GetAnotherPlayerMaps", profile, viewer.Access).Status, 404);
     // The device starts over as a new guest.
     EXPECT_NE(Guest("device-d").PlayerId, leaving.PlayerId);
+}
+
+TEST_F(LimitsTest, NewGuestAccountsAreMadeAtABoundedRateWhileKnownDevicesSignInAlways)
+{
+    backend.settings.GuestAccountBurst = 3;
+    backend.settings.GuestAccountsPerSecond = 0.5;
+    Start();
+    const auto known = Guest("known-device");
+    Guest("new-1");
+    Guest("new-2");
+    const auto refused = Call("POST", kAuth + "GuestLogin", LoginJson("new-3").dump());
+    EXPECT_EQ(refused.Status, 429) << refused.Body;
+    EXPECT_EQ(Call("POST", kAuth + "GuestLogin", LoginJson("new-4").dump()).Status, 429);
+    EXPECT_EQ(Guest("known-device").PlayerId, known.PlayerId);
+    // Four seconds make room for two more.
+    backend.Advance(std::chrono::seconds(4));
+    EXPECT_NE(Guest("new-3").PlayerId, 0);
+    EXPECT_NE(Guest("new-4").PlayerId, 0);
+    EXPECT_EQ(Call("POST", kAuth + "GuestLogin", LoginJson("new-5").dump()).Status, 429);
+    const auto log = backend.Log();
+    const auto said = [&log](const std::string& text) {
+        return std::count_if(log.begin(), log.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_EQ(said("New guest accounts are refused for now"), 2);
+    EXPECT_EQ(said("New guest accounts are made again after 2 were refused"), 1);
 }
 
 TEST_F(LimitsTest, TheDataFolderHoldsNoPlainDeviceId)

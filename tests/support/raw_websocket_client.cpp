@@ -22,6 +22,8 @@ namespace websocket = beast::websocket;
 struct RawWebSocketClient::Impl
 {
     asio::io_context context;
+    // Keeps the thread serving after the server has closed, so that a later send fails instead of waiting forever.
+    asio::executor_work_guard<asio::io_context::executor_type> serving = asio::make_work_guard(context);
     websocket::stream<beast::tcp_stream> ws{context};
     beast::flat_buffer buffer;
     std::thread thread;

@@ -2,9 +2,10 @@
 // Each row of the table sends its hostile input; then the process must still run, a well-behaved client must still
 // sign in, open the hub and make a lobby, and what a player stored before the attack must be there unchanged.
 //
-// A row is a name and an attack. The attack may return what it holds (sockets, processes): the checks then run
-// while it is still held, as they must for clients that try to shut others out. Expectations about the attack's own
-// answers go in the attack (EXPECT_*).
+// A row is a name, an attack and, where the attack needs them, arguments of the back end (a smaller bound, a
+// shorter countdown). The attack may return what it holds (sockets, processes): the checks then run while it is
+// still held, as they must for clients that try to shut others out. Expectations about the attack's own answers go
+// in the attack (EXPECT_*).
 #include <gtest/gtest.h>
 
 #include <boost/asio.hpp>
@@ -15,11 +16,13 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -94,6 +97,7 @@ struct HostileCase
 {
     std::string Name;
     std::function<Held(Attacked&)> Attack;
+    std::vector<std::string> Args = {}; // added to the back end's command line
 };
 
 void PrintTo(const HostileCase& row, std::ostream* out)
@@ -135,6 +139,96 @@ std::string GuestAccess(std::uint16_t port, const std::string& device)
 {
     const auto login = bh_test::Send(port, "POST", kAuth + "GuestLogin", LoginBody(device));
     return login.Status == 200 ? login.Headers.at("Authorization") : std::string();
+}
+
+// The invocation that makes a lobby on the first preset map.
+std::string LobbyCreation(std::uint16_t port, const std::string& access, C::GameVisibility visibility, int id)
+{
+    const auto maps = bh_test::Send(port, "GET", kGame + "GetPresetMaps", "", access);
+    C::GameOptionsDto options;
+    options.MapId =
+        C::Guid::Parse(json::parse(maps.Body).at("Response").at("Maps").at(0).at("MapGuidId").get<std::string>());
+    options.MaximumPlayers = 4;
+    options.Visibility = visibility;
+    options.TimePerTurn = C::TimePerTurn::OneMinute;
+    options.VictoryPoints = 10;
+    return Invocation(std::string(C::HubOperationTraits<C::LobbyCreateOperation>::kMethod),
+                      C::write_json_value(C::LobbyCreateOperation{options}, C::JsonStyle::CamelCase), id);
+}
+
+const std::string kHandshake = "{\"protocol\":\"json\",\"version\":1}\x1e";
+
+std::map<std::string, std::string> Bearer(const std::string& access)
+{
+    return {{"Authorization", "Bearer " + access}};
+}
+
+// The messages of a hub connection until it ends or is quiet for a while.
+std::vector<ph::HubMessage> Drain(bh_test::RawWebSocketClient& ws,
+                                  std::chrono::milliseconds quiet = std::chrono::seconds(3))
+{
+    ph::HubMessageReader reader(ph::HubMessageReader::Side::Client);
+    std::vector<ph::HubMessage> messages;
+    while (const auto frame = ws.Read(quiet)) {
+        for (auto& message : reader.Read(*frame).Messages) {
+            messages.push_back(std::move(message));
+        }
+    }
+    return messages;
+}
+
+// A hub connection upgraded while its sign-in was good sends the handshake and asks for a lobby: refused at the
+// handshake, it makes none.
+void ExpectNoLobbyFrom(bh_test::RawWebSocketClient& ws, std::uint16_t port, const std::string& witnessAccess)
+{
+    ws.SendText(kHandshake);
+    ws.SendText(LobbyCreation(port, witnessAccess, C::GameVisibility::Private, 1));
+    bool refused = false;
+    for (const auto& message : Drain(ws)) {
+        if (const auto* handshake = std::get_if<ph::HandshakeResponse>(&message)) {
+            refused = refused || handshake->Error.has_value();
+        }
+        const auto* invocation = std::get_if<ph::InvocationMessage>(&message);
+        if (invocation != nullptr && invocation->Target == "OperationResult") {
+            EXPECT_FALSE(invocation->Arguments.at(0).at("isSuccess").get<bool>()) << "a lobby was made";
+        }
+    }
+    EXPECT_TRUE(refused || ws.Ended()) << "the handshake was taken";
+}
+
+// The open ones of the connections, once the server's closes have arrived.
+std::size_t StillOpen(std::vector<std::unique_ptr<bh_test::RawWebSocketClient>>& connections)
+{
+    std::size_t open = 0;
+    for (auto& ws : connections) {
+        while (ws->Read(std::chrono::milliseconds(0))) {
+        }
+        open += ws->Ended() ? 0 : 1;
+    }
+    return open;
+}
+
+// How often the back end's log holds the text.
+int Logged(const Attacked& target, const std::string& text)
+{
+    std::ifstream in(target.DataFolder / "backend.log");
+    int count = 0;
+    for (std::string line; std::getline(in, line);) {
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    }
+    return count;
+}
+
+template <class Condition> bool WaitUntil(Condition condition, std::chrono::seconds limit = std::chrono::seconds(30))
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
 }
 
 const std::vector<HostileCase>& Cases()
@@ -187,24 +281,23 @@ const std::vector<HostileCase>& Cases()
          }},
         {"HubConnectionsPastTheirBound",
          [](Attacked& target) -> Held {
-             // Upgraded and then silent, each holds a hub connection for the handshake's time; the bound refuses the
-             // rest, while the HTTP side, counted apart, still signs players in.
-             const std::map<std::string, std::string> bearer = {
-                 {"Authorization", "Bearer " + GuestAccess(target.Port, "hoarding-device")}};
-             std::vector<std::unique_ptr<bh_test::RawWebSocketClient>> upgraded;
+             // One token's upgrades, each then silent, past the hub's bound: every one is let in, the account keeps a
+             // handful of them open, and the HTTP side, counted apart, still signs players in. Held through the
+             // checks.
+             const auto bearer = Bearer(GuestAccess(target.Port, "hoarding-device"));
+             auto upgraded = std::make_shared<std::vector<std::unique_ptr<bh_test::RawWebSocketClient>>>();
              int refused = 0;
              for (int i = 0; i < 560; ++i) {
-                 bh_test::UpgradeRefusal refusal;
-                 if (auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, bearer, &refusal)) {
-                     upgraded.push_back(std::move(ws));
+                 if (auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, bearer)) {
+                     upgraded->push_back(std::move(ws));
                  } else {
-                     refused += refusal.Status == 503 ? 1 : 0;
+                     ++refused;
                  }
              }
-             EXPECT_LE(upgraded.size(), 512u);
-             EXPECT_GE(refused, 48);
+             EXPECT_EQ(refused, 0);
+             EXPECT_TRUE(WaitUntil([&] { return StillOpen(*upgraded) <= 4; })) << StillOpen(*upgraded);
              EXPECT_FALSE(GuestAccess(target.Port, "signing-in-meanwhile").empty());
-             return nullptr; // let go before the checks, which need the hub
+             return upgraded;
          }},
         {"SecondBackendOnTheSameFolder",
          [](Attacked& target) -> Held {
@@ -217,6 +310,109 @@ const std::vector<HostileCase>& Cases()
              EXPECT_NE(second.Output().find("in use by another brimholt-backend"), std::string::npos)
                  << second.Output();
              return nullptr;
+         }},
+        // Places held by one client or a crowd, and sessions that end between the upgrade and the handshake.
+        {"WholeHeadersWithoutBodies",
+         [](Attacked& target) -> Held {
+             // As many connections as the bound, each with a whole request header and a body that never comes.
+             auto context = std::make_shared<asio::io_context>();
+             auto sockets = std::make_shared<std::vector<tcp::socket>>();
+             for (int i = 0; i < 512; ++i) {
+                 auto& socket = sockets->emplace_back(*context);
+                 socket.connect(Loopback(target.Port));
+                 asio::write(socket, asio::buffer(std::string("POST /metagame/api/Auth/GuestLogin HTTP/1.1\r\n"
+                                                              "Host: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                                              "Content-Length: 1000\r\n\r\n")));
+             }
+             return std::make_shared<std::pair<decltype(context), decltype(sockets)>>(context, sockets);
+         }},
+        {"ManyGuestsHoldTheHub",
+         [](Attacked& target) -> Held {
+             // A guest for each place of the hub, each handshaken and pinging but never asking for anything.
+             auto crowd = std::make_shared<std::vector<std::unique_ptr<bh_test::RawWebSocketClient>>>();
+             for (int i = 0; i < 48; ++i) {
+                 const auto access = GuestAccess(target.Port, "crowd-" + std::to_string(i));
+                 EXPECT_FALSE(access.empty()) << i;
+                 auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, Bearer(access));
+                 if (!ws) {
+                     ADD_FAILURE() << "guest " << i << " could not open the hub";
+                     continue;
+                 }
+                 ws->SendText(kHandshake);
+                 EXPECT_TRUE(ws->Read()) << i;
+                 ws->SendText("{\"type\":6}\x1e");
+                 crowd->push_back(std::move(ws));
+             }
+             return crowd;
+         },
+         {"--max-hub-connections", "48"}},
+        {"HandshakeAfterLogout",
+         [](Attacked& target) -> Held {
+             const auto access = GuestAccess(target.Port, "leaving-device");
+             auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, Bearer(access));
+             EXPECT_TRUE(ws);
+             EXPECT_EQ(StatusOf(target.Port, "POST", kAuth + "Logout", "{}", access), 200);
+             if (ws) {
+                 ExpectNoLobbyFrom(*ws, target.Port, target.WitnessAccess);
+             }
+             return nullptr;
+         }},
+        {"HandshakeAfterDeletion",
+         [](Attacked& target) -> Held {
+             const auto access = GuestAccess(target.Port, "deleted-device");
+             auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, Bearer(access));
+             EXPECT_TRUE(ws);
+             EXPECT_EQ(StatusOf(target.Port, "DELETE", kPlayer + "DeletePlayer", "", access), 200);
+             // Carried out at a request once its second has come: then its sign-in is refused.
+             EXPECT_TRUE(WaitUntil(
+                 [&] { return StatusOf(target.Port, "GET", kPlayer + "GetPlayerProfile", "", access) == 401; }));
+             if (ws) {
+                 ExpectNoLobbyFrom(*ws, target.Port, target.WitnessAccess);
+             }
+             return nullptr;
+         },
+         {"--deletion-seconds", "1"}},
+        {"DeafClientsAskForLongLobbyLists",
+         [](Attacked& target) -> Held {
+             // Fifty public lobbies whose owners stay; four of the owners then ask for the whole list again and again
+             // and never read. Each is let go once its unsent answers pass the byte bound.
+             struct Crowd
+             {
+                 std::vector<std::unique_ptr<bh_test::RawWebSocketClient>> Owners;
+                 std::vector<std::unique_ptr<DeafHubClient>> Deaf;
+             };
+             auto crowd = std::make_shared<Crowd>();
+             for (int i = 0; i < 50; ++i) {
+                 const auto access = GuestAccess(target.Port, "lobby-owner-" + std::to_string(i));
+                 const auto creation = LobbyCreation(target.Port, access, C::GameVisibility::Public, 1);
+                 if (i < 4) {
+                     crowd->Deaf.push_back(std::make_unique<DeafHubClient>(target.Port, access));
+                     crowd->Deaf.back()->ws.write(asio::buffer(creation));
+                     continue;
+                 }
+                 auto ws = bh_test::RawWebSocketClient::Connect(target.Port, kHub, Bearer(access));
+                 if (!ws) {
+                     ADD_FAILURE() << "owner " << i << " could not open the hub";
+                     continue;
+                 }
+                 ws->SendText(kHandshake);
+                 ws->SendText(creation);
+                 crowd->Owners.push_back(std::move(ws));
+             }
+             for (auto& owner : crowd->Owners) {
+                 // The lobby is made once the owner has its answer.
+                 for (auto frame = owner->Read(); frame && frame->find("OperationResult") == std::string::npos;) {
+                     frame = owner->Read();
+                 }
+             }
+             for (int i = 0; i < 500; ++i) {
+                 for (auto& deaf : crowd->Deaf) {
+                     deaf->ws.write(asio::buffer(Invocation("Lobby_GetLobbiesList", json{{"limit", 50}}, i + 2)));
+                 }
+             }
+             const std::string dropped = "A hub client that does not read its messages was dropped";
+             EXPECT_TRUE(WaitUntil([&] { return Logged(target, dropped) == 4; })) << Logged(target, dropped);
+             return crowd;
          }},
     };
     return cases;
@@ -235,11 +431,13 @@ class HostileClientTest : public ::testing::TestWithParam<HostileCase>
         fs::create_directories(scratch_);
         target_.Scratch = scratch_;
         target_.DataFolder = scratch_ / "data";
-        process_ = std::make_unique<bh_test::BackendProcess>(
-            BH_BACKEND_EXE,
-            std::vector<std::string>{"--data", target_.DataFolder.string(), "--assets",
-                                     std::string(BH_SOURCE_DIR) + "/assets", "--start-delay-ms", "0"},
-            scratch_ / "backend.out");
+        std::vector<std::string> args{"--data",           target_.DataFolder.string(),
+                                      "--assets",         std::string(BH_SOURCE_DIR) + "/assets",
+                                      "--start-delay-ms", "0"};
+        if (::testing::UnitTest::GetInstance()->current_test_info()->value_param() != nullptr) {
+            args.insert(args.end(), GetParam().Args.begin(), GetParam().Args.end());
+        }
+        process_ = std::make_unique<bh_test::BackendProcess>(BH_BACKEND_EXE, args, scratch_ / "backend.out");
         target_.Port = process_->Port();
         StoreWitness();
     }

@@ -20,6 +20,7 @@ class HubWireTest : public ::testing::Test
     void SetUp() override
     {
         backend.settings.MaxHubMessageBytes = 4096;
+        backend.settings.HubHandshakeTimeout = std::chrono::seconds(2);
         backend.Start();
     }
 
@@ -134,6 +135,7 @@ TEST_F(HubWireTest, HostileInputEndsOnlyItsOwnConnectionWithAnError)
         {"another protocol",
          [](RawWebSocketClient& c) { c.SendText("{\"protocol\":\"messagepack\",\"version\":1}\x1e"); }, true},
         {"no handshake", [](RawWebSocketClient& c) { c.SendText("{\"type\":6}\x1e"); }, true},
+        {"nothing within the handshake's time", [](RawWebSocketClient&) {}, true},
         {"not JSON",
          [](RawWebSocketClient& c) {
              c.SendText(kHandshake);
