@@ -101,6 +101,21 @@ class RecordingConnection final : public backend::hub::IHubConnection
         return count;
     }
 
+    // Every event of the kind received so far that passes the test, in order.
+    template <class Event> std::vector<Event> Events(std::function<bool(const Event&)> test = {})
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<Event> found;
+        for (const auto& received : received_) {
+            if (received.Event) {
+                if (const auto* event = received.Event->template get_if<Event>(); event && (!test || test(*event))) {
+                    found.push_back(*event);
+                }
+            }
+        }
+        return found;
+    }
+
     void Clear()
     {
         std::lock_guard lock(mutex_);
