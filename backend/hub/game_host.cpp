@@ -119,12 +119,66 @@ bool GameHost::Call(const std::function<void()>& call, std::string_view what)
     if (!engine_) {
         return false;
     }
+    const bool outermost = !holding_;
+    holding_ = true;
+    bool ran = true;
     try {
         call();
-        return true;
     } catch (const std::exception& error) {
         Log(fmt::format("{} failed: {}", what, error.what()));
-        return false;
+        ran = false;
+    }
+    if (outermost) {
+        holding_ = false;
+        Flush();
+    }
+    return ran;
+}
+
+void GameHost::Deliver(const C::BaseEvent& event, std::vector<std::string> connections)
+{
+    if (connections.empty()) {
+        return;
+    }
+    if (holding_) {
+        outbox_.push_back(Outgoing{event, std::move(connections)});
+        return;
+    }
+    const auto message = EventMessage(event);
+    for (const auto& connection : connections) {
+        context_.Clients.SendToConnection(connection, message);
+    }
+}
+
+void GameHost::Flush()
+{
+    // An engine call's events go out together once it returns, each connection's in one frame where they fit (the
+    // hub protocol carries several messages in a frame), stamped as they are sent: a burst of events costs a
+    // connection one write and its client one wake-up, rather than one of each per event.
+    constexpr std::size_t kFrameBytes = 256u * 1024u;
+    std::vector<std::pair<std::string, std::string>> frames;
+    const auto send = [&](std::pair<std::string, std::string>& frame) {
+        context_.Clients.SendToConnection(
+            frame.first, std::make_shared<const ServerMessage>(ServerMessage{std::move(frame.second)}));
+        frame.second.clear();
+    };
+    for (const auto& outgoing : std::exchange(outbox_, {})) {
+        const auto message = EventMessage(outgoing.Event);
+        for (const auto& connection : outgoing.To) {
+            auto frame =
+                std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.first == connection; });
+            if (frame == frames.end()) {
+                frame = frames.insert(frames.end(), {connection, std::string()});
+            } else if (frame->second.size() + message->Frame.size() > kFrameBytes) {
+                send(*frame);
+            }
+            frame->second += message->Frame;
+        }
+    }
+    for (auto& frame : frames) {
+        if (!frame.second.empty()) {
+            send(frame);
+        }
     }
 }
 
@@ -333,20 +387,21 @@ void GameHost::SendToRoom(const C::BaseEvent& event, const std::vector<std::stri
             OnStrand([this] { WatchAbandoned(); });
         }
     }
-    const auto message = EventMessage(event);
+    std::vector<std::string> connections;
     for (const auto& seat : seats_) {
         if (seat.Player.IsBot || seat.ConnectionId.empty() ||
             std::find(excluded.begin(), excluded.end(), seat.ConnectionId) != excluded.end()) {
             continue;
         }
-        context_.Clients.SendToConnection(seat.ConnectionId, message);
+        connections.push_back(seat.ConnectionId);
     }
+    Deliver(event, std::move(connections));
 }
 
 void GameHost::SendToConnection(const std::string& connectionId, const C::BaseEvent& event)
 {
     if (!connectionId.empty()) {
-        context_.Clients.SendToConnection(connectionId, EventMessage(event));
+        Deliver(event, {connectionId});
     }
 }
 

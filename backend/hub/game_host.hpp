@@ -79,10 +79,14 @@ class GameHost : public std::enable_shared_from_this<GameHost>
     void Initialize();
     void JoinAndStart();
     Seat* FindSeat(const contract::Guid& player);
-    // Runs an engine call; a failure is logged and reported, the game goes on with what was stored.
+    // Runs an engine call; a failure is logged and reported, the game goes on with what was stored. The events of
+    // the call are sent once it has returned.
     bool Call(const std::function<void()>& call, std::string_view what);
     void SendToRoom(const contract::BaseEvent& event, const std::vector<std::string>& excluded);
     void SendToConnection(const std::string& connectionId, const contract::BaseEvent& event);
+    // Sends at once, or after the engine call under way (Call holds its events until it returns).
+    void Deliver(const contract::BaseEvent& event, std::vector<std::string> connections);
+    void Flush();
     void Schedule(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger,
                   std::chrono::milliseconds delay);
     void TurnStarted(const contract::Guid& player, bool playing);
@@ -104,6 +108,13 @@ class GameHost : public std::enable_shared_from_this<GameHost>
     std::uint64_t abandonSerial_ = 0;
     bool abandonArmed_ = false;
     std::vector<Seat> seats_;
+    struct Outgoing
+    {
+        contract::BaseEvent Event;
+        std::vector<std::string> To;
+    };
+    std::vector<Outgoing> outbox_;
+    bool holding_ = false;
     std::unique_ptr<EngineServices> services_;
     std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine_;
     contract::Guid currentPlayer_;
