@@ -1,5 +1,6 @@
 // The back end under load: brimholt-backend in its own process, 50 and 200 games on loopback at once, each of three
 // computer players and one scripted hub client, computer players' steps scaled down, at most 5 minutes a run.
+// Every client signs in and connects first; from then on it is timed, the games starting over the first second.
 // Reported: games/s, the latency of events from their EventSendingTime to the client's decode (p50, p99), and the
 // back end's peak memory, total and per game.
 #include <benchmark/benchmark.h>
@@ -7,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <mutex>
+#include <latch>
+#include <limits>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -29,13 +32,16 @@ namespace ph = platform::hub;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLimit = std::chrono::minutes(5);
+// The games start one after another over this span, as players come: started in the same millisecond, every
+// client's lobby, bots and start would meet in one herd of the bench's own threads.
+constexpr auto kStartSpread = std::chrono::milliseconds(1000);
 
-// One human seat: places where the set-up offers, throws the dice and ends each of its turns.
+// One human seat: places where the set-up offers, throws the dice and ends each of its turns. It keeps the latency
+// of each event of its game to itself, so that no client waits for another's count.
 class ScriptedHubClient
 {
   public:
-    ScriptedHubClient(std::uint16_t port, int index, std::vector<double>& latencies, std::mutex& latencyMutex)
-        : port_(port), random_(static_cast<std::uint32_t>(index)), latencies_(latencies), latencyMutex_(latencyMutex)
+    ScriptedHubClient(std::uint16_t port, int index) : port_(port), random_(static_cast<std::uint32_t>(index))
     {
         const auto login = bh_test::Send(port, "POST", "/metagame/api/Auth/GuestLogin",
                                          R"({"DeviceId":"load-)" + std::to_string(index) +
@@ -53,6 +59,8 @@ class ScriptedHubClient
     // Plays until the game is complete or the time is up; true when it completed.
     bool Play(const C::Guid& mapId, Clock::time_point deadline)
     {
+        // What the hub sent while the others were still signing in is not part of the games.
+        playStart_ = C::DateTime::FromTimePoint(std::chrono::system_clock::now()).Ticks;
         C::GameOptionsDto options;
         options.MapId = mapId;
         options.MaximumPlayers = 4;
@@ -102,9 +110,9 @@ class ScriptedHubClient
         const auto bytes = C::ByteArray::FromBase64(invocation->Arguments.at(0).get<std::string>());
         const auto envelope = C::RealtimeEventResponse::Decode(bytes.value().Data);
         const auto now = C::DateTime::FromTimePoint(std::chrono::system_clock::now());
-        {
-            std::lock_guard lock(latencyMutex_);
-            latencies_.push_back(static_cast<double>(now.Ticks - envelope->EventSendingTime.UtcTime().Ticks) / 1e4);
+        const auto sent = envelope->EventSendingTime.UtcTime().Ticks;
+        if (sent >= playStart_) {
+            latencies_.push_back(static_cast<double>(now.Ticks - sent) / 1e4);
         }
         const auto& event = envelope->Data;
         if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
@@ -146,10 +154,14 @@ class ScriptedHubClient
 
     std::size_t Pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(random_); }
 
+  public:
+    const std::vector<double>& Latencies() const { return latencies_; }
+
+  private:
     std::uint16_t port_;
     std::mt19937 random_;
-    std::vector<double>& latencies_;
-    std::mutex& latencyMutex_;
+    std::vector<double> latencies_;
+    std::int64_t playStart_ = std::numeric_limits<std::int64_t>::max();
     std::unique_ptr<bh_test::RawWebSocketClient> ws_;
     ph::HubMessageReader reader_{ph::HubMessageReader::Side::Client};
     C::Guid me_;
@@ -188,25 +200,38 @@ void BM_HubLoad(benchmark::State& state)
         }());
         const auto mapId = C::Guid::Parse(
             nlohmann::json::parse(maps.Body).at("Response").at("Maps").at(0).at("MapGuidId").get<std::string>());
-        std::vector<double> latencies;
-        std::mutex latencyMutex;
+        // Signed in and connected, each on its own thread, before the games start together.
+        std::vector<std::unique_ptr<ScriptedHubClient>> clients(static_cast<std::size_t>(games));
+        std::latch connected(games);
         std::atomic<int> completed{0};
-        const auto started = Clock::now();
-        const auto deadline = started + kLimit;
+        std::atomic<std::int64_t> startedAt{0};
         std::vector<std::thread> players;
         for (int i = 0; i < games; ++i) {
             players.emplace_back([&, i] {
+                auto& client = clients[static_cast<std::size_t>(i)];
                 try {
-                    ScriptedHubClient client(backend.Port(), i, latencies, latencyMutex);
-                    if (client.Play(mapId, deadline)) {
-                        ++completed;
-                    }
+                    client = std::make_unique<ScriptedHubClient>(backend.Port(), i);
                 } catch (const std::exception&) {
+                }
+                connected.arrive_and_wait();
+                std::int64_t expected = 0;
+                startedAt.compare_exchange_strong(expected, Clock::now().time_since_epoch().count());
+                std::this_thread::sleep_until(Clock::time_point(Clock::duration(startedAt.load())) +
+                                              kStartSpread * i / games);
+                if (client && client->Play(mapId, Clock::time_point(Clock::duration(startedAt.load())) + kLimit)) {
+                    ++completed;
                 }
             });
         }
         for (auto& player : players) {
             player.join();
+        }
+        const auto started = Clock::time_point(Clock::duration(startedAt.load()));
+        std::vector<double> latencies;
+        for (const auto& client : clients) {
+            if (client) {
+                latencies.insert(latencies.end(), client->Latencies().begin(), client->Latencies().end());
+            }
         }
         const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
         const auto peak = backend.Memory("VmHWM");

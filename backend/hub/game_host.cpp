@@ -1,6 +1,7 @@
 #include "backend/hub/game_host.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "backend/hub/server_message.hpp"
+#include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/host/event_brimholt_service.hpp"
 #include "engine/core/host/inner_actions_logic.hpp"
 #include "engine/core/manager/brimholt_logic_manager_interface.hpp"
@@ -21,11 +23,25 @@ namespace C = contract;
 namespace asio = boost::asio;
 using namespace BrimholtGameplay;
 
-// The engine's way out: events, delayed steps and reports, all on the game's strand inside an engine call.
-class GameHost::EngineServices final : public Core::IEventBrimholtService, public Core::IInnerActionsLogic
+// The engine's way out: events, delayed steps, reports and its log, all on the game's strand inside an engine call.
+class GameHost::EngineServices final : public Core::IEventBrimholtService,
+                                       public Core::IInnerActionsLogic,
+                                       public Core::IBrimholtLogger
 {
   public:
     explicit EngineServices(GameHost& host) : host_(host) {}
+
+    // From here until Refusal() is read, the first line of the engine's that turns a request down is kept.
+    void WatchForRefusal()
+    {
+        watching_ = true;
+        refusal_.reset();
+    }
+    std::optional<std::string> Refusal()
+    {
+        watching_ = false;
+        return std::exchange(refusal_, std::nullopt);
+    }
 
     void SendEventToRoomAsync(const C::Guid&, const C::BaseEvent& event, C::BrimholtRoomEventType,
                               const std::vector<std::string>& excludedConnectionIds) override
@@ -50,8 +66,29 @@ class GameHost::EngineServices final : public Core::IEventBrimholtService, publi
     void InvokePlayerVictoryPointsUpdated(const C::Guid&, std::int32_t) override {}
     void Initialize(Core::IBrimholtLogicProvider&) override {}
 
+    void LogError(const std::exception& ex, std::string_view message, const Core::LogArgs&) override
+    {
+        host_.Log(fmt::format("engine: {}: {}", message, ex.what()));
+    }
+    void LogError(std::string_view message, const Core::LogArgs&) override
+    {
+        host_.Log(fmt::format("engine: {}", message));
+    }
+    void LogInfo(std::string_view, const Core::LogArgs&) override {}
+    void LogWarning(std::string_view message, const Core::LogArgs&) override { Watch(message); }
+    void LogDebug(std::string_view message, const Core::LogArgs&) override { Watch(message); }
+
   private:
+    void Watch(std::string_view message)
+    {
+        if (watching_ && !refusal_ && Core::IsRequestRefusal(message)) {
+            refusal_ = std::string(message);
+        }
+    }
+
     GameHost& host_;
+    bool watching_ = false;
+    std::optional<std::string> refusal_;
 };
 
 GameHost::GameHost(GameStart start, HubContext& context, OnFinished onFinished)
@@ -82,12 +119,66 @@ bool GameHost::Call(const std::function<void()>& call, std::string_view what)
     if (!engine_) {
         return false;
     }
+    const bool outermost = !holding_;
+    holding_ = true;
+    bool ran = true;
     try {
         call();
-        return true;
     } catch (const std::exception& error) {
         Log(fmt::format("{} failed: {}", what, error.what()));
-        return false;
+        ran = false;
+    }
+    if (outermost) {
+        holding_ = false;
+        Flush();
+    }
+    return ran;
+}
+
+void GameHost::Deliver(const C::BaseEvent& event, std::vector<std::string> connections)
+{
+    if (connections.empty()) {
+        return;
+    }
+    if (holding_) {
+        outbox_.push_back(Outgoing{event, std::move(connections)});
+        return;
+    }
+    const auto message = EventMessage(event);
+    for (const auto& connection : connections) {
+        context_.Clients.SendToConnection(connection, message);
+    }
+}
+
+void GameHost::Flush()
+{
+    // An engine call's events go out together once it returns, each connection's in one frame where they fit (the
+    // hub protocol carries several messages in a frame), stamped as they are sent: a burst of events costs a
+    // connection one write and its client one wake-up, rather than one of each per event.
+    constexpr std::size_t kFrameBytes = 256u * 1024u;
+    std::vector<std::pair<std::string, std::string>> frames;
+    const auto send = [&](std::pair<std::string, std::string>& frame) {
+        context_.Clients.SendToConnection(
+            frame.first, std::make_shared<const ServerMessage>(ServerMessage{std::move(frame.second)}));
+        frame.second.clear();
+    };
+    for (const auto& outgoing : std::exchange(outbox_, {})) {
+        const auto message = EventMessage(outgoing.Event);
+        for (const auto& connection : outgoing.To) {
+            auto frame =
+                std::find_if(frames.begin(), frames.end(), [&](const auto& f) { return f.first == connection; });
+            if (frame == frames.end()) {
+                frame = frames.insert(frames.end(), {connection, std::string()});
+            } else if (frame->second.size() + message->Frame.size() > kFrameBytes) {
+                send(*frame);
+            }
+            frame->second += message->Frame;
+        }
+    }
+    for (auto& frame : frames) {
+        if (!frame.second.empty()) {
+            send(frame);
+        }
     }
 }
 
@@ -115,6 +206,7 @@ void GameHost::Initialize()
     engine_->AddLogic<Core::IBrimholtConfigService>(config);
     engine_->AddLogic<Core::IInnerActionsLogic>(services);
     engine_->AddLogic<Core::IEventBrimholtService>(services);
+    engine_->AddLogic<Core::IBrimholtLogger>(services);
     engine_->SetCheatsEnabled(context_.Settings.CheatsEnabled);
     for (auto& seat : seats_) {
         if (!seat.Player.IsBot) {
@@ -183,12 +275,19 @@ void GameHost::Submit(const C::Guid& sender, session::GameOperation operation, C
                                           "Cheats are off on this back end");
                     }
                 }
-                if (!refusal) {
-                    // The trigger is made for the sender, whatever player the record names.
-                    const auto trigger = session::MakeTrigger(record, sender);
-                    if (!Call([&] { engine_->ProcessCommand(trigger); }, Traits::kName)) {
-                        refusal = Refused(type, C::OperationErrorType::Failure, "The operation failed");
-                    }
+                if (refusal) {
+                    return;
+                }
+                // The trigger is made for the sender, whatever player the record names.
+                const auto trigger = session::MakeTrigger(record, sender);
+                services_->WatchForRefusal();
+                const bool ran = Call([&] { engine_->ProcessCommand(trigger); }, Traits::kName);
+                const auto turnedDown = services_->Refusal();
+                if (!ran) {
+                    refusal = Refused(type, C::OperationErrorType::Failure, "The operation failed");
+                } else if (turnedDown) {
+                    // The engine changed nothing: the sender hears why, in the engine's words.
+                    refusal = Refused(type, C::OperationErrorType::OperationNotAllowed, *turnedDown);
                 }
             },
             operation);
@@ -216,9 +315,12 @@ void GameHost::Leave(const C::Guid& sender, Done done)
 {
     OnStrand([this, sender, done = std::move(done)] {
         auto* seat = FindSeat(sender);
-        if (seat == nullptr || seat->Left || !engine_) {
-            done(Refused(C::OperationType::LeaveGame, C::OperationErrorType::GameNotFound,
-                         "The player has no seat in a live game"));
+        // A seat already left, or a game already over, leaves nothing to leave: that is the player's aim.
+        if (seat == nullptr || seat->Left || seat->Disabled || !engine_ || finished_) {
+            if (seat != nullptr) {
+                seat->Left = true;
+            }
+            done(Succeeded(C::OperationType::LeaveGame));
             return;
         }
         seat->Left = true;
@@ -273,6 +375,10 @@ void GameHost::SendToRoom(const C::BaseEvent& event, const std::vector<std::stri
 {
     if (const auto* round = event.get_if<C::PlayerRoundEvent>()) {
         currentPlayer_ = round->Player.PlayerId;
+        // The set-up's road step comes with a deadline of its own.
+        if (round->RoundType == C::RoundType::RoadPlacing) {
+            ArmTurnTimer(currentPlayer_, false);
+        }
     }
     if (const auto* disabled = event.get_if<C::PlayerDisabledEvent>()) {
         if (auto* seat = FindSeat(disabled->PlayerId)) {
@@ -281,20 +387,21 @@ void GameHost::SendToRoom(const C::BaseEvent& event, const std::vector<std::stri
             OnStrand([this] { WatchAbandoned(); });
         }
     }
-    const auto message = EventMessage(event);
+    std::vector<std::string> connections;
     for (const auto& seat : seats_) {
         if (seat.Player.IsBot || seat.ConnectionId.empty() ||
             std::find(excluded.begin(), excluded.end(), seat.ConnectionId) != excluded.end()) {
             continue;
         }
-        context_.Clients.SendToConnection(seat.ConnectionId, message);
+        connections.push_back(seat.ConnectionId);
     }
+    Deliver(event, std::move(connections));
 }
 
 void GameHost::SendToConnection(const std::string& connectionId, const C::BaseEvent& event)
 {
     if (!connectionId.empty()) {
-        context_.Clients.SendToConnection(connectionId, EventMessage(event));
+        Deliver(event, {connectionId});
     }
 }
 
@@ -314,11 +421,17 @@ void GameHost::Schedule(std::shared_ptr<const Triggers::BaseTrigger> trigger, st
 void GameHost::TurnStarted(const C::Guid& player, bool playing)
 {
     ++turnsBegun_;
+    roundsBegun_ += playing ? 1 : 0;
     currentPlayer_ = player;
+    ArmTurnTimer(player, playing);
+}
+
+void GameHost::ArmTurnTimer(const C::Guid& player, bool playing)
+{
     const auto serial = ++turnSerial_;
     turnTimer_.cancel();
     const auto* seat = FindSeat(player);
-    // A computer player never runs out of time; a human's set-up turn does, as a round does.
+    // A computer player never runs out of time.
     if (seat == nullptr || seat->Left || seat->Disabled) {
         return;
     }
@@ -329,15 +442,10 @@ void GameHost::TurnStarted(const C::Guid& player, bool playing)
         if (error || self->finished_ || self->turnSerial_ != serial) {
             return;
         }
-        if (playing) {
-            self->Log("turn of " + player.ToString() + " timed out");
-            self->Call([&] { self->engine_->ForceMovePlayer(player, true); }, "ForceMovePlayer");
-            return;
-        }
-        // The set-up has no forced move: the seat that does not place is disabled, and the set-up goes on
-        // with the others.
-        self->Log("set-up turn of " + player.ToString() + " timed out");
-        self->Call([&] { self->engine_->DisablePlayer(player); }, "DisablePlayer");
+        // A turn that runs out is played for the seat, set-up or round alike, and the player is marked away; the
+        // player, back at the table, plays the next turn.
+        self->Log((playing ? "turn of " : "set-up turn of ") + player.ToString() + " timed out");
+        self->Call([&] { self->engine_->ForceMovePlayer(player, true); }, "ForceMovePlayer");
     });
 }
 
@@ -385,6 +493,19 @@ void GameHost::Finished(const C::GameCompleteStatsDto& stats)
     finished_ = true;
     turnTimer_.cancel();
     abandonTimer_.cancel();
+    // A game over before its first round was never played: it leaves no history.
+    if (roundsBegun_ > 0) {
+        WriteHistory(stats);
+    }
+    // Released once the engine call that ended the game has returned.
+    OnStrand([this] {
+        engine_.reset();
+        onFinished_(start_.GameId);
+    });
+}
+
+void GameHost::WriteHistory(const C::GameCompleteStatsDto& stats)
+{
     C::PlayerGameHistoryDto history;
     history.GameId = start_.GameId;
     history.GameName = start_.Map.Name;
@@ -412,11 +533,6 @@ void GameHost::Finished(const C::GameCompleteStatsDto& stats)
     } catch (const std::exception& error) {
         Log(std::string("the history could not be written: ") + error.what());
     }
-    // Released once the engine call that ended the game has returned.
-    OnStrand([this] {
-        engine_.reset();
-        onFinished_(start_.GameId);
-    });
 }
 
 } // namespace backend::hub

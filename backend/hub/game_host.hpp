@@ -56,7 +56,7 @@ class GameHost : public std::enable_shared_from_this<GameHost>
                 Done done);
     // "Game_Connect" of a seated player: its new connection gets the game replayed.
     void Reconnect(const contract::Guid& sender, const std::string& connectionId, Done done);
-    // "Game_Leave": the seat is disabled for good.
+    // "Game_Leave": the seat is disabled for good. Leaving a seat already left, or a game already over, succeeds.
     void Leave(const contract::Guid& sender, Done done);
     // A dropped connection, or one back.
     void SetOnline(const contract::Guid& player, bool online);
@@ -72,24 +72,31 @@ class GameHost : public std::enable_shared_from_this<GameHost>
         GameSeat Player;
         std::string ConnectionId;
         bool Left = false;
-        bool Disabled = false; // by the engine, for a set-up turn that timed out or a leave
+        bool Disabled = false; // by the engine, after a leave
     };
 
     template <class Work> void OnStrand(Work&& work);
     void Initialize();
     void JoinAndStart();
     Seat* FindSeat(const contract::Guid& player);
-    // Runs an engine call; a failure is logged and reported, the game goes on with what was stored.
+    // Runs an engine call; a failure is logged and reported, the game goes on with what was stored. The events of
+    // the call are sent once it has returned.
     bool Call(const std::function<void()>& call, std::string_view what);
     void SendToRoom(const contract::BaseEvent& event, const std::vector<std::string>& excluded);
     void SendToConnection(const std::string& connectionId, const contract::BaseEvent& event);
+    // Sends at once, or after the engine call under way (Call holds its events until it returns).
+    void Deliver(const contract::BaseEvent& event, std::vector<std::string> connections);
+    void Flush();
     void Schedule(std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger> trigger,
                   std::chrono::milliseconds delay);
     void TurnStarted(const contract::Guid& player, bool playing);
+    // The time of the player's turn, or of its set-up's road step, starts again; a computer player has no timer.
+    void ArmTurnTimer(const contract::Guid& player, bool playing);
     // Once no human seat is left to play, the game ends after the abandoned-game time-out.
     void WatchAbandoned();
     void EndAbandoned(std::uint64_t serial);
     void Finished(const contract::GameCompleteStatsDto& stats);
+    void WriteHistory(const contract::GameCompleteStatsDto& stats);
     void Log(const std::string& line) const;
 
     GameStart start_;
@@ -101,11 +108,19 @@ class GameHost : public std::enable_shared_from_this<GameHost>
     std::uint64_t abandonSerial_ = 0;
     bool abandonArmed_ = false;
     std::vector<Seat> seats_;
+    struct Outgoing
+    {
+        contract::BaseEvent Event;
+        std::vector<std::string> To;
+    };
+    std::vector<Outgoing> outbox_;
+    bool holding_ = false;
     std::unique_ptr<EngineServices> services_;
     std::unique_ptr<BrimholtGameplay::IBrimholtLogicManager> engine_;
     contract::Guid currentPlayer_;
     std::uint64_t turnSerial_ = 0;
     int turnsBegun_ = 0;
+    int roundsBegun_ = 0; // turns of the rounds after the set-up
     bool finished_ = false;
 };
 

@@ -70,8 +70,9 @@ struct Route
     void operator()(const C::LeaveGameOperation&) const
     {
         auto game = Games.GameOf(Caller.Player.GlobalId);
+        // No game left to leave (it has ended, or the player has left it already): the leave has nothing to do.
         if (!game) {
-            Answer(Refused(T::LeaveGame, E::GameNotFound, "The player has no seat in a live game"));
+            Answer(Succeeded(T::LeaveGame));
             return;
         }
         Games.ForgetSeat(Caller.Player.GlobalId);

@@ -60,7 +60,14 @@ void HubStore::WriteHistory(const C::PlayerGameHistoryDto& game, const std::vect
     std::lock_guard lock(state_.dbMutex);
     storage::Transaction transaction(state_.db);
     for (const auto account : accounts) {
-        state_.db.Execute("INSERT INTO game_history (player_id, record) VALUES (?, ?)", {account, record});
+        try {
+            state_.db.Execute("INSERT INTO game_history (player_id, record) VALUES (?, ?)", {account, record});
+        } catch (const storage::DatabaseError& error) {
+            // The account was deleted while the game ran: the database refuses its row, the others are kept.
+            if (!error.IsForeignKeyRefusal()) {
+                throw;
+            }
+        }
     }
     transaction.Commit();
 }

@@ -42,7 +42,7 @@ class HubStore
     // The first preset map, as stored.
     contract::GameMapDetailsDto DefaultMap() const;
     const contract::BrimholtConfigDto& RulesConfig() const { return rules_; }
-    // One history entry for each listed account, all in one transaction.
+    // One history entry for each listed account that still exists, all in one transaction.
     void WriteHistory(const contract::PlayerGameHistoryDto& game, const std::vector<std::int64_t>& accounts);
 
   private:

@@ -59,6 +59,14 @@ Database::Database(const std::filesystem::path& file, bool create) : file_(file)
     }
     sqlite3_busy_timeout(db_, 5000);
     sqlite3_extended_result_codes(db_, 1);
+    // The schema's references hold: a row for an account that is gone is refused by the database itself. Set per
+    // connection, before any transaction (inside one it would do nothing).
+    if (sqlite3_exec(db_, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(db_);
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DatabaseError("The database " + name + " cannot be opened: " + message);
+    }
 }
 
 Database::~Database()
@@ -66,9 +74,14 @@ Database::~Database()
     sqlite3_close(db_);
 }
 
+bool DatabaseError::IsForeignKeyRefusal() const
+{
+    return code_ == SQLITE_CONSTRAINT_FOREIGNKEY;
+}
+
 void Database::Fail(std::string_view what) const
 {
-    throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db_));
+    throw DatabaseError(std::string(what) + ": " + sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
 }
 
 sqlite3_stmt* Database::Prepare(std::string_view sql, const std::vector<SqlValue>& parameters)

@@ -18,7 +18,14 @@ namespace backend::storage {
 class DatabaseError : public std::runtime_error
 {
   public:
-    using std::runtime_error::runtime_error;
+    explicit DatabaseError(const std::string& what, int code = 0) : std::runtime_error(what), code_(code) {}
+    // SQLite's extended result code, 0 where the error is the code's own.
+    int Code() const { return code_; }
+    // A row that names a parent row which does not exist (a deleted account, say).
+    bool IsForeignKeyRefusal() const;
+
+  private:
+    int code_;
 };
 
 using Blob = std::vector<std::uint8_t>;

@@ -87,11 +87,19 @@ CREATE TABLE code_throttle (
 CREATE INDEX players_by_deletion ON players(will_be_deleted_at);
 )";
 
+// The database checks the references from here on: history rows written for accounts already deleted go, and a
+// player's history is found by its index (also what an account's deletion checks).
+constexpr std::string_view kHistoryReferences = R"(
+DELETE FROM game_history WHERE player_id NOT IN (SELECT id FROM players);
+CREATE INDEX game_history_by_player ON game_history(player_id);
+)";
+
 } // namespace
 
 const std::vector<Migration>& Migrations()
 {
-    static const std::vector<Migration> list = {{1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}};
+    static const std::vector<Migration> list = {
+        {1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}, {4, kHistoryReferences}};
     return list;
 }
 

@@ -1,5 +1,5 @@
-// The schema migrations on real files: an older schema is upgraded with its rows kept; a newer or foreign file is
-// refused and left byte for byte as it was.
+// The schema migrations on real files: an older schema is upgraded with its rows kept (those of deleted accounts
+// aside); a newer or foreign file is refused and left byte for byte as it was.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -58,6 +58,38 @@ TEST_F(MigrationsTest, AnOlderSchemaIsUpgradedWithItsRowsKept)
     EXPECT_EQ(S::SchemaVersion(db), S::LatestSchemaVersion());
     EXPECT_EQ(fs::status(folder / "token.key").permissions() & (fs::perms::group_all | fs::perms::others_all),
               fs::perms::none);
+}
+
+// History rows written for accounts already deleted, as an older back end let them be, go in the upgrade; from then
+// on the database itself refuses such a row.
+TEST_F(MigrationsTest, AnUpgradeDropsHistoryOfDeletedAccountsAndTheReferencesHoldFromThenOn)
+{
+    const auto countHistory = [](S::Database& db) {
+        std::int64_t rows = -1;
+        db.Query("SELECT count(*) FROM game_history", {}, [&](const S::Row& row) { rows = row.Int(0); });
+        return rows;
+    };
+    {
+        S::Database db(File(), true);
+        S::Migrate(db, 3);
+        db.ExecuteScript("PRAGMA foreign_keys = OFF");
+        db.Execute("INSERT INTO players (global_id, name, account_type, language_code, created_at) VALUES (?, ?, 1, "
+                   "'en', 0)",
+                   {std::string("5e0c5b1a-0000-4000-8000-000000000001"), std::string("Kept")});
+        db.Execute("INSERT INTO game_history (player_id, record) VALUES (1, '{}'), (2, '{}')");
+        ASSERT_EQ(countHistory(db), 2);
+    }
+    S::Database db(File(), false);
+    S::Migrate(db);
+    EXPECT_EQ(S::SchemaVersion(db), S::LatestSchemaVersion());
+    EXPECT_EQ(countHistory(db), 1);
+    try {
+        db.Execute("INSERT INTO game_history (player_id, record) VALUES (2, '{}')");
+        ADD_FAILURE() << "a row for an account that is gone was written";
+    } catch (const S::DatabaseError& error) {
+        EXPECT_TRUE(error.IsForeignKeyRefusal()) << error.what();
+    }
+    EXPECT_EQ(countHistory(db), 1);
 }
 
 TEST_F(MigrationsTest, ANewerOrForeignFileIsRefusedUntouched)

@@ -34,9 +34,10 @@ class MailBox final : public backend::IMailOutbox
 };
 
 // Quick codes and hurried computer players: the flows wait for the back end in frames. `clock` (if set) is the back
-// end's clock of token lifetimes.
+// end's clock of token lifetimes; `adjust` (if set) changes further settings before the back end starts.
 inline std::unique_ptr<backend::Backend> FlowBackend(MailBox& mail,
-                                                     std::function<std::chrono::system_clock::time_point()> clock = {})
+                                                     std::function<std::chrono::system_clock::time_point()> clock = {},
+                                                     const std::function<void(backend::BackendSettings&)>& adjust = {})
 {
     backend::BackendSettings settings;
     settings.Clock = std::move(clock);
@@ -45,6 +46,9 @@ inline std::unique_ptr<backend::Backend> FlowBackend(MailBox& mail,
     settings.CodeHashIterations = 1000;
     settings.BotStepScale = 0.02;
     settings.GameStartDelay = std::chrono::milliseconds(200);
+    if (adjust) {
+        adjust(settings);
+    }
     return std::make_unique<backend::Backend>(settings);
 }
 

@@ -104,6 +104,29 @@ StatePtr Bot1Logic::ProcessSetup(StatePtr state, const Guid& playerId, bool isVi
     return state;
 }
 
+NodeCoordinatePtr Bot1Logic::ChooseSetupCorner(StatePtr state, const Guid& playerId, BuildingType type)
+{
+    try {
+        const auto placement = buildingChoice_->GetBestAvailableFreeBuildAction(std::move(state), playerId, type, true);
+        return placement ? placement->Position : nullptr;
+    } catch (const std::exception& error) {
+        LogFailure(error, "Error while choosing a set-up corner");
+        return nullptr;
+    }
+}
+
+RoadCoordinatePtr Bot1Logic::ChooseSetupRoad(StatePtr state, const Guid& playerId,
+                                             const Models::Coordinates::NodeCoordinateModel& corner)
+{
+    try {
+        const auto road = road_->GetBestAvailableFreeRoadAction(std::move(state), playerId, corner);
+        return road ? road->Position : nullptr;
+    } catch (const std::exception& error) {
+        LogFailure(error, "Error while choosing a set-up road");
+        return nullptr;
+    }
+}
+
 StatePtr Bot1Logic::ProcessBestAvailableFreeRoadAction(StatePtr state, const Bot1InitialRoadSetupTrigger& trigger)
 {
     try {

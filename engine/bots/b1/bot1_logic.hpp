@@ -36,6 +36,9 @@ class Bot1Logic : public IBotLogic
     StatePtr ProcessVillageSetup(StatePtr state, const Guid& playerId) override;
     StatePtr ProcessCitySetup(StatePtr state, const Guid& playerId) override;
     StatePtr ProcessRound(StatePtr state, const Guid& playerId) override;
+    NodeCoordinatePtr ChooseSetupCorner(StatePtr state, const Guid& playerId, BuildingType type) override;
+    RoadCoordinatePtr ChooseSetupRoad(StatePtr state, const Guid& playerId,
+                                      const Models::Coordinates::NodeCoordinateModel& corner) override;
     StatePtr PlaceMetropolis(StatePtr state, const Guid& playerId, BrimholtCultureType cultureType) override;
     StatePtr ProcessBotAction(StatePtr state, const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger) override;
 

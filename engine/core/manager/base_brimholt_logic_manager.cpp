@@ -102,8 +102,9 @@ std::shared_ptr<ILogic> BaseBrimholtLogicManager::GetLogicByKey(std::type_index 
 
 void BaseBrimholtLogicManager::TriggerAsync(const Triggers::BaseTrigger& trigger)
 {
-    if (_currentState != nullptr) {
-        _currentState->Trigger(trigger);
+    // Said, so that a host can tell a request that went nowhere from one carried out.
+    if (_currentState == nullptr || !_currentState->Trigger(trigger)) {
+        LogAsync(kNotHandledInPhase);
     }
 }
 

@@ -54,7 +54,7 @@ void BrimholtLogicManager::Deliver(const BaseTrigger& trigger)
 {
     // Once the game is complete nothing may move it on, bots included; statistics stay readable.
     if (IsGameCompleted() && typeid(trigger) != typeid(GetInGameStatsTrigger)) {
-        LogAsync("Game is complete: trigger dropped");
+        LogAsync(Core::kGameCompleteDropped);
         return;
     }
     TriggerAsync(trigger);
@@ -111,7 +111,7 @@ void BrimholtLogicManager::InitializeGameAsync(const InitializedGame& initialize
 {
     RunExclusive([this, initializedGame] {
         if (IsGameCompleted()) {
-            LogAsync("Game is complete: trigger dropped");
+            LogAsync(Core::kGameCompleteDropped);
             return;
         }
         EnterAsync<States::InitializeState>();

@@ -26,6 +26,14 @@ class IBotLogic : public Core::ILogic
     virtual StatePtr ProcessRound(StatePtr state, const contract::Guid& playerId) = 0;
     // Carries out the step the trigger describes and schedules the next one.
     virtual StatePtr ProcessBotAction(StatePtr state, const Triggers::Delay::Bot::BaseBotDelayTrigger& trigger) = 0;
+    // Where the bot would put the player's set-up building of that type, and the road it would lay from the corner:
+    // only a choice, nothing is placed or scheduled. None where it sees no place or makes no such choice.
+    virtual NodeCoordinatePtr ChooseSetupCorner(StatePtr, const contract::Guid&, BuildingType) { return nullptr; }
+    virtual RoadCoordinatePtr ChooseSetupRoad(StatePtr, const contract::Guid&,
+                                              const Models::Coordinates::NodeCoordinateModel&)
+    {
+        return nullptr;
+    }
     // Places the metropolis the player's culture upgrade has just won, for free, on its first city; the culture
     // rules go on with the record it answers.
     virtual StatePtr PlaceMetropolis(StatePtr state, const contract::Guid& playerId,

@@ -11,12 +11,14 @@ void BaseState::Setup(StateCallbacks callbacks)
     ConfigureTriggers();
 }
 
-void BaseState::Trigger(const Triggers::BaseTrigger& trigger)
+bool BaseState::Trigger(const Triggers::BaseTrigger& trigger)
 {
     const auto row = _triggerConfigurations.find(typeid(trigger));
-    if (row != _triggerConfigurations.end()) {
-        row->second(trigger);
+    if (row == _triggerConfigurations.end()) {
+        return false;
     }
+    row->second(trigger);
+    return true;
 }
 
 void BaseState::UpdateStateAsync(const StatePtr& stateModel)

@@ -21,7 +21,7 @@ class BaseState : public IState
 {
   public:
     void Setup(StateCallbacks callbacks) final;
-    void Trigger(const Triggers::BaseTrigger& trigger) final;
+    bool Trigger(const Triggers::BaseTrigger& trigger) final;
 
     // Declared for readers; nothing enforces it.
     virtual std::vector<std::type_index> AllowedTransitions() const = 0;

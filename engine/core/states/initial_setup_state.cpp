@@ -22,6 +22,7 @@ void InitialSetupState::ConfigureTriggers()
     AddTrigger(&InitialSetupState::DisablePlayer);
     AddTrigger(&InitialSetupState::ReconnectPlayer);
     AddTrigger(&InitialSetupState::SetPlayerOnline);
+    AddTrigger(&InitialSetupState::ForceMovePlayer);
     AddTrigger(&InitialSetupState::ForceFinish);
     AddTriggerAs<Triggers::Delay::Bot::B1::Bot1InitialRoadSetupTrigger>(&InitialSetupState::BaseBotDelay);
     AddTriggerAs<Triggers::Delay::Bot::B0::Bot0SetupStepTrigger>(&InitialSetupState::BaseBotDelay);
@@ -105,12 +106,19 @@ void InitialSetupState::PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger
     }
     const auto playerId = current->PlayerId;
     const auto corner = ToNodeCoordinate(trigger.Operation.Coordinate);
-    state = _services.buildingLogic->PlaceBuilding(state, playerId, trigger.Operation.BuildingConfigId, *corner, true);
+    if (!PlaceSetupBuilding(state, playerId, trigger.Operation.BuildingConfigId, *corner, true)) {
+        _services.logger->LogWarning(kSetupRefused);
+    }
+}
+
+bool InitialSetupState::PlaceSetupBuilding(StatePtr& state, const Guid& playerId, const Guid& buildingConfigId,
+                                           const Models::Coordinates::NodeCoordinateModel& corner, bool offerRoads)
+{
+    state = _services.buildingLogic->PlaceBuilding(state, playerId, buildingConfigId, corner, true);
     auto* placedBy = FindPlayer(*state, playerId);
     // The rules refuse a corner that is not a set-up candidate; the turn then stays at its first step.
     if (placedBy == nullptr || SetupBuildingOf(state, *placedBy) == nullptr) {
-        _services.logger->LogWarning(kSetupRefused);
-        return;
+        return false;
     }
     const auto deadline = NextDeadline(*state);
     state->EndTurnTimeUtc = deadline;
@@ -119,7 +127,19 @@ void InitialSetupState::PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger
         state->RoomId,
         contract::PlayerRoundEvent{ToPlayerGameDto(*placedBy), ToDateTime(deadline), RoundType::RoadPlacing},
         BrimholtRoomEventType::PlayerRound, {});
-    _services.buildingLogic->SendAvailableRoadsAndBridges(state, *corner, _kind.backward);
+    if (offerRoads) {
+        _services.buildingLogic->SendAvailableRoadsAndBridges(state, corner, _kind.backward);
+    }
+    return true;
+}
+
+bool InitialSetupState::PlaceSetupRoad(StatePtr& state, const Guid& playerId,
+                                       const Models::Coordinates::RoadCoordinateModel& edge, bool bridge)
+{
+    const auto before = state->Roads.size() + state->Bridges.size();
+    state = bridge ? _services.buildingLogic->PlaceBridge(state, playerId, edge, true)
+                   : _services.buildingLogic->PlaceRoad(state, playerId, edge, true);
+    return state->Roads.size() + state->Bridges.size() != before;
 }
 
 void InitialSetupState::PlayerPlaceRoad(const Triggers::PlaceRoadTrigger& trigger)
@@ -141,26 +161,75 @@ void InitialSetupState::PlaceRoadOrBridge(const Guid& playerId, const contract::
         _services.logger->LogWarning(kWrongRequester);
         return;
     }
-    // The road comes after the building and starts at it.
+    // The road comes after the building and starts at it; one not offered from the building leaves the turn
+    // waiting for a valid one.
     const auto building = SetupBuildingOf(state, *current);
     const auto edge = ToRoadCoordinate(coordinate);
     const bool fromBuilding =
         building != nullptr && (Models::Coordinates::SameCorner(edge->Node1, building->NodeCoordinate) ||
                                 Models::Coordinates::SameCorner(edge->Node2, building->NodeCoordinate));
-    if (!fromBuilding) {
+    if (!fromBuilding || !PlaceSetupRoad(state, playerId, *edge, bridge)) {
         _services.logger->LogWarning(kSetupRefused);
         return;
     }
-    const auto before = state->Roads.size() + state->Bridges.size();
-    state = bridge ? _services.buildingLogic->PlaceBridge(state, playerId, *edge, true)
-                   : _services.buildingLogic->PlaceRoad(state, playerId, *edge, true);
-    if (state->Roads.size() + state->Bridges.size() == before) {
-        // Not one of the places offered from the building: the turn waits for a valid one.
-        _services.logger->LogWarning(kSetupRefused);
+    // A player who ends the turn alone is back at the table.
+    _services.playersLogic->PlayerStateAfk(state, playerId, false);
+    MarkMoved(state);
+    CompleteSetupTurn(state);
+}
+
+void InitialSetupState::ForceMovePlayer(const Triggers::ForceMovePlayerTrigger& trigger)
+{
+    auto state = GetBrimholtStateModel();
+    const auto* current = CurrentPlayer(state);
+    // As in a round: a move for anyone but the player on turn ends silently.
+    if (current == nullptr || current->PlayerId != trigger.PlayerId) {
         return;
+    }
+    const auto playerId = current->PlayerId;
+    state = _services.playersLogic->PlayerStateAfk(state, playerId, trigger.IsAfk);
+    auto building = SetupBuildingOf(state, state->GetPlayerById(playerId));
+    if (building == nullptr) {
+        // The computer player's pick first, then the corners the rules offer, in their order.
+        const auto& entry = _services.configService->BuildingPlacingConfig().GetBuildingByType(_kind.buildingType);
+        NodeCoordinateList corners;
+        if (auto chosen = _services.botLogic->ChooseSetupCorner(state, playerId, _kind.buildingType)) {
+            corners.push_back(std::move(chosen));
+        }
+        const auto offered = _services.buildingLogic->GetCoordinatesToPlaceBuilding(
+            state, state->GetPlayerById(playerId), entry.BuildingId, true);
+        corners.insert(corners.end(), offered.begin(), offered.end());
+        for (const auto& corner : corners) {
+            if (corner && PlaceSetupBuilding(state, playerId, entry.BuildingId, *corner, false)) {
+                break;
+            }
+        }
+        building = SetupBuildingOf(state, state->GetPlayerById(playerId));
+    }
+    // With nowhere to build, the turn ends without the building and its road, as a computer player's does.
+    if (building != nullptr && building->NodeCoordinate) {
+        PlayForcedRoad(state, playerId, *building->NodeCoordinate);
     }
     MarkMoved(state);
     CompleteSetupTurn(state);
+}
+
+void InitialSetupState::PlayForcedRoad(StatePtr& state, const Guid& playerId,
+                                       const Models::Coordinates::NodeCoordinateModel& corner)
+{
+    if (const auto chosen = _services.botLogic->ChooseSetupRoad(state, playerId, corner);
+        chosen && PlaceSetupRoad(state, playerId, *chosen, false)) {
+        return;
+    }
+    const auto [roads, bridges] =
+        _services.buildingLogic->GetCoordinatesToPlaceBridgeAndRoad(state, corner, state->GetPlayerById(playerId));
+    for (const auto& [edges, bridge] : {std::pair{&roads, false}, std::pair{&bridges, true}}) {
+        for (const auto& edge : *edges) {
+            if (edge && PlaceSetupRoad(state, playerId, *edge, bridge)) {
+                return;
+            }
+        }
+    }
 }
 
 void InitialSetupState::CompleteSetupTurn(const StatePtr& state)

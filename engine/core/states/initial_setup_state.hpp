@@ -22,6 +22,7 @@ namespace BrimholtGameplay::Triggers {
 class DisablePlayerTrigger;
 class ReconnectPlayerTrigger;
 class SetPlayerOnlineTrigger;
+class ForceMovePlayerTrigger;
 class ForceFinishTrigger;
 } // namespace BrimholtGameplay::Triggers
 
@@ -90,6 +91,16 @@ class InitialSetupState : public BaseState
     void PlayerPlaceRoad(const Triggers::PlaceRoadTrigger& trigger);
     void PlayerPlaceBridge(const Triggers::PlaceBridgeTrigger& trigger);
     void PlaceRoadOrBridge(const Guid& playerId, const contract::RoadCoordinateDto& coordinate, bool bridge);
+    // The set-up building on a corner the player may take: the road step begins, with its own deadline. False
+    // when the rules refuse the corner; nothing is stored then.
+    bool PlaceSetupBuilding(StatePtr& state, const Guid& playerId, const Guid& buildingConfigId,
+                            const Models::Coordinates::NodeCoordinateModel& corner, bool offerRoads);
+    // A road or bridge from the set-up building; false when the rules refuse the edge.
+    bool PlaceSetupRoad(StatePtr& state, const Guid& playerId, const Models::Coordinates::RoadCoordinateModel& edge,
+                        bool bridge);
+    // The host's move for a player whose set-up turn ran out: the rest of the turn is played for the player.
+    void ForceMovePlayer(const Triggers::ForceMovePlayerTrigger& trigger);
+    void PlayForcedRoad(StatePtr& state, const Guid& playerId, const Models::Coordinates::NodeCoordinateModel& corner);
     void DisablePlayer(const Triggers::DisablePlayerTrigger& trigger);
     void ReconnectPlayer(const Triggers::ReconnectPlayerTrigger& trigger);
     void SetPlayerOnline(const Triggers::SetPlayerOnlineTrigger& trigger);

@@ -5,6 +5,7 @@
 
 #include "contract/events/base_event.hpp"
 #include "contract/map/map_records.hpp"
+#include "engine/core/host/brimholt_logger.hpp"
 #include "engine/core/models/brimholt_state_model.hpp"
 #include "engine/core/services/rule_service_types.hpp"
 #include "engine/core/states/base_state.hpp"
@@ -30,15 +31,15 @@ namespace BrimholtGameplay::States {
 using Models::GamePlayerModel;
 
 // Log texts of the phases.
-inline constexpr std::string_view kWrongRequester = "PlayerId is not equal to trigger.PlayerId";
-inline constexpr std::string_view kWrongRaidSender = "PlayerId is not equal to model.SenderId";
+using Core::kCheatsDisabled;
+using Core::kDiceAlreadyThrown;
+using Core::kNoCurrentPlayer;
+using Core::kSetupRefused;
+using Core::kWrongRaidSender;
+using Core::kWrongRequester;
 inline constexpr std::string_view kEnterRoundFailed = "Error while entering PlayerRoundState";
-inline constexpr std::string_view kNoCurrentPlayer = "No current player";
 inline constexpr std::string_view kNotEnoughPlayers = "Not enough players";
 inline constexpr std::string_view kGameFull = "Game is full";
-inline constexpr std::string_view kSetupRefused = "Set-up request refused";
-inline constexpr std::string_view kDiceAlreadyThrown = "Dice already thrown";
-inline constexpr std::string_view kCheatsDisabled = "Cheats are disabled";
 inline constexpr std::string_view kStaleBotStep = "Bot step for a player who is not current dropped";
 
 // The end of a turn that opens now: the present UTC time plus the game's time per turn.

@@ -31,7 +31,8 @@ class IState
     virtual ~IState() = default;
     virtual void Setup(StateCallbacks callbacks) = 0;
     virtual void OnEnter(const StatePtr& stateModel) = 0;
-    virtual void Trigger(const Triggers::BaseTrigger& trigger) = 0;
+    // False when the phase has no handler for the trigger: it is dropped.
+    virtual bool Trigger(const Triggers::BaseTrigger& trigger) = 0;
     virtual BrimholtStateType StateType() const = 0;
 };
 

@@ -130,7 +130,7 @@ StateUsed DevCardAction::Use(StatePtr state, GamePlayerModel& player, DevCardAct
     // The card's own check comes first: a card that may not be played now stays in the hand.
     std::string reason;
     if (!CanUse(state, player, actionType, reason)) {
-        logger_->LogWarning("Dev card {0} not used: {1}", {KindName(actionType), reason});
+        logger_->LogWarning(Core::kDevCardNotUsed, {KindName(actionType), reason});
         return {state, false};
     }
     return play->second(*this, state, player, payload);

@@ -121,8 +121,7 @@ StatePtr DevCardLogic::UseDevCard(StatePtr state, const Guid& playerId, const Gu
     }
     const auto* card = current->GetDevCardById(devCardId);
     if (card == nullptr) {
-        logger_->LogWarning("Dev card {DevCardId} not found by user {PlayerId}",
-                            {devCardId.ToString(), playerId.ToString()});
+        logger_->LogWarning(Core::kDevCardNotHeld, {devCardId.ToString(), playerId.ToString()});
         return state;
     }
     const Guid configId = card->ConfigId;

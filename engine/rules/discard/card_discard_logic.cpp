@@ -117,7 +117,7 @@ StatePtr CardDiscardLogic::DiscardResourcesFromPlayer(StatePtr state, const Guid
         }
     }
     if (!sound || total != RuleSupport::HandSize(player) / 2) {
-        logger_->LogWarning("Discard refused");
+        logger_->LogWarning(Core::kDiscardRefused);
         return state;
     }
     player.RemoveState(GamePlayerState::DiscardCardsAwaited);

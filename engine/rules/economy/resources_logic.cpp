@@ -392,7 +392,7 @@ StatePtr ResourcesLogic::ResourceTrade(StatePtr state, const contract::ResourceT
     GamePlayerModel* player = players_->GetCurrentMovePlayer(state);
     if (player == nullptr || !IsReceivable(resourceTrading.ReceiveResource) ||
         !TradeAllowed(*player, resourceTrading)) {
-        logger_->LogWarning("Trade refused");
+        logger_->LogWarning(Core::kTradeRefused);
         return state;
     }
     const Guid playerId = player->PlayerId;
@@ -417,7 +417,7 @@ StatePtr ResourcesLogic::ResourceMultiTrade(StatePtr state, const contract::Reso
         !std::all_of(received.begin(), received.end(),
                      [this](const auto& row) { return IsReceivable(row.ResourceId); }) ||
         !MultiTradeAllowed(*player, resourceTrading)) {
-        logger_->LogWarning("Trade refused");
+        logger_->LogWarning(Core::kTradeRefused);
         return state;
     }
     for (const auto& row : resourceTrading.GiveResources) {

@@ -1,8 +1,12 @@
-// Online games hosted by the rules engine, driven over the hub's dispatch: for-the-sender-only rules, chat,
-// reconnects and the history written at the end.
+// Online games hosted by the rules engine, driven over the hub's dispatch: for-the-sender-only rules and the
+// engine's refusals, chat, reconnects, leaves, and the history written at the end of a played game.
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
+#include "backend/storage/database.hpp"
 #include "contract/history/history_records.hpp"
 #include "contract/rest/game_requests.hpp"
 #include "contract/rest/response_wrapper.hpp"
@@ -33,6 +37,15 @@ class GameHostTest : public bh_test::HubFixture
         return round ? round->Player.PlayerId : C::Guid{};
     }
 
+    // Polls the registry: the hosts end on their own threads.
+    bool GamesEnd()
+    {
+        for (int i = 0; i < 300 && Hub().Games().Count() != 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return Hub().Games().Count() == 0;
+    }
+
     std::vector<C::PlayerGameHistoryDto> History(const HubPlayer& player)
     {
         const auto reply =
@@ -54,9 +67,24 @@ TEST_F(GameHostTest, BothSeatsGetTheGameAndItsPlayers)
     }
 }
 
+// Games whose set-up plays itself: each turn runs out at once and is played for its seat.
+class PlayedGameTest : public GameHostTest
+{
+  public:
+    void Configure(backend::BackendSettings& settings) override { settings.TurnTimeScale = 0.1 / 60.0; }
+
+    bool FirstRoundBegun(const HubPlayer& anyone)
+    {
+        return anyone.Connection
+            ->WaitFor<C::PlayerRoundEvent>(
+                [](const C::PlayerRoundEvent& e) { return e.RoundType == C::RoundType::Move; })
+            .has_value();
+    }
+};
+
 // The avatar a player selected reaches both seats as the player's game item and is written in the history, so the
 // lobby, the game's chips and the profile all name the same one.
-TEST_F(GameHostTest, EachPlayersSelectedAvatarIsTheirGameItemAndInTheHistory)
+TEST_F(PlayedGameTest, EachPlayersSelectedAvatarIsTheirGameItemAndInTheHistory)
 {
     const auto owner = Connect("owner", 1);
     const auto guest = Connect("guest", 2);
@@ -75,11 +103,10 @@ TEST_F(GameHostTest, EachPlayersSelectedAvatarIsTheirGameItemAndInTheHistory)
                       1);
         }
     }
+    ASSERT_TRUE(FirstRoundBegun(owner));
     ASSERT_TRUE(Invoke(guest, C::LeaveGameOperation{}).IsSuccess);
     EXPECT_TRUE(owner.Connection->WaitFor<C::GameCompleteEvent>());
-    for (int i = 0; i < 300 && Hub().Games().Count() != 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    EXPECT_TRUE(GamesEnd());
     const std::map<std::int64_t, C::Guid> byAccount = {{owner.Caller.Player.AccountId, chosen.at(owner.Id())},
                                                        {guest.Caller.Player.AccountId, chosen.at(guest.Id())}};
     const auto history = History(owner);
@@ -117,6 +144,7 @@ struct GameRefusal
         run;
     bool succeeds;
     E expected;
+    const char* message = nullptr; // the refusal's text, where it is the engine's
 };
 
 class GameRefusalTest : public GameHostTest, public ::testing::WithParamInterface<GameRefusal>
@@ -136,6 +164,9 @@ TEST_P(GameRefusalTest, IsAnsweredAndTheGameGoesOn)
     EXPECT_EQ(result.IsSuccess, GetParam().succeeds) << result.ErrorMessage.value_or("");
     if (!GetParam().succeeds) {
         EXPECT_EQ(result.Error, GetParam().expected) << result.ErrorMessage.value_or("");
+    }
+    if (GetParam().message != nullptr) {
+        EXPECT_EQ(result.ErrorMessage.value_or(""), GetParam().message);
     }
     // The game still answers its players.
     EXPECT_TRUE(Invoke(waiting, C::SendGameChatMessageOperation{"still here"}).IsSuccess);
@@ -175,13 +206,34 @@ INSTANTIATE_TEST_SUITE_P(
                         return test.Invoke(onTurn, C::SendGameChatMessageOperation{std::string(501, 'x')});
                     },
                     false, E::OperationNotAllowed},
-        // Made for the sender, whose turn it is not: the engine drops it, nothing is raided.
+        // Made for the sender, whose turn it is not: the engine turns it down, nothing is raided.
         GameRefusal{"RaidInAnotherPlayersName",
                     [](GameHostTest& test, const HubPlayer& onTurn, const HubPlayer& waiting, const HubPlayer&) {
                         C::RaidDto raid;
                         raid.SenderId = onTurn.Id();
                         raid.ReceiverId = waiting.Id();
                         return test.Invoke(waiting, C::PlaceRaidOperation{raid});
+                    },
+                    false, E::OperationNotAllowed, "Trigger dropped: not handled in this phase"},
+        // The corner offered to the player on turn, taken by the other: the engine's refusal is the answer.
+        GameRefusal{"PlacementOutOfTurn",
+                    [](GameHostTest& test, const HubPlayer& onTurn, const HubPlayer& waiting, const HubPlayer&) {
+                        const auto houses = onTurn.Connection->WaitFor<C::AvailableHousesEvent>();
+                        return test.Invoke(waiting, C::PlaceBuildingOperation{houses->BuildingConfigId,
+                                                                              houses->AvailableHouses.front()});
+                    },
+                    false, E::OperationNotAllowed, "PlayerId is not equal to trigger.PlayerId"},
+        GameRefusal{"DiceInTheSetUp",
+                    [](GameHostTest& test, const HubPlayer& onTurn, const HubPlayer&, const HubPlayer&) {
+                        return test.Invoke(onTurn, C::ThrowDiceOperation{});
+                    },
+                    false, E::OperationNotAllowed, "Trigger dropped: not handled in this phase"},
+        // A move the engine makes is answered as made.
+        GameRefusal{"PlacementOnTheOfferedCorner",
+                    [](GameHostTest& test, const HubPlayer& onTurn, const HubPlayer&, const HubPlayer&) {
+                        const auto houses = onTurn.Connection->WaitFor<C::AvailableHousesEvent>();
+                        return test.Invoke(onTurn, C::PlaceBuildingOperation{houses->BuildingConfigId,
+                                                                             houses->AvailableHouses.front()});
                     },
                     true, E::Failure}),
     [](const ::testing::TestParamInfo<GameRefusal>& row) { return std::string(row.param.name); });
@@ -230,27 +282,121 @@ TEST_F(GameHostTest, ANewConnectionOfThePlayerReplacesTheOld)
     EXPECT_FALSE(notice->LiveGameId);
 }
 
-TEST_F(GameHostTest, WhenOneOfTwoHumansLeavesTheGameEndsAndIsInBothHistories)
+// Left during the set-up, the game ends at once; never played, it is in no one's history.
+TEST_F(GameHostTest, WhenOneOfTwoHumansLeavesBeforeTheFirstRoundTheGameEndsWithoutHistory)
 {
     const auto owner = Connect("owner");
     const auto guest = Connect("guest");
-    const auto gameId = StartTwoPlayerGameAndWait(owner, guest);
+    StartTwoPlayerGameAndWait(owner, guest);
     ASSERT_TRUE(Invoke(guest, C::LeaveGameOperation{}).IsSuccess);
     EXPECT_TRUE(owner.Connection->WaitFor<C::PlayerDisabledEvent>(
         [&](const C::PlayerDisabledEvent& e) { return e.PlayerId == guest.Id(); }));
     EXPECT_EQ(Invoke(guest, C::ThrowDiceOperation{}).Error, E::GameNotFound);
     EXPECT_TRUE(owner.Connection->WaitFor<C::GameCompleteEvent>());
-    for (int i = 0; i < 300 && Hub().Games().Count() != 0; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_EQ(Hub().Games().Count(), 0u);
+    EXPECT_TRUE(GamesEnd());
     EXPECT_EQ(Invoke(owner, C::ThrowDiceOperation{}).Error, E::GameNotFound);
     for (const auto* player : {&owner, &guest}) {
-        const auto history = History(*player);
-        ASSERT_EQ(history.size(), 1u);
-        EXPECT_EQ(history[0].GameId, gameId);
-        EXPECT_EQ(history[0].Players.size(), 2u);
+        EXPECT_TRUE(History(*player).empty());
     }
+}
+
+// Each row: a leave of a game the player is no longer in, answered as done, with no error to show.
+struct SecondLeave
+{
+    const char* name;
+    std::function<void(GameHostTest&, const HubPlayer& owner, const HubPlayer& guest)> before;
+    bool ownerLeaves; // else the guest leaves
+};
+
+class SecondLeaveTest : public GameHostTest, public ::testing::WithParamInterface<SecondLeave>
+{
+};
+
+TEST_P(SecondLeaveTest, Succeeds)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    StartTwoPlayerGameAndWait(owner, guest);
+    GetParam().before(*this, owner, guest);
+    const auto left = Invoke(GetParam().ownerLeaves ? owner : guest, C::LeaveGameOperation{});
+    EXPECT_TRUE(left.IsSuccess) << left.ErrorMessage.value_or("");
+    EXPECT_FALSE(left.Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, SecondLeaveTest,
+    ::testing::Values(SecondLeave{"ByAPlayerWhoLeftAlready",
+                                  [](GameHostTest& test, const HubPlayer&, const HubPlayer& guest) {
+                                      ASSERT_TRUE(test.Invoke(guest, C::LeaveGameOperation{}).IsSuccess);
+                                  },
+                                  false},
+                      // The other's leave ended the game, and the back end has let it go.
+                      SecondLeave{"AfterTheGameHasEnded",
+                                  [](GameHostTest& test, const HubPlayer& owner, const HubPlayer& guest) {
+                                      ASSERT_TRUE(test.Invoke(guest, C::LeaveGameOperation{}).IsSuccess);
+                                      ASSERT_TRUE(owner.Connection->WaitFor<C::GameCompleteEvent>());
+                                      ASSERT_TRUE(test.GamesEnd());
+                                  },
+                                  true}),
+    [](const ::testing::TestParamInfo<SecondLeave>& row) { return std::string(row.param.name); });
+
+// A played game is in both histories; one whose player's account was deleted while it ran is in the other's only,
+// and the database holds no row for the account that is gone.
+class PlayedGameOnDisk : public PlayedGameTest
+{
+  public:
+    void Configure(backend::BackendSettings& settings) override
+    {
+        PlayedGameTest::Configure(settings);
+        folder = std::filesystem::temp_directory_path() / ("bh_played_game_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        settings.DataFolder = folder;
+    }
+    void TearDown() override
+    {
+        backend.server.reset();
+        std::filesystem::remove_all(folder);
+    }
+    // A new sign-in of the same device, for a token of the back end's present time.
+    std::string SignInAgain(const std::string& device)
+    {
+        const auto login = bh_test::Send(
+            backend.Port(), "POST", "/metagame/api/Auth/GuestLogin",
+            R"({"DeviceId":")" + device + R"(","LanguageCode":"en","ClientPlatformType":1,"ClientVersion":"0.1.0"})");
+        EXPECT_EQ(login.Status, 200) << login.Body;
+        return login.Headers.at("Authorization");
+    }
+    std::int64_t HistoryRowsOf(std::int64_t account)
+    {
+        backend::storage::Database db(folder / "backend.sqlite3", false);
+        std::int64_t rows = -1;
+        db.Query("SELECT count(*) FROM game_history WHERE player_id = ?", {account},
+                 [&](const backend::storage::Row& row) { rows = row.Int(0); });
+        return rows;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(PlayedGameOnDisk, NoHistoryRowIsWrittenForAnAccountDeletedWhileTheGameRan)
+{
+    auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    const auto gameId = StartTwoPlayerGameAndWait(owner, guest);
+    ASSERT_TRUE(FirstRoundBegun(owner));
+    ASSERT_EQ(bh_test::Send(backend.Port(), "DELETE", "/metagame/api/Player/DeletePlayer", "", guest.Access).Status,
+              200);
+    backend.Advance(std::chrono::hours(15 * 24));
+    owner.Access = SignInAgain("owner"); // the purge runs on this request
+    ASSERT_TRUE(Invoke(owner, C::LeaveGameOperation{}).IsSuccess);
+    ASSERT_TRUE(GamesEnd());
+    const auto history = History(owner);
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history[0].GameId, gameId);
+    EXPECT_EQ(history[0].Players.size(), 2u);
+    EXPECT_EQ(HistoryRowsOf(guest.Caller.Player.AccountId), 0);
+    EXPECT_EQ(HistoryRowsOf(owner.Caller.Player.AccountId), 1);
 }
 
 } // namespace

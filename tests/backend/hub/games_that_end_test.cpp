@@ -1,5 +1,5 @@
-// Games that end as they claim: a set-up turn runs out as a round does, a game its humans have all left is ended
-// and released, and an account holds a bounded number of running games.
+// Games that end as they claim: a set-up turn that runs out is played for the seat as a round's is, a game its humans
+// have all left is ended and released, and an account holds a bounded number of running games.
 #include <chrono>
 #include <thread>
 
@@ -30,20 +30,121 @@ class SetUpTimeOut : public GamesThatEnd
     void Configure(backend::BackendSettings& settings) override { settings.TurnTimeScale = 0.1 / 60.0; }
 };
 
-TEST_F(SetUpTimeOut, AHumanWhoNeverPlacesIsDisabledAndTheGameGoesOn)
+// Neither human ever places: each set-up turn that runs out is played for its seat, which is marked away but never
+// disabled, and the game comes to its first round with every seat's village, city and two roads on the board.
+TEST_F(SetUpTimeOut, TurnsThatRunOutArePlayedForTheSeatsUpToTheFirstRound)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    StartTwoPlayerGame(owner, guest);
+    ASSERT_TRUE(owner.Connection->WaitFor<C::PlayerRoundEvent>(
+        [](const C::PlayerRoundEvent& e) { return e.RoundType == C::RoundType::Move; }));
+    EXPECT_EQ(owner.Connection->Count<C::PlayerDisabledEvent>(), 0);
+    EXPECT_EQ(Hub().Games().Count(), 1u);
+    for (const auto* seat : {&owner, &guest}) {
+        const auto mine = [&](const auto& placed) { return placed.PlacedBuilding.OwnerId == seat->Id(); };
+        EXPECT_EQ(owner.Connection->Events<C::BuildingPlacedEvent>(mine).size(), 2u);
+        const auto roads = owner.Connection
+                               ->Events<C::RoadPlacedEvent>(
+                                   [&](const C::RoadPlacedEvent& e) { return e.PlacedRoad.OwnerId == seat->Id(); })
+                               .size() +
+                           owner.Connection
+                               ->Events<C::BridgePlacedEvent>(
+                                   [&](const C::BridgePlacedEvent& e) { return e.PlacedRoad.OwnerId == seat->Id(); })
+                               .size();
+        EXPECT_EQ(roads, 2u);
+        EXPECT_EQ(owner.Connection
+                      ->Events<C::PlayerStateAfkEvent>(
+                          [&](const C::PlayerStateAfkEvent& e) { return e.PlayerId == seat->Id() && e.IsAfk; })
+                      .size(),
+                  1u);
+    }
+}
+
+class SlowSetUp : public GamesThatEnd
+{
+  public:
+    // Six seconds a turn: time enough to play at once, short enough to wait for.
+    void Configure(backend::BackendSettings& settings) override { settings.TurnTimeScale = 0.1; }
+
+    // The player's set-up step from the offers it was sent last: a building on the first corner offered.
+    void PlaceFirstCorner(const HubPlayer& player)
+    {
+        const auto houses = player.Connection->WaitFor<C::AvailableHousesEvent>();
+        ASSERT_TRUE(houses);
+        ASSERT_FALSE(houses->AvailableHouses.empty());
+        const auto placed =
+            Invoke(player, C::PlaceBuildingOperation{houses->BuildingConfigId, houses->AvailableHouses.front()});
+        ASSERT_TRUE(placed.IsSuccess) << placed.ErrorMessage.value_or("");
+    }
+    // The road (or else the bridge) first offered from the building just placed.
+    void PlaceFirstRoad(const HubPlayer& player)
+    {
+        const auto offer = player.Connection->WaitFor<C::AvailableRoadsAndBridgesEvent>();
+        ASSERT_TRUE(offer);
+        ASSERT_FALSE(offer->AvailableRoads.empty() && offer->AvailableBridges.empty());
+        const auto placed = offer->AvailableRoads.empty()
+                                ? Invoke(player, C::PlaceBridgeOperation{offer->AvailableBridges.front()})
+                                : Invoke(player, C::PlaceRoadOperation{offer->AvailableRoads.front()});
+        ASSERT_TRUE(placed.IsSuccess) << placed.ErrorMessage.value_or("");
+    }
+    // Waits for the turn of that kind to reach the watcher.
+    static bool NextTurn(const HubPlayer& watcher, const HubPlayer& player, C::RoundType type)
+    {
+        return watcher.Connection
+            ->WaitFor<C::PlayerRoundEvent>(
+                [&](const C::PlayerRoundEvent& e) { return e.Player.PlayerId == player.Id() && e.RoundType == type; })
+            .has_value();
+    }
+    static bool Away(const HubPlayer& watcher, const HubPlayer& player, bool away)
+    {
+        return watcher.Connection
+            ->WaitFor<C::PlayerStateAfkEvent>(
+                [&](const C::PlayerStateAfkEvent& e) { return e.PlayerId == player.Id() && e.IsAfk == away; })
+            .has_value();
+    }
+};
+
+// The first player sleeps through the village turn, the second through its road step: each step left is played
+// for the seat, which is marked away; back at the table, each plays its city turn and is no longer away.
+TEST_F(SlowSetUp, ATimedOutStepIsPlayedAndThePlayerBackAtTheTablePlaysTheNextTurn)
 {
     const auto owner = Connect("owner");
     const auto guest = Connect("guest");
     StartTwoPlayerGame(owner, guest);
     const auto first = owner.Connection->WaitFor<C::PlayerRoundEvent>();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->RoundType, C::RoundType::VillagePlacing);
-    // The engine's answer to a seat that does not place is to disable it; with one human left the game ends.
-    const auto& stays = first->Player.PlayerId == owner.Id() ? guest : owner;
-    EXPECT_TRUE(stays.Connection->WaitFor<C::PlayerDisabledEvent>(
-        [&](const C::PlayerDisabledEvent& e) { return e.PlayerId == first->Player.PlayerId; }));
-    EXPECT_TRUE(stays.Connection->WaitFor<C::GameCompleteEvent>());
-    EXPECT_TRUE(GamesEnd());
+    const auto& sleeper = first->Player.PlayerId == owner.Id() ? owner : guest;
+    const auto& other = first->Player.PlayerId == owner.Id() ? guest : owner;
+
+    ASSERT_TRUE(NextTurn(other, other, C::RoundType::VillagePlacing));
+    EXPECT_TRUE(Away(other, sleeper, true));
+    const auto sleepers = [&](const C::BuildingPlacedEvent& e) { return e.PlacedBuilding.OwnerId == sleeper.Id(); };
+    EXPECT_EQ(other.Connection->Events<C::BuildingPlacedEvent>(sleepers).size(), 1u);
+    EXPECT_EQ(other.Connection->Count<C::PlayerDisabledEvent>(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(PlaceFirstCorner(other));
+    ASSERT_TRUE(NextTurn(other, other, C::RoundType::CityPlacing));
+    EXPECT_TRUE(Away(other, other, true));
+    // Only the road was left: the village stays the player's own, one road goes from it.
+    const auto others = [&](const C::BuildingPlacedEvent& e) { return e.PlacedBuilding.OwnerId == other.Id(); };
+    EXPECT_EQ(other.Connection->Events<C::BuildingPlacedEvent>(others).size(), 1u);
+    EXPECT_EQ(other.Connection
+                  ->Events<C::RoadPlacedEvent>(
+                      [&](const C::RoadPlacedEvent& e) { return e.PlacedRoad.OwnerId == other.Id(); })
+                  .size(),
+              1u);
+
+    // The city set-up runs backwards: the second player's city turn comes first.
+    sleeper.Connection->Clear();
+    ASSERT_NO_FATAL_FAILURE(PlaceFirstCorner(other));
+    ASSERT_NO_FATAL_FAILURE(PlaceFirstRoad(other));
+    ASSERT_TRUE(Away(other, other, false));
+    ASSERT_NO_FATAL_FAILURE(PlaceFirstCorner(sleeper));
+    ASSERT_NO_FATAL_FAILURE(PlaceFirstRoad(sleeper));
+    ASSERT_TRUE(Away(sleeper, sleeper, false));
+    EXPECT_TRUE(sleeper.Connection->WaitFor<C::PlayerRoundEvent>(
+        [](const C::PlayerRoundEvent& e) { return e.RoundType == C::RoundType::Move; }));
 }
 
 class AbandonedGame : public GamesThatEnd

@@ -27,23 +27,31 @@ struct HubReceived
 class RecordingConnection final : public backend::hub::IHubConnection
 {
   public:
+    // A frame holds one message or several, each ended by its record separator.
     void Send(backend::hub::ServerMessagePtr message) override
     {
-        auto frame = message->Frame;
+        const auto& frame = message->Frame;
         if (frame.empty() || frame.back() != '\x1e') {
             throw std::logic_error("a frame without its separator");
         }
-        frame.pop_back();
-        const auto json = nlohmann::json::parse(frame);
-        HubReceived received;
-        if (json.at("target") == "OperationResult") {
-            received.Result = contract::read_json_value<contract::OperationResultEvent>(json.at("arguments").at(0));
-        } else {
-            const auto bytes = contract::ByteArray::FromBase64(json.at("arguments").at(0).get<std::string>());
-            received.Event = contract::RealtimeEventResponse::Decode(bytes.value().Data).value().Data;
+        std::vector<HubReceived> messages;
+        for (std::size_t start = 0; start < frame.size();) {
+            const auto end = frame.find('\x1e', start);
+            const auto json = nlohmann::json::parse(frame.substr(start, end - start));
+            start = end + 1;
+            HubReceived received;
+            if (json.at("target") == "OperationResult") {
+                received.Result = contract::read_json_value<contract::OperationResultEvent>(json.at("arguments").at(0));
+            } else {
+                const auto bytes = contract::ByteArray::FromBase64(json.at("arguments").at(0).get<std::string>());
+                received.Event = contract::RealtimeEventResponse::Decode(bytes.value().Data).value().Data;
+            }
+            messages.push_back(std::move(received));
         }
         std::lock_guard lock(mutex_);
-        received_.push_back(std::move(received));
+        for (auto& received : messages) {
+            received_.push_back(std::move(received));
+        }
         changed_.notify_all();
     }
     void Close(const std::string& error) override
@@ -99,6 +107,21 @@ class RecordingConnection final : public backend::hub::IHubConnection
             count += received.Event && received.Event->template holds<Event>() ? 1 : 0;
         }
         return count;
+    }
+
+    // Every event of the kind received so far that passes the test, in order.
+    template <class Event> std::vector<Event> Events(std::function<bool(const Event&)> test = {})
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<Event> found;
+        for (const auto& received : received_) {
+            if (received.Event) {
+                if (const auto* event = received.Event->template get_if<Event>(); event && (!test || test(*event))) {
+                    found.push_back(*event);
+                }
+            }
+        }
+        return found;
     }
 
     void Clear()

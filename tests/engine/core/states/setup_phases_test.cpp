@@ -233,6 +233,48 @@ TEST_F(SetupPhases, AComputerPlayerTakesThreeScheduledStepsThatNeverRunInsideThe
     EXPECT_EQ(Rounds().back(), "A:Move");
 }
 
+// The host's move for a set-up turn that ran out: the rest of the turn is played from the places the rules offer,
+// the player is marked away, and a turn the player ends alone clears the mark.
+TEST_F(SetupPhases, AForcedMovePlaysTheRestOfTheTurnAndMarksThePlayerAway)
+{
+    Initialize();
+    Join(A);
+    Join(B);
+    engine.StartGame();
+    auto mark = host.events->Mark();
+    engine.ForceMovePlayer(B, true);
+    EXPECT_EQ(Trace(mark), Strings{}) << "not B's turn";
+
+    // Nothing placed yet: the refused corner is passed over for the next one offered, then the bridge from it.
+    engine.ForceMovePlayer(A, true);
+    EXPECT_EQ(Trace(mark), (Strings{"room:PlayerStateAfkEvent", "room:BuildingPlacedEvent", "room:PlayerRoundEvent",
+                                    "room:BridgePlacedEvent", "room:PlayerRoundEvent", "B:AvailableHousesEvent"}));
+    EXPECT_EQ(Rounds(mark), (Strings{"A:Road", "B:Village"}));
+    auto state = State();
+    const auto& a = state->GetPlayerById(A);
+    ASSERT_EQ(a.Buildings.size(), 1u);
+    EXPECT_EQ(a.Buildings[0]->NodeCoordinate->AttachedHexes.at(contract::NodeDirectionType::Top), rules.offeredHex);
+    EXPECT_EQ(a.Bridges.size(), 1u);
+    EXPECT_TRUE(contract::HasFlag(a.PlayerState, contract::GamePlayerState::AFK));
+
+    // The building placed, only the road step is left.
+    engine.PlaceBuilding(B, kVillageConfig, Corner(2));
+    mark = host.events->Mark();
+    engine.ForceMovePlayer(B, true);
+    EXPECT_EQ(Trace(mark), (Strings{"room:PlayerStateAfkEvent", "room:BridgePlacedEvent", "room:PlayerRoundEvent",
+                                    "B:AvailableHousesEvent"}));
+    EXPECT_EQ(State()->GetPlayerById(B).Buildings.size(), 1u);
+
+    // B is back for its city turn and ends it alone.
+    mark = host.events->Mark();
+    SetupTurn(B, kCityConfig, 3);
+    EXPECT_EQ(Trace(mark), (Strings{"room:BuildingPlacedEvent", "room:PlayerRoundEvent",
+                                    "B:AvailableRoadsAndBridgesEvent", "room:RoadPlacedEvent",
+                                    "room:PlayerStateAfkEvent", "room:PlayerRoundEvent", "A:AvailableHousesEvent"}));
+    EXPECT_FALSE(contract::HasFlag(State()->GetPlayerById(B).PlayerState, contract::GamePlayerState::AFK));
+    EXPECT_EQ(Rounds().back(), "A:City");
+}
+
 TEST_F(SetupPhases, AComputerPlayerStepForAPlayerNotOnTurnIsDropped)
 {
     Initialize();

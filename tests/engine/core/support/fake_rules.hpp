@@ -47,6 +47,10 @@ struct FakeRules
     // A corner or edge that names this tile is refused, as the real rules refuse a place off the candidates.
     contract::Guid refusedHex = contract::Guid::Parse("00000000-0000-0000-0000-00000000dead");
     bool waitRoad = false;
+    // The tile of the one good corner the set-up offers (after the refused one), and of the far end of the one
+    // bridge it offers from a corner.
+    contract::Guid offeredHex = contract::Guid::Parse("00000000-0000-0000-0000-0000000000cc");
+    contract::Guid bridgeEndHex = contract::Guid::Parse("00000000-0000-0000-0000-0000000000cd");
     std::optional<Models::Trading::AutoTradePossibilities> autoTrade;
     int dice1 = 3;
     int dice2 = 4;
@@ -336,7 +340,28 @@ class FakeBuildingLogic final : public StubBuildingLogic, FakeBase
         return cities;
     }
 
+    // The set-up's candidates: a corner the rules refuse, then a good one; from a corner, no road and one bridge.
+    NodeCoordinateList GetCoordinatesToPlaceBuilding(StatePtr, Models::GamePlayerModel&, const Guid&, bool) override
+    {
+        return {CornerOn(rules_.refusedHex), CornerOn(rules_.offeredHex)};
+    }
+    std::pair<RoadCoordinateList, RoadCoordinateList>
+    GetCoordinatesToPlaceBridgeAndRoad(StatePtr, const Models::Coordinates::NodeCoordinateModel& corner,
+                                       Models::GamePlayerModel&) override
+    {
+        auto bridge = std::make_shared<Models::Coordinates::RoadCoordinateModel>();
+        bridge->Node1 = std::make_shared<Models::Coordinates::NodeCoordinateModel>(corner);
+        bridge->Node2 = CornerOn(rules_.bridgeEndHex);
+        return {{}, {bridge}};
+    }
+
   private:
+    static NodeCoordinatePtr CornerOn(const contract::Guid& hex)
+    {
+        auto corner = std::make_shared<Models::Coordinates::NodeCoordinateModel>();
+        corner->AttachedHexes[contract::NodeDirectionType::Top] = hex;
+        return corner;
+    }
     StatePtr Place(StatePtr state, const Guid& playerId, const Models::Coordinates::RoadCoordinateModel& edge,
                    bool isFree, bool bridge)
     {
