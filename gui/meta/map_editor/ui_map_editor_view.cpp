@@ -27,6 +27,7 @@ constexpr float PanelWidth = 640;
 constexpr float Inset = 24;
 constexpr Vec2 TabSize{120, 88};
 constexpr Vec2 ItemSize{136, 152};
+constexpr platform::ui::Color EditorCanvas = platform::ui::Color::FromRgb(0x14263a);
 
 // Scales the board's content to fit the area it lies in, centred, whatever the map's size.
 class FitContent final : public platform::ui::Cloneable<FitContent>
@@ -109,6 +110,9 @@ W Button(const char* name, Id id, Vec2 size, const char* text, bool accent = fal
                                            text)};
 }
 
+// The width of the accent ring round a chosen palette entry.
+constexpr float MarkerRing = 6;
+
 // A palette entry: its face is its button, with a picture (when it has one), a title and a marker ring.
 template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
 {
@@ -116,11 +120,14 @@ template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
         widgets::StateButton(look::Control, look::Text)(node);
         auto& item = node.AddComponent<Item>();
         item.button = node.Ref();
+        // The chosen entry is ringed in the accent colour on a lighter face, plain to see beside the others.
         Node& marker = node.CreateChild("Marker");
         marker.Stretch();
-        auto& ring = marker.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius);
-        ring.raycastTarget = false;
-        ring.SetAlpha(0.35f);
+        marker.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius).raycastTarget = false;
+        Node& inner = marker.CreateChild("Face");
+        inner.Stretch(MarkerRing, MarkerRing, MarkerRing, MarkerRing);
+        inner.AddComponent<platform::ui::Image>(look::SeaLight, look::ButtonRadius - MarkerRing * 0.5f).raycastTarget =
+            false;
         marker.SetActive(false);
         item.marker = marker.Ref();
         if (picture) {
@@ -146,12 +153,34 @@ template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
     };
 }
 
+// A tab of the palettes: the open one shows a lighter face with an accent bar under its label.
 W Tab(const char* name, Id id, const char* text)
 {
     return W{.name = name,
              .id = id,
              .place = Place::Sized(TabSize),
-             .setup = widgets::StateButton(look::Control, look::Text, text)};
+             .setup =
+                 All({widgets::StateButton(look::Control, look::Text, text), [](Node& node) {
+                          Node& selected = node.CreateChild("Selected");
+                          selected.Stretch();
+                          selected.AddComponent<platform::ui::Image>(look::SeaLight, look::ButtonRadius).raycastTarget =
+                              false;
+                          Node& bar = selected.CreateChild("Bar");
+                          bar.EditTransform().anchorMin = {0, 0};
+                          bar.EditTransform().anchorMax = {1, 0};
+                          bar.EditTransform().pivot = {0.5f, 0};
+                          bar.EditTransform().sizeDelta = {-2 * look::ButtonRadius, MarkerRing};
+                          bar.AddComponent<platform::ui::Image>(look::Accent).raycastTarget = false;
+                          selected.SetActive(false);
+                          node.GetComponent<UIButtonWithStates>()->statesBlock.selectedState = selected.Ref();
+                          // The label stays over whichever face shows.
+                          for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+                              if (node.Child(i)->Name() == "Label") {
+                                  node.Child(i)->SetAsLastSibling();
+                                  break;
+                              }
+                          }
+                      }})};
 }
 
 W Tooltip(const char* name, Id id, const char* text)
@@ -232,7 +261,7 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
                                           .children = {W{.name = "FogOfWar",
                                                          .id = Id::FogItem,
                                                          .place = Place::Sized(ItemSize),
-                                                         .setup = All({Entry<ItemSelectView>(ItemSize, false),
+                                                         .setup = All({Entry<ItemSelectView>(ItemSize, true),
                                                                        [](Node& node) {
                                                                            node.GetComponent<ItemSelectView>()
                                                                                ->title.Get()
@@ -301,7 +330,8 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
         .name = "UIMapEditorView",
         .id = Id::Backdrop,
         .place = Place::Stretch(),
-        .setup = widgets::Panel(look::SeaDark, 0),
+        // Darker than the sea, so that every sea cell of the grid shows as a place to paint on.
+        .setup = widgets::Panel(EditorCanvas, 0),
         // The board first: its outer water tiles reach past its area, and the bar and the palettes lie over them,
         // to the eye and to taps.
         .children = {W{.name = "BoardArea",
@@ -346,8 +376,9 @@ void UIMapEditorView::Initialize()
     board.mainContent = &ids.Node(Id::BoardContent);
     board.settings = {MapSizeX, MapSizeY};
     board.layout = look_->layout;
-    // The editor shows the whole grid at once: a border of half a tile is enough room round it.
-    const float border = static_cast<float>(board.layout.childSize) * 0.5f;
+    // The editor shows the whole grid at once, as large as its area allows: a border of a fifth of a tile keeps the
+    // outer cells' edges clear of the bar and the palettes.
+    const float border = static_cast<float>(board.layout.childSize) * 0.2f;
     board.layout.additionalMapBorder = {border, border};
     board_ = std::make_unique<board::UIMapDisplayEditor>(board, *hexHolder.Children().front());
     board_->Initialize();
@@ -379,6 +410,10 @@ void UIMapEditorView::Initialize()
     }
     tiles_->Setup([this](const contract::Guid& id) { OnTileSelected(id); }, tiles,
                   [&sprite](const app::config::TileConfig& tile) { return sprite(tile.Sprite); });
+    // The fog entry shows the fog as the board draws it.
+    if (auto* fog = ids.Get<ItemSelectView>(Id::FogItem).image.Get()) {
+        fog->GetComponent<platform::ui::Image>()->SetSprite(sprite(look_->fogSprite));
+    }
     ports_->Setup([this](const contract::Guid& id) { OnPortSelected(id); }, ports,
                   [&sprite](const app::config::PortConfig& port) { return sprite(port.Image); });
     numbers_->Setup([this](const std::int32_t& number) { OnNumberSelected(number); });
