@@ -40,11 +40,7 @@ void AddAvatarDisc(Node& disc, UIAvatarView& chip, float diameter)
     Node& backing = Circle(disc, "Backing", {}, diameter - 2 * ringWidth, look::Panel.WithAlpha(1));
     Node& icon = backing.CreateChild("Icon");
     icon.Stretch(2, 2, 2, 2);
-    auto& picture = icon.AddComponent<platform::ui::Image>(platform::ui::NoSprite, look::Text);
-    picture.raycastTarget = false;
-    // A downloaded picture is square; every chip shows it round.
-    picture.SetCornerRadius((diameter - 2 * ringWidth - 4) * 0.5f);
-    picture.SetRoundPicture(true);
+    icon.AddComponent<platform::ui::Image>(platform::ui::NoSprite, look::Text).raycastTarget = false;
     chip.colorImage = disc.Ref();
     chip.iconImage = icon.Ref();
 }

@@ -30,7 +30,13 @@ std::string UIJoinGamesPopupMediator::MapName(const contract::Guid& mapId)
 {
     if (!mapNames_) {
         mapNames_.emplace();
-        const auto names = maps_ ? maps_->GetMaps() : std::vector<std::string>{};
+        std::vector<std::string> names;
+        try {
+            names = maps_ ? maps_->GetMaps() : std::vector<std::string>{};
+        } catch (const std::exception& error) {
+            app::LogUtility::LogError(std::string("The bundled maps cannot be listed: ") + error.what(),
+                                      app::ToString(app::LogGroupType::Mediator));
+        }
         for (const auto& file : names) {
             try {
                 if (const auto map = maps_->GetMapByName(file)) {

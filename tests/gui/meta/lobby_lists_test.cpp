@@ -260,9 +260,9 @@ TEST_F(LobbyLists, EveryListShowsTheConfiguredPictureTheComputersOrTheDefault)
 
     // The open lobbies.
     Show<IUIJoinGamesPopupMediator>({contract::GameType::Live});
-    auto lobby = OpenLobby(1, contract::GameMode::Normal, 0);
-    lobby.Players = seats;
-    Publish(app::LobbyListUpdatedCmd{{lobby}});
+    auto listed = OpenLobby(1, contract::GameMode::Normal, 0);
+    listed.Players = seats;
+    Publish(app::LobbyListUpdatedCmd{{listed}});
     const auto& entry = *JoinList().Games().at(0);
     for (std::size_t i = 0; i < seats.size(); ++i) {
         EXPECT_EQ(icon(*entry.players[i].Get()->GetComponent<gui::UIJoinGamePlayerView>()), expected[i]) << i;
@@ -543,9 +543,23 @@ TEST_P(ListScreenshot, IsLaidOutForAPlayer)
         break;
     case Screen::JoinList:
         world.Show<IUIJoinGamesPopupMediator>({contract::GameType::Live});
-        world.Publish(app::LobbyListUpdatedCmd{{OpenLobby(1, contract::GameMode::Ranked, 2, ClassicMap),
-                                                OpenLobby(2, contract::GameMode::Normal, 4, GrandMap),
-                                                OpenLobby(3, contract::GameMode::Normal, 1)}});
+        {
+            // Players with avatars of their own, one without, and a computer player.
+            std::vector<contract::LobbyDto> lobbies{OpenLobby(1, contract::GameMode::Ranked, 2, ClassicMap),
+                                                    OpenLobby(2, contract::GameMode::Normal, 4, GrandMap),
+                                                    OpenLobby(3, contract::GameMode::Normal, 1)};
+            const auto avatars = BundledAvatars().Avatars;
+            for (std::size_t l = 0; l < lobbies.size(); ++l) {
+                for (std::size_t i = 0; i < lobbies[l].Players.size(); ++i) {
+                    lobbies[l].Players[i].AvatarConfigId = avatars.at((l * 4 + i) % avatars.size()).Id;
+                }
+            }
+            lobbies[1].Players[1].AvatarConfigId = {};
+            lobbies[1].Players[3].AvatarConfigId = {};
+            lobbies[1].Players[3].IsBot = true;
+            lobbies[1].Players[3].Name = "Computer 1";
+            world.Publish(app::LobbyListUpdatedCmd{lobbies});
+        }
         root = world.template ViewObject<IUIJoinGamesPopupMediator>();
         break;
     case Screen::MyGames:
@@ -555,6 +569,7 @@ TEST_P(ListScreenshot, IsLaidOutForAPlayer)
     case Screen::Chat:
         world.fakes.lobby->players = {Seat(1, 0), Seat(2, 1)};
         world.fakes.lobby->players[1].Name = "Eve";
+        world.fakes.lobby->players[1].AvatarConfigId = BundledAvatars().Avatars.at(4).Id;
         world.fakes.chat->lobbyMessages = {
             Said(2, "Hello! Ready for a game on Grand?"), Said(1, "Yes, let's play to 25 points."),
             Said(2,
