@@ -29,30 +29,57 @@ constexpr Vec2 TabSize{120, 88};
 constexpr Vec2 ItemSize{136, 152};
 constexpr platform::ui::Color EditorCanvas = platform::ui::Color::FromRgb(0x14263a);
 
-// Scales the board's content to fit the area it lies in, centred, whatever the map's size.
+// Scales the board's content so that the map's cells fill the area they lie in, centred, whatever the map's size:
+// the cells, not the content's box, which holds more rows than a grid of hexes takes and a border round them.
 class FitContent final : public platform::ui::Cloneable<FitContent>
 {
   public:
     platform::ui::NodeRef content;
+    platform::ui::NodeRef cells; // the hexes' parent, stretched over the content
 
     void OnLayout(platform::ui::LayoutContext&) override
     {
         Node* node = content.Get();
-        if (node == nullptr) {
-            return;
-        }
+        Node* hexes = cells.Get();
         const Vec2 area = Owner().LocalSize();
-        const Vec2 size = node->Transform().sizeDelta;
-        if (size.x <= 0 || size.y <= 0 || area.x <= 0 || area.y <= 0) {
+        if (node == nullptr || hexes == nullptr || area.x <= 0 || area.y <= 0) {
             return;
         }
-        const float scale = std::min(area.x / size.x, area.y / size.y);
+        // The cells' bounds in the content's space, from its top-left corner, y up; each cell's picture reaches a
+        // little past its square.
+        bool any = false;
+        float left = 0, right = 0, top = 0, bottom = 0;
+        for (const auto& child : hexes->Children()) {
+            if (!child->ActiveSelf()) {
+                continue;
+            }
+            const auto& t = child->Transform();
+            const float half = std::max(t.sizeDelta.x, t.sizeDelta.y) * 0.5f * CellReach;
+            const Vec2 at = t.anchoredPosition;
+            left = any ? std::min(left, at.x - half) : at.x - half;
+            right = any ? std::max(right, at.x + half) : at.x + half;
+            top = any ? std::max(top, at.y + half) : at.y + half;
+            bottom = any ? std::min(bottom, at.y - half) : at.y - half;
+            any = true;
+        }
+        if (!any || right <= left || top <= bottom) {
+            return;
+        }
+        const float scale = std::min(area.x / (right - left), area.y / (top - bottom));
         node->SetScale({scale, scale});
-        // Anchored at the area's upper-left corner; y runs up.
-        node->SetAnchoredPosition({(area.x - size.x * scale) * 0.5f, -(area.y - size.y * scale) * 0.5f});
+        // Anchored at the area's upper-left corner; the cells' centre goes to the area's centre.
+        node->SetAnchoredPosition(
+            {area.x * 0.5f - scale * (left + right) * 0.5f, -area.y * 0.5f - scale * (top + bottom) * 0.5f});
     }
     bool TakeChange() override { return true; }
-    void RemapReferences(const platform::ui::CloneMap& map) override { content = Remap(content, map); }
+    void RemapReferences(const platform::ui::CloneMap& map) override
+    {
+        content = Remap(content, map);
+        cells = Remap(cells, map);
+    }
+
+  private:
+    static constexpr float CellReach = 1.1f;
 };
 
 // The editor's fields take at most 40 characters.
@@ -356,6 +383,7 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
     const auto& ids = *root->GetComponent<WidgetIds<MapEditorWidget>>();
     auto& fit = ids.Node(Id::BoardArea).AddComponent<FitContent>();
     fit.content = ids.Node(Id::BoardContent).Ref();
+    fit.cells = ids.Node(Id::Hexes).Ref();
     if (hexTemplate) {
         ids.Node(Id::HexTemplate).AddChild(std::move(hexTemplate));
     }
@@ -374,11 +402,12 @@ void UIMapEditorView::Initialize()
     board::UIMapDisplay::Template board;
     board.hexesContent = &ids.Node(Id::Hexes);
     board.mainContent = &ids.Node(Id::BoardContent);
-    board.settings = {MapSizeX, MapSizeY};
+    // The content is as large as the shown map's own cells (a loaded map may be smaller than a new one's grid), so
+    // that the map fills the area rather than lying in a corner of an empty grid.
+    board.settings = {1, 1};
     board.layout = look_->layout;
-    // The editor shows the whole grid at once, as large as its area allows: a border of a fifth of a tile keeps the
-    // outer cells' edges clear of the bar and the palettes.
-    const float border = static_cast<float>(board.layout.childSize) * 0.2f;
+    // The editor shows the whole map at once: a border of half a tile is enough room round it.
+    const float border = static_cast<float>(board.layout.childSize) * 0.5f;
     board.layout.additionalMapBorder = {border, border};
     board_ = std::make_unique<board::UIMapDisplayEditor>(board, *hexHolder.Children().front());
     board_->Initialize();

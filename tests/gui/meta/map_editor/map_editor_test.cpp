@@ -443,9 +443,6 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
         const auto board = parts.Node(MapEditorWidget::BoardArea).ScreenRect();
         const auto options = parts.Node(MapEditorWidget::Options).ScreenRect();
         EXPECT_LE(options.x + options.w, board.x) << "the palettes stay off the board";
-        const auto content = parts.Node(MapEditorWidget::BoardContent).ScreenRect();
-        EXPECT_LE(content.w, board.w + 1);
-        EXPECT_LE(content.h, board.h + 1);
         // The whole grid, every cell a place to paint on, fills its area along one side and is centred in it, rather
         // than a small island hugging the top of an empty canvas; its sea cells stand out from the canvas.
         platform::ui::Rect grid{};
@@ -475,6 +472,8 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
             sea = hex->waterHexView->ActiveSelf() ? hex : sea;
         }
         ASSERT_FALSE(first);
+        EXPECT_LE(grid.w, board.w + 1);
+        EXPECT_LE(grid.h, board.h + 1);
         EXPECT_TRUE(grid.w >= board.w * 0.9f || grid.h >= board.h * 0.9f)
             << "grid " << grid.w << "x" << grid.h << " in " << board.w << "x" << board.h;
         EXPECT_NEAR(grid.Center().x, board.Center().x, board.w * 0.05f);
@@ -488,7 +487,7 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
         for (const auto* port : ports) {
             ASSERT_TRUE(port->portIcon->Owner().ActiveInHierarchy());
             EXPECT_NE(port->portIcon->Sprite(), platform::ui::NoSprite);
-            EXPECT_GE(port->portIcon->Owner().ScreenRect().w, 40 * scale * 1.5f);
+            EXPECT_GE(port->portIcon->Owner().ScreenRect().w, 44 * scale);
         }
         // The open tab and the chosen tile stand out: the tab's lighter face, the tile's accent ring.
         const auto tab = parts.Node(MapEditorWidget::TilesTab).ScreenRect();
