@@ -419,8 +419,10 @@ void UICulturePopupView::OnPlayerTooltipHolderClicked(BrimholtCultureType type, 
     // room there and a tooltip never lies over the chips of another track.
     const float columnLeft = 60 + t * (ColumnWidth + ColumnGap);
     const float x = std::min(columnLeft + Row + 8, columnLeft + ColumnWidth - size.x);
+    // From the mark's row down, but never below the lowest row, where the upgrade button stands.
     const float y = -widgets::PopupHeader + LevelsTop - (CultureLevelCount - 1 - level) * Row;
-    tooltip.SetAnchoredPosition({x, std::max(y, -PanelSize.y + size.y + 20)});
+    const float lowest = -widgets::PopupHeader + LevelsTop - CultureLevelCount * Row;
+    tooltip.SetAnchoredPosition({x, std::max(y, lowest + size.y)});
     tooltip.SetActive(true);
 }
 

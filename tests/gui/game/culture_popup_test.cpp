@@ -211,6 +211,8 @@ TEST(UICulturePopup, ThePlayersTooltipNamesItsTrackAndLevelAndStaysInsideThatTra
         const auto shown = tooltip.ScreenRect();
         EXPECT_GE(shown.x, inside.x - 0.5f) << c.title;
         EXPECT_LE(shown.Right(), inside.Right() + 0.5f) << c.title;
+        EXPECT_LE(shown.Bottom(), w.View().PanelOf(c.type).upgrade->Owner().ScreenRect().y + 0.5f)
+            << c.title << ": the upgrade button stays free";
     }
 }
 
