@@ -150,11 +150,13 @@ struct TileTextColorsConfigScriptable
 struct AvatarConfigsScriptable
 {
     std::vector<AvatarConfig> Avatars;
+    // The picture of a computer player that has no avatar of its own; empty for none.
+    SpriteAddress ComputerAvatar;
 
     const std::vector<AvatarConfig>& GetConfigs() const { return Avatars; }
     const AvatarConfig* GetConfigById(const Guid& id) const;
 
-    BH_RECORD(AvatarConfigsScriptable, BH_F(Avatars));
+    BH_RECORD(AvatarConfigsScriptable, BH_F(Avatars), BH_F(ComputerAvatar));
 };
 
 struct AchievementsConfigScriptable

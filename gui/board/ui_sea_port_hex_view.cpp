@@ -15,10 +15,15 @@ void UISeaPortHexView::SetupViewData(const HexModel& hexModel, HexClick onHexCli
 
 void UISeaPortHexView::ShowPortIcon(const HexModel& hexModel, platform::ui::Image* icon)
 {
-    if (const auto* config = UIHexModelExtension::GetPortConfig(hexModel); config && icon) {
-        if (const auto sprite = UIHexModelExtension::Sprite(config->Image); sprite != platform::ui::NoSprite) {
-            icon->SetSprite(sprite);
-        }
+    if (icon == nullptr) {
+        return;
+    }
+    const auto* config = UIHexModelExtension::GetPortConfig(hexModel);
+    const auto sprite = config != nullptr ? UIHexModelExtension::Sprite(config->Image) : platform::ui::NoSprite;
+    // An icon without its picture would draw a plain white square.
+    icon->Owner().SetActive(sprite != platform::ui::NoSprite);
+    if (sprite != platform::ui::NoSprite) {
+        icon->SetSprite(sprite);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gui/framework/pictures.hpp"
+
 namespace gui {
 
 void UIViewManagerProvider::SetupAvatars(const std::vector<app::config::AvatarConfig>& avatars)
@@ -22,6 +24,22 @@ platform::ui::SpriteId UIViewManagerProvider::GetAvatarById(const contract::Guid
 {
     auto it = std::find_if(avatars_.begin(), avatars_.end(), [&](const auto& e) { return e.first == avatarId; });
     return it != avatars_.end() ? it->second : platform::ui::NoSprite;
+}
+
+void UIViewManagerProvider::SetupComputerAvatar(const std::string& address)
+{
+    computer_ = pictures_ && !address.empty() ? pictures_(address) : platform::ui::NoSprite;
+}
+
+platform::ui::SpriteId UIViewManagerProvider::PlayerAvatar(const contract::Guid& avatarId, bool isBot) const
+{
+    if (const auto own = GetAvatarById(avatarId); own != platform::ui::NoSprite) {
+        return own;
+    }
+    if (isBot && computer_ != platform::ui::NoSprite) {
+        return computer_;
+    }
+    return Picture(pictures::DefaultAvatarIcon);
 }
 
 platform::ui::SpriteId UIViewManagerProvider::GetRandomAvatar()

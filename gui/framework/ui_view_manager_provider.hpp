@@ -27,6 +27,11 @@ class UIViewManagerProvider
     void SetupAvatars(const std::vector<app::config::AvatarConfig>& avatars);
     // NoSprite for an unknown id.
     platform::ui::SpriteId GetAvatarById(const contract::Guid& avatarId) const;
+    // The picture of a computer player that has no avatar of its own; an empty address sets none.
+    void SetupComputerAvatar(const std::string& address);
+    // What a player list shows for a player: the avatar's picture, else the computer's for a computer player, else
+    // the default avatar picture, so that a chip never shows an empty disc.
+    platform::ui::SpriteId PlayerAvatar(const contract::Guid& avatarId, bool isBot) const;
     // The picture of an address below the assets folder (a chip's default picture); NoSprite without a source.
     platform::ui::SpriteId Picture(const std::string& address) const
     {
@@ -38,6 +43,7 @@ class UIViewManagerProvider
 
   private:
     PictureSource pictures_;
+    platform::ui::SpriteId computer_ = platform::ui::NoSprite;
     std::vector<std::pair<contract::Guid, platform::ui::SpriteId>> avatars_; // in stored order
     std::mt19937 random_{std::random_device{}()};
 };

@@ -10,6 +10,7 @@ void ViewService::Initialize()
     viewManager_->Initialize();
     if (gameMetaDataService_ != nullptr) {
         viewManager_->Avatars().SetupAvatars(gameMetaDataService_->Avatars());
+        viewManager_->Avatars().SetupComputerAvatar(gameMetaDataService_->ComputerAvatar());
     }
     registry_.Listen(*commands_);
     isInitialized_ = true;

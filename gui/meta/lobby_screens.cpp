@@ -50,9 +50,10 @@ void RegisterLobbyScreens(ViewRegistry& registry, UIAnimationProvider& animation
     registry.Register<IUIJoinGamesPopupMediator, IUIJoinGamesPopupView, UIJoinGamesPopupMediator>(
         [&animations] { return UIJoinGamesPopupView::BuildTemplate(animations); },
         [](Container& c) {
-            return std::make_shared<UIJoinGamesPopupMediator>(MediatorContext::From(c),
-                                                              c.Resolve<domain::ILobbyRepository>(),
-                                                              c.Resolve<platform::async::Scheduler>());
+            return std::make_shared<UIJoinGamesPopupMediator>(
+                MediatorContext::From(c), c.Resolve<domain::ILobbyRepository>(),
+                c.Resolve<platform::async::Scheduler>(),
+                c.HasBinding<domain::IMapsRepository>() ? c.Resolve<domain::IMapsRepository>() : nullptr);
         });
     registry.Register<IUIMyGamesPopupMediator, IUIMyGamesPopupView, UIMyGamesPopupMediator>(
         [&animations] { return UIMyGamesPopupView::BuildTemplate(animations); },

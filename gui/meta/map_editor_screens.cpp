@@ -48,6 +48,7 @@ std::shared_ptr<const MapEditorLook> MakeMapEditorLook(const board::BoardLook& b
     look->layout = boardLook.layout;
     look->seaSprite = boardLook.sprites.sea;
     look->randomSprite = boardLook.sprites.randomTile;
+    look->fogSprite = boardLook.sprites.fog;
     look->realTime = std::move(realTime);
     return look;
 }

@@ -76,6 +76,11 @@ const std::vector<cfg::AvatarConfig>& GameMetaDataService::Avatars() const
     return metaData_->AvatarConfigsScriptable.Avatars;
 }
 
+const std::string& GameMetaDataService::ComputerAvatar() const
+{
+    return metaData_->AvatarConfigsScriptable.ComputerAvatar;
+}
+
 void GameMetaDataService::Initialize()
 {
     const contract::BrimholtConfigDto config = cfg::BuildRulesConfig(*metaData_);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ class IGameMetaDataService
     virtual const std::vector<app::config::ResourceConfigWithAmount>& MilitaryUpgradeResources() const = 0;
     virtual const std::vector<app::config::PlayerColorConfig>& PlayerColors() const = 0;
     virtual const std::vector<app::config::AvatarConfig>& Avatars() const = 0;
+    // The picture address of a computer player without an avatar of its own; empty for none.
+    virtual const std::string& ComputerAvatar() const = 0;
 
     static constexpr std::int32_t MaxCultureLevel = 6;
     static constexpr std::int32_t ResetDicesValue = 7;
@@ -94,6 +97,7 @@ class GameMetaDataService final : public IGameMetaDataService
     const std::vector<app::config::ResourceConfigWithAmount>& MilitaryUpgradeResources() const override;
     const std::vector<app::config::PlayerColorConfig>& PlayerColors() const override;
     const std::vector<app::config::AvatarConfig>& Avatars() const override;
+    const std::string& ComputerAvatar() const override;
 
     void Initialize() override;
 

@@ -67,8 +67,14 @@ void UIMainMenuMediator::ShowAvatar(const contract::Guid& avatarId)
         if (!app::assets::IsWebAddress(avatar.Image)) {
             if (services_.pictureOf) {
                 View()->AvatarView().SetIcon(services_.pictureOf(avatar.Image));
+                avatarSprite_.reset();
             }
-        } else if (services_.assets) {
+            return;
+        }
+        // The default picture while the download runs and after it fails, never the avatar chosen before.
+        View()->AvatarView().SetIcon(platform::ui::NoSprite);
+        avatarSprite_.reset();
+        if (services_.assets) {
             auto request = std::make_shared<const std::string>(avatar.Image);
             avatarRequest_ = request;
             services_.assets->LoadSpriteFromUrl(

@@ -1,5 +1,7 @@
 #include "gui/framework/widgets/avatar_chip.hpp"
 
+#include <algorithm>
+
 #include "gui/framework/look.hpp"
 #include "gui/framework/pictures.hpp"
 #include "platform/ui/image.hpp"
@@ -11,7 +13,8 @@ using platform::ui::Node;
 
 namespace {
 
-constexpr float RingWidth = 6;
+// The player's colour round the picture, as a share of the chip's diameter.
+constexpr float RingShare = 0.07f;
 // The accent ring around the local player's chip, as a share of the chip's size.
 constexpr float HighlightShare = 0.09f;
 
@@ -26,6 +29,22 @@ Node& Circle(Node& parent, const char* name, Vec2 center, float diameter, platfo
 
 } // namespace
 
+void AddAvatarDisc(Node& disc, UIAvatarView& chip, float diameter)
+{
+    auto* ring = disc.GetComponent<platform::ui::Image>();
+    if (ring == nullptr) {
+        ring = &disc.AddComponent<platform::ui::Image>(look::Text, diameter * 0.5f);
+        ring->raycastTarget = false;
+    }
+    const float ringWidth = std::max(3.0f, diameter * RingShare);
+    Node& backing = Circle(disc, "Backing", {}, diameter - 2 * ringWidth, look::Panel.WithAlpha(1));
+    Node& icon = backing.CreateChild("Icon");
+    icon.Stretch(2, 2, 2, 2);
+    icon.AddComponent<platform::ui::Image>(platform::ui::NoSprite, look::Text).raycastTarget = false;
+    chip.colorImage = disc.Ref();
+    chip.iconImage = icon.Ref();
+}
+
 AvatarChipParts AddAvatarChip(Node& parent, UIAvatarView& chip, Vec2 center, float diameter,
                               const PictureSource& pictureOf, bool withHighlight, float nameHeight, float nameWidth)
 {
@@ -35,15 +54,10 @@ AvatarChipParts AddAvatarChip(Node& parent, UIAvatarView& chip, Vec2 center, flo
         parts.highlight->SetActive(false);
     }
     parts.disc = &Circle(parent, "Chip", center, diameter, look::Text);
-    Node& backing = Circle(*parts.disc, "Backing", {}, diameter - 2 * RingWidth, look::Panel.WithAlpha(1));
-    Node& icon = backing.CreateChild("Icon");
-    icon.Stretch(4, 4, 4, 4);
-    icon.AddComponent<platform::ui::Image>(platform::ui::NoSprite, look::Text).raycastTarget = false;
-    chip.colorImage = parts.disc->Ref();
-    chip.iconImage = icon.Ref();
+    AddAvatarDisc(*parts.disc, chip, diameter);
     if (pictureOf) {
         chip.defaultIconSprite = pictureOf(pictures::DefaultAvatarIcon);
-        icon.GetComponent<platform::ui::Image>()->SetSprite(chip.defaultIconSprite);
+        chip.iconImage.Get()->GetComponent<platform::ui::Image>()->SetSprite(chip.defaultIconSprite);
     }
     if (nameHeight > 0) {
         Node& name = parent.CreateChild("Name");

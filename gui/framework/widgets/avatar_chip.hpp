@@ -15,6 +15,11 @@ struct AvatarChipParts
     platform::ui::Node* name = nullptr;      // none unless a name height is given
 };
 
+// The round picture of a chip on `disc`, a square node of the given diameter: the player's colour as the outer ring
+// (the disc's own Image, which the chip tints), a panel-coloured backing and the avatar picture cut round inside it.
+// Wires the ring and the picture into the chip; every list and popup draws its chips with this one ring.
+void AddAvatarDisc(platform::ui::Node& disc, UIAvatarView& chip, float diameter);
+
 // The disc is centred at `center` of parent's space (anchored to parent's centre); the name, when nameHeight > 0,
 // sits under it, nameWidth wide.
 AvatarChipParts AddAvatarChip(platform::ui::Node& parent, UIAvatarView& chip, Vec2 center, float diameter,

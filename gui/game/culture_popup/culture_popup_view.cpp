@@ -28,6 +28,9 @@ constexpr float Row = 88;
 constexpr float ChipSize = 64;
 constexpr float LevelsTop = -172;
 constexpr float UpgradeTop = LevelsTop - CultureLevelCount * Row - 12;
+// The players tooltip: its title's height, and a width that holds the title whatever the number of chips.
+constexpr float TooltipTitle = 40;
+constexpr float TooltipMinWidth = 300;
 
 const platform::ui::Color TrackColors[] = {platform::ui::Color::FromRgb(0x2e7d32),
                                            platform::ui::Color::FromRgb(0xf9a825),
@@ -211,7 +214,12 @@ void UICulturePopupView::Initialize()
         .SetWrap(true);
     tooltip.SetAsLastSibling();
     Node& players = parts.Node(Id::PlayersTooltip);
-    auto& grid = Child(players, "Players", {16, -16}, {268, 68}).AddComponent<platform::ui::GridLayoutGroup>();
+    // The tooltip names what it lists, so that its chips never read as a further row of a track.
+    Label(Child(players, "Title", {16, -12}, {TooltipMinWidth - 32, TooltipTitle}), look::CaptionSize, true,
+          platform::ui::Alignment::MiddleLeft, look::Accent)
+        .SetWrap(false);
+    auto& grid =
+        Child(players, "Players", {16, -16 - TooltipTitle}, {268, 68}).AddComponent<platform::ui::GridLayoutGroup>();
     grid.cellSize = {ChipSize, ChipSize};
     grid.spacing = {8, 8};
     players.SetAsLastSibling();
@@ -382,7 +390,8 @@ void UICulturePopupView::OnPlayerTooltipHolderClicked(BrimholtCultureType type, 
 {
     ReleaseTooltipPlayers();
     Node& tooltip = Parts().Node(CulturePopupWidget::PlayersTooltip);
-    Node& grid = *tooltip.Child(0);
+    Node& title = *tooltip.Child(0);
+    Node& grid = *tooltip.Child(1);
     for (const auto& opponent : players_) {
         if (opponent.model.Chip->GetCultureLevel(type) == level) {
             auto& chip = tooltipChipPool_.Get();
@@ -400,17 +409,20 @@ void UICulturePopupView::OnPlayerTooltipHolderClicked(BrimholtCultureType type, 
     const int columns = TooltipColumns();
     const int rows = (static_cast<int>(tooltipPlayers_.size()) + columns - 1) / columns;
     grid.GetComponent<platform::ui::GridLayoutGroup>()->columns = columns;
-    const Vec2 size{columns * ChipSize + (columns - 1) * 8 + 32, rows * ChipSize + (rows - 1) * 8 + 32};
-    grid.SetSize({size.x - 32, size.y - 32});
+    const Vec2 chips{columns * ChipSize + (columns - 1) * 8.0f, rows * ChipSize + (rows - 1) * 8.0f};
+    const Vec2 size{std::max(chips.x + 32, TooltipMinWidth), chips.y + 32 + TooltipTitle};
+    grid.SetSize(chips);
     tooltip.SetSize(size);
     const int t = TrackIndex(type);
+    SetText(&title, GameText("culture_players_at_level", GameText(TrackKeys[t]), level));
+    // Right of the mark, inside the mark's own track: the marks stand at each track's left edge, so every track has
+    // room there and a tooltip never lies over the chips of another track.
     const float columnLeft = 60 + t * (ColumnWidth + ColumnGap);
-    // Beside the mark: to its right, or for the last track (the mirrored tooltip) to its left; never past the
-    // panel's edges.
-    float x = type == BrimholtCultureType::Politics ? columnLeft - size.x - 8 : columnLeft + Row + 8;
-    x = std::clamp(x, 20.0f, PanelSize.x - size.x - 20);
+    const float x = std::min(columnLeft + Row + 8, columnLeft + ColumnWidth - size.x);
+    // From the mark's row down, but never below the lowest row, where the upgrade button stands.
     const float y = -widgets::PopupHeader + LevelsTop - (CultureLevelCount - 1 - level) * Row;
-    tooltip.SetAnchoredPosition({x, std::max(y, -PanelSize.y + size.y + 20)});
+    const float lowest = -widgets::PopupHeader + LevelsTop - CultureLevelCount * Row;
+    tooltip.SetAnchoredPosition({x, std::max(y, lowest + size.y)});
     tooltip.SetActive(true);
 }
 

@@ -97,6 +97,9 @@ void UIGameHudMediator::Setup(const Payload& /*payload*/)
 {
     IUIGameHudView& view = *View();
     PlayerAvatars players;
+    // A computer player without an avatar of its own shows the computer's picture where the configuration has one.
+    const auto& computerAvatar = services_.metaData->ComputerAvatar();
+    const platform::ui::SpriteId computer = Picture(computerAvatar);
     for (const auto& player : services_.game->Players()) {
         const auto picture = [&](contract::ItemType type, platform::ui::SpriteId fallback) {
             const auto* item = player->GetItemByType(type);
@@ -108,7 +111,9 @@ void UIGameHudMediator::Setup(const Payload& /*payload*/)
             return sprite != platform::ui::NoSprite ? sprite : fallback;
         };
         auto model = std::make_shared<UIGamePlayerAvatarModel>(player);
-        model->AvatarIcon = picture(contract::ItemType::PlayerAvatar, view.DefaultAvatarIcon());
+        model->AvatarIcon =
+            picture(contract::ItemType::PlayerAvatar,
+                    player->IsBot && computer != platform::ui::NoSprite ? computer : view.DefaultAvatarIcon());
         model->AvatarFrame = picture(contract::ItemType::PlayerAvatarFrame, view.DefaultAvatarCover());
         try {
             model->Color = services_.metaData->GetPlayerColorById(player->ColorId);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gui/framework/widgets/ui_game_player_avatar_model.hpp"
+
 namespace gui {
 
 namespace {
@@ -33,16 +35,30 @@ UIMessageData UIChatPopupMediator::Line(const contract::ChatTextMessageDto& mess
                                         const std::shared_ptr<app::UserProfileModel>& user) const
 {
     UIMessageData line;
+    auto& avatars = Context().viewManager->Avatars();
+    // Every other line shows its sender's picture: a lobby seat's avatar (or the computer's), the game's chip, and
+    // the default picture for a sender neither knows.
+    const auto chip = [&message](platform::ui::SpriteId icon) {
+        auto player = std::make_shared<BrimholtGameplay::Models::GamePlayerModel>();
+        player->PlayerId = message.SenderId;
+        auto model = std::make_shared<UIGamePlayerAvatarModel>(player);
+        model->AvatarIcon = icon;
+        return model;
+    };
     if (isLobby_) {
         for (const auto& player : services_.lobby->Players()) {
             if (player.Id == message.SenderId) {
                 line.UserName = player.Name;
+                line.Avatar = chip(avatars.PlayerAvatar(player.AvatarConfigId, player.IsBot));
                 break;
             }
         }
     } else if (const auto player = Context().viewManager->GetPlayerById(message.SenderId)) {
         line.Avatar = player;
         line.UserName = player->GetPlayerName();
+    }
+    if (line.Avatar == nullptr || line.Avatar->AvatarIcon == platform::ui::NoSprite) {
+        line.Avatar = chip(avatars.PlayerAvatar({}, false));
     }
     line.Message = message.Text;
     line.IsMyMessage = user != nullptr && user->GlobalUserId && *user->GlobalUserId == message.SenderId;

@@ -1,6 +1,7 @@
 #include "gui/meta/chat_popup/ui_chat_popup_view.hpp"
 
 #include "app/localization/localization_provider.hpp"
+#include "gui/framework/widgets/avatar_chip.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
@@ -74,7 +75,7 @@ WidgetSetup OtherLine()
     return [](Node& line) {
         auto& avatar = line.AddComponent<UIAvatarView>();
         Node& icon = Child(line, "Icon", {0, 1}, {0, 1}, {0, 0}, {AvatarSize, AvatarSize});
-        icon.AddComponent<platform::ui::Image>(look::Control, AvatarSize * 0.5f).raycastTarget = false;
+        widgets::AddAvatarDisc(icon, avatar, AvatarSize);
         const float x = AvatarSize + 24;
         Node& name = Child(line, "Name", {0, 1}, {0, 1}, {x, 0}, {560, HeaderHeight});
         auto& nameText = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
@@ -86,7 +87,6 @@ WidgetSetup OtherLine()
                                               platform::ui::Color::FromRgb(0xf2f2f2, 0.7f))
             .SetAlignment(platform::ui::Alignment::MiddleLeft);
         Node& text = Bubble(line, x, HeaderHeight, false);
-        avatar.iconImage = icon.Ref();
         avatar.playerNameText = name.Ref();
         auto& fitter = line.AddComponent<UIChatLineFitter>();
         fitter.text = text.Ref();

@@ -67,8 +67,20 @@ GameEntryNodes LayOutGameEntry(Node& node, bool isMyGame, const std::string& sel
         seat.empty->EditTransform().anchorMin = seat.empty->EditTransform().anchorMax = {0.5f, 1};
         seat.empty->EditTransform().pivot = {0.5f, 1};
         seat.empty->EditTransform().sizeDelta = {72, 72};
-        seat.empty->AddComponent<platform::ui::Image>(platform::ui::Color::FromRgb(0x1b1f2a, 0.6f), 36).raycastTarget =
-            false;
+        // A faint ring where a chip would stand, named beneath as a chip is, so a free seat reads as one.
+        seat.empty->AddComponent<platform::ui::Image>(look::Text.WithAlpha(0.3f), 36).raycastTarget = false;
+        Node& hollow = seat.empty->CreateChild("Hollow");
+        hollow.EditTransform().sizeDelta = {60, 60};
+        hollow.AddComponent<platform::ui::Image>(look::Panel.WithAlpha(1), 30).raycastTarget = false;
+        Node& free = seat.empty->CreateChild("Name");
+        free.EditTransform().anchorMin = free.EditTransform().anchorMax = {0.5f, 0};
+        free.EditTransform().pivot = {0.5f, 1};
+        free.EditTransform().anchoredPosition = {0, -14};
+        free.EditTransform().sizeDelta = {160, 40};
+        auto& freeText = free.AddComponent<platform::ui::Text>(
+            app::LocalizationProvider::GetMainMenuString("game_list_free_seat"),
+            platform::ui::FontSpec{look::CaptionSize, false}, look::Text.WithAlpha(0.75f));
+        freeText.SetWrap(false);
         seat.avatar = &seat.seat->CreateChild("Avatar");
         seat.avatar->Stretch();
         nodes.seats.push_back(seat);

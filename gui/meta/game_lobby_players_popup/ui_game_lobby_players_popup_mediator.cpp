@@ -4,7 +4,6 @@
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
-#include "gui/framework/pictures.hpp"
 #include "gui/keys/chat_popup_key.hpp"
 #include "gui/keys/game_lobby_select_map_popup_key.hpp"
 #include "gui/keys/game_lobby_settings_popup_key.hpp"
@@ -42,11 +41,10 @@ void UIGameLobbyPlayersPopupMediator::Initialize()
     UILobbyPageMediator::Initialize();
     auto& view = dynamic_cast<UIGameLobbyPlayersPopupView&>(*View());
     auto views = Context().viewManager;
-    // A seat without an avatar of the configuration (a computer player's) shows the default avatar picture.
-    view.SetAvatarSource([views](const contract::Guid& id) {
-        const auto avatar = views->Avatars().GetAvatarById(id);
-        return avatar != platform::ui::NoSprite ? avatar : views->Avatars().Picture(pictures::DefaultAvatarIcon);
-    });
+    // A seat without an avatar of the configuration shows the computer's picture for a computer player, else the
+    // default avatar picture.
+    view.SetAvatarSource(
+        [views](const contract::Guid& id, bool isBot) { return views->Avatars().PlayerAvatar(id, isBot); });
     View()->SetupTimeLocalization(app::LocalizationProvider::GetGameString("day_postfix_short"),
                                   app::LocalizationProvider::GetGameString("hour_postfix_short"),
                                   app::LocalizationProvider::GetGameString("minute_postrfix_short"),

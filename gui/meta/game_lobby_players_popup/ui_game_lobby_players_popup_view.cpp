@@ -403,7 +403,7 @@ void UIGameLobbyPlayersPopupView::UpdatePlayers(const std::vector<contract::Lobb
         model->PlayerId = player.Id;
         model->PlayerName = player.Name;
         auto chip = std::make_shared<UIGamePlayerAvatarModel>(model);
-        chip->AvatarIcon = avatars_ ? avatars_(player.AvatarConfigId) : platform::ui::NoSprite;
+        chip->AvatarIcon = avatars_ ? avatars_(player.AvatarConfigId, player.IsBot) : platform::ui::NoSprite;
         Slot(static_cast<std::size_t>(player.SlotIndex)).SetPlayer(chip, isTimerStarted_ && player.IsReady);
         ownReady = ownReady || (player.Id == myPlayerId_ && player.IsReady);
     }

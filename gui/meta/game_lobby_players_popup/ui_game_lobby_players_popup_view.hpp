@@ -58,7 +58,8 @@ class UIGameLobbyPlayersPopupView final : public UIFullScreenPopupView, public v
   public:
     static constexpr std::int32_t MinPlayersCountToStart = 2;
     static constexpr std::size_t SlotCount = 9; // the largest map's seats
-    using AvatarSource = std::function<platform::ui::SpriteId(const contract::Guid&)>;
+    // A seat's picture from its avatar id and whether a computer player holds it.
+    using AvatarSource = std::function<platform::ui::SpriteId(const contract::Guid&, bool isBot)>;
 
     using UIFullScreenPopupView::UIFullScreenPopupView;
     UIGameLobbyPlayersPopupView(const UIGameLobbyPlayersPopupView& other) : UIFullScreenPopupView(other) {}

@@ -1,5 +1,8 @@
 #include "gui/meta/join_games_popup/ui_join_games_popup_mediator.hpp"
 
+#include "app/localization/localization_provider.hpp"
+#include "app/logging/log_group_type.hpp"
+#include "app/logging/log_utility.hpp"
 #include "gui/keys/game_lobby_players_popup_key.hpp"
 
 namespace gui {
@@ -15,12 +18,40 @@ std::vector<M::GameInfoModel> UIJoinGamesPopupMediator::GameInfos(const std::vec
         game.GameId = lobby.LobbyId;
         game.IsRanked = lobby.Options.Mode == contract::GameMode::Ranked;
         game.MapId = lobby.Options.MapId;
-        game.MapName = "Map " + lobby.Options.MapId.ToString();
+        game.MapName = MapName(lobby.Options.MapId);
         game.VictoryPoints = static_cast<std::int32_t>(lobby.Options.VictoryPoints);
         game.TimePerTurn = static_cast<BrimholtGameplay::TimePerTurn>(lobby.Options.TimePerTurn);
         games.push_back(std::move(game));
     }
     return games;
+}
+
+std::string UIJoinGamesPopupMediator::MapName(const contract::Guid& mapId)
+{
+    if (!mapNames_) {
+        mapNames_.emplace();
+        std::vector<std::string> names;
+        try {
+            names = maps_ ? maps_->GetMaps() : std::vector<std::string>{};
+        } catch (const std::exception& error) {
+            app::LogUtility::LogError(std::string("The bundled maps cannot be listed: ") + error.what(),
+                                      app::ToString(app::LogGroupType::Mediator));
+        }
+        for (const auto& file : names) {
+            try {
+                if (const auto map = maps_->GetMapByName(file)) {
+                    mapNames_->emplace(map->MapGuidId, map->Name);
+                }
+            } catch (const std::exception& error) {
+                app::LogUtility::LogError("The bundled map " + file + " gives no name: " + error.what(),
+                                          app::ToString(app::LogGroupType::Mediator));
+            }
+        }
+    }
+    const auto it = mapNames_->find(mapId);
+    return it != mapNames_->end() && !it->second.empty()
+               ? it->second
+               : app::LocalizationProvider::GetMainMenuString("game_list_custom_map");
 }
 
 void UIJoinGamesPopupMediator::Setup(const Payload& data)
@@ -63,7 +94,7 @@ void UIJoinGamesPopupMediator::OnCommandReceived(const app::LobbyListUpdatedCmd&
             model->PlayerId = player.Id;
             model->PlayerName = player.Name;
             auto chip = std::make_shared<UIGamePlayerAvatarModel>(model);
-            chip->AvatarIcon = avatars.GetAvatarById(player.AvatarConfigId);
+            chip->AvatarIcon = avatars.PlayerAvatar(player.AvatarConfigId, player.IsBot);
             view.AddPlayer(lobby.LobbyId, *chip);
         }
     }

@@ -3,6 +3,7 @@
 #include "app/localization/localization_provider.hpp"
 #include "contract/codec/enum_names.hpp"
 #include "gui/framework/look.hpp"
+#include "gui/framework/widgets/avatar_chip.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/meta/input_box.hpp"
 #include "platform/ui/canvas_group.hpp"
@@ -33,11 +34,7 @@ void AddChipParts(Node& node, UIAvatarView& chip, float iconSize)
     color.EditTransform().anchorMin = color.EditTransform().anchorMax = {0.5f, 1};
     color.EditTransform().pivot = {0.5f, 1};
     color.EditTransform().sizeDelta = {iconSize + 8, iconSize + 8};
-    color.AddComponent<platform::ui::Image>(look::Text, (iconSize + 8) * 0.5f).raycastTarget = false;
-    Node& icon = color.CreateChild("Icon");
-    icon.EditTransform().sizeDelta = {iconSize, iconSize};
-    // Untinted: the avatar picture set on it shows in its own colours.
-    icon.AddComponent<platform::ui::Image>(look::Text, iconSize * 0.5f).raycastTarget = false;
+    widgets::AddAvatarDisc(color, chip, iconSize + 8);
     Node& name = node.CreateChild("Name");
     name.EditTransform().anchorMin = {0, 0};
     name.EditTransform().anchorMax = {1, 0};
@@ -46,8 +43,6 @@ void AddChipParts(Node& node, UIAvatarView& chip, float iconSize)
     auto& label = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
     label.SetRichText(false); // a player's name is never markup
     label.SetWrap(false);
-    chip.colorImage = color.Ref();
-    chip.iconImage = icon.Ref();
     chip.playerNameText = name.Ref();
 }
 

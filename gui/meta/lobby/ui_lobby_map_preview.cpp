@@ -16,8 +16,12 @@ platform::ui::Color TerrainColor(const BrimholtGameplay::Models::HexModel& hex)
 {
     namespace Ids = app::config::ConfigIds;
     using platform::ui::Color;
-    if (hex.IsWater || hex.TileConfigId == Ids::SeaTile) {
+    // A port lies in the sea; fog hides what lies under it until found.
+    if (hex.IsWater || hex.HasPort() || hex.TileConfigId == Ids::SeaTile) {
         return look::SeaLight;
+    }
+    if (hex.FogOfWar && !hex.RevealFogOfWar) {
+        return Color::FromRgb(0x0d1b2a, 0.85f);
     }
     const std::pair<const contract::Guid*, std::uint32_t> colors[] = {
         {&Ids::ForestTile, 0x2e7d32},   {&Ids::FieldTile, 0xf9a825}, {&Ids::HillsTile, 0xc1440e},
@@ -28,7 +32,7 @@ platform::ui::Color TerrainColor(const BrimholtGameplay::Models::HexModel& hex)
             return Color::FromRgb(rgb);
         }
     }
-    return Color::FromRgb(0x8d6e63);
+    return look::SeaLight;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The small board of the lobby pages: one flat hexagon per tile, in the terrain's colour of the look (sea and
-// unknown terrains in the sea's and the random tile in the desert's), laid out to fit the panel. A new map replaces
+// The small board of the lobby pages: one flat hexagon per tile, in the terrain's colour of the look (sea, ports and
+// unknown terrains in the sea's, fogged land in the fog's, the random tile in the desert's), laid out to fit the
+// panel. A new map replaces
 // the shown one; none shows the empty panel.
 #include "engine/core/models/models.hpp"
 #include "platform/ui/component.hpp"

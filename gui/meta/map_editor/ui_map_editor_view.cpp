@@ -27,31 +27,59 @@ constexpr float PanelWidth = 640;
 constexpr float Inset = 24;
 constexpr Vec2 TabSize{120, 88};
 constexpr Vec2 ItemSize{136, 152};
+constexpr platform::ui::Color EditorCanvas = platform::ui::Color::FromRgb(0x14263a);
 
-// Scales the board's content to fit the area it lies in, centred, whatever the map's size.
+// Scales the board's content so that the map's cells fill the area they lie in, centred, whatever the map's size:
+// the cells, not the content's box, which holds more rows than a grid of hexes takes and a border round them.
 class FitContent final : public platform::ui::Cloneable<FitContent>
 {
   public:
     platform::ui::NodeRef content;
+    platform::ui::NodeRef cells; // the hexes' parent, stretched over the content
 
     void OnLayout(platform::ui::LayoutContext&) override
     {
         Node* node = content.Get();
-        if (node == nullptr) {
-            return;
-        }
+        Node* hexes = cells.Get();
         const Vec2 area = Owner().LocalSize();
-        const Vec2 size = node->Transform().sizeDelta;
-        if (size.x <= 0 || size.y <= 0 || area.x <= 0 || area.y <= 0) {
+        if (node == nullptr || hexes == nullptr || area.x <= 0 || area.y <= 0) {
             return;
         }
-        const float scale = std::min(area.x / size.x, area.y / size.y);
+        // The cells' bounds in the content's space, from its top-left corner, y up; each cell's picture reaches a
+        // little past its square.
+        bool any = false;
+        float left = 0, right = 0, top = 0, bottom = 0;
+        for (const auto& child : hexes->Children()) {
+            if (!child->ActiveSelf()) {
+                continue;
+            }
+            const auto& t = child->Transform();
+            const float half = std::max(t.sizeDelta.x, t.sizeDelta.y) * 0.5f * CellReach;
+            const Vec2 at = t.anchoredPosition;
+            left = any ? std::min(left, at.x - half) : at.x - half;
+            right = any ? std::max(right, at.x + half) : at.x + half;
+            top = any ? std::max(top, at.y + half) : at.y + half;
+            bottom = any ? std::min(bottom, at.y - half) : at.y - half;
+            any = true;
+        }
+        if (!any || right <= left || top <= bottom) {
+            return;
+        }
+        const float scale = std::min(area.x / (right - left), area.y / (top - bottom));
         node->SetScale({scale, scale});
-        // Anchored at the area's upper-left corner; y runs up.
-        node->SetAnchoredPosition({(area.x - size.x * scale) * 0.5f, -(area.y - size.y * scale) * 0.5f});
+        // Anchored at the area's upper-left corner; the cells' centre goes to the area's centre.
+        node->SetAnchoredPosition(
+            {area.x * 0.5f - scale * (left + right) * 0.5f, -area.y * 0.5f - scale * (top + bottom) * 0.5f});
     }
     bool TakeChange() override { return true; }
-    void RemapReferences(const platform::ui::CloneMap& map) override { content = Remap(content, map); }
+    void RemapReferences(const platform::ui::CloneMap& map) override
+    {
+        content = Remap(content, map);
+        cells = Remap(cells, map);
+    }
+
+  private:
+    static constexpr float CellReach = 1.1f;
 };
 
 // The editor's fields take at most 40 characters.
@@ -109,6 +137,9 @@ W Button(const char* name, Id id, Vec2 size, const char* text, bool accent = fal
                                            text)};
 }
 
+// The width of the accent ring round a chosen palette entry.
+constexpr float MarkerRing = 6;
+
 // A palette entry: its face is its button, with a picture (when it has one), a title and a marker ring.
 template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
 {
@@ -116,11 +147,14 @@ template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
         widgets::StateButton(look::Control, look::Text)(node);
         auto& item = node.AddComponent<Item>();
         item.button = node.Ref();
+        // The chosen entry is ringed in the accent colour on a lighter face, plain to see beside the others.
         Node& marker = node.CreateChild("Marker");
         marker.Stretch();
-        auto& ring = marker.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius);
-        ring.raycastTarget = false;
-        ring.SetAlpha(0.35f);
+        marker.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius).raycastTarget = false;
+        Node& inner = marker.CreateChild("Face");
+        inner.Stretch(MarkerRing, MarkerRing, MarkerRing, MarkerRing);
+        inner.AddComponent<platform::ui::Image>(look::SeaLight, look::ButtonRadius - MarkerRing * 0.5f).raycastTarget =
+            false;
         marker.SetActive(false);
         item.marker = marker.Ref();
         if (picture) {
@@ -146,12 +180,34 @@ template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
     };
 }
 
+// A tab of the palettes: the open one shows a lighter face with an accent bar under its label.
 W Tab(const char* name, Id id, const char* text)
 {
     return W{.name = name,
              .id = id,
              .place = Place::Sized(TabSize),
-             .setup = widgets::StateButton(look::Control, look::Text, text)};
+             .setup =
+                 All({widgets::StateButton(look::Control, look::Text, text), [](Node& node) {
+                          Node& selected = node.CreateChild("Selected");
+                          selected.Stretch();
+                          selected.AddComponent<platform::ui::Image>(look::SeaLight, look::ButtonRadius).raycastTarget =
+                              false;
+                          Node& bar = selected.CreateChild("Bar");
+                          bar.EditTransform().anchorMin = {0, 0};
+                          bar.EditTransform().anchorMax = {1, 0};
+                          bar.EditTransform().pivot = {0.5f, 0};
+                          bar.EditTransform().sizeDelta = {-2 * look::ButtonRadius, MarkerRing};
+                          bar.AddComponent<platform::ui::Image>(look::Accent).raycastTarget = false;
+                          selected.SetActive(false);
+                          node.GetComponent<UIButtonWithStates>()->statesBlock.selectedState = selected.Ref();
+                          // The label stays over whichever face shows.
+                          for (std::size_t i = 0; i < node.ChildCount(); ++i) {
+                              if (node.Child(i)->Name() == "Label") {
+                                  node.Child(i)->SetAsLastSibling();
+                                  break;
+                              }
+                          }
+                      }})};
 }
 
 W Tooltip(const char* name, Id id, const char* text)
@@ -232,7 +288,7 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
                                           .children = {W{.name = "FogOfWar",
                                                          .id = Id::FogItem,
                                                          .place = Place::Sized(ItemSize),
-                                                         .setup = All({Entry<ItemSelectView>(ItemSize, false),
+                                                         .setup = All({Entry<ItemSelectView>(ItemSize, true),
                                                                        [](Node& node) {
                                                                            node.GetComponent<ItemSelectView>()
                                                                                ->title.Get()
@@ -301,7 +357,8 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
         .name = "UIMapEditorView",
         .id = Id::Backdrop,
         .place = Place::Stretch(),
-        .setup = widgets::Panel(look::SeaDark, 0),
+        // Darker than the sea, so that every sea cell of the grid shows as a place to paint on.
+        .setup = widgets::Panel(EditorCanvas, 0),
         // The board first: its outer water tiles reach past its area, and the bar and the palettes lie over them,
         // to the eye and to taps.
         .children = {W{.name = "BoardArea",
@@ -326,6 +383,7 @@ std::unique_ptr<Node> UIMapEditorView::BuildTemplate(UIAnimationProvider& animat
     const auto& ids = *root->GetComponent<WidgetIds<MapEditorWidget>>();
     auto& fit = ids.Node(Id::BoardArea).AddComponent<FitContent>();
     fit.content = ids.Node(Id::BoardContent).Ref();
+    fit.cells = ids.Node(Id::Hexes).Ref();
     if (hexTemplate) {
         ids.Node(Id::HexTemplate).AddChild(std::move(hexTemplate));
     }
@@ -344,9 +402,11 @@ void UIMapEditorView::Initialize()
     board::UIMapDisplay::Template board;
     board.hexesContent = &ids.Node(Id::Hexes);
     board.mainContent = &ids.Node(Id::BoardContent);
-    board.settings = {MapSizeX, MapSizeY};
+    // The content is as large as the shown map's own cells (a loaded map may be smaller than a new one's grid), so
+    // that the map fills the area rather than lying in a corner of an empty grid.
+    board.settings = {1, 1};
     board.layout = look_->layout;
-    // The editor shows the whole grid at once: a border of half a tile is enough room round it.
+    // The editor shows the whole map at once: a border of half a tile is enough room round it.
     const float border = static_cast<float>(board.layout.childSize) * 0.5f;
     board.layout.additionalMapBorder = {border, border};
     board_ = std::make_unique<board::UIMapDisplayEditor>(board, *hexHolder.Children().front());
@@ -379,6 +439,10 @@ void UIMapEditorView::Initialize()
     }
     tiles_->Setup([this](const contract::Guid& id) { OnTileSelected(id); }, tiles,
                   [&sprite](const app::config::TileConfig& tile) { return sprite(tile.Sprite); });
+    // The fog entry shows the fog as the board draws it.
+    if (auto* fog = ids.Get<ItemSelectView>(Id::FogItem).image.Get()) {
+        fog->GetComponent<platform::ui::Image>()->SetSprite(sprite(look_->fogSprite));
+    }
     ports_->Setup([this](const contract::Guid& id) { OnPortSelected(id); }, ports,
                   [&sprite](const app::config::PortConfig& port) { return sprite(port.Image); });
     numbers_->Setup([this](const std::int32_t& number) { OnNumberSelected(number); });

@@ -50,6 +50,7 @@ struct MapEditorLook
     board::BoardLayout layout;
     std::string seaSprite;
     std::string randomSprite;
+    std::string fogSprite;
     std::function<double()> realTime;
 };
 

@@ -7,6 +7,7 @@
 #include "app/states/state_keys.hpp"
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
+#include "gui/framework/pictures.hpp"
 #include "session/game/game_state_payload.hpp"
 
 namespace gui {
@@ -81,7 +82,9 @@ std::vector<UIMyGamesPopupMediator::PlaceholderGame> UIMyGamesPopupMediator::Mak
             model->PlayerName = fmt::format("Player {0}", j);
             model->VictoryPoints = Next(0, entry.game.CurrentMaxVictoryPoints);
             auto chip = std::make_shared<UIGamePlayerAvatarModel>(model);
-            chip->AvatarIcon = avatars.GetRandomAvatar();
+            const auto picture = avatars.GetRandomAvatar();
+            chip->AvatarIcon =
+                picture != platform::ui::NoSprite ? picture : avatars.Picture(pictures::DefaultAvatarIcon);
             entry.players.push_back(std::move(chip));
         }
     }

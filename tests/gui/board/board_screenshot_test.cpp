@@ -14,7 +14,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 
 namespace gui::board::test {
 namespace {
@@ -30,6 +34,7 @@ struct Game
     std::size_t players;
     std::uint32_t seed;
     int rounds;
+    bool fog; // as a map from the editor may be; the bundled maps have none
 };
 
 std::string Name(const testing::TestParamInfo<std::tuple<Game, Vec2>>& info)
@@ -66,7 +71,7 @@ class GameBoardScreenshot : public testing::TestWithParam<std::tuple<Game, Vec2>
 TEST_P(GameBoardScreenshot, MidGameBoardShowsWhatThePlayersBuilt)
 {
     const auto [game, screen] = GetParam();
-    const PlayedGame played = PlayToRound(game.map, game.players, game.seed, game.rounds);
+    const PlayedGame played = PlayToRound(game.map, game.players, game.seed, game.rounds, game.fog);
     ASSERT_TRUE(played.state && played.state->GameMap) << played.outcome;
 
     bh_test::ScreenshotHarness h(screen);
@@ -113,10 +118,25 @@ TEST_P(GameBoardScreenshot, MidGameBoardShowsWhatThePlayersBuilt)
         const Vec2 centre = view->Owner().ScreenRect().Center();
         EXPECT_TRUE(area.Contains(centre)) << "tile outside the content at " << centre.x << "," << centre.y;
         const HexModel& hex = *tiles.at(view->Id());
+        // Every tile shows a picture that loaded: a flat hole in the board is a broken tile to a player.
+        const auto* resource = dynamic_cast<const UIResourceHexView*>(view);
+        const platform::ui::Image* picture = resource != nullptr ? resource->land.image : view->parts.backgroundImage;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->Sprite(), platform::ui::NoSprite) << "a tile without a picture at " << centre.x;
+        if (picture->Sprite() != platform::ui::NoSprite) {
+            EXPECT_FALSE(h.Sprites().Info(picture->Sprite()).failed) << h.Sprites().Info(picture->Sprite()).address;
+        }
         // Left of the badge, clear of pieces on corners and edges.
         const Color at = h.AtScreen({centre.x - apothem * 0.5f, centre.y});
         if (isFogged(hex.Id)) {
             EXPECT_TRUE(bh_test::Near(at, Color::FromRgb(0x0d1b2a), 0.08f)) << "fog on a fogged tile";
+            // The fog carries its light question mark in the middle, so it reads as land not yet found.
+            bool marked = false;
+            for (float y = centre.y - apothem * 0.4f; y < centre.y + apothem * 0.4f && !marked; y += 1) {
+                const Color c = h.AtScreen({centre.x, y});
+                marked = c.r > 0.55f && c.g > 0.55f && c.b > 0.55f;
+            }
+            EXPECT_TRUE(marked) << "the fog's mark at " << centre.x << "," << centre.y;
             continue;
         }
         const auto* config = meta->GetTileById(hex.TileConfigId);
@@ -158,8 +178,10 @@ TEST_P(GameBoardScreenshot, MidGameBoardShowsWhatThePlayersBuilt)
     }
     EXPECT_GT(terrains, 10);
     EXPECT_GT(sixes, 0);
-    const auto* revealed = board.GetHexById(placed.revealed);
-    EXPECT_FALSE(revealed->parts.fogOfWar->ActiveSelf()) << "the revealed tile's fog has faded";
+    if (game.fog) {
+        const auto* revealed = board.GetHexById(placed.revealed);
+        EXPECT_FALSE(revealed->parts.fogOfWar->ActiveSelf()) << "the revealed tile's fog has faded";
+    }
 
     // Every piece shows its owner's colour at its middle; a wall on its ring.
     int checked = 0;
@@ -239,8 +261,27 @@ TEST_P(GameBoardScreenshot, MidGameBoardShowsWhatThePlayersBuilt)
     UIHexModelExtension::SpriteLookup = {};
 }
 
+// The pictures are SVG drawings loaded by SDL_image, whose SVG reader draws shapes only: a text element would leave a
+// hole where the picture's mark belongs (the random tile once showed as a bare brown hex, the same as a swamp).
+TEST(BundledPictures, DrawTheirMarksAsShapesNeverAsText)
+{
+    const std::filesystem::path root = std::filesystem::path(BH_SOURCE_DIR) / "assets" / "sprites";
+    int drawings = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".svg") {
+            continue;
+        }
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text.find("<text"), std::string::npos) << entry.path().lexically_relative(root).string();
+        ++drawings;
+    }
+    EXPECT_GT(drawings, 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(BundledMaps, GameBoardScreenshot,
-                         testing::Combine(testing::Values(Game{"Classic", 4, 11, 10}, Game{"Grand", 6, 11, 10}),
+                         testing::Combine(testing::Values(Game{"Classic", 4, 11, 10, false},
+                                                          Game{"Grand", 6, 11, 10, true}),
                                           testing::Values(Vec2{1920, 1080}, Vec2{1280, 720})),
                          Name);
 

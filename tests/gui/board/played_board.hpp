@@ -1,8 +1,8 @@
 #pragma once
 // A seeded game of computer players on a bundled map, played to the round asked for, and its state put on a game
 // board by the board's own operations, as the game screen does: tiles, corners, every player's pieces. Some land
-// is fogged before the game (the bundled maps have no fog). The kinds the computer players may not have made by
-// then (metropolis with its culture, wall, bridge, raid, immunity, merchant) are added.
+// may be fogged before the game, as a map from the editor can be (the bundled maps have no fog). The kinds the computer
+// players may not have made by then (metropolis with its culture, wall, bridge, raid, immunity, merchant) are added.
 #include "engine/core/models/state_copy.hpp"
 #include "gui/board/game_board_scene.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
@@ -24,14 +24,15 @@ struct PlayedGame
     std::string outcome;
 };
 
-inline PlayedGame PlayToRound(const std::string& mapName, std::size_t players, std::uint32_t seed, int rounds)
+inline PlayedGame PlayToRound(const std::string& mapName, std::size_t players, std::uint32_t seed, int rounds,
+                              bool fog = true)
 {
     auto setup = BrimholtHeadless::LoadBundledSetup(mapName);
     PlayedGame played;
-    // Three land tiles spread over the map go under fog.
+    // With fog, three land tiles spread over the map go under it.
     std::vector<contract::HexConfigDto*> land;
     for (auto& hex : setup.map.Hexes) {
-        if (!hex.IsWater && hex.PortConfigId == contract::Guid{}) {
+        if (fog && !hex.IsWater && hex.PortConfigId == contract::Guid{}) {
             land.push_back(&hex);
         }
     }
@@ -228,7 +229,7 @@ class PlayedBoard
             pieces.push_back({model->Id, model->BuildingType, model->Color});
             break;
         }
-        // Raid, immunity and merchant on three numbered tiles; one fogged tile revealed.
+        // Raid, immunity and merchant on three numbered tiles; one fogged tile revealed, where there is fog.
         std::vector<contract::Guid> numbered;
         for (const auto& hex : map_->Hexes) {
             const bool fogged = std::find(game_.fogged.begin(), game_.fogged.end(), hex.Id) != game_.fogged.end();
@@ -244,6 +245,9 @@ class PlayedBoard
         auto& placer = scene_.Merchant();
         placer.Setup([&board](const contract::Guid& id) { return board.GetHexById(id); });
         placer.Place(merchant, meta_.GetPlayerColorById(colourIds_[0]));
+        if (game_.fogged.empty()) {
+            return;
+        }
         revealed = game_.fogged.front();
         for (auto& hex : map_->Hexes) {
             if (hex.Id == revealed) {

@@ -5,6 +5,7 @@
 #include "gui/game/culture_popup/culture_popup_mediator.hpp"
 #include "gui/keys/trading_popup_key.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
 #include "tests/gui/game/economy_world.hpp"
 
 namespace bh_test {
@@ -179,6 +180,40 @@ TEST(UICulturePopup, ThePlayersTooltipHasAtMostFourColumns)
     w.View().OnPlayerTooltipHolderClicked(Science, 3);
     EXPECT_TRUE(w.View().TooltipPlayers().empty());
     EXPECT_FALSE(w.View().Parts().Node(gui::CulturePopupWidget::PlayersTooltip).ActiveSelf());
+}
+
+// The tooltip is an overlay: it must say what it lists and keep off the other tracks, or its chips read as more
+// players on the track they cover.
+TEST(UICulturePopup, ThePlayersTooltipNamesItsTrackAndLevelAndStaysInsideThatTrack)
+{
+    CultureWorld w(6);
+    w.Show<IUICulturePopupMediator>();
+    struct Case
+    {
+        BrimholtCultureType type;
+        const char* column;
+        const char* title;
+    };
+    for (const auto& c : {Case{Science, "culture_science", "Science, level 0"},
+                          Case{BrimholtCultureType::Commerce, "culture_commerce", "Commerce, level 0"},
+                          Case{BrimholtCultureType::Politics, "culture_politics", "Politics, level 0"}}) {
+        w.View().OnPlayerTooltipHolderClicked(c.type, 0);
+        w.Frame();
+        const auto& tooltip = w.View().Parts().Node(gui::CulturePopupWidget::PlayersTooltip);
+        ASSERT_TRUE(tooltip.ActiveSelf()) << c.title;
+        EXPECT_EQ(tooltip.Child(0)->GetComponent<platform::ui::Text>()->GetText(), c.title);
+        const platform::ui::Node* column = nullptr;
+        for (const auto& child : w.View().Parts().Node(gui::CulturePopupWidget::Columns).Children()) {
+            column = child->Name() == c.column ? child.get() : column;
+        }
+        ASSERT_NE(column, nullptr) << c.column;
+        const auto inside = column->ScreenRect();
+        const auto shown = tooltip.ScreenRect();
+        EXPECT_GE(shown.x, inside.x - 0.5f) << c.title;
+        EXPECT_LE(shown.Right(), inside.Right() + 0.5f) << c.title;
+        EXPECT_LE(shown.Bottom(), w.View().PanelOf(c.type).upgrade->Owner().ScreenRect().y + 0.5f)
+            << c.title << ": the upgrade button stays free";
+    }
 }
 
 TEST(UICulturePopup, OnlyMyUpdatesRefresh)

@@ -1,22 +1,26 @@
 // The map page, the open-lobby and my-games lists and the chat popup over fakes: map categories, the empty list,
 // the repeated preview, client-side sorting and the road to the settings and players pages; the lobby list's
-// entries, chips, refresh on scaled time, hiding, two lists, a lost answer and the invite code; the my-games ranges
-// over seeds and the local start; chat lines, local time, unread count, the character filter, blank sends, pause,
-// the mode filter and names that look like markup; and screenshots at the three sizes.
+// entries, map names, chips, refresh on scaled time, hiding, two lists, a lost answer and the invite code; every
+// list's pictures; the my-games ranges over seeds and the local start; chat lines, local time, unread count, the
+// character filter, blank sends, pause, the mode filter and names that look like markup; and screenshots at the
+// three sizes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "app/commands/ui_commands.hpp"
 #include "app/config/config_ids.hpp"
 #include "app/states/state_keys.hpp"
 #include "gui/framework/look.hpp"
+#include "gui/framework/pictures.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/meta/chat_popup/ui_chat_popup_mediator.hpp"
 #include "gui/meta/game_lists/game_entry_layout.hpp"
 #include "gui/meta/game_lobby_select_map_popup/ui_game_lobby_select_map_popup_mediator.hpp"
 #include "gui/meta/join_games_popup/ui_join_games_popup_mediator.hpp"
 #include "gui/meta/my_games_popup/ui_my_games_popup_mediator.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
@@ -72,11 +76,16 @@ contract::GameMapDetailsDto Details(std::int64_t id, const char* name, int colum
     return details;
 }
 
-contract::LobbyDto OpenLobby(int id, contract::GameMode mode, int players)
+// The bundled maps' ids, as the back end's preset maps carry them, and one the client has never seen.
+const Guid ClassicMap = Guid::Parse("3d8f6a52-1c4e-4b7a-9e21-6f0b2d7c9a10");
+const Guid GrandMap = Guid::Parse("8b2e4c19-7d3a-4f65-a0c8-19e7f4b2d356");
+const Guid UnknownMap = Guid::Parse("8f0c2a8e-1c44-4d1e-9b55-0a6f3a1b2c3d");
+
+contract::LobbyDto OpenLobby(int id, contract::GameMode mode, int players, const Guid& map = UnknownMap)
 {
     contract::LobbyDto lobby;
     lobby.LobbyId = Id(id);
-    lobby.Options.MapId = Guid::Parse("8f0c2a8e-1c44-4d1e-9b55-0a6f3a1b2c3d");
+    lobby.Options.MapId = map;
     lobby.Options.Mode = mode;
     lobby.Options.VictoryPoints = 13;
     lobby.Options.TimePerTurn = contract::TimePerTurn::OneAndHalfMinute;
@@ -199,8 +208,8 @@ TEST_F(LobbyLists, OpenLobbiesShowTheirEntriesAndChipsUpToTheSlots)
 {
     Show<IUIJoinGamesPopupMediator>({contract::GameType::Live});
     Publish(app::LobbyListUpdatedCmd{{OpenLobby(1, contract::GameMode::Ranked, 2),
-                                      OpenLobby(2, contract::GameMode::Normal, 6),
-                                      OpenLobby(3, contract::GameMode::Normal, 0)}});
+                                      OpenLobby(2, contract::GameMode::Normal, 6, ClassicMap),
+                                      OpenLobby(3, contract::GameMode::Normal, 0, GrandMap)}});
     const auto& entries = JoinList().Games();
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0]->GameId, Id(1));
@@ -218,11 +227,81 @@ TEST_F(LobbyLists, OpenLobbiesShowTheirEntriesAndChipsUpToTheSlots)
     EXPECT_EQ(text(entries[1]->mapInfo), "Casual");
     EXPECT_TRUE(entries[0]->star.Get()->ActiveSelf());
     EXPECT_FALSE(entries[1]->star.Get()->ActiveSelf()) << "the star marks ranked games only";
-    const std::string name = text(entries[0]->mapName);
-    EXPECT_EQ(name, "Map 8f0c2a8e-1c44-4d1e-9b55-0a6f3a1b2c3d");
-    EXPECT_EQ(name.size(), 40u);
+    // A map is named, never shown by its id: a map that comes with the client by its name, any other as a custom map.
+    EXPECT_EQ(text(entries[1]->mapName), "Classic");
+    EXPECT_EQ(text(entries[2]->mapName), "Grand");
+    EXPECT_EQ(text(entries[0]->mapName), "Custom map");
     entries[2]->selectGameButton.Get()->GetComponent<gui::UIButtonWithStates>()->OnClick().Raise();
     EXPECT_EQ(fakes.lobby->joined, std::vector<Guid>{Id(3)});
+}
+
+// Each list shows a player's picture as the avatar configuration gives it, the computer's own picture for a computer
+// player, and the default picture where none is set: never an empty disc.
+TEST_F(LobbyLists, EveryListShowsTheConfiguredPictureTheComputersOrTheDefault)
+{
+    std::map<std::string, platform::ui::SpriteId> pictures;
+    auto& avatars = Manager().Avatars();
+    avatars.SetPictureSource([&pictures](const std::string& address) {
+        return pictures.emplace(address, static_cast<platform::ui::SpriteId>(pictures.size() + 1)).first->second;
+    });
+    const auto bundled = BundledAvatars();
+    avatars.SetupAvatars(bundled.Avatars);
+    avatars.SetupComputerAvatar(bundled.ComputerAvatar);
+    const auto& chosen = bundled.Avatars.at(4);
+    std::vector<contract::LobbyPlayerInfoDto> seats = {Seat(2, 0), Seat(3, 1), Seat(4, 2)};
+    seats[0].AvatarConfigId = chosen.Id;
+    seats[2].IsBot = true;
+    const std::vector<platform::ui::SpriteId> expected = {pictures.at(chosen.Image),
+                                                          avatars.Picture(gui::pictures::DefaultAvatarIcon),
+                                                          pictures.at(bundled.ComputerAvatar)};
+    const auto icon = [](const gui::UIAvatarView& chip) {
+        return chip.iconImage.Get()->GetComponent<platform::ui::Image>()->Sprite();
+    };
+
+    // The open lobbies.
+    Show<IUIJoinGamesPopupMediator>({contract::GameType::Live});
+    auto listed = OpenLobby(1, contract::GameMode::Normal, 0);
+    listed.Players = seats;
+    Publish(app::LobbyListUpdatedCmd{{listed}});
+    const auto& entry = *JoinList().Games().at(0);
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        EXPECT_EQ(icon(*entry.players[i].Get()->GetComponent<gui::UIJoinGamePlayerView>()), expected[i]) << i;
+    }
+    Manager().Back();
+    RunUntilIdle();
+
+    // The lobby's own seats.
+    HoldLobby();
+    fakes.lobby->players = seats;
+    Show<IUIGameLobbyPlayersPopupMediator>();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        EXPECT_EQ(icon(*Players().Slot(i).avatar.Get()->GetComponent<gui::UIAvatarView>()), expected[i]) << i;
+    }
+
+    // The lobby chat, and a sender nobody knows.
+    fakes.chat->lobbyMessages = {Said(2, "a"), Said(3, "b"), Said(4, "c"), Said(9, "d")};
+    Show<IUIChatPopupMediator>({true});
+    const auto lines = Chat().Lines();
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto* chip = lines[i]->GetComponent<gui::UIAvatarView>();
+        ASSERT_NE(chip, nullptr) << i;
+        EXPECT_EQ(icon(*chip), i < expected.size() ? expected[i] : expected[1]) << i;
+    }
+    Manager().Back();
+    RunUntilIdle();
+
+    // My games: a configured picture on every seated player.
+    Show<IUIMyGamesPopupMediator>();
+    for (const auto* game : ViewOf<IUIMyGamesPopupMediator, gui::UIMyGamesPopupView>().Games()) {
+        for (const auto& seat : game->players) {
+            const auto& player = *seat.Get()->GetComponent<gui::UIMyGamePlayerView>();
+            if (!player.IsEmpty()) {
+                EXPECT_TRUE(std::any_of(bundled.Avatars.begin(), bundled.Avatars.end(),
+                                        [&](const auto& a) { return pictures.at(a.Image) == icon(player); }));
+            }
+        }
+    }
 }
 
 TEST_F(LobbyLists, OpenLobbiesAreAskedForAgainTenScaledSecondsAfterEachRequest)
@@ -464,9 +543,23 @@ TEST_P(ListScreenshot, IsLaidOutForAPlayer)
         break;
     case Screen::JoinList:
         world.Show<IUIJoinGamesPopupMediator>({contract::GameType::Live});
-        world.Publish(app::LobbyListUpdatedCmd{{OpenLobby(1, contract::GameMode::Ranked, 2),
-                                                OpenLobby(2, contract::GameMode::Normal, 4),
-                                                OpenLobby(3, contract::GameMode::Normal, 1)}});
+        {
+            // Players with avatars of their own, one without, and a computer player.
+            std::vector<contract::LobbyDto> lobbies{OpenLobby(1, contract::GameMode::Ranked, 2, ClassicMap),
+                                                    OpenLobby(2, contract::GameMode::Normal, 4, GrandMap),
+                                                    OpenLobby(3, contract::GameMode::Normal, 1)};
+            const auto avatars = BundledAvatars().Avatars;
+            for (std::size_t l = 0; l < lobbies.size(); ++l) {
+                for (std::size_t i = 0; i < lobbies[l].Players.size(); ++i) {
+                    lobbies[l].Players[i].AvatarConfigId = avatars.at((l * 4 + i) % avatars.size()).Id;
+                }
+            }
+            lobbies[1].Players[1].AvatarConfigId = {};
+            lobbies[1].Players[3].AvatarConfigId = {};
+            lobbies[1].Players[3].IsBot = true;
+            lobbies[1].Players[3].Name = "Computer 1";
+            world.Publish(app::LobbyListUpdatedCmd{lobbies});
+        }
         root = world.template ViewObject<IUIJoinGamesPopupMediator>();
         break;
     case Screen::MyGames:
@@ -476,6 +569,7 @@ TEST_P(ListScreenshot, IsLaidOutForAPlayer)
     case Screen::Chat:
         world.fakes.lobby->players = {Seat(1, 0), Seat(2, 1)};
         world.fakes.lobby->players[1].Name = "Eve";
+        world.fakes.lobby->players[1].AvatarConfigId = BundledAvatars().Avatars.at(4).Id;
         world.fakes.chat->lobbyMessages = {
             Said(2, "Hello! Ready for a game on Grand?"), Said(1, "Yes, let's play to 25 points."),
             Said(2,

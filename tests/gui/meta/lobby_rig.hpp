@@ -3,18 +3,23 @@
 // repository and state machine that record what they are asked and hold what the test gives them.
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/config/config_asset_loader.hpp"
+#include "app/config/config_assets.hpp"
 #include "app/multiplayer/chat_sender_interface.hpp"
 #include "app/repositories/user_repository_interface.hpp"
 #include "app/states/app_state_machine_interface.hpp"
+#include "contract/codec/json.hpp"
 #include "domain/chat/chat_messages_interface.hpp"
 #include "domain/game/game_tasks_provider_interface.hpp"
 #include "domain/lobby/lobby_repository.hpp"
 #include "domain/lobby/lobby_repository_contract.hpp"
+#include "domain/maps/maps_repository.hpp"
 #include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
 #include "gui/framework/ui_full_screen_popup_mediator.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
@@ -24,6 +29,7 @@
 #include "gui/meta/game_lobby_players_popup/ui_game_lobby_players_popup_view.hpp"
 #include "gui/meta/game_lobby_settings_popup/ui_game_lobby_settings_popup_view.hpp"
 #include "gui/meta/lobby_screens.hpp"
+#include "platform/assets/text_asset_store.hpp"
 #include "platform/input/clipboard.hpp"
 #include "tests/gui/support/fake_user_repository.hpp"
 #include "tests/gui/support/gui_harness.hpp"
@@ -218,6 +224,9 @@ template <class Harness> void InstallLobbyScreens(Harness& gui, const LobbyFakes
     gui.container.template BindInstance<app::multiplayer::IChatSender>(fakes.sender);
     gui.container.template BindInstance<app::repositories::IUserRepository>(fakes.users);
     gui.container.template BindInstance<app::states::IAppStateMachine>(fakes.states);
+    // The maps that come with the client, as the lists find their names; nothing is saved by these screens.
+    gui.container.template BindInstance<domain::IMapsRepository>(std::make_shared<domain::MapsRepository>(
+        std::filesystem::path(BH_SOURCE_DIR) / "assets", std::filesystem::temp_directory_path() / "bh_lobby_tests"));
     gui.container.template BindInstance<platform::async::Scheduler>(
         std::shared_ptr<platform::async::Scheduler>(&gui.scheduler, [](platform::async::Scheduler*) {}));
     gui::RegisterLobbyScreens(gui.Registry(), gui.animations, fakes.clipboard);
@@ -228,6 +237,14 @@ template <class Harness> void InstallLobbyScreens(Harness& gui, const LobbyFakes
 inline contract::Guid Id(int n)
 {
     return contract::Guid::Parse("00000000-0000-4000-8000-" + fmt::format("{:012}", n));
+}
+
+// The avatars of the assets, as the client's configuration gives them.
+inline app::config::AvatarConfigsScriptable BundledAvatars()
+{
+    const platform::assets::TextAssetStore store(std::filesystem::path(BH_SOURCE_DIR) / "assets");
+    return contract::read_json<app::config::AvatarConfigsScriptable>(
+        store.Read(app::config::ConfigAssetAddresses::Avatars));
 }
 
 inline contract::LobbyPlayerInfoDto Seat(int id, int slot, bool ready = false)
@@ -280,8 +297,11 @@ template <class Harness> class LobbyWorld : public ScreensWorld<Harness>
         RegisterProbe<gui::IUIMainSettingsPopupMediator>(*this);
         // The pictures of the assets where the harness draws them, so that a screenshot shows the seats' chips.
         if constexpr (requires(Harness h) { h.Sprites(); }) {
-            this->Manager().Avatars().SetPictureSource(
-                [this](const std::string& address) { return this->Sprites().Register(address); });
+            auto& avatars = this->Manager().Avatars();
+            avatars.SetPictureSource([this](const std::string& address) { return this->Sprites().Register(address); });
+            const auto bundled = BundledAvatars();
+            avatars.SetupAvatars(bundled.Avatars);
+            avatars.SetupComputerAvatar(bundled.ComputerAvatar);
         }
         this->Views()->Initialize();
         fakes.users->user->GlobalUserId = Id(1);

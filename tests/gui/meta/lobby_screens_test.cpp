@@ -24,6 +24,7 @@
 #include "gui/meta/lobby/ui_lobby_map_preview.hpp"
 #include "gui/meta/new_game_popup/ui_new_game_popup_mediator.hpp"
 #include "platform/ui/dropdown.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
 #include "session/game/game_state_payload.hpp"
@@ -316,6 +317,38 @@ TEST_F(LobbyScreens, AMapDetailsAnswerOfAPreviewShowsTheMap)
     Publish(app::OnGetGameMapDetailsSuccessCmd{details, contract::MapGettingType::Preview});
     EXPECT_EQ(name(), "Grand");
     EXPECT_EQ(Players().Parts().Get<gui::UILobbyMapPreview>(GameLobbyPlayersWidget::MapPreview).TileCount(), 2u);
+}
+
+// The lobby's small board draws each tile as a player would read it: ports in the sea, never as land of an unknown
+// kind, and fogged land as fog, never showing its terrain.
+TEST_F(LobbyScreens, TheMapPreviewDrawsPortsAsSeaAndFogAsFog)
+{
+    namespace Ids = app::config::ConfigIds;
+    BrimholtGameplay::Models::MapModel map;
+    const auto add = [&map](float x, const contract::Guid& tile, bool port, bool fog) {
+        BrimholtGameplay::Models::HexModel hex;
+        hex.Position = {x, 0};
+        hex.TileConfigId = tile;
+        hex.PortConfigId = port ? Id(70) : contract::Guid{};
+        hex.FogOfWar = fog;
+        map.Hexes.push_back(hex);
+    };
+    add(0, {}, true, false);
+    add(1, Ids::ForestTile, false, false);
+    add(2, Ids::ForestTile, false, true);
+    add(3, Id(71), false, false);
+    platform::ui::Node root;
+    root.SetSize({400, 100});
+    auto& preview = root.AddComponent<gui::UILobbyMapPreview>();
+    preview.Show(&map);
+    ASSERT_EQ(root.ChildCount(), 4u);
+    const auto fill = [&root](std::size_t i) {
+        return root.Child(i)->GetComponent<platform::ui::PolygonGraphic>()->fill;
+    };
+    EXPECT_EQ(fill(0), gui::look::SeaLight) << "a port";
+    EXPECT_EQ(fill(1), platform::ui::Color::FromRgb(0x2e7d32)) << "a forest";
+    EXPECT_EQ(fill(2), platform::ui::Color::FromRgb(0x0d1b2a, 0.85f)) << "a fogged forest";
+    EXPECT_EQ(fill(3), gui::look::SeaLight) << "an unknown terrain";
 }
 
 TEST_F(LobbyScreens, SettingsTimeListsFollowTheLobby)

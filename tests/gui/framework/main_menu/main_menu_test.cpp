@@ -5,6 +5,7 @@
 #include "app/assets/asset_service_interface.hpp"
 #include "app/commands/ui_commands.hpp"
 #include "gui/framework/asset_service_component.hpp"
+#include "gui/framework/pictures.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/keys/guest_player_profile_popup_key.hpp"
 #include "gui/keys/how_to_play_popup_key.hpp"
@@ -289,6 +290,29 @@ TEST(MainMenu, AnAvatarNamedByWebAddressComesThroughTheDownloadServiceAndAStaleA
     gui.bus->PublishCommand(app::PlayerAvatarChangedMsg(avatars.at(2).Id));
     EXPECT_EQ(downloads->asked.size(), 3u);
     EXPECT_EQ(icon(), 7u);
+}
+
+TEST(MainMenu, WhileAWebAvatarDownloadsAndAfterItFailsTheChipShowsTheDefaultPicture)
+{
+    Menu gui;
+    auto downloads = std::make_shared<HeldDownloads>();
+    gui.GuiRoot().AddComponent<gui::AssetServiceComponent>([downloads] {
+        return gui::AssetServiceComponent::Made{downloads, nullptr};
+    });
+    constexpr platform::ui::SpriteId Default = 3, Bundled = 7;
+    gui.pictures = [](const std::string& address) {
+        return address == gui::pictures::DefaultAvatarIcon ? Default : Bundled;
+    };
+    auto& avatars = gui.metaAssets->AvatarConfigsScriptable.Avatars;
+    avatars.at(1).Image = "https://pictures.example/grace.png";
+    gui.ShowMenu();
+    auto icon = [&] { return gui.Part(MainMenuWidget::AvatarIcon).GetComponent<platform::ui::Image>()->Sprite(); };
+    ASSERT_EQ(icon(), Bundled);
+    gui.bus->PublishCommand(app::PlayerAvatarChangedMsg(avatars.at(1).Id));
+    ASSERT_EQ(downloads->asked.size(), 1u);
+    EXPECT_EQ(icon(), Default) << "while the download runs";
+    downloads->asked[0].onComplete(nullptr);
+    EXPECT_EQ(icon(), Default) << "after it failed";
 }
 
 TEST(MainMenu, TheChipFollowsTheUserAndASecondShowingReplaysTheTheme)

@@ -497,13 +497,14 @@ TEST(HudLifecycle, TheNextMatchIsSetUpAfreshAndSubscribedOnce)
     EXPECT_EQ(rig.view->rolls, 1);
 }
 
-TEST(HudLifecycle, PlayersGetTheirAvatarPicturesOrTheViewsDefaults)
+TEST(HudLifecycle, PlayersGetTheirAvatarPicturesTheComputersOrTheViewsDefaults)
 {
     LoadStringTables();
     HudRig rig;
     const auto& avatar = rig.metaData->Avatars().at(2);
     rig.game->players[1]->Items.push_back({avatar.Id, contract::ItemType::PlayerAvatar});
     rig.game->players[2]->Items.push_back({Id(99), contract::ItemType::PlayerAvatar}); // no such avatar
+    rig.game->players[3]->IsBot = true; // a computer player without an avatar of its own
     rig.mediator.reset();
     gui::hud::GameHudServices services;
     services.metaData = rig.metaData;
@@ -512,8 +513,9 @@ TEST(HudLifecycle, PlayersGetTheirAvatarPicturesOrTheViewsDefaults)
     services.users = rig.users;
     services.lobby = rig.lobby;
     services.scheduler = &rig.scheduler;
-    services.pictureOf = [&avatar](const std::string& address) -> platform::ui::SpriteId {
-        return address == avatar.Image ? 77 : platform::ui::NoSprite;
+    services.pictureOf =
+        [&avatar, computer = rig.metaData->ComputerAvatar()](const std::string& address) -> platform::ui::SpriteId {
+        return address == avatar.Image ? 77 : address == computer ? 88 : platform::ui::NoSprite;
     };
     rig.mediator = std::make_shared<gui::hud::UIGameHudMediator>(
         gui::MediatorContext{rig.bus, rig.actors, rig.viewManager, rig.audio}, std::move(services));
@@ -522,6 +524,7 @@ TEST(HudLifecycle, PlayersGetTheirAvatarPicturesOrTheViewsDefaults)
     EXPECT_EQ(rig.view->avatars[0]->AvatarIcon, 501u);
     EXPECT_EQ(rig.view->avatars[1]->AvatarIcon, 77u);
     EXPECT_EQ(rig.view->avatars[2]->AvatarIcon, 501u);
+    EXPECT_EQ(rig.view->avatars[3]->AvatarIcon, 88u) << "the computer's own picture";
     EXPECT_EQ(rig.view->avatars[1]->AvatarFrame, 502u);
     EXPECT_TRUE(rig.view->Has("Time dhms"));
 }

@@ -70,7 +70,7 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
 {
     const auto [scene, size] = GetParam();
     const bool six = scene == Scene::ComputersRound;
-    const gui::board::test::PlayedGame played = gui::board::test::PlayToRound("Classic", six ? 6 : 4, 7, 6);
+    const gui::board::test::PlayedGame played = gui::board::test::PlayToRound("Classic", six ? 6 : 4, 7, 6, false);
     ASSERT_TRUE(played.state && played.state->GameMap) << played.outcome;
 
     GameWorld<ScreenshotHarness> world(size);

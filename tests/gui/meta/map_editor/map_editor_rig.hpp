@@ -11,11 +11,13 @@
 #include "app/states/state_keys.hpp"
 #include "domain/maps/maps_repository.hpp"
 #include "gui/board/board_templates.hpp"
+#include "gui/board/ui_hex_model_extension.hpp"
 #include "gui/framework/loading_overlay/ui_loading_overlay_mediator.hpp"
 #include "gui/meta/map_editor/ui_map_editor_mediator.hpp"
 #include "gui/meta/map_editor_screens.hpp"
 #include "gui/meta/map_saved_popup/ui_map_saved_popup_mediator.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "session/client/game_meta_data_service.hpp"
 
 namespace bh_test {
 
@@ -51,9 +53,10 @@ template <class Harness> struct MapEditorRig
             sprites = [](std::string_view) { return platform::ui::NoSprite; };
         }
         gui::board::RegisterBoardTemplates(templates, boardLook, sprites);
-        look = gui::MakeMapEditorLook(
-            boardLook, std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(store)), sprites,
-            [this] { return now; });
+        const auto meta = std::make_shared<app::config::MetaDataScriptable>(app::config::LoadMetaData(store));
+        look = gui::MakeMapEditorLook(boardLook, meta, sprites, [this] { return now; });
+        // The client's game data, through which the drawn hexes find their tile and port pictures.
+        metaData = std::make_shared<session::GameMetaDataService>(nullptr, meta);
         gui.container.template BindInstance<domain::IMapsRepository>(std::make_shared<domain::MapsRepository>(
             BundledAssets(), std::filesystem::temp_directory_path() / "bh_map_editor_tests"));
         gui.container.template BindInstance<app::states::IAppStateMachine>(states);
@@ -64,6 +67,7 @@ template <class Harness> struct MapEditorRig
         setup.editorServices = [this](platform::di::Container& c) {
             gui::MapEditorServices services;
             services.maps = c.Resolve<domain::IMapsRepository>();
+            services.metaData = metaData;
             services.saveMap = [this](const MapModel& map) { saved.push_back(map); };
             services.stateMachine = states;
             return services;
@@ -79,6 +83,16 @@ template <class Harness> struct MapEditorRig
         gui.Views()->Initialize();
     }
 
+    ~MapEditorRig()
+    {
+        // The editor's mediator hands the game data to every board; it must not outlive this rig.
+        if (gui::board::UIHexModelExtension::GameMetaDataService == metaData.get()) {
+            gui::board::UIHexModelExtension::GameMetaDataService = nullptr;
+        }
+    }
+    MapEditorRig(const MapEditorRig&) = delete;
+    MapEditorRig& operator=(const MapEditorRig&) = delete;
+
     gui::UIMapEditorView& Editor()
     {
         gui.Views()->template ShowView<gui::IUIMapEditorMediator>();
@@ -92,6 +106,7 @@ template <class Harness> struct MapEditorRig
     gui::board::BoardLook boardLook = gui::board::LoadBoardLook(platform::assets::TextAssetStore(BundledAssets()));
     platform::ui::TemplateRegistry templates;
     std::shared_ptr<const gui::MapEditorLook> look;
+    std::shared_ptr<session::GameMetaDataService> metaData;
     std::shared_ptr<EnteredStates> states = std::make_shared<EnteredStates>();
     std::vector<MapModel> saved;
     std::vector<MapModel> lobbies;

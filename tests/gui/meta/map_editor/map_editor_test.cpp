@@ -14,11 +14,13 @@
 #include "app/views/ui_loading_overlay_mediator_interface.hpp"
 #include "app/views/ui_main_menu_mediator_interface.hpp"
 #include "engine/core/mapping/brimholt_mapping_profile.hpp"
+#include "gui/board/ui_editor_hex_view.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/meta/map_editor/ui_map_editor_mediator.hpp"
 #include "platform/ui/dropdown.hpp"
+#include "platform/ui/image.hpp"
 #include "platform/ui/input_field.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/gui/meta/map_editor/map_editor_rig.hpp"
@@ -421,6 +423,9 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
     platform::ui::Node* root = screen.ViewObject<gui::IUIMapEditorMediator>();
     if (shot == 0) {
         editor.OnMapClicked("Classic");
+        // A tile chosen, as a player does before laying it.
+        editor.Tiles().Items().front()->button.Get()->GetComponent<gui::UIButtonWithStates>()->OnClick().Raise();
+        screen.RunUntilIdle();
     } else {
         contract::GameMapDetailsDto details;
         details.Name = "Island of mine";
@@ -438,9 +443,61 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
         const auto board = parts.Node(MapEditorWidget::BoardArea).ScreenRect();
         const auto options = parts.Node(MapEditorWidget::Options).ScreenRect();
         EXPECT_LE(options.x + options.w, board.x) << "the palettes stay off the board";
-        const auto content = parts.Node(MapEditorWidget::BoardContent).ScreenRect();
-        EXPECT_LE(content.w, board.w + 1);
-        EXPECT_LE(content.h, board.h + 1);
+        // The whole grid, every cell a place to paint on, fills its area along one side and is centred in it, rather
+        // than a small island hugging the top of an empty canvas; its sea cells stand out from the canvas.
+        platform::ui::Rect grid{};
+        bool first = true;
+        const float scale = screen.canvas.Scale();
+        std::vector<const gui::board::UIEditorHexView*> ports;
+        const gui::board::UIEditorHexView* sea = nullptr;
+        for (const auto& child : parts.Node(MapEditorWidget::Hexes).Children()) {
+            const auto* hex = child->GetComponent<gui::board::UIEditorHexView>();
+            if (hex == nullptr || !child->ActiveSelf()) {
+                continue;
+            }
+            const auto r = child->ScreenRect();
+            if (first) {
+                grid = r;
+            } else {
+                const float right = std::max(grid.Right(), r.Right()), bottom = std::max(grid.Bottom(), r.Bottom());
+                grid.x = std::min(grid.x, r.x);
+                grid.y = std::min(grid.y, r.y);
+                grid.w = right - grid.x;
+                grid.h = bottom - grid.y;
+            }
+            first = false;
+            if (hex->portHexView->ActiveSelf()) {
+                ports.push_back(hex);
+            }
+            sea = hex->waterHexView->ActiveSelf() ? hex : sea;
+        }
+        ASSERT_FALSE(first);
+        EXPECT_LE(grid.w, board.w + 1);
+        EXPECT_LE(grid.h, board.h + 1);
+        EXPECT_TRUE(grid.w >= board.w * 0.9f || grid.h >= board.h * 0.9f)
+            << "grid " << grid.w << "x" << grid.h << " in " << board.w << "x" << board.h;
+        EXPECT_NEAR(grid.Center().x, board.Center().x, board.w * 0.05f);
+        EXPECT_NEAR(grid.Center().y, board.Center().y, board.h * 0.05f);
+        ASSERT_NE(sea, nullptr);
+        const auto cell = sea->Owner().ScreenRect();
+        const auto canvasColour = parts.Node(MapEditorWidget::Backdrop).GetComponent<platform::ui::Image>()->GetColor();
+        EXPECT_FALSE(Near(screen.AtScreen(cell.Center()), canvasColour, 0.05f)) << "a sea cell shows on the canvas";
+        // Ports are drawn as the board draws them: their picture, large enough to tell apart.
+        EXPECT_EQ(ports.size(), 9u);
+        for (const auto* port : ports) {
+            ASSERT_TRUE(port->portIcon->Owner().ActiveInHierarchy());
+            EXPECT_NE(port->portIcon->Sprite(), platform::ui::NoSprite);
+            EXPECT_GE(port->portIcon->Owner().ScreenRect().w, 44 * scale);
+        }
+        // The open tab and the chosen tile stand out: the tab's lighter face, the tile's accent ring.
+        const auto tab = parts.Node(MapEditorWidget::TilesTab).ScreenRect();
+        EXPECT_TRUE(Near(screen.AtScreen({tab.Center().x, tab.y + 8 * scale}), gui::look::SeaLight, 0.03f));
+        const auto other = parts.Node(MapEditorWidget::PortsTab).ScreenRect();
+        EXPECT_TRUE(Near(screen.AtScreen({other.Center().x, other.y + 8 * scale}), gui::look::Control, 0.03f));
+        const auto chosen = editor.Tiles().Items().front()->Owner().ScreenRect();
+        EXPECT_TRUE(Near(screen.AtScreen({chosen.x + 2 * scale, chosen.Center().y}), gui::look::Accent, 0.05f));
+        const auto plain = editor.Tiles().Items().back()->Owner().ScreenRect();
+        EXPECT_FALSE(Near(screen.AtScreen({plain.x + 2 * scale, plain.Center().y}), gui::look::Accent, 0.2f));
         const auto save = parts.Node(MapEditorWidget::Save).ScreenRect();
         EXPECT_TRUE(
             Near(screen.AtScreen({save.x + 12 * screen.canvas.Scale(), save.Center().y}), gui::look::Accent, 0.03f));
