@@ -99,13 +99,13 @@ void InitialSetupState::PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger
         return;
     }
     // One building of the phase's kind per turn, before the road.
-    if (!IsSetupBuildingConfig(trigger.Operation.BuildingConfigId) || SetupBuildingOf(state, *current) != nullptr) {
+    if (!IsSetupBuildingConfig(trigger.BuildingConfigId) || SetupBuildingOf(state, *current) != nullptr) {
         _services.logger->LogWarning(kSetupRefused);
         return;
     }
     const auto playerId = current->PlayerId;
-    const auto corner = ToNodeCoordinate(trigger.Operation.Coordinate);
-    state = _services.buildingLogic->PlaceBuilding(state, playerId, trigger.Operation.BuildingConfigId, *corner, true);
+    const auto corner = ToNodeCoordinate(trigger.Coordinate);
+    state = _services.buildingLogic->PlaceBuilding(state, playerId, trigger.BuildingConfigId, *corner, true);
     auto* placedBy = FindPlayer(*state, playerId);
     // The rules refuse a corner that is not a set-up candidate; the turn then stays at its first step.
     if (placedBy == nullptr || SetupBuildingOf(state, *placedBy) == nullptr) {
@@ -124,12 +124,12 @@ void InitialSetupState::PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger
 
 void InitialSetupState::PlayerPlaceRoad(const Triggers::PlaceRoadTrigger& trigger)
 {
-    PlaceRoadOrBridge(trigger.PlayerId, trigger.Operation.Coordinate, false);
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, false);
 }
 
 void InitialSetupState::PlayerPlaceBridge(const Triggers::PlaceBridgeTrigger& trigger)
 {
-    PlaceRoadOrBridge(trigger.PlayerId, trigger.Operation.Coordinate, true);
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, true);
 }
 
 void InitialSetupState::PlaceRoadOrBridge(const Guid& playerId, const contract::RoadCoordinateDto& coordinate,
