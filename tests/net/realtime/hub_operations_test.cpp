@@ -38,7 +38,8 @@ std::vector<Operation> Operations()
 {
     std::vector<Operation> operations;
 #define BH_OPERATION_ROW(Method, Record, ...)                                                                          \
-    operations.push_back(Operation{Method, [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::Record{}); },   \
+    operations.push_back(Operation{std::string(Method),                                                                \
+                                   [](session::IMultiplayerHub& hub) { return hub.SendAsync(C::Record{}); },           \
                                    CamelJson(C::Record{})});
     BH_HUB_OPERATIONS(BH_OPERATION_ROW)
 #undef BH_OPERATION_ROW
