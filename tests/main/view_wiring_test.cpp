@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "gui/framework/ui_mediator.hpp"
 #include "gui/framework/ui_view_manager.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
+#include "gui/framework/ui_view_types.hpp"
 #include "gui/framework/view_registry.hpp"
 #include "main/client_root.hpp"
 #include "platform/assets/text_asset_store.hpp"
@@ -216,7 +218,7 @@ TEST_F(ViewWiring, EveryKeyIsRegisteredOnceUnderItsOwnNameAndItsViewOpensInItsLa
         gui::IUIMediator& mediator = Manager().GetMediatorByKey(view.mediatorKey);
         EXPECT_NE(mediator.Group(), gui::UIViewGroup::None);
         if (const auto layer = TableLayers().find(view.name); layer != TableLayers().end()) {
-            EXPECT_EQ(mediator.Group(), layer->second);
+            EXPECT_STREQ(gui::ToString(mediator.Group()), gui::ToString(layer->second));
         }
         gui::UIView* shown = ViewOf(view.mediatorKey);
         ASSERT_NE(shown, nullptr) << "no view was created";
