@@ -20,10 +20,6 @@ void UIInstaller::InstallBindings(Container& container)
         container.BindSingle<platform::ui::TemplateRegistry>(
             [](Container&) { return std::make_shared<platform::ui::TemplateRegistry>(); });
     }
-    container.BindFactory<app::IInstantiateActorCommand>([](Container& c) {
-        return std::make_shared<app::InstantiateActorCommand>(c.Resolve<app::ActorTemplates>(),
-                                                              c.Resolve<platform::ui::TemplateRegistry>());
-    });
     // Every user gets the one service on the GUI object; a GUI without one (a test's) hands out none, which its
     // users take as no downloads.
     container.BindFactory<app::assets::IAssetService>([root = &guiRoot_](Container&) {

@@ -1,9 +1,10 @@
 #pragma once
-// Wires the GUI framework into the application's container: the actor templates and their copying, the camera and
-// blur utilities, the mediator factory, the view manager (a component of the GUI object, with its four layers), the
-// view service, and the framework's own screen (the message popup). Each screen then registers itself through
-// Registry() from the composition root. The container must already bind the bus and the audio controller; the game
-// meta data, when bound, gives the avatar pictures, drawn from the picture source.
+// Wires the GUI framework into the application's container: the actor templates, the camera and blur utilities, the
+// mediator factory, the view manager (a component of the GUI object, with its four layers), the view service, and
+// the framework's own screen (the message popup). Each screen then registers itself through Registry() from the
+// composition root. The container must also bind the bus and the audio controller, and the common installer's
+// actor copying (app::CommonInstaller) before a mediator is made; the game meta data, when bound, gives the avatar
+// pictures, drawn from the picture source.
 #include <memory>
 #include <optional>
 

@@ -1,5 +1,6 @@
 #include "main/installers/application_installer.hpp"
 
+#include "app/actors/common_installer.hpp"
 #include "app/addressable/addressable_installer.hpp"
 #include "app/bus/commands_installer.hpp"
 #include "app/config/config_map_profile.hpp"
@@ -9,7 +10,6 @@
 #include "app/storage/local_storage_installer.hpp"
 #include "app/storage/local_storage_map_profile.hpp"
 #include "app/storage/user_map_profile.hpp"
-#include "app/tasks/task_installer.hpp"
 #include "domain/domain_installer.hpp"
 #include "gui/game/dev_card_flow/dev_card_service_installer.hpp"
 #include "main/application_repository.hpp"
@@ -34,12 +34,6 @@ void InstallStateMachine(Container& container)
 {
     container.BindSingle<app::states::IAppStateMachine>(
         [](Container& c) { return std::make_shared<AppStateMachine>(c); });
-}
-
-void InstallCommon(Container& container)
-{
-    app::TaskInstaller tasks;
-    container.Install(tasks);
 }
 
 void InstallDomain(Container& container, const std::filesystem::path& assets)
@@ -85,7 +79,8 @@ void ApplicationInstaller::InstallBindings(Container& container)
                                      app::GameItemMapProfile, session::BrimholtMappingProfile});
         container.Install(mapper);
     }
-    InstallCommon(container);
+    app::CommonInstaller common;
+    container.Install(common);
     InstallDomain(container, assets_);
     if (!container.HasBinding<app::ILocalStorageController>()) {
         app::LocalStorageInstaller storage;

@@ -106,6 +106,24 @@ template <class T> T To(const contract::Json& value, T defaultValue = T{})
 }
 
 namespace detail {
+#if defined(__GNUC__) && !defined(__clang__)
+// The chain runs through each class's first direct base, the class it derives from; the bases after it are the
+// interfaces it implements, which are no part of the chain.
+template <class T> constexpr int CountBaseTypes();
+template <class... Bases> struct FirstBaseChain : std::integral_constant<int, 0>
+{
+};
+template <class Base, class... Interfaces>
+struct FirstBaseChain<Base, Interfaces...> : std::integral_constant<int, 1 + CountBaseTypes<Base>()>
+{
+};
+template <class T> constexpr int CountBaseTypes()
+{
+    return FirstBaseChain<__direct_bases(T)...>::value;
+}
+#else
+// Without the compiler's list of bases the chain is the one the classes declare: each names its direct base as
+// BaseType, and a class that names none (itself or through a base) counts as the root.
 template <class T, class = void> struct BaseTypesCount : std::integral_constant<int, 0>
 {
 };
@@ -114,13 +132,18 @@ struct BaseTypesCount<T, std::void_t<typename T::BaseType>>
     : std::integral_constant<int, 1 + BaseTypesCount<typename T::BaseType>::value>
 {
 };
+template <class T> constexpr int CountBaseTypes()
+{
+    return BaseTypesCount<T>::value;
+}
+#endif
 } // namespace detail
 
-// The number of classes above T in its chain of bases: every class of a chain below its root names its direct
-// base as BaseType (a class that names none counts as the root, 0).
+// The number of classes above T in its chain of bases, 0 for a class that derives from none (and for any type that
+// is no class).
 template <class T> constexpr int GetBaseTypesCount()
 {
-    return detail::BaseTypesCount<T>::value;
+    return detail::CountBaseTypes<T>();
 }
 
 } // namespace net::rest::TypeExtensions

@@ -83,34 +83,26 @@ using OperationResult = std::conditional_t<GameOperationTraits<Op>::kReply == Op
 
 using TriggerPtr = std::shared_ptr<const BrimholtGameplay::Triggers::BaseTrigger>;
 
-// The two records whose trigger takes another shape than the table's rule below.
+// The three records whose trigger takes another shape than the table's rule below.
 TriggerPtr MakeTrigger(const contract::PlaceRaidOperation& operation, const contract::Guid& localPlayerId);
+TriggerPtr MakeTrigger(const contract::RemoveRaidManuallyOperation& operation, const contract::Guid& localPlayerId);
 TriggerPtr MakeTrigger(const contract::GetAutoTradeDataOperation& operation, const contract::Guid& localPlayerId);
 
-// The trigger an operation becomes in a local game: a player's command carries the record, a question its members
-// in order; either names the local player first where the operation is scoped to them.
+// The trigger an operation becomes in a local game: the local player first where it is scoped to them, then the
+// record's members in order.
 template <GameOperationRecord Op> TriggerPtr MakeTrigger(const Op& operation, const contract::Guid& localPlayerId)
 {
     using Traits = GameOperationTraits<Op>;
     using Trigger = typename Traits::Trigger;
-    constexpr bool kNamesPlayer = Traits::kScope == OperationScope::LocalPlayer;
-    if constexpr (std::is_same_v<Trigger, BrimholtGameplay::Triggers::CommandTrigger<Op>>) {
-        if constexpr (kNamesPlayer) {
-            return std::make_shared<const Trigger>(localPlayerId, operation);
-        } else {
-            return std::make_shared<const Trigger>(operation);
-        }
-    } else {
-        return std::apply(
-            [&](const auto&... field) -> TriggerPtr {
-                if constexpr (kNamesPlayer) {
-                    return std::make_shared<const Trigger>(localPlayerId, operation.*(field.pointer)...);
-                } else {
-                    return std::make_shared<const Trigger>(operation.*(field.pointer)...);
-                }
-            },
-            Op::bh_fields());
-    }
+    return std::apply(
+        [&](const auto&... field) -> TriggerPtr {
+            if constexpr (Traits::kScope == OperationScope::LocalPlayer) {
+                return std::make_shared<const Trigger>(localPlayerId, operation.*(field.pointer)...);
+            } else {
+                return std::make_shared<const Trigger>(operation.*(field.pointer)...);
+            }
+        },
+        Op::bh_fields());
 }
 
 } // namespace session

@@ -1,7 +1,7 @@
 // Every view, opened through the client's own dependency root as the window builds it (the installers of the
 // executable, on a plain canvas, against the local back end): each of the 50 keys is registered once under its own
-// name, opens with a payload of its type in the layer its mediator names and closes again, and every popup's panel
-// hides what lies beneath it.
+// name, opens with a payload of its type in the layer its mediator names, which is the layer the table of views
+// gives it, and closes again, and every popup's panel hides what lies beneath it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "gui/framework/ui_mediator.hpp"
 #include "gui/framework/ui_view_manager.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
+#include "gui/framework/ui_view_types.hpp"
 #include "gui/framework/view_registry.hpp"
 #include "main/client_root.hpp"
 #include "platform/assets/text_asset_store.hpp"
@@ -45,6 +47,65 @@ using platform::ui::Vec2;
 constexpr Vec2 Screen{1280, 720};
 // Enough frames of 1/60 s for a show or hide animation to end.
 constexpr int TransitionFrames = 30;
+
+// Each view's layer as the wiring's table of 50 views gives it, written out here rather than read from the
+// mediators.
+const std::map<std::string_view, gui::UIViewGroup>& TableLayers()
+{
+    static const std::map<std::string_view, gui::UIViewGroup> layers{
+        {"UILoadingOverlayView", gui::UIViewGroup::Overlay},
+        {"UIMapEditorView", gui::UIViewGroup::Screen},
+        {"UIPopupView", gui::UIViewGroup::Popup},
+        {"UIMainMenuView", gui::UIViewGroup::Screen},
+        {"UIHowToPlayPopupView", gui::UIViewGroup::Popup},
+        {"UIRulesPopupView", gui::UIViewGroup::Popup},
+        {"UIGameScreenView", gui::UIViewGroup::Screen},
+        {"UIGameHudView", gui::UIViewGroup::TopPanel},
+        {"UIProductionChartView", gui::UIViewGroup::Popup},
+        {"UITradingView", gui::UIViewGroup::Popup},
+        {"UIMilitaryPopupView", gui::UIViewGroup::Popup},
+        {"UIBuildPopupView", gui::UIViewGroup::Popup},
+        {"UICulturePopupView", gui::UIViewGroup::Popup},
+        {"UIBurgerMenuPopupView", gui::UIViewGroup::Popup},
+        {"UINewGamePopupView", gui::UIViewGroup::Popup},
+        {"UIBarbariansRaidPopupView", gui::UIViewGroup::Popup},
+        {"UIGameLobbySelectMapPopupView", gui::UIViewGroup::Popup},
+        {"UIGameLobbySettingsPopupView", gui::UIViewGroup::Popup},
+        {"UIGameLobbyPlayersPopupView", gui::UIViewGroup::Popup},
+        {"UIGameCompletedPopupView", gui::UIViewGroup::Popup},
+        {"UIGameCompletedDetailsPopupView", gui::UIViewGroup::Popup},
+        {"UIAuthenticatorView", gui::UIViewGroup::Screen},
+        {"UIEmailAuthenticatorView", gui::UIViewGroup::Popup},
+        {"UIJoinGamesPopupView", gui::UIViewGroup::Popup},
+        {"UIMyGamesPopupView", gui::UIViewGroup::Popup},
+        {"UICardDiscardsPopupView", gui::UIViewGroup::Popup},
+        {"UIPlayerRaidSelectionView", gui::UIViewGroup::Popup},
+        {"UIIslandExplorerPopupView", gui::UIViewGroup::Popup},
+        {"UIMyPlayerProfilePopupView", gui::UIViewGroup::Popup},
+        {"UIGuestPlayerProfilePopupView", gui::UIViewGroup::Popup},
+        {"UIOtherPlayerProfilePopupView", gui::UIViewGroup::Popup},
+        {"UIPlayerProfileHistoryPopupView", gui::UIViewGroup::Popup},
+        {"UIPlayerProfileMapsPopupView", gui::UIViewGroup::Popup},
+        {"UIAutoTradePopupView", gui::UIViewGroup::Popup},
+        {"UIDevCardsPopupView", gui::UIViewGroup::Popup},
+        {"UIMainSettingsPopupView", gui::UIViewGroup::Popup},
+        {"UIAccountDeletionPopupView", gui::UIViewGroup::Popup},
+        {"UIMapSavedPopupView", gui::UIViewGroup::Popup},
+        {"UIInGameStatsPopupView", gui::UIViewGroup::Popup},
+        {"UIChatPopupView", gui::UIViewGroup::Popup},
+        {"UIDevCardInventorPopupView", gui::UIViewGroup::Popup},
+        {"UIForceUpdatePopupView", gui::UIViewGroup::Popup},
+        {"UIProfileItemAvatarPopupView", gui::UIViewGroup::Popup},
+        {"UISelectResourcePopupView", gui::UIViewGroup::Popup},
+        {"UISelectPlayerPopupView", gui::UIViewGroup::Popup},
+        {"UISelectResourcesPopupView", gui::UIViewGroup::Popup},
+        {"UISelectDevCardPopupView", gui::UIViewGroup::Popup},
+        {"UIDevCardAlchemistPopupView", gui::UIViewGroup::Popup},
+        {"UISelectResourceAndCommodityPopupView", gui::UIViewGroup::Popup},
+        {"UIMetropolisBuildPopupView", gui::UIViewGroup::Popup},
+    };
+    return layers;
+}
 
 class ViewWiring : public ::testing::Test
 {
@@ -142,6 +203,11 @@ TEST_F(ViewWiring, EveryKeyIsRegisteredOnceUnderItsOwnNameAndItsViewOpensInItsLa
         EXPECT_TRUE(keys.insert(view.mediatorKey).second) << view.name << "'s key registered twice";
     }
     EXPECT_EQ(names.size(), 50u);
+    std::set<std::string_view> tabled;
+    for (const auto& [name, layer] : TableLayers()) {
+        tabled.insert(name);
+    }
+    EXPECT_EQ(names, tabled);
 
     for (const auto& view : registry->Registered()) {
         SCOPED_TRACE(std::string(view.name));
@@ -151,6 +217,9 @@ TEST_F(ViewWiring, EveryKeyIsRegisteredOnceUnderItsOwnNameAndItsViewOpensInItsLa
         }
         gui::IUIMediator& mediator = Manager().GetMediatorByKey(view.mediatorKey);
         EXPECT_NE(mediator.Group(), gui::UIViewGroup::None);
+        if (const auto layer = TableLayers().find(view.name); layer != TableLayers().end()) {
+            EXPECT_STREQ(gui::ToString(mediator.Group()), gui::ToString(layer->second));
+        }
         gui::UIView* shown = ViewOf(view.mediatorKey);
         ASSERT_NE(shown, nullptr) << "no view was created";
         EXPECT_EQ(shown->Transform().Parent(), &Manager().GetLayout(mediator.Group()));

@@ -136,12 +136,12 @@ void BrimholtLogicManager::LeavePlayerAsync(const Guid& playerId)
 void BrimholtLogicManager::PlaceBuilding(const Guid& playerId, const Guid& buildingConfigId,
                                          const NodeCoordinateDto& coordinate)
 {
-    DeliverNew<PlaceBuildingTrigger>(playerId, contract::PlaceBuildingOperation{buildingConfigId, coordinate});
+    DeliverNew<PlaceBuildingTrigger>(playerId, buildingConfigId, coordinate);
 }
 
 void BrimholtLogicManager::ThrowDice(const Guid& playerId)
 {
-    DeliverNew<DiceThrowTrigger>(playerId, contract::ThrowDiceOperation{});
+    DeliverNew<DiceThrowTrigger>(playerId);
 }
 
 void BrimholtLogicManager::StartGame()
@@ -151,22 +151,22 @@ void BrimholtLogicManager::StartGame()
 
 void BrimholtLogicManager::UpgradeCulture(const Guid& playerId, BrimholtCultureType cultureType)
 {
-    DeliverNew<UpgradeCultureTrigger>(playerId, contract::UpgradeCultureOperation{cultureType});
+    DeliverNew<UpgradeCultureTrigger>(playerId, cultureType);
 }
 
 void BrimholtLogicManager::PlaceRoad(const Guid& playerId, const RoadCoordinateDto& coordinate)
 {
-    DeliverNew<PlaceRoadTrigger>(playerId, contract::PlaceRoadOperation{coordinate});
+    DeliverNew<PlaceRoadTrigger>(playerId, coordinate);
 }
 
 void BrimholtLogicManager::PlaceBridge(const Guid& playerId, const RoadCoordinateDto& coordinate)
 {
-    DeliverNew<PlaceBridgeTrigger>(playerId, contract::PlaceBridgeOperation{coordinate});
+    DeliverNew<PlaceBridgeTrigger>(playerId, coordinate);
 }
 
 void BrimholtLogicManager::PlayerRoundComplete()
 {
-    DeliverNew<PlayerMoveCompleteTrigger>(contract::PlayerRoundCompleteOperation{});
+    DeliverNew<PlayerMoveCompleteTrigger>();
 }
 
 void BrimholtLogicManager::GetAvailableBuildingPlace(const Guid& playerId, const Guid& buildingConfigId)
@@ -181,22 +181,22 @@ void BrimholtLogicManager::GetAllAvailableBuildingsPlace(const Guid& playerId)
 
 void BrimholtLogicManager::ResourceTrade(const Guid& playerId, const ResourceTradingDto& resourceTradingDto)
 {
-    DeliverNew<ResourceTradeTrigger>(playerId, contract::ResourceTradeOperation{resourceTradingDto});
+    DeliverNew<ResourceTradeTrigger>(playerId, resourceTradingDto);
 }
 
 void BrimholtLogicManager::ResourceMultiTrade(const Guid& playerId, const ResourceMultiTradingDto& tradeModelDto)
 {
-    DeliverNew<ResourceMultiTradeTrigger>(playerId, contract::ResourceMultiTradeOperation{tradeModelDto});
+    DeliverNew<ResourceMultiTradeTrigger>(playerId, tradeModelDto);
 }
 
 void BrimholtLogicManager::UpgradeMilitary(const Guid& playerId)
 {
-    DeliverNew<UpgradeMilitaryTrigger>(playerId, contract::UpgradeMilitaryOperation{});
+    DeliverNew<UpgradeMilitaryTrigger>(playerId);
 }
 
 void BrimholtLogicManager::PlaceRaid(const RaidDto& raidDto)
 {
-    DeliverNew<PlaceRaidTrigger>(raidDto.SenderId, contract::PlaceRaidOperation{raidDto});
+    DeliverNew<PlaceRaidTrigger>(States::ToRaidModel(raidDto));
 }
 
 void BrimholtLogicManager::GetAvailableRaidPlaces(const Guid& playerId)
@@ -206,13 +206,13 @@ void BrimholtLogicManager::GetAvailableRaidPlaces(const Guid& playerId)
 
 void BrimholtLogicManager::PublishCheat(CheatType type, const std::string& payload)
 {
-    DeliverNew<CheatTrigger>(contract::PublishCheatOperation{type, payload});
+    DeliverNew<CheatTrigger>(type, payload);
 }
 
 void BrimholtLogicManager::ResourceDiscard(const Guid& currentPlayerId,
                                            const std::vector<ResourceWithAmountConfigDto>& resources)
 {
-    DeliverNew<ResourceDiscardTrigger>(currentPlayerId, contract::ResourceDiscardOperation{resources});
+    DeliverNew<ResourceDiscardTrigger>(currentPlayerId, resources);
 }
 
 void BrimholtLogicManager::GetPlayerRaidedPlaces(const Guid& playerId)
@@ -222,7 +222,8 @@ void BrimholtLogicManager::GetPlayerRaidedPlaces(const Guid& playerId)
 
 void BrimholtLogicManager::RemoveRaidManually(const Guid& playerId, const Guid& hexId)
 {
-    DeliverNew<RemoveRaidManuallyTrigger>(playerId, contract::RemoveRaidManuallyOperation{hexId});
+    // The record takes the tile first.
+    DeliverNew<RemoveRaidManuallyTrigger>(hexId, playerId);
 }
 
 void BrimholtLogicManager::ProcessCommand(std::shared_ptr<const BaseTrigger> trigger)
@@ -245,7 +246,7 @@ void BrimholtLogicManager::GetAutoTradeData(const std::vector<ResourceWithAmount
 
 void BrimholtLogicManager::UseDevCard(const Guid& playerId, const Guid& cardId, const std::string& payloadJson)
 {
-    DeliverNew<UseDevCardTrigger>(playerId, contract::UseDevCardOperation{cardId, payloadJson});
+    DeliverNew<UseDevCardTrigger>(playerId, cardId, payloadJson);
 }
 
 void BrimholtLogicManager::GetGameStats(const Guid& playerId)

@@ -100,13 +100,13 @@ void InitialSetupState::PlayerPlaceBuilding(const Triggers::PlaceBuildingTrigger
         return;
     }
     // One building of the phase's kind per turn, before the road.
-    if (!IsSetupBuildingConfig(trigger.Operation.BuildingConfigId) || SetupBuildingOf(state, *current) != nullptr) {
+    if (!IsSetupBuildingConfig(trigger.BuildingConfigId) || SetupBuildingOf(state, *current) != nullptr) {
         _services.logger->LogWarning(kSetupRefused);
         return;
     }
     const auto playerId = current->PlayerId;
-    const auto corner = ToNodeCoordinate(trigger.Operation.Coordinate);
-    if (!PlaceSetupBuilding(state, playerId, trigger.Operation.BuildingConfigId, *corner, true)) {
+    const auto corner = ToNodeCoordinate(trigger.Coordinate);
+    if (!PlaceSetupBuilding(state, playerId, trigger.BuildingConfigId, *corner, true)) {
         _services.logger->LogWarning(kSetupRefused);
     }
 }
@@ -144,12 +144,12 @@ bool InitialSetupState::PlaceSetupRoad(StatePtr& state, const Guid& playerId,
 
 void InitialSetupState::PlayerPlaceRoad(const Triggers::PlaceRoadTrigger& trigger)
 {
-    PlaceRoadOrBridge(trigger.PlayerId, trigger.Operation.Coordinate, false);
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, false);
 }
 
 void InitialSetupState::PlayerPlaceBridge(const Triggers::PlaceBridgeTrigger& trigger)
 {
-    PlaceRoadOrBridge(trigger.PlayerId, trigger.Operation.Coordinate, true);
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, true);
 }
 
 void InitialSetupState::PlaceRoadOrBridge(const Guid& playerId, const contract::RoadCoordinateDto& coordinate,

@@ -21,19 +21,19 @@ void PlayerRoundState::PlayerPlaceBuilding(const PlaceBuildingTrigger& trigger)
         return;
     }
     const auto playerId = current->PlayerId;
-    const auto corner = ToNodeCoordinate(trigger.Operation.Coordinate);
-    _services.buildingLogic->PlaceBuilding(state, playerId, trigger.Operation.BuildingConfigId, *corner, false);
+    const auto corner = ToNodeCoordinate(trigger.Coordinate);
+    _services.buildingLogic->PlaceBuilding(state, playerId, trigger.BuildingConfigId, *corner, false);
     OfferPlaces(state, state->GetPlayerById(playerId));
 }
 
 void PlayerRoundState::PlayerPlaceRoad(const PlaceRoadTrigger& trigger)
 {
-    PlaceRoadOrBridge(trigger.PlayerId, trigger.Operation.Coordinate, false);
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, false);
 }
 
 void PlayerRoundState::PlayerPlaceBridge(const PlaceBridgeTrigger& trigger)
 {
-    PlaceRoadOrBridge(trigger.PlayerId, trigger.Operation.Coordinate, true);
+    PlaceRoadOrBridge(trigger.PlayerId, trigger.RoadCoordinate, true);
 }
 
 void PlayerRoundState::PlaceRoadOrBridge(const Guid& playerId, const contract::RoadCoordinateDto& coordinate,
@@ -62,7 +62,7 @@ void PlayerRoundState::OnResourceTrade(const ResourceTradeTrigger& trigger)
         return;
     }
     const auto playerId = current->PlayerId;
-    _services.resourcesLogic->ResourceTrade(state, trigger.Operation.Trading);
+    _services.resourcesLogic->ResourceTrade(state, trigger.ResourceTrading);
     OfferPlaces(state, state->GetPlayerById(playerId));
 }
 
@@ -74,7 +74,7 @@ void PlayerRoundState::OnResourceMultiTrade(const ResourceMultiTradeTrigger& tri
         return;
     }
     const auto playerId = current->PlayerId;
-    _services.resourcesLogic->ResourceMultiTrade(state, trigger.Operation.Trading);
+    _services.resourcesLogic->ResourceMultiTrade(state, trigger.ResourceTrading);
     OfferPlaces(state, state->GetPlayerById(playerId));
 }
 
@@ -86,7 +86,7 @@ void PlayerRoundState::OnResourceDiscard(const ResourceDiscardTrigger& trigger)
     if (current == nullptr || current->PlayerId != trigger.PlayerId) {
         return;
     }
-    _services.cardDiscardLogic->DiscardResourcesFromPlayer(state, trigger.PlayerId, trigger.Operation.Resources);
+    _services.cardDiscardLogic->DiscardResourcesFromPlayer(state, trigger.PlayerId, trigger.ResourceDiscard);
 }
 
 void PlayerRoundState::OnUpgradeMilitary(const UpgradeMilitaryTrigger& trigger)
@@ -109,7 +109,7 @@ void PlayerRoundState::OnUpgradeCulture(const UpgradeCultureTrigger& trigger)
         return;
     }
     const auto playerId = current->PlayerId;
-    _services.cultureLogic->UpgradeCulture(state, *current, trigger.Operation.CultureType);
+    _services.cultureLogic->UpgradeCulture(state, *current, trigger.CultureType);
     OfferPlaces(state, state->GetPlayerById(playerId));
 }
 
@@ -120,19 +120,19 @@ void PlayerRoundState::OnPlaceRaid(const PlaceRaidTrigger& trigger)
     if (current == nullptr) {
         return;
     }
-    if (current->PlayerId != trigger.Operation.Raid.SenderId) {
+    if (current->PlayerId != trigger.Model.SenderId) {
         _services.logger->LogWarning(kWrongRaidSender);
         return;
     }
     const auto playerId = current->PlayerId;
-    _services.raidLogic->SetRaid(state, ToRaidModel(trigger.Operation.Raid));
+    _services.raidLogic->SetRaid(state, trigger.Model);
     OfferPlaces(state, state->GetPlayerById(playerId));
 }
 
 void PlayerRoundState::OnRemoveRaidManually(const RemoveRaidManuallyTrigger& trigger)
 {
     // Any player may ask; the raid rules accept it only from the raided one.
-    _services.raidLogic->RemoveRaidManually(GetBrimholtStateModel(), trigger.PlayerId, trigger.Operation.HexId);
+    _services.raidLogic->RemoveRaidManually(GetBrimholtStateModel(), trigger.PlayerId, trigger.HexId);
 }
 
 void PlayerRoundState::UseDevCard(const UseDevCardTrigger& trigger)
@@ -142,8 +142,7 @@ void PlayerRoundState::UseDevCard(const UseDevCardTrigger& trigger)
     if (!IsRequester(current, trigger.PlayerId)) {
         return;
     }
-    _services.devCardLogic->UseDevCard(state, trigger.PlayerId, trigger.Operation.DevCardId,
-                                       trigger.Operation.PayloadJson);
+    _services.devCardLogic->UseDevCard(state, trigger.PlayerId, trigger.DevCardId, trigger.PayloadJson);
 }
 
 // ---- requests and cheats --------------------------------------------------------------------------------------
@@ -216,7 +215,7 @@ void PlayerRoundState::OnCheatTriggered(const CheatTrigger& trigger)
         return;
     }
     auto state = GetBrimholtStateModel();
-    state = _services.cheatLogic->HandleCheat(state, trigger.Operation.Type, trigger.Operation.Payload);
+    state = _services.cheatLogic->HandleCheat(state, trigger.CheatType, trigger.Payload);
     UpdateStateAsync(state);
 }
 

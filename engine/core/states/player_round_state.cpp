@@ -217,7 +217,7 @@ void PlayerRoundState::ForceMovePlayer(const ForceMovePlayerTrigger& trigger)
         return;
     }
     if (!state->DiceThrownThisTurn) {
-        DiceThrow(DiceThrowTrigger(trigger.PlayerId, {}));
+        DiceThrow(DiceThrowTrigger(trigger.PlayerId));
     }
     CompletePlayerMove(trigger.IsAfk);
 }

@@ -1,8 +1,10 @@
 // Scene actors: the tracker disposed once when the object goes, nothing done after it went, activity through the
-// parents, and copies of a bound template that are new objects each time with trackers of their own.
+// parents, and copies of a bound template that are new objects each time with trackers of their own, made by a
+// command the common installer binds anew for every injection.
 #include <gtest/gtest.h>
 
 #include "app/actors/base_actor.hpp"
+#include "app/actors/common_installer.hpp"
 #include "app/actors/instantiate_actor_command.hpp"
 #include "platform/di/container.hpp"
 #include "platform/ui/component.hpp"
@@ -91,6 +93,33 @@ TEST(InstantiateActorCommand, CopiesTheBoundTemplateAnewWithSeparateTrackers)
     a.Destroy();
     EXPECT_EQ(disposed, 1);
     EXPECT_EQ(b.Tracker().DisposablesCount(), 0u);
+}
+
+// The common installer binds the command as a new one for every injection; it copies from the templates bound
+// beside it.
+TEST(CommonInstaller, BindsTheCommandAnewForEveryInjection)
+{
+    platform::di::Container container;
+    CommonInstaller common;
+    container.Install(common);
+    auto templates = std::make_shared<ActorTemplates>();
+    auto registry = std::make_shared<platform::ui::TemplateRegistry>();
+    registry->Register("chips/chip", [] {
+        auto root = std::make_unique<platform::ui::Node>("Chip");
+        root->AddComponent<Chip>();
+        return root;
+    });
+    templates->Bind<IChip>("chips/chip");
+    container.BindInstance<ActorTemplates>(templates);
+    container.BindInstance<platform::ui::TemplateRegistry>(registry);
+
+    EXPECT_TRUE(container.MakesAnew<IInstantiateActorCommand>());
+    const auto first = container.Resolve<IInstantiateActorCommand>();
+    const auto second = container.Resolve<IInstantiateActorCommand>();
+    EXPECT_NE(first.get(), second.get());
+    platform::ui::Node parent;
+    first->Execute<IChip>(parent, false);
+    EXPECT_EQ(parent.ChildCount(), 1u);
 }
 
 struct ChipTemplates

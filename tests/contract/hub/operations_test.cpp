@@ -76,6 +76,60 @@ TEST(HubContracts, MethodNamesAreThePrefixedConstantNames)
     EXPECT_EQ(kHubOperations.size(), 34u);
     EXPECT_EQ(methods, expected);
     EXPECT_EQ(records.size(), 34u);
+
+    // Each named constant is its group's prefix and its own name; the table's methods are those constants.
+    using L = HubContracts::Lobby;
+    using G = HubContracts::Game::Operations;
+    struct Constant
+    {
+        std::string_view value;
+        std::string_view prefix;
+        std::string_view name;
+    };
+    const Constant constants[] = {
+        {L::Operations::Join, L::Prefix, "Join"},
+        {L::Operations::Create, L::Prefix, "Create"},
+        {L::Operations::Kick, L::Prefix, "Kick"},
+        {L::Operations::UpdateOptions, L::Prefix, "UpdateOptions"},
+        {L::Operations::Leave, L::Prefix, "Leave"},
+        {L::Operations::ChangeReadyState, L::Prefix, "ChangeReadyState"},
+        {L::Operations::AddBot, L::Prefix, "AddBot"},
+        {L::Operations::StartGame, L::Prefix, "StartGame"},
+        {L::Operations::GetLobbiesList, L::Prefix, "GetLobbiesList"},
+        {L::Operations::SendChatMessage, L::Prefix, "SendChatMessage"},
+        {L::Operations::CancelStartGame, L::Prefix, "CancelStartGame"},
+        {G::Connect, G::Prefix, "Connect"},
+        {G::Disconnect, G::Prefix, "Disconnect"},
+        {G::Leave, G::Prefix, "Leave"},
+        {G::PlaceBuilding, G::Prefix, "PlaceBuilding"},
+        {G::PlaceRoad, G::Prefix, "PlaceRoad"},
+        {G::PlaceBridge, G::Prefix, "PlaceBridge"},
+        {G::ResourceTrade, G::Prefix, "ResourceTrade"},
+        {G::ResourceMultiTrade, G::Prefix, "ResourceMultiTrade"},
+        {G::ThrowDice, G::Prefix, "ThrowDice"},
+        {G::UpgradeMilitary, G::Prefix, "UpgradeMilitary"},
+        {G::UpgradeCulture, G::Prefix, "UpgradeCulture"},
+        {G::RoundComplete, G::Prefix, "RoundComplete"},
+        {G::SendChatMessage, G::Prefix, "SendChatMessage"},
+        {G::PlaceRaid, G::Prefix, "PlaceRaid"},
+        {G::GetAvailableBuildingPlaces, G::Prefix, "GetAvailableBuildingPlaces"},
+        {G::GetAvailableRaidPlaces, G::Prefix, "GetAvailableRaidPlaces"},
+        {G::GetPlayerGames, G::Prefix, "GetPlayerGames"},
+        {G::ResourcesDiscard, G::Prefix, "ResourcesDiscard"},
+        {G::GetPlayerRaidedPlaces, G::Prefix, "GetPlayerRaidedPlaces"},
+        {G::RemoveRaidManually, G::Prefix, "RemoveRaidManually"},
+        {G::PublishCheat, G::Prefix, "PublishCheat"},
+        {G::AutoTradeData, G::Prefix, "AutoTradeData"},
+        {G::UseDevCard, G::Prefix, "UseDevCard"},
+        {G::GetGameStatsData, G::Prefix, "GetGameStatsData"},
+    };
+    std::set<std::string_view> named;
+    for (const auto& constant : constants) {
+        EXPECT_EQ(constant.value, std::string(constant.prefix) + std::string(constant.name));
+        named.insert(constant.value);
+    }
+    named.erase(G::GetPlayerGames);
+    EXPECT_EQ(methods, named);
 }
 
 TEST(HubContracts, RecordsWhoseNamesDoNotFollowTheirMethods)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/actors/common_installer.hpp"
 #include "app/config/config_asset_loader.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "engine/rules/economy/trading_logic.hpp"
@@ -49,6 +50,8 @@ GuiHarness::GuiHarness(platform::ui::Vec2 screen)
     guiRoot_->Stretch();
     installer_ = std::make_unique<gui::UIInstaller>(*guiRoot_, animations, tweens, input);
     container.Install(*installer_);
+    app::CommonInstaller common;
+    container.Install(common);
 }
 
 GuiHarness::~GuiHarness()

@@ -183,23 +183,45 @@ TEST(ActionWrapper, AnUntypedListenerIsNeverInAListTwiceAndRemoveAllEmptiesBothH
     EXPECT_EQ(calls, 2);
 }
 
+// Chains of bases; each class names its direct base as BaseType, where it names one.
+struct Root
+{
+};
+struct Middle : Root
+{
+    using BaseType = Root;
+};
+struct Leaf : Middle
+{
+    using BaseType = Middle;
+};
+// A class between them that names no base of its own still counts, as does a class that names none itself;
+// an interface beside the base is no part of the chain.
+struct Unnamed : Middle
+{
+};
+struct BelowUnnamed : Unnamed
+{
+    using BaseType = Unnamed;
+};
+struct Interface
+{
+    virtual ~Interface() = default;
+};
+struct WithInterface : Middle, Interface
+{
+    using BaseType = Middle;
+};
+
 TEST(TypeExtensions, BaseTypesCountIsTheNumberOfClassesAboveAType)
 {
     using net::rest::TypeExtensions::GetBaseTypesCount;
-    struct Root
-    {
-    };
-    struct Middle : Root
-    {
-        using BaseType = Root;
-    };
-    struct Leaf : Middle
-    {
-        using BaseType = Middle;
-    };
     EXPECT_EQ(GetBaseTypesCount<Root>(), 0);
     EXPECT_EQ(GetBaseTypesCount<Middle>(), 1);
     EXPECT_EQ(GetBaseTypesCount<Leaf>(), 2);
+    EXPECT_EQ(GetBaseTypesCount<Unnamed>(), 2);
+    EXPECT_EQ(GetBaseTypesCount<BelowUnnamed>(), 3);
+    EXPECT_EQ(GetBaseTypesCount<WithInterface>(), 2);
     EXPECT_EQ(GetBaseTypesCount<BaseActionWrapper>(), 0);
     EXPECT_EQ((GetBaseTypesCount<ActionWrapper<int, std::string>>()), 1);
     EXPECT_EQ(GetBaseTypesCount<int>(), 0);

@@ -142,6 +142,8 @@ class FakeEngine final : public BrimholtGameplay::IBrimholtLogicManager
     {
         if constexpr (requires { trigger.PlayerId; }) {
             return trigger.PlayerId;
+        } else if constexpr (requires { trigger.Model.SenderId; }) {
+            return trigger.Model.SenderId;
         } else {
             return Guid{};
         }

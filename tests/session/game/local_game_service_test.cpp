@@ -107,8 +107,20 @@ TEST_F(LocalGameTest, PlaceRaidNamesTheLocalPlayerAsSender)
     controller.PlaceRaid(raid);
     ASSERT_EQ(engine->triggers.size(), 1u);
     const auto& placed = dynamic_cast<const BrimholtGameplay::Triggers::PlaceRaidTrigger&>(*engine->triggers[0]);
-    EXPECT_EQ(placed.PlayerId, kMe);
-    EXPECT_EQ(placed.Operation.Raid.SenderId, kMe);
+    EXPECT_EQ(placed.Model.SenderId, kMe);
+}
+
+TEST_F(LocalGameTest, ARaidRemovalNamesTheTileFirstAndTheLocalPlayerSecond)
+{
+    StartLocal();
+    engine->Send(RoundOf(kBot));
+    const C::Guid tile = C::Guid::Parse("cccccccc-0000-0000-0000-000000000003");
+    controller.RemoveRaidManually(tile);
+    ASSERT_EQ(engine->triggers.size(), 1u);
+    const auto& removal =
+        dynamic_cast<const BrimholtGameplay::Triggers::RemoveRaidManuallyTrigger&>(*engine->triggers[0]);
+    EXPECT_EQ(removal.HexId, tile);
+    EXPECT_EQ(removal.PlayerId, kMe);
 }
 
 TEST_F(LocalGameTest, RoundCompleteAndAutoTradeGoOnlyInTheLocalPlayersRound)
@@ -238,8 +250,8 @@ TEST_F(LocalGameTest, CheatsReachTheEngineOnlyWhenEnabled)
     const auto* cheat =
         dynamic_cast<const BrimholtGameplay::Triggers::CheatTrigger*>(enabledEngine->triggers.back().get());
     ASSERT_NE(cheat, nullptr);
-    EXPECT_EQ(cheat->Operation.Type, C::CheatType::ModifyResource);
-    EXPECT_EQ(cheat->Operation.Payload, R"({"Amount":3})");
+    EXPECT_EQ(cheat->CheatType, C::CheatType::ModifyResource);
+    EXPECT_EQ(cheat->Payload, R"({"Amount":3})");
 }
 
 // The engine's events reach the listeners after the call that raised them has returned, at the next fixed update

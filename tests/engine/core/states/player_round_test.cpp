@@ -1,6 +1,7 @@
 #include "tests/engine/core/support/engine_fixture.hpp"
 
 #include "engine/core/states/phase_support.hpp"
+#include "engine/core/triggers/player_command_triggers.hpp"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST_F(PlayerRound, ATurnThrowsTheDiceOnceActsAndHandsOver)
     EXPECT_FALSE(State()->GetPlayerById(B).PlayerMoved);
 }
 
-// A request of a player whose turn it is not: the warning, nothing sent, nothing stored.
+// A request of a player whose turn it is not, or a trigger the round does not take: the warning, nothing sent,
+// nothing stored.
 struct OutOfTurn
 {
     const char* name;
@@ -120,7 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kWrongRaidSender},
         OutOfTurn{"Discard", [](Engine& e, auto& p) { e.ResourceDiscard(p, {}); }, ""},
-        OutOfTurn{"ForcedMove", [](Engine& e, auto& p) { e.ForceMovePlayer(p, true); }, ""}),
+        OutOfTurn{"ForcedMove", [](Engine& e, auto& p) { e.ForceMovePlayer(p, true); }, ""},
+        // In the catalogue, but no phase takes them.
+        OutOfTurn{
+            "DevCardTrigger",
+            [](Engine& e, auto&) { e.ProcessCommand(std::make_shared<BrimholtGameplay::Triggers::DevCardTrigger>()); },
+            ""},
+        OutOfTurn{
+            "TraidTrigger",
+            [](Engine& e, auto&) { e.ProcessCommand(std::make_shared<BrimholtGameplay::Triggers::TraidTrigger>()); },
+            ""}),
     [](const ::testing::TestParamInfo<OutOfTurn>& row) { return std::string(row.param.name); });
 
 TEST_F(PlayerRound, RequestsAnswerTheAskingPlayerAndNeverTheRoom)
