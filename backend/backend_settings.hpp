@@ -27,6 +27,10 @@ struct BackendSettings
     std::chrono::seconds RefreshTokenLifetime{30 * 24 * 3600};
     std::chrono::seconds CodeLifetime{10 * 60};
     int CodeHashIterations = 210'000; // PBKDF2-HMAC-SHA256
+    // The codes' key derivations run on threads of their own, never the server's; a request that finds this many
+    // already waiting is answered 503.
+    int CodeHashThreads = 2;
+    std::size_t MaxQueuedCodeHashes = 16;
     int MaxWrongCodeTries = 5;
     std::size_t MaxBodyBytes = 4u * 1024u * 1024u;
     // A request's header must be whole within HeaderTimeout of its first byte (of the connection, for a new one);

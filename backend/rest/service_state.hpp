@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "backend/auth/code_hasher.hpp"
+#include "backend/auth/derivation_pool.hpp"
 #include "backend/auth/token_service.hpp"
 #include "backend/backend_settings.hpp"
 #include "backend/meta/meta_catalogue.hpp"
@@ -69,6 +70,8 @@ struct ServiceState
     std::function<void(std::int64_t sessionId)> sessionEnded;
     std::function<void(const std::string& globalId)> playerRemoved;
     std::atomic<std::int64_t> purgedAt{-1}; // the clock second of the last look for due account deletions
+    // Last, so that its threads end before the state their jobs use.
+    auth::DerivationPool derivations;
 
     std::int64_t NowSeconds() const;
     // The stored form of a guest's device id.

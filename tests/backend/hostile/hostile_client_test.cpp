@@ -13,6 +13,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -20,12 +21,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
+#include "backend/auth/crypto.hpp"
+#include "backend/backend_settings.hpp"
 #include "contract/codec/json.hpp"
 #include "contract/hub/hub_contracts.hpp"
 #include "contract/rest/game_requests.hpp"
@@ -137,6 +141,70 @@ std::string GuestAccess(std::uint16_t port, const std::string& device)
     return login.Status == 200 ? login.Headers.at("Authorization") : std::string();
 }
 
+// ---- key derivations ----
+
+int AskCode(std::uint16_t port, const std::string& email)
+{
+    return StatusOf(port, "POST", kAuth + "ConfirmEmail", json{{"Email", email}}.dump());
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The milliseconds of one key derivation as the back end makes it, on this machine as it is now.
+double DerivationMillis()
+{
+    const auto started = std::chrono::steady_clock::now();
+    backend::crypto::Pbkdf2Sha256("123456", backend::crypto::RandomBytes(16),
+                                  backend::BackendSettings{}.CodeHashIterations, 32);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+// A hub client that times the round trip of one invocation at a time.
+struct TimedHubClient
+{
+    std::unique_ptr<bh_test::RawWebSocketClient> ws;
+    ph::HubMessageReader reader{ph::HubMessageReader::Side::Client};
+    int next = 0;
+
+    explicit TimedHubClient(std::uint16_t port)
+    {
+        ws = bh_test::RawWebSocketClient::Connect(
+            port, kHub, {{"Authorization", "Bearer " + GuestAccess(port, "timed-hub-device")}});
+        if (ws) {
+            ws->SendText("{\"protocol\":\"json\",\"version\":1}\x1e");
+            if (const auto answer = ws->Read(std::chrono::seconds(10))) {
+                reader.Read(*answer); // the handshake's answer comes first
+            }
+        }
+    }
+    // Milliseconds until the completion of a lobby-list call; -1 when none came.
+    double RoundTrip()
+    {
+        const auto id = std::to_string(++next);
+        const auto started = std::chrono::steady_clock::now();
+        ws->SendText(Invocation("Lobby_GetLobbiesList", json{{"limit", 1}}, std::stoi(id)));
+        const auto deadline = started + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto frame = ws->Read(std::chrono::milliseconds(500));
+            if (!frame) {
+                continue;
+            }
+            for (const auto& message : reader.Read(*frame).Messages) {
+                const auto* completion = std::get_if<ph::CompletionMessage>(&message);
+                if (completion != nullptr && completion->InvocationId == id) {
+                    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                        .count();
+                }
+            }
+        }
+        return -1;
+    }
+};
+
 const std::vector<HostileCase>& Cases()
 {
     static const std::vector<HostileCase> cases = {
@@ -216,6 +284,53 @@ const std::vector<HostileCase>& Cases()
              EXPECT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << second.Output();
              EXPECT_NE(second.Output().find("in use by another brimholt-backend"), std::string::npos)
                  << second.Output();
+             return nullptr;
+         }},
+        // E-mail codes and their key derivations.
+        {"CodeRequestLoopsWhileTheHubIsTimed",
+         [](Attacked& target) -> Held {
+             TimedHubClient hub(target.Port);
+             EXPECT_TRUE(hub.ws);
+             if (!hub.ws) {
+                 return nullptr;
+             }
+             std::atomic<bool> stop{false};
+             std::atomic<int> answered{0};
+             std::vector<std::thread> loops;
+             for (int t = 0; t < 4; ++t) {
+                 loops.emplace_back([&, t] {
+                     for (int n = 0; !stop; ++n) {
+                         const auto email = "loop-" + std::to_string(t) + "-" + std::to_string(n) + "@example.org";
+                         const auto status = AskCode(target.Port, email);
+                         answered += status == 200 || status == 503 ? 1 : 0;
+                     }
+                 });
+             }
+             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+             std::vector<double> hubTimes;
+             std::vector<double> restTimes;
+             int unanswered = 0;
+             for (int i = 0; i < 20; ++i) {
+                 const auto trip = hub.RoundTrip();
+                 unanswered += trip < 0 ? 1 : 0;
+                 hubTimes.push_back(trip);
+                 const auto started = std::chrono::steady_clock::now();
+                 EXPECT_EQ(StatusOf(target.Port, "GET", "/health", ""), 200);
+                 restTimes.push_back(
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+             }
+             stop = true;
+             for (auto& loop : loops) {
+                 loop.join();
+             }
+             // Against one derivation's time on this machine as it is: the figure a round trip takes when it waits.
+             const auto derivation = DerivationMillis();
+             std::cerr << "hub round trip " << Median(hubTimes) << " ms, REST answer " << Median(restTimes)
+                       << " ms (medians), one derivation " << derivation << " ms, " << answered << " codes asked\n";
+             EXPECT_GT(answered.load(), 0);
+             EXPECT_EQ(unanswered, 0);
+             EXPECT_LT(Median(hubTimes), derivation / 3);
+             EXPECT_LT(Median(restTimes), derivation / 3);
              return nullptr;
          }},
     };
