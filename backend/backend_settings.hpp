@@ -31,6 +31,8 @@ struct BackendSettings
     // already waiting is answered 503.
     int CodeHashThreads = 2;
     std::size_t MaxQueuedCodeHashes = 16;
+    // Codes mailed to one address within any hour; each stays valid until it is used or expires.
+    int MaxCodesPerAddressPerHour = 6;
     int MaxWrongCodeTries = 5;
     std::size_t MaxBodyBytes = 4u * 1024u * 1024u;
     // A request's header must be whole within HeaderTimeout of its first byte (of the connection, for a new one);
@@ -68,7 +70,8 @@ struct BackendSettings
 
     // What one account may hold and how guessing is slowed. Wrong e-mail codes: a client (device) is locked out
     // of an address after MaxWrongCodeTries, an address after MaxWrongCodesPerAddress from all clients together,
-    // a client after MaxWrongCodesPerClient on all addresses; each lock-out ends after CodeLockout.
+    // a client after MaxWrongCodesPerClient on all addresses; each lock-out ends after CodeLockout. The address's
+    // lock-out holds only for clients that have not signed in to it before, so its owner's devices still get in.
     std::size_t MaxMapsPerAccount = 100;
     std::size_t MaxMapBytesPerAccount = 16u * 1024u * 1024u;
     int MaxWrongCodesPerAddress = 20;

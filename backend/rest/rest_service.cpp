@@ -133,7 +133,8 @@ HttpReply Run(ServiceState& state, Handler action, const HttpRequest& request, s
         }
         return reply;
     } catch (const ApiError& error) {
-        auto reply = ErrorReply(StatusFor(error.Type()), error.Type(), error.what());
+        auto reply =
+            ErrorReply(error.Status() != 0 ? error.Status() : StatusFor(error.Type()), error.Type(), error.what());
         reply.PlayerId = call.Caller ? call.Caller->PlayerId : 0;
         return reply;
     } catch (const std::exception&) {

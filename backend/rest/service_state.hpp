@@ -26,16 +26,24 @@
 
 namespace backend::rest {
 
-// A refusal with its error number; the router turns it into the status and ErrorDescription body.
+// A refusal with its error number; the router turns it into the status and ErrorDescription body. The status
+// follows from the number unless one is given.
 class ApiError : public std::runtime_error
 {
   public:
-    ApiError(contract::MetaErrorsType type, const std::string& message) : std::runtime_error(message), type_(type) {}
+    ApiError(contract::MetaErrorsType type, const std::string& message, int status = 0)
+        : std::runtime_error(message), type_(type), status_(status)
+    {
+    }
     contract::MetaErrorsType Type() const { return type_; }
+    int Status() const { return status_; }
 
   private:
     contract::MetaErrorsType type_;
+    int status_;
 };
+
+inline constexpr int kTooManyRequests = 429;
 
 // Bounds of the texts a client sends. Sign-in strings are a client's own identifiers: a UUID device id, a version
 // like "1.2.3-45", a language tag; the bounds leave room for any honest client and keep tokens and headers small.
@@ -166,9 +174,9 @@ void SummariseStoredMaps(ServiceState& state);
 // Account helpers shared by sign-in and profile actions (callers hold dbMutex unless said otherwise).
 void RequirePlayer(ServiceState& state, std::int64_t playerId);
 
-// An e-mail code checked for `client` (the device that sends it). Takes the database lock itself and derives the
-// code's key outside it. On success the code is marked used by this client; any refusal throws ApiError, and a
-// wrong code counts against the address and the client.
+// An e-mail code checked for `client` (the device that sends it): one of the address's pending codes, or the one
+// this client used before. Takes the database lock itself and derives the code's key outside it. Any refusal throws
+// ApiError, and a wrong code counts against the client, the pair and, for a client new to the address, the address.
 class EmailCodeCheck
 {
   public:
@@ -181,7 +189,7 @@ class EmailCodeCheck
     ServiceState& state_;
     std::string email_;
     std::string client_;
-    bool pending_ = false;
+    std::optional<std::int64_t> pendingId_; // the pending code that matched, if it was not the standing one
     auth::HashedCode matched_;
 };
 

@@ -87,11 +87,31 @@ CREATE TABLE code_throttle (
 CREATE INDEX players_by_deletion ON players(will_be_deleted_at);
 )";
 
+// An address holds several pending codes, each valid until it is used or expires; a spent one stays, without its
+// hash, for the hourly count of codes mailed to the address. A code of an older database counts as asked long ago.
+constexpr std::string_view kPendingCodes = R"(
+CREATE TABLE email_pending_codes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    email TEXT NOT NULL,
+    salt BLOB NOT NULL,
+    hash BLOB,
+    requested_at INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX email_pending_codes_by_email ON email_pending_codes(email, requested_at);
+CREATE INDEX email_pending_codes_by_age ON email_pending_codes(requested_at);
+INSERT INTO email_pending_codes (email, salt, hash, requested_at, expires_at)
+    SELECT email, pending_salt, pending_hash, 0, pending_expires_at FROM email_codes
+    WHERE pending_hash IS NOT NULL AND pending_salt IS NOT NULL AND pending_expires_at IS NOT NULL;
+UPDATE email_codes SET pending_salt = NULL, pending_hash = NULL, pending_expires_at = NULL;
+)";
+
 } // namespace
 
 const std::vector<Migration>& Migrations()
 {
-    static const std::vector<Migration> list = {{1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}};
+    static const std::vector<Migration> list = {
+        {1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}, {4, kPendingCodes}};
     return list;
 }
 

@@ -448,6 +448,8 @@ TEST_F(LimitsTest, WrongCodesLockOutPerAddressAndPerClientUntilTheLockOutEnds)
     };
     for (const auto& row : rows) {
         bh_test::TestBackend server;
+        // Each wrong try asks a code of its own first.
+        server.settings.MaxCodesPerAddressPerHour = 100;
         server.Start();
         const auto send = [&](const std::string& client, const std::string& email, const std::string& code) {
             return bh_test::Send(server.Port(), "POST", kAuth + "LoginWithEmail",
@@ -473,6 +475,48 @@ TEST_F(LimitsTest, WrongCodesLockOutPerAddressAndPerClientUntilTheLockOutEnds)
         const auto after = newCode(row.victimAddress);
         EXPECT_EQ(send(row.victimClient, row.victimAddress, after).Status, 200) << row.name;
     }
+}
+
+TEST_F(LimitsTest, CodesMailedToAnAddressStayValidUpToTheHourlyBound)
+{
+    Start();
+    const std::string email = "asked@example.org";
+    std::vector<std::string> codes;
+    for (int i = 0; i < backend.settings.MaxCodesPerAddressPerHour; ++i) {
+        codes.push_back(NewCode(email));
+    }
+    const auto refused = Call("POST", kAuth + "ConfirmEmail", json{{"Email", email}}.dump());
+    EXPECT_EQ(refused.Status, 429) << refused.Body;
+    EXPECT_EQ(backend.outbox.Sent().size(), codes.size()) << "no mail past the bound";
+    // The first code mailed still signs in; the rest are spent with it.
+    EXPECT_EQ(EmailLogin("owner", email, codes.front()).Status, 200);
+    EXPECT_EQ(EmailLogin("other", email, codes.back()).Status, 404);
+    backend.Advance(std::chrono::hours(1));
+    EXPECT_EQ(EmailLogin("other", email, NewCode(email)).Status, 200);
+}
+
+TEST_F(LimitsTest, StrangersWrongCodesLeaveTheAddressToTheDevicesSignedInToIt)
+{
+    Start();
+    const std::string email = "guarded@example.org";
+    const auto standing = NewCode(email);
+    const auto signedIn = EmailLogin("owner", email, standing);
+    ASSERT_EQ(signedIn.Status, 200);
+    const auto access = signedIn.Headers.at("Authorization");
+    const auto pending = NewCode(email);
+    for (int i = 0; i < backend.settings.MaxWrongCodesPerAddress + 5; ++i) {
+        EXPECT_EQ(EmailLogin("made-up-" + std::to_string(i), email, WrongCode(pending)).Status, 400);
+    }
+    // A device new to the address stays locked out, even with the right code.
+    const auto locked = EmailLogin("new-device", email, pending);
+    EXPECT_EQ(locked.Status, 400);
+    EXPECT_EQ(ErrorName(locked), "VerificationCodeIsIncorrect");
+    // The owner's device still gets in: by its standing code, by the pending one and to confirm the address again.
+    EXPECT_EQ(EmailLogin("owner", email, standing).Status, 200);
+    EXPECT_EQ(EmailLogin("owner", email, pending).Status, 200);
+    const auto confirmed = Call("PUT", kPlayer + "UpdatePlayerEmail",
+                                json{{"Email", email}, {"VerificationCode", NewCode(email)}}.dump(), access);
+    EXPECT_EQ(confirmed.Status, 200) << confirmed.Body;
 }
 
 TEST_F(LimitsTest, TakenAndFreeAddressesAnswerAlikeUntilTheCodeIsChecked)

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -141,11 +142,43 @@ std::string GuestAccess(std::uint16_t port, const std::string& device)
     return login.Status == 200 ? login.Headers.at("Authorization") : std::string();
 }
 
-// ---- key derivations ----
+// ---- e-mail codes and their key derivations ----
+
+std::string EmailLoginBody(const std::string& device, const std::string& email, const std::string& code)
+{
+    auto body = json::parse(LoginBody(device));
+    body["Email"] = email;
+    body["VerificationCode"] = code;
+    return body.dump();
+}
 
 int AskCode(std::uint16_t port, const std::string& email)
 {
     return StatusOf(port, "POST", kAuth + "ConfirmEmail", json{{"Email", email}}.dump());
+}
+
+// The last code the back end printed as mailed to the address (it writes the mail to its output).
+std::string MailedCode(const Attacked& target, const std::string& email)
+{
+    std::ifstream output(target.Scratch / "backend.out");
+    const std::string marker = "[mail] to " + email + ": your Brimholt code is ";
+    std::string line;
+    std::string code;
+    while (std::getline(output, line)) {
+        if (const auto at = line.find(marker); at != std::string::npos) {
+            code = line.substr(at + marker.size(), 6);
+        }
+    }
+    return code;
+}
+
+std::string CodeOtherThan(const std::vector<std::string>& codes)
+{
+    for (std::string guess = "000000";; guess[5]++) {
+        if (std::find(codes.begin(), codes.end(), guess) == codes.end()) {
+            return guess;
+        }
+    }
 }
 
 double Median(std::vector<double> values)
@@ -287,6 +320,51 @@ const std::vector<HostileCase>& Cases()
              return nullptr;
          }},
         // E-mail codes and their key derivations.
+        {"AStrangerAsksCodesForSomeoneElsesAddress",
+         [](Attacked& target) -> Held {
+             const std::string email = "owner@example.org";
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto code = MailedCode(target, email);
+             int refused = 0;
+             for (int i = 0; i < 10; ++i) {
+                 const auto status = AskCode(target.Port, email);
+                 EXPECT_TRUE(status == 200 || status == 429) << status;
+                 refused += status == 429 ? 1 : 0;
+             }
+             EXPECT_GT(refused, 0) << "the codes mailed to one address are bounded";
+             EXPECT_EQ(
+                 StatusOf(target.Port, "POST", kAuth + "LoginWithEmail", EmailLoginBody("owner-device", email, code)),
+                 200)
+                 << "the owner's code still signs the owner in";
+             return nullptr;
+         }},
+        {"MadeUpDevicesGuessAnAddressesCode",
+         [](Attacked& target) -> Held {
+             const std::string email = "guessed@example.org";
+             const auto login = [&](const std::string& device, const std::string& code) {
+                 return bh_test::Send(target.Port, "POST", kAuth + "LoginWithEmail",
+                                      EmailLoginBody(device, email, code));
+             };
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto standing = MailedCode(target, email);
+             const auto owner = login("owner-device", standing);
+             EXPECT_EQ(owner.Status, 200) << owner.Body;
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto pending = MailedCode(target, email);
+             const auto wrong = CodeOtherThan({standing, pending});
+             for (int i = 0; i < 25; ++i) {
+                 EXPECT_EQ(login("made-up-device-" + std::to_string(i), wrong).Status, 400) << i;
+             }
+             EXPECT_EQ(login("owner-device", standing).Status, 200) << "the owner's standing code";
+             EXPECT_EQ(login("owner-device", pending).Status, 200) << "the owner's fresh code";
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto again =
+                 bh_test::Send(target.Port, "PUT", kPlayer + "UpdatePlayerEmail",
+                               json{{"Email", email}, {"VerificationCode", MailedCode(target, email)}}.dump(),
+                               owner.Headers.count("Authorization") ? owner.Headers.at("Authorization") : "");
+             EXPECT_EQ(again.Status, 200) << "the owner confirms the address again: " << again.Body;
+             return nullptr;
+         }},
         {"CodeRequestLoopsWhileTheHubIsTimed",
          [](Attacked& target) -> Held {
              TimedHubClient hub(target.Port);
