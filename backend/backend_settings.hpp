@@ -77,6 +77,13 @@ struct BackendSettings
     int MaxWrongCodesPerAddress = 20;
     int MaxWrongCodesPerClient = 20;
     std::chrono::seconds CodeLockout{15 * 60};
+    // Guest accounts are free, so the saving of maps is slowed per account and bounded per device as well: the maps
+    // of every account signed in on it, together. The log warns when the data folder passes the size worth
+    // noticing, and again each time it has doubled since.
+    std::size_t MaxMapsSavedPerMinute = 10;
+    std::size_t MaxMapsPerDevice = 300;
+    std::size_t MaxMapBytesPerDevice = 48u * 1024u * 1024u;
+    std::uintmax_t DataFolderNoticeBytes = 1024u * 1024u * 1024u;
     // Live games an account may be seated in, counting those it has left that still run; and how long a game
     // whose human players have all left or been disabled goes on before it is ended.
     std::size_t MaxLiveGamesPerAccount = 5;

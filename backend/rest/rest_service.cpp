@@ -193,6 +193,7 @@ RestService::RestService(const BackendSettings& settings)
     HashStoredDeviceIds(*state_);
     StorePresetMaps(*state_);
     SummariseStoredMaps(*state_);
+    NoteDataFolderSize(*state_);
 }
 
 RestService::~RestService() = default;

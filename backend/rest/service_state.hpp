@@ -77,7 +77,8 @@ struct ServiceState
     // Called without the database lock.
     std::function<void(std::int64_t sessionId)> sessionEnded;
     std::function<void(const std::string& globalId)> playerRemoved;
-    std::atomic<std::int64_t> purgedAt{-1}; // the clock second of the last look for due account deletions
+    std::atomic<std::int64_t> purgedAt{-1};        // the clock second of the last look for due account deletions
+    std::atomic<std::uintmax_t> folderNoticeAt{0}; // the data folder size of the next warning; 0 until first looked
     // Last, so that its threads end before the state their jobs use.
     auth::DerivationPool derivations;
 
@@ -192,6 +193,10 @@ class EmailCodeCheck
     std::optional<std::int64_t> pendingId_; // the pending code that matched, if it was not the standing one
     auth::HashedCode matched_;
 };
+
+// Warns in the log when the data folder has passed the size worth noticing (once per doubling); a memory
+// database has no folder. Call without the database lock.
+void NoteDataFolderSize(ServiceState& state);
 
 // Removes the accounts whose deletion time has passed: their sign-ins, maps, items, codes and profile. The
 // history rows of the other players keep the game. Takes the database lock itself.

@@ -106,12 +106,19 @@ INSERT INTO email_pending_codes (email, salt, hash, requested_at, expires_at)
 UPDATE email_codes SET pending_salt = NULL, pending_hash = NULL, pending_expires_at = NULL;
 )";
 
+// Maps know when they were saved, for the bound on saves a minute; sessions are found by device, for the bound on
+// the maps of a device.
+constexpr std::string_view kMapRates = R"(
+ALTER TABLE maps ADD COLUMN saved_at INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX sessions_by_device ON sessions(device_id);
+)";
+
 } // namespace
 
 const std::vector<Migration>& Migrations()
 {
     static const std::vector<Migration> list = {
-        {1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}, {4, kPendingCodes}};
+        {1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}, {4, kPendingCodes}, {5, kMapRates}};
     return list;
 }
 

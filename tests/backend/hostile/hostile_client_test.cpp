@@ -142,7 +142,7 @@ std::string GuestAccess(std::uint16_t port, const std::string& device)
     return login.Status == 200 ? login.Headers.at("Authorization") : std::string();
 }
 
-// ---- e-mail codes and their key derivations ----
+// ---- e-mail codes and maps ----
 
 std::string EmailLoginBody(const std::string& device, const std::string& email, const std::string& code)
 {
@@ -238,6 +238,33 @@ struct TimedHubClient
     }
 };
 
+// A map to save: the first preset's tiles under a name of the caller's.
+std::string PresetSaveBody(std::uint16_t port, const std::string& access)
+{
+    const auto presets = C::read_json<C::ResponseWrapper<C::GetPresetMapsResponse>>(
+                             bh_test::Send(port, "GET", kGame + "GetPresetMaps", "", access).Body)
+                             .Response;
+    if (presets.Maps.empty()) {
+        return {};
+    }
+    const auto details = C::read_json<C::ResponseWrapper<C::GetGameMapDetailsResponse>>(
+                             bh_test::Send(port, "POST", kGame + "GetGameMapDetails",
+                                           json{{"MapId", presets.Maps[0].MapId}}.dump(), access)
+                                 .Body)
+                             .Response.GameMapDetails;
+    if (!details) {
+        return {};
+    }
+    C::SaveMapRequest save;
+    save.PlayerCreatedGameMap.Name = "Flood";
+    save.PlayerCreatedGameMap.VictoryPoints = 10;
+    save.PlayerCreatedGameMap.MaxPlayers = 4;
+    save.PlayerCreatedGameMap.Hexes = details->Hexes;
+    save.PlayerCreatedGameMap.SizeX = details->SizeX;
+    save.PlayerCreatedGameMap.SizeY = details->SizeY;
+    return C::write_json(save);
+}
+
 const std::vector<HostileCase>& Cases()
 {
     static const std::vector<HostileCase> cases = {
@@ -319,7 +346,7 @@ const std::vector<HostileCase>& Cases()
                  << second.Output();
              return nullptr;
          }},
-        // E-mail codes and their key derivations.
+        // E-mail codes, their key derivations and maps.
         {"AStrangerAsksCodesForSomeoneElsesAddress",
          [](Attacked& target) -> Held {
              const std::string email = "owner@example.org";
@@ -409,6 +436,24 @@ const std::vector<HostileCase>& Cases()
              EXPECT_EQ(unanswered, 0);
              EXPECT_LT(Median(hubTimes), derivation / 3);
              EXPECT_LT(Median(restTimes), derivation / 3);
+             return nullptr;
+         }},
+        {"MapFloodFromFreeGuests",
+         [](Attacked& target) -> Held {
+             const auto bound = backend::BackendSettings{}.MaxMapsSavedPerMinute;
+             for (int guest = 0; guest < 3; ++guest) {
+                 const auto access = GuestAccess(target.Port, "flooding-device-" + std::to_string(guest));
+                 const auto body = PresetSaveBody(target.Port, access);
+                 std::size_t saved = 0;
+                 int limited = 0;
+                 for (std::size_t i = 0; i < bound + 15; ++i) {
+                     const auto status = StatusOf(target.Port, "POST", kGame + "SaveMap", body, access);
+                     saved += status == 200 ? 1 : 0;
+                     limited += status == 429 ? 1 : 0;
+                 }
+                 EXPECT_EQ(saved, bound) << guest;
+                 EXPECT_EQ(limited, 15) << guest;
+             }
              return nullptr;
          }},
     };
