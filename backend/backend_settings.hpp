@@ -30,6 +30,12 @@ struct BackendSettings
     // shorten it to see a removal within seconds).
     std::chrono::seconds AccountDeletionDelay{0};
     int CodeHashIterations = 210'000; // PBKDF2-HMAC-SHA256
+    // The codes' key derivations run on threads of their own, never the server's; a request that finds this many
+    // already waiting is answered 503.
+    int CodeHashThreads = 2;
+    std::size_t MaxQueuedCodeHashes = 16;
+    // Codes mailed to one address within any hour; each stays valid until it is used or expires.
+    int MaxCodesPerAddressPerHour = 6;
     int MaxWrongCodeTries = 5;
     std::size_t MaxBodyBytes = 4u * 1024u * 1024u;
     // A request's header must be whole within HeaderTimeout of its first byte (of the connection, for a new one);
@@ -80,12 +86,20 @@ struct BackendSettings
 
     // What one account may hold and how guessing is slowed. Wrong e-mail codes: a client (device) is locked out
     // of an address after MaxWrongCodeTries, an address after MaxWrongCodesPerAddress from all clients together,
-    // a client after MaxWrongCodesPerClient on all addresses; each lock-out ends after CodeLockout.
+    // a client after MaxWrongCodesPerClient on all addresses; each lock-out ends after CodeLockout. The address's
+    // lock-out holds only for clients that have not signed in to it before, so its owner's devices still get in.
     std::size_t MaxMapsPerAccount = 100;
     std::size_t MaxMapBytesPerAccount = 16u * 1024u * 1024u;
     int MaxWrongCodesPerAddress = 20;
     int MaxWrongCodesPerClient = 20;
     std::chrono::seconds CodeLockout{15 * 60};
+    // Guest accounts are free, so the saving of maps is slowed per account and bounded per device as well: the maps
+    // of every account signed in on it, together. The log warns when the data folder passes the size worth
+    // noticing, and again each time it has doubled since.
+    std::size_t MaxMapsSavedPerMinute = 10;
+    std::size_t MaxMapsPerDevice = 300;
+    std::size_t MaxMapBytesPerDevice = 48u * 1024u * 1024u;
+    std::uintmax_t DataFolderNoticeBytes = 1024u * 1024u * 1024u;
     // Live games an account may be seated in, counting those it has left that still run; and how long a game
     // whose human players have all left or been disabled goes on before it is ended.
     std::size_t MaxLiveGamesPerAccount = 5;

@@ -23,8 +23,13 @@ std::string CodeHasher::NewCode()
 
 HashedCode CodeHasher::Hash(std::string_view code) const
 {
+    return Hash(code, crypto::RandomBytes(kSaltBytes));
+}
+
+HashedCode CodeHasher::Hash(std::string_view code, crypto::Bytes salt) const
+{
     HashedCode out;
-    out.Salt = crypto::RandomBytes(kSaltBytes);
+    out.Salt = std::move(salt);
     out.Hash = crypto::Pbkdf2Sha256(code, out.Salt, iterations_, kHashBytes);
     return out;
 }

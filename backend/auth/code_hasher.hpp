@@ -23,6 +23,8 @@ class CodeHasher
     static std::string NewCode();
 
     HashedCode Hash(std::string_view code) const;
+    // With a salt already drawn: the codes pending for one address share theirs, so that one derivation checks all.
+    HashedCode Hash(std::string_view code, crypto::Bytes salt) const;
     bool Matches(std::string_view code, const HashedCode& stored) const;
 
   private:

@@ -20,6 +20,9 @@ namespace {
 constexpr std::string_view kInviteAlphabet = "ABCDEFGHJKMNPQRSTUVWXYZ23456789";
 constexpr std::size_t kInviteLength = 6;
 constexpr std::int32_t kMaxListed = 50;
+// A live lobby opens with these; one whose owner changed them is no longer matched.
+constexpr auto kLiveVisibility = C::GameVisibility::Public;
+constexpr auto kLiveTimePerTurn = C::TimePerTurn::OneMinute;
 
 C::Guid NewGuid()
 {
@@ -330,11 +333,17 @@ LobbyService::Result LobbyService::JoinLocked(const PlayerCard& sender, Lobby& l
     return Succeeded(type);
 }
 
+bool LobbyService::Matchable(const Lobby& lobby, const C::Guid& player)
+{
+    return lobby.Type == C::GameType::Live && lobby.Options.Visibility == kLiveVisibility &&
+           lobby.Options.TimePerTurn == kLiveTimePerTurn && lobby.Members.size() < lobby.Options.MaximumPlayers &&
+           lobby.Kicked.count(player) == 0;
+}
+
 LobbyService::Result LobbyService::LiveJoinLocked(const PlayerCard& sender)
 {
     for (auto& [id, lobby] : lobbies_) {
-        if (lobby.Type == C::GameType::Live && lobby.Options.Visibility == C::GameVisibility::Public &&
-            lobby.Members.size() < lobby.Options.MaximumPlayers) {
+        if (Matchable(lobby, sender.GlobalId)) {
             return JoinLocked(sender, lobby, T::LobbyJoin);
         }
     }
@@ -345,9 +354,9 @@ LobbyService::Result LobbyService::LiveJoinLocked(const PlayerCard& sender)
     options.MapId = lobby.Map.MapGuidId;
     options.MapLongId = lobby.Map.MapId;
     options.MaximumPlayers = static_cast<std::uint32_t>(std::clamp(lobby.Map.MaxPlayers, 2, 4));
-    options.Visibility = C::GameVisibility::Public;
+    options.Visibility = kLiveVisibility;
     options.Mode = C::GameMode::Normal;
-    options.TimePerTurn = C::TimePerTurn::OneMinute;
+    options.TimePerTurn = kLiveTimePerTurn;
     options.VictoryPoints = static_cast<std::uint32_t>(lobby.Map.VictoryPoints > 0 ? lobby.Map.VictoryPoints : 10);
     options.EnableRaids = true;
     options.EnableCulture = true;
@@ -396,6 +405,7 @@ LobbyService::Result LobbyService::Kick(const PlayerCard& sender, const C::Lobby
                      [&](const Member& m) { return m.Card.GlobalId == operation.PlayerId; })) {
         return Refused(T::LobbyKickPlayer, E::LobbyPlayerNotFound, "No such player in the lobby");
     }
+    lobby.Kicked.insert(operation.PlayerId);
     RemoveMember(lobby, operation.PlayerId, C::ForceExitReason::Kicked);
     return Succeeded(T::LobbyKickPlayer);
 }
@@ -558,6 +568,10 @@ void LobbyService::AbortCountdown(Lobby& lobby)
         member.IsReady = member.IsBot;
     }
     Broadcast(lobby, C::LobbyAcceptReadyTimerAbortedEvent{Players(lobby)});
+    // The countdown took the live lobby's one timer: its wait for players begins again.
+    if (lobby.Type == C::GameType::Live) {
+        ArmTimer(lobby, context_.Settings.LiveLobbyWait, false);
+    }
 }
 
 void LobbyService::ArmTimer(Lobby& lobby, std::chrono::milliseconds delay, bool countdown)

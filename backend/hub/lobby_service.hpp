@@ -2,8 +2,11 @@
 // Lobbies and their chat. Only the creator of a custom lobby kicks, edits options, adds computer players, starts
 // and cancels; the owner's start opens the accept-ready countdown and counts as the owner ready, the game starts
 // once every human is ready, and the countdown running out, a cancel or a leave aborts it. A leaving owner hands
-// over to the next human, else the lobby is abandoned. A player is in one lobby at most. A live lobby has no owner:
-// players join it by type, and when its wait ends computer players fill the empty seats and it starts.
+// over to the next human, else the lobby is abandoned. A player is in one lobby at most. A live lobby is opened by
+// the first player who asks for a live game and owned by it; others join it by type, and when its wait ends computer
+// players fill the empty seats and it starts. A countdown that ends without the start begins the wait anew. Live
+// players are matched only into a lobby that can still start as a live game: one with a free seat that keeps the
+// live pace and visibility and has not kicked them.
 //
 // Each operation answers with its result; its events have been sent when it returns. Thread-safe; the timers run
 // on the work context.
@@ -12,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -73,12 +77,14 @@ class LobbyService
         std::vector<Member> Members;
         std::int64_t Timestamp = 0;
         bool Countdown = false;
+        std::set<contract::Guid> Kicked;
         std::unique_ptr<boost::asio::steady_timer> Timer;
         std::uint64_t TimerSerial = 0;
     };
 
     Result JoinLocked(const PlayerCard& sender, Lobby& lobby, contract::OperationType type);
     Result LiveJoinLocked(const PlayerCard& sender);
+    static bool Matchable(const Lobby& lobby, const contract::Guid& player);
     std::optional<Result> CheckFree(const PlayerCard& sender, contract::OperationType type) const;
     Lobby* LobbyOf(const contract::Guid& player);
     // The lobby of the sender when the sender owns it; else the refusal.

@@ -150,12 +150,31 @@ struct Throttle
     int Limit = 0;
 };
 
-// The counters a wrong code of this client on this address adds to: the pair, the address, the client.
-std::vector<Throttle> ThrottlesOf(const ServiceState& state, const std::string& email, const std::string& client)
+// The counters a wrong code of this client on this address adds to: the pair and the client, and the address only
+// for a client that has not signed in to it before, so that strangers' guesses never shut its owner's devices out.
+// The pair comes first.
+std::vector<Throttle> ThrottlesOf(const ServiceState& state, const std::string& email, const std::string& client,
+                                  bool signedInBefore)
 {
-    return {{"ac:" + email + "|" + client, state.settings.MaxWrongCodeTries},
-            {"a:" + email, state.settings.MaxWrongCodesPerAddress},
-            {"c:" + client, state.settings.MaxWrongCodesPerClient}};
+    std::vector<Throttle> throttles = {{"ac:" + email + "|" + client, state.settings.MaxWrongCodeTries},
+                                       {"c:" + client, state.settings.MaxWrongCodesPerClient}};
+    if (!signedInBefore) {
+        throttles.push_back({"a:" + email, state.settings.MaxWrongCodesPerAddress});
+    }
+    return throttles;
+}
+
+bool SignedInBefore(ServiceState& state, const std::string& email, const std::string& client)
+{
+    bool known = false;
+    state.db.Query("SELECT 1 FROM email_codes WHERE email = ? AND active_device = ?", {email, client},
+                   [&](const Row&) { known = true; });
+    if (!known) {
+        state.db.Query("SELECT 1 FROM sessions s JOIN players p ON p.id = s.player_id"
+                       " WHERE p.email = ? AND s.device_id = ? LIMIT 1",
+                       {email, client}, [&](const Row&) { known = true; });
+    }
+    return known;
 }
 
 bool LockedOut(ServiceState& state, const std::vector<Throttle>& throttles, std::int64_t now)
@@ -196,6 +215,47 @@ void CountWrongCode(ServiceState& state, const std::vector<Throttle>& throttles,
     }
 }
 
+constexpr std::int64_t kHour = 3600;
+
+struct PendingCode
+{
+    std::int64_t Id = 0;
+    auth::HashedCode Code;
+};
+
+// The one of the pending codes that `code` is, if any. Codes that share a salt share one derivation.
+const PendingCode* MatchPending(const auth::CodeHasher& codes, std::string_view code,
+                                const std::vector<PendingCode>& pending)
+{
+    std::vector<auth::HashedCode> derived;
+    for (const auto& candidate : pending) {
+        auto under = std::find_if(derived.begin(), derived.end(),
+                                  [&](const auth::HashedCode& d) { return d.Salt == candidate.Code.Salt; });
+        if (under == derived.end()) {
+            derived.push_back(codes.Hash(code, candidate.Code.Salt));
+            under = std::prev(derived.end());
+        }
+        if (crypto::ConstantTimeEquals(under->Hash, candidate.Code.Hash)) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+// Refuses a code past the hourly bound of the address (spent codes count too). Caller holds dbMutex.
+void CheckCodeRate(ServiceState& state, const std::string& email, std::int64_t now)
+{
+    std::int64_t asked = 0;
+    state.db.Query("SELECT count(*) FROM email_pending_codes WHERE email = ? AND requested_at > ?",
+                   {email, now - kHour}, [&](const Row& row) { asked = row.Int(0); });
+    if (asked >= state.settings.MaxCodesPerAddressPerHour) {
+        throw ApiError(E::Undefined,
+                       "At most " + std::to_string(state.settings.MaxCodesPerAddressPerHour) +
+                           " codes are mailed to one address in an hour; use one already sent or try again later",
+                       kTooManyRequests);
+    }
+}
+
 } // namespace
 
 EmailCodeCheck::EmailCodeCheck(ServiceState& state, std::string email, std::string client, const std::string& code)
@@ -207,41 +267,47 @@ EmailCodeCheck::EmailCodeCheck(ServiceState& state, std::string email, std::stri
     if (code.size() > InputBounds::VerificationCode) {
         throw ApiError(E::EmptyVerificationCode, "VerificationCode is longer than 16 characters");
     }
-    const auto throttles = ThrottlesOf(state, email_, client_);
+    std::vector<Throttle> throttles;
     auth::HashedCode active;
-    auth::HashedCode pending;
+    std::vector<PendingCode> pending;
     bool expired = false;
     {
         std::lock_guard lock(state.dbMutex);
         const auto now = state.NowSeconds();
+        throttles = ThrottlesOf(state, email_, client_, SignedInBefore(state, email_, client_));
         if (LockedOut(state, throttles, now)) {
             throw ApiError(E::VerificationCodeIsIncorrect, "Too many wrong codes; try again later");
         }
-        state.db.Query("SELECT active_salt, active_hash, active_device, pending_salt, pending_hash,"
-                       " pending_expires_at FROM email_codes WHERE email = ?",
-                       {email_}, [&](const Row& row) {
+        state.db.Query("SELECT active_salt, active_hash, active_device FROM email_codes WHERE email = ?", {email_},
+                       [&](const Row& row) {
                            // A code once used signs in again only on the device that used it.
                            if (!row.IsNull(2) && row.Text(2) == client_) {
                                active = {row.Bytes(0), row.Bytes(1)};
                            }
-                           if (!row.IsNull(5) && now < row.Int(5)) {
-                               pending = {row.Bytes(3), row.Bytes(4)};
-                           } else if (!row.IsNull(5)) {
+                       });
+        // The newest few stay valid: the hourly bound keeps a stranger's requests from pushing a code out.
+        state.db.Query("SELECT id, salt, hash, expires_at FROM email_pending_codes WHERE email = ? AND hash IS NOT NULL"
+                       " ORDER BY id DESC LIMIT ?",
+                       {email_, static_cast<std::int64_t>(state.settings.MaxCodesPerAddressPerHour)},
+                       [&](const Row& row) {
+                           if (now < row.Int(3)) {
+                               pending.push_back({row.Int(0), {row.Bytes(1), row.Bytes(2)}});
+                           } else {
                                expired = true;
                            }
                        });
     }
     // The same answer whether or not the address has an account: only a code this client may use is looked at.
-    if (pending.Hash.empty() && active.Hash.empty()) {
+    if (pending.empty() && active.Hash.empty()) {
         if (expired) {
             throw ApiError(E::VerificationCodeIsIncorrect, "The code has expired; ask for a new code");
         }
         throw ApiError(E::VerificationCodeNotFound, "No code was sent to this address");
     }
     // The key derivation is the costly part; the database stays free for everyone else meanwhile.
-    if (state.codes.Matches(code, pending)) {
-        pending_ = true;
-        matched_ = pending;
+    if (const auto* used = MatchPending(state.codes, code, pending)) {
+        pendingId_ = used->Id;
+        matched_ = used->Code;
         return;
     }
     if (state.codes.Matches(code, active)) {
@@ -255,17 +321,23 @@ EmailCodeCheck::EmailCodeCheck(ServiceState& state, std::string email, std::stri
 
 void EmailCodeCheck::Spend()
 {
-    if (pending_) {
-        // A newly confirmed code replaces the one used before; only one request may use it.
+    if (pendingId_) {
+        // Only one request may use a code.
         const int changed = state_.db.Execute(
-            "UPDATE email_codes SET active_salt = pending_salt, active_hash = pending_hash, active_device = ?,"
-            " pending_salt = NULL, pending_hash = NULL, pending_expires_at = NULL WHERE email = ? AND pending_hash = ?",
-            {client_, email_, matched_.Hash});
+            "UPDATE email_pending_codes SET hash = NULL WHERE id = ? AND hash IS NOT NULL", {*pendingId_});
         if (changed == 0) {
             throw ApiError(E::VerificationCodeIsIncorrect, "The code has already been used");
         }
+        // The address is proven: the other codes pending for it are spent with this one, which replaces the code
+        // used before as this client's silent sign-in key.
+        state_.db.Execute("UPDATE email_pending_codes SET hash = NULL WHERE email = ?", {email_});
+        state_.db.Execute("INSERT INTO email_codes (email, active_salt, active_hash, active_device) VALUES (?, ?, ?, ?)"
+                          " ON CONFLICT(email) DO UPDATE SET active_salt = excluded.active_salt,"
+                          " active_hash = excluded.active_hash, active_device = excluded.active_device",
+                          {email_, matched_.Salt, matched_.Hash, client_});
     }
-    state_.db.Execute("DELETE FROM code_throttle WHERE key = ?", {ThrottlesOf(state_, email_, client_).front().Key});
+    state_.db.Execute("DELETE FROM code_throttle WHERE key = ?",
+                      {ThrottlesOf(state_, email_, client_, true).front().Key});
 }
 
 HttpReply GuestLogin(ServiceState& state, const Call& call)
@@ -313,17 +385,31 @@ HttpReply ConfirmEmail(ServiceState& state, const Call& call)
 {
     const auto request = ReadBody<C::ConfirmEmailRequest>(call);
     const auto email = NormalisedEmail(request.Email);
-    const auto code = auth::CodeHasher::NewCode();
-    const auto hashed = state.codes.Hash(code);
-    const auto expires = state.NowSeconds() + state.settings.CodeLifetime.count();
+    std::optional<crypto::Bytes> salt;
     {
         std::lock_guard lock(state.dbMutex);
-        // The counts of wrong codes stay: a new code does not lift a lock-out.
+        const auto now = state.NowSeconds();
+        // Spent and expired codes are kept an hour, for the count of codes mailed.
         state.db.Execute(
-            "INSERT INTO email_codes (email, pending_salt, pending_hash, pending_expires_at) VALUES (?, ?, ?, ?)"
-            " ON CONFLICT(email) DO UPDATE SET pending_salt = excluded.pending_salt,"
-            " pending_hash = excluded.pending_hash, pending_expires_at = excluded.pending_expires_at",
-            {email, hashed.Salt, hashed.Hash, expires});
+            "DELETE FROM email_pending_codes WHERE requested_at <= ? AND (hash IS NULL OR expires_at <= ?)",
+            {now - kHour, now});
+        CheckCodeRate(state, email, now);
+        state.db.Query("SELECT salt FROM email_pending_codes WHERE email = ? AND hash IS NOT NULL AND expires_at > ?"
+                       " ORDER BY id DESC LIMIT 1",
+                       {email, now}, [&](const Row& row) { salt = row.Bytes(0); });
+    }
+    const auto code = auth::CodeHasher::NewCode();
+    const auto hashed = salt ? state.codes.Hash(code, std::move(*salt)) : state.codes.Hash(code);
+    const auto now = state.NowSeconds();
+    const auto expires = now + state.settings.CodeLifetime.count();
+    {
+        std::lock_guard lock(state.dbMutex);
+        // Again: requests side by side may all have passed the first look while their keys were derived.
+        CheckCodeRate(state, email, now);
+        // A new code leaves the pending ones valid, and the counts of wrong codes stay: it lifts no lock-out.
+        state.db.Execute("INSERT INTO email_pending_codes (email, salt, hash, requested_at, expires_at)"
+                         " VALUES (?, ?, ?, ?, ?)",
+                         {email, hashed.Salt, hashed.Hash, now, expires});
     }
     C::ConfirmEmailResponseWrapper response;
     response.Response.Email = email;

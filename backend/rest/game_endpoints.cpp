@@ -1,5 +1,8 @@
 // The Game and Config controllers: game history, preset and player maps, saving a map, the meta configuration.
 #include <charconv>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 #include "backend/rest/bounded_text.hpp"
 #include "backend/rest/map_playability.hpp"
@@ -86,6 +89,54 @@ void CheckMapName(const std::string& name)
     if (name.find_first_not_of(" \t\r\n\f\v") != std::string::npos && !BoundedText(name, InputBounds::MapName)) {
         throw ApiError(E::EmptyName, "Name must hold at most " + std::to_string(InputBounds::MapName) +
                                          " characters and no control characters");
+    }
+}
+
+std::string MiB(std::size_t bytes)
+{
+    return std::to_string(bytes / (1024 * 1024)) + " MiB";
+}
+
+// Refuses a map of `bytes` past the account's saves of the last minute, or past what the account, or every account
+// signed in on the caller's device, may keep. Caller holds dbMutex.
+void CheckMapRoom(ServiceState& state, const auth::AccessClaims& caller, std::size_t bytes)
+{
+    const auto& settings = state.settings;
+    std::int64_t count = 0, stored = 0, recent = 0;
+    state.db.Query("SELECT count(*), coalesce(sum(bytes), 0), coalesce(sum(saved_at > ?), 0) FROM maps"
+                   " WHERE player_id = ?",
+                   {state.NowSeconds() - 60, caller.PlayerId}, [&](const Row& row) {
+                       count = row.Int(0);
+                       stored = row.Int(1);
+                       recent = row.Int(2);
+                   });
+    if (static_cast<std::size_t>(recent) >= settings.MaxMapsSavedPerMinute) {
+        throw ApiError(E::Undefined,
+                       "An account saves at most " + std::to_string(settings.MaxMapsSavedPerMinute) +
+                           " maps a minute; try again shortly",
+                       kTooManyRequests);
+    }
+    if (static_cast<std::size_t>(count) >= settings.MaxMapsPerAccount) {
+        throw ApiError(E::Undefined,
+                       "An account keeps at most " + std::to_string(settings.MaxMapsPerAccount) + " maps");
+    }
+    if (static_cast<std::size_t>(stored) + bytes > settings.MaxMapBytesPerAccount) {
+        throw ApiError(E::Undefined,
+                       "The account's maps would pass " + MiB(settings.MaxMapBytesPerAccount) + " in all");
+    }
+    state.db.Query("SELECT count(*), coalesce(sum(bytes), 0) FROM maps"
+                   " WHERE player_id IN (SELECT player_id FROM sessions WHERE device_id = ?)",
+                   {caller.DeviceId}, [&](const Row& row) {
+                       count = row.Int(0);
+                       stored = row.Int(1);
+                   });
+    if (static_cast<std::size_t>(count) >= settings.MaxMapsPerDevice) {
+        throw ApiError(E::Undefined, "The accounts of this device keep at most " +
+                                         std::to_string(settings.MaxMapsPerDevice) + " maps together");
+    }
+    if (static_cast<std::size_t>(stored) + bytes > settings.MaxMapBytesPerDevice) {
+        throw ApiError(E::Undefined, "The maps of this device's accounts would pass " +
+                                         MiB(settings.MaxMapBytesPerDevice) + " in all");
     }
 }
 
@@ -254,30 +305,43 @@ HttpReply SaveMap(ServiceState& state, const Call& call)
     }
     const auto details = C::write_json(map);
     const auto summary = C::write_json(ListItemOf(map));
-    std::lock_guard lock(state.dbMutex);
-    std::int64_t count = 0;
-    std::int64_t bytes = 0;
-    state.db.Query("SELECT count(*), coalesce(sum(bytes), 0) FROM maps WHERE player_id = ?", {call.Caller->PlayerId},
-                   [&](const Row& row) {
-                       count = row.Int(0);
-                       bytes = row.Int(1);
-                   });
-    if (static_cast<std::size_t>(count) >= state.settings.MaxMapsPerAccount) {
-        throw ApiError(E::Undefined,
-                       "An account keeps at most " + std::to_string(state.settings.MaxMapsPerAccount) + " maps");
+    {
+        std::lock_guard lock(state.dbMutex);
+        CheckMapRoom(state, *call.Caller, details.size());
+        state.db.Execute(
+            "INSERT INTO maps (guid, player_id, details, summary, bytes, saved_at) VALUES (?, ?, ?, ?, ?, ?)",
+            {map.MapGuidId.ToString(), call.Caller->PlayerId, details, summary,
+             static_cast<std::int64_t>(details.size()), state.NowSeconds()});
+        map.MapId = state.db.LastInsertId();
     }
-    if (static_cast<std::size_t>(bytes) + details.size() > state.settings.MaxMapBytesPerAccount) {
-        throw ApiError(E::Undefined, "The account's maps would pass " +
-                                         std::to_string(state.settings.MaxMapBytesPerAccount / (1024 * 1024)) +
-                                         " MiB in all");
-    }
-    state.db.Execute(
-        "INSERT INTO maps (guid, player_id, details, summary, bytes) VALUES (?, ?, ?, ?, ?)",
-        {map.MapGuidId.ToString(), call.Caller->PlayerId, details, summary, static_cast<std::int64_t>(details.size())});
-    map.MapId = state.db.LastInsertId();
+    NoteDataFolderSize(state);
     C::SaveMapResponse response;
     response.GameMapDetails = map;
     return Reply(response);
+}
+
+void NoteDataFolderSize(ServiceState& state)
+{
+    const auto& folder = state.settings.DataFolder;
+    if (folder.empty() || !state.settings.Log) {
+        return;
+    }
+    // A look that fails counts what it saw: the map is stored whatever the look finds.
+    std::uintmax_t size = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code unreadable;
+        const auto bytes = entry->is_regular_file(unreadable) ? entry->file_size(unreadable) : 0;
+        size += unreadable ? 0 : bytes;
+    }
+    auto seen = state.folderNoticeAt.load();
+    const auto noticeAt = seen != 0 ? seen : std::max<std::uintmax_t>(1, state.settings.DataFolderNoticeBytes);
+    // One warning for each doubling, from whichever request finds it first.
+    if (size >= noticeAt && state.folderNoticeAt.compare_exchange_strong(seen, size * 2)) {
+        state.settings.Log(fmt::format("Warning: the data folder {} holds {} MiB, past the {} MiB worth noticing",
+                                       folder.string(), size / (1024 * 1024), noticeAt / (1024 * 1024)));
+    }
 }
 
 void RequirePlayer(ServiceState& state, std::int64_t playerId)

@@ -327,6 +327,7 @@ void PurgeDueAccounts(ServiceState& state)
         storage::Transaction transaction(state.db);
         for (const auto& due : removed) {
             state.db.Execute("DELETE FROM email_codes WHERE email = ?", {due.Email});
+            state.db.Execute("DELETE FROM email_pending_codes WHERE email = ?", {due.Email});
             state.db.Execute("DELETE FROM refresh_tokens WHERE session_id IN"
                              " (SELECT id FROM sessions WHERE player_id = ?)",
                              {due.Id});

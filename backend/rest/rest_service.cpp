@@ -18,11 +18,15 @@ namespace {
 namespace C = contract;
 using Handler = HttpReply (*)(ServiceState&, const Call&);
 
+// Whether an action derives an e-mail code's key, and so runs on the derivation pool.
+enum class Cost : bool { Light, Derives };
+
 struct Route
 {
     C::RestAction Action;
     bool SignedIn;
     Handler Run;
+    Cost Weight = Cost::Light;
 };
 
 const std::array<Route, 28>& Routes()
@@ -31,8 +35,8 @@ const std::array<Route, 28>& Routes()
         {C::AuthActions::GuestLogin, false, GuestLogin},
         {C::AuthActions::LoginWithFirebase, false, LoginWithIdentityService},
         {C::AuthActions::LoginWithGoogle, false, LoginWithIdentityService},
-        {C::AuthActions::LoginWithEmail, false, LoginWithEmail},
-        {C::AuthActions::ConfirmEmail, false, ConfirmEmail},
+        {C::AuthActions::LoginWithEmail, false, LoginWithEmail, Cost::Derives},
+        {C::AuthActions::ConfirmEmail, false, ConfirmEmail, Cost::Derives},
         {C::AuthActions::RefreshToken, false, RefreshToken},
         {C::AuthActions::Logout, true, Logout},
         {C::PlayerActions::GetPlayerProfile, true, GetPlayerProfile},
@@ -41,7 +45,7 @@ const std::array<Route, 28>& Routes()
         {C::PlayerActions::UpdatePlayerCity, true, UpdatePlayerCity},
         {C::PlayerActions::UpdatePlayerColor, true, UpdatePlayerColor},
         {C::PlayerActions::UpdatePlayerCountry, true, UpdatePlayerCountry},
-        {C::PlayerActions::UpdatePlayerEmail, true, UpdatePlayerEmail},
+        {C::PlayerActions::UpdatePlayerEmail, true, UpdatePlayerEmail, Cost::Derives},
         {C::PlayerActions::GetPlayerItems, true, GetPlayerItems},
         {C::PlayerActions::SelectPlayerItem, true, SelectPlayerItem},
         {C::PlayerActions::DeletePlayer, true, DeletePlayer},
@@ -107,6 +111,38 @@ std::string_view BearerOf(std::string_view header)
     return header.substr(prefix.size());
 }
 
+struct Routed
+{
+    const Route* Action = nullptr;
+    std::optional<auth::AccessClaims> Caller;
+    std::optional<HttpReply> Answer; // set when the request is answered without running an action
+};
+
+// Runs the action; a refusal or failure becomes its error reply.
+HttpReply Run(ServiceState& state, Handler action, const HttpRequest& request, std::optional<auth::AccessClaims> caller)
+{
+    std::string_view query;
+    if (const auto at = request.Target.find('?'); at != std::string::npos) {
+        query = std::string_view(request.Target).substr(at + 1);
+    }
+    Call call{request, std::move(caller), query};
+    try {
+        auto reply = action(state, call);
+        if (call.Caller && reply.PlayerId == 0) {
+            reply.PlayerId = call.Caller->PlayerId;
+        }
+        return reply;
+    } catch (const ApiError& error) {
+        auto reply =
+            ErrorReply(error.Status() != 0 ? error.Status() : StatusFor(error.Type()), error.Type(), error.what());
+        reply.PlayerId = call.Caller ? call.Caller->PlayerId : 0;
+        return reply;
+    } catch (const std::exception&) {
+        // The inner detail stays on this side.
+        return ErrorReply(500, C::MetaErrorsType::OperationFailed, "The operation failed");
+    }
+}
+
 void PurgeQuietly(ServiceState& state)
 {
     try {
@@ -135,7 +171,8 @@ ServiceState::ServiceState(const BackendSettings& s)
                                   : auth::TokenService::LoadOrCreateKey(s.DataFolder / "token.key")),
       codes(s.CodeHashIterations), catalogue(meta::MetaCatalogue::FromAssets(s.AssetsRoot)),
       rules(app::config::BuildRulesConfig(app::config::LoadMetaData(platform::assets::TextAssetStore(s.AssetsRoot)))),
-      guestAccounts(s.GuestAccountBurst, s.GuestAccountsPerSecond)
+      guestAccounts(s.GuestAccountBurst, s.GuestAccountsPerSecond),
+      derivations(s.CodeHashThreads, s.MaxQueuedCodeHashes)
 {
     if (!settings.Clock) {
         settings.Clock = [] { return std::chrono::system_clock::now(); };
@@ -157,6 +194,7 @@ RestService::RestService(const BackendSettings& settings)
     HashStoredDeviceIds(*state_);
     StorePresetMaps(*state_);
     SummariseStoredMaps(*state_);
+    NoteDataFolderSize(*state_);
 }
 
 RestService::~RestService() = default;
@@ -181,70 +219,86 @@ std::variant<auth::AccessClaims, HttpReply> RestService::Authenticate(std::strin
     return claims;
 }
 
-HttpReply RestService::Handle(const HttpRequest& request)
+namespace {
+
+// The action of the request with its caller, or the answer when there is none to run.
+Routed RouteOf(RestService& service, ServiceState& state, const HttpRequest& request)
 {
-    PurgeQuietly(*state_);
-    const auto queryAt = request.Target.find('?');
+    PurgeQuietly(state);
+    Routed routed;
     std::string_view path(request.Target);
-    std::string_view query;
-    if (queryAt != std::string::npos) {
-        query = path.substr(queryAt + 1);
-        path = path.substr(0, queryAt);
-    }
+    path = path.substr(0, path.find('?'));
     while (path.size() > 1 && path.back() == '/') {
         path.remove_suffix(1);
     }
     if (path == "/" + std::string(C::kHealthPath)) {
         if (request.Method != C::HttpMethodText(C::kHealthMethod)) {
-            return ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
+            routed.Answer = ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
+            return routed;
         }
         HttpReply reply;
         reply.ContentType = "text/plain; charset=utf-8";
         reply.Body = std::string(C::kHealthyReply);
-        return reply;
+        routed.Answer = std::move(reply);
+        return routed;
     }
-    const Route* route = nullptr;
     for (const auto& candidate : Routes()) {
         const auto& action = candidate.Action;
         if (path.size() == 2 + action.Controller.size() + action.Name.size() && path[0] == '/' &&
             path.substr(1, action.Controller.size()) == action.Controller &&
             path[1 + action.Controller.size()] == '/' && path.substr(2 + action.Controller.size()) == action.Name) {
-            route = &candidate;
+            routed.Action = &candidate;
             break;
         }
     }
-    if (route == nullptr) {
-        return ErrorReply(404, C::MetaErrorsType::Undefined, "Not found");
+    if (routed.Action == nullptr) {
+        routed.Answer = ErrorReply(404, C::MetaErrorsType::Undefined, "Not found");
+    } else if (routed.Action->Run == nullptr) {
+        routed.Answer = ErrorReply(501, C::MetaErrorsType::Undefined, "Not implemented by the local back end");
+    } else if (request.Method != C::HttpMethodText(routed.Action->Action.Method)) {
+        routed.Answer = ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
+    } else if (routed.Action->SignedIn) {
+        auto caller = service.Authenticate(request.Authorization);
+        if (auto* refusal = std::get_if<HttpReply>(&caller)) {
+            routed.Answer = std::move(*refusal);
+        } else {
+            routed.Caller = std::move(std::get<auth::AccessClaims>(caller));
+        }
     }
-    if (route->Run == nullptr) {
-        return ErrorReply(501, C::MetaErrorsType::Undefined, "Not implemented by the local back end");
-    }
-    if (request.Method != C::HttpMethodText(route->Action.Method)) {
-        return ErrorReply(405, C::MetaErrorsType::Undefined, "Method not allowed");
-    }
-    Call call{request, std::nullopt, query};
+    return routed;
+}
+
+} // namespace
+
+void RestService::Handle(HttpRequest request, std::function<void(HttpReply)> done)
+{
+    Routed routed;
     try {
-        if (route->SignedIn) {
-            auto caller = Authenticate(request.Authorization);
-            if (auto* refusal = std::get_if<HttpReply>(&caller)) {
-                return std::move(*refusal);
-            }
-            call.Caller = std::move(std::get<auth::AccessClaims>(caller));
-        }
-        auto reply = route->Run(*state_, call);
-        if (call.Caller && reply.PlayerId == 0) {
-            reply.PlayerId = call.Caller->PlayerId;
-        }
-        return reply;
-    } catch (const ApiError& error) {
-        auto reply =
-            ErrorReply(error.Status() != 0 ? error.Status() : StatusFor(error.Type()), error.Type(), error.what());
-        reply.PlayerId = call.Caller ? call.Caller->PlayerId : 0;
-        return reply;
+        routed = RouteOf(*this, *state_, request);
     } catch (const std::exception&) {
-        // The inner detail stays on this side.
-        return ErrorReply(500, C::MetaErrorsType::OperationFailed, "The operation failed");
+        routed.Answer = ErrorReply(500, C::MetaErrorsType::OperationFailed, "The operation failed");
     }
+    if (routed.Answer) {
+        done(std::move(*routed.Answer));
+        return;
+    }
+    if (routed.Action->Weight == Cost::Light) {
+        done(Run(*state_, routed.Action->Run, request, std::move(routed.Caller)));
+        return;
+    }
+    // `done` is called once, by the job or, when the queue refuses it, here.
+    auto reply = std::make_shared<std::function<void(HttpReply)>>(std::move(done));
+    const bool queued = state_->derivations.TrySubmit(
+        [state = state_.get(), run = routed.Action->Run, reply, request = std::move(request),
+         caller = std::move(routed.Caller)]() mutable { (*reply)(Run(*state, run, request, std::move(caller))); });
+    if (!queued) {
+        (*reply)(ErrorReply(503, C::MetaErrorsType::Undefined, "The server is busy checking codes; try again shortly"));
+    }
+}
+
+void RestService::WaitForDeferredReplies()
+{
+    state_->derivations.WaitUntilIdle();
 }
 
 } // namespace backend::rest

@@ -2,6 +2,7 @@
 // Every REST endpoint of the back end: routes a request to its action, checks the bearer where the action needs
 // one, reads the body with the contract's codecs and answers with the envelope or an ErrorDescription. Thread-safe:
 // database work is serialised inside.
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <variant>
@@ -24,8 +25,12 @@ class RestService
     RestService(const RestService&) = delete;
     RestService& operator=(const RestService&) = delete;
 
-    // Never throws: a failure inside becomes 500 OperationFailed without detail.
-    HttpReply Handle(const HttpRequest& request);
+    // Answers through `done`, called once: on the calling thread, or, for the actions that check or make an e-mail
+    // code, on a thread of the code-derivation pool (503 when its queue is full), so that the server's threads
+    // never wait for a key derivation. Never throws: a failure inside becomes 500 OperationFailed without detail.
+    void Handle(HttpRequest request, std::function<void(HttpReply)> done);
+    // Returns once every answer Handle left to the derivation pool has been given.
+    void WaitForDeferredReplies();
 
     // The caller of an "Authorization" header: a valid access token of an open sign-in session, else the 401
     // answer. Thread-safe.

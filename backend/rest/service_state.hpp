@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "backend/auth/code_hasher.hpp"
+#include "backend/auth/derivation_pool.hpp"
 #include "backend/auth/token_service.hpp"
 #include "backend/backend_settings.hpp"
 #include "backend/meta/meta_catalogue.hpp"
@@ -26,8 +27,8 @@
 
 namespace backend::rest {
 
-// A refusal with its error number; the router turns it into the status (the error's own, unless one is given) and
-// ErrorDescription body.
+// A refusal with its error number; the router turns it into the status and ErrorDescription body. The status
+// follows from the number unless one is given.
 class ApiError : public std::runtime_error
 {
   public:
@@ -42,6 +43,8 @@ class ApiError : public std::runtime_error
     contract::MetaErrorsType type_;
     int status_;
 };
+
+inline constexpr int kTooManyRequests = 429;
 
 // Bounds of the texts a client sends. Sign-in strings are a client's own identifiers: a UUID device id, a version
 // like "1.2.3-45", a language tag; the bounds leave room for any honest client and keep tokens and headers small.
@@ -75,8 +78,11 @@ struct ServiceState
     // Called without the database lock.
     std::function<void(std::int64_t sessionId)> sessionEnded;
     std::function<void(const std::string& globalId)> playerRemoved;
-    std::atomic<std::int64_t> purgedAt{-1}; // the clock second of the last look for due account deletions
-    GuestRate guestAccounts;                // new guest accounts
+    std::atomic<std::int64_t> purgedAt{-1};        // the clock second of the last look for due account deletions
+    std::atomic<std::uintmax_t> folderNoticeAt{0}; // the data folder size of the next warning; 0 until first looked
+    GuestRate guestAccounts;                       // new guest accounts
+    // Last, so that its threads end before the state their jobs use.
+    auth::DerivationPool derivations;
 
     std::int64_t NowSeconds() const;
     // The stored form of a guest's device id.
@@ -171,9 +177,9 @@ void SummariseStoredMaps(ServiceState& state);
 // Account helpers shared by sign-in and profile actions (callers hold dbMutex unless said otherwise).
 void RequirePlayer(ServiceState& state, std::int64_t playerId);
 
-// An e-mail code checked for `client` (the device that sends it). Takes the database lock itself and derives the
-// code's key outside it. On success the code is marked used by this client; any refusal throws ApiError, and a
-// wrong code counts against the address and the client.
+// An e-mail code checked for `client` (the device that sends it): one of the address's pending codes, or the one
+// this client used before. Takes the database lock itself and derives the code's key outside it. Any refusal throws
+// ApiError, and a wrong code counts against the client, the pair and, for a client new to the address, the address.
 class EmailCodeCheck
 {
   public:
@@ -186,9 +192,13 @@ class EmailCodeCheck
     ServiceState& state_;
     std::string email_;
     std::string client_;
-    bool pending_ = false;
+    std::optional<std::int64_t> pendingId_; // the pending code that matched, if it was not the standing one
     auth::HashedCode matched_;
 };
+
+// Warns in the log when the data folder has passed the size worth noticing (once per doubling); a memory
+// database has no folder. Call without the database lock.
+void NoteDataFolderSize(ServiceState& state);
 
 // Removes the accounts whose deletion time has passed: their sign-ins, maps, items, codes and profile. The
 // history rows of the other players keep the game. Takes the database lock itself.

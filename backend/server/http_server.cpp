@@ -146,35 +146,13 @@ class Session : public std::enable_shared_from_this<Session>
                 return;
             }
         } catch (const std::exception& failure) {
-            // One request's failure ends that request only; the detail goes to the log, never to the client.
-            if (settings_.Log) {
-                settings_.Log(fmt::format("{} {} failed: {}", line.Method, line.Path, failure.what()));
-            }
             if (handedOver_) {
+                LogFailure(line, failure);
                 return; // the stream went to the hub session, which owns it whatever became of it
             }
-            *reply = {};
-            reply->result(http::status::internal_server_error);
-            reply->set(http::field::content_type, "application/json; charset=utf-8");
-            reply->body() = ErrorBody(14, "The operation failed");
-            line.KeepAlive = false;
+            Fail(*reply, line, failure);
         }
-        reply->version(11);
-        reply->keep_alive(line.KeepAlive);
-        reply->prepare_payload();
-        LogLine(line.Method, line.Path, reply->result_int(), started, line.PlayerId);
-        stream_.expires_after(settings_.ReadTimeout);
-        http::async_write(stream_, *reply,
-                          [self = shared_from_this(), reply](beast::error_code writeError, std::size_t) {
-                              if (writeError || !reply->keep_alive()) {
-                                  self->Close();
-                                  return;
-                              }
-                              if (self->place_) {
-                                  self->place_->Answered();
-                              }
-                              self->Read(false);
-                          });
+        Write(std::move(reply), line, started);
     }
 
     struct RequestLine
@@ -185,7 +163,8 @@ class Session : public std::enable_shared_from_this<Session>
         bool KeepAlive = false;
     };
 
-    // Fills the reply of one read; true when the connection went to the hub instead.
+    // Fills the reply of one read; true when the service answers later (OnServiced) or the connection went to the
+    // hub instead.
     bool Answer(beast::error_code error, http::response<http::string_body>& reply, RequestLine& line,
                 std::chrono::steady_clock::time_point started)
     {
@@ -223,18 +202,73 @@ class Session : public std::enable_shared_from_this<Session>
         }
         rest::HttpRequest in{line.Method, fullTarget, std::string(authorization.data(), authorization.size()),
                              std::move(request.body())};
-        const auto out = service_.Handle(in);
+        // The answer may come on another thread: it is handed back to this connection's strand.
+        service_.Handle(std::move(in), [self = shared_from_this(), executor = stream_.get_executor(), line,
+                                        started](rest::HttpReply out) mutable {
+            asio::post(executor, [self = std::move(self), out = std::move(out), line = std::move(line), started] {
+                self->OnServiced(out, line, started);
+            });
+        });
+        return true;
+    }
+
+    void OnServiced(const rest::HttpReply& out, RequestLine line, std::chrono::steady_clock::time_point started)
+    {
+        auto reply = std::make_shared<http::response<http::string_body>>();
         line.PlayerId = out.PlayerId;
-        reply.result(static_cast<unsigned>(out.Status));
-        reply.set(http::field::content_type, out.ContentType);
-        for (const auto& [name, value] : out.Headers) {
-            if (value.size() > kMaxReplyHeaderValue) {
-                throw std::length_error(fmt::format("the reply header {} would hold {} bytes", name, value.size()));
+        try {
+            reply->result(static_cast<unsigned>(out.Status));
+            reply->set(http::field::content_type, out.ContentType);
+            for (const auto& [name, value] : out.Headers) {
+                if (value.size() > kMaxReplyHeaderValue) {
+                    throw std::length_error(fmt::format("the reply header {} would hold {} bytes", name, value.size()));
+                }
+                reply->set(name, value);
             }
-            reply.set(name, value);
+            reply->body() = out.Body;
+        } catch (const std::exception& failure) {
+            Fail(*reply, line, failure);
         }
-        reply.body() = out.Body;
-        return false;
+        Write(std::move(reply), line, started);
+    }
+
+    // One request's failure ends that request only; the detail goes to the log, never to the client.
+    void Fail(http::response<http::string_body>& reply, RequestLine& line, const std::exception& failure) const
+    {
+        LogFailure(line, failure);
+        reply = {};
+        reply.result(http::status::internal_server_error);
+        reply.set(http::field::content_type, "application/json; charset=utf-8");
+        reply.body() = ErrorBody(14, "The operation failed");
+        line.KeepAlive = false;
+    }
+
+    void LogFailure(const RequestLine& line, const std::exception& failure) const
+    {
+        if (settings_.Log) {
+            settings_.Log(fmt::format("{} {} failed: {}", line.Method, line.Path, failure.what()));
+        }
+    }
+
+    void Write(std::shared_ptr<http::response<http::string_body>> reply, const RequestLine& line,
+               std::chrono::steady_clock::time_point started)
+    {
+        reply->version(11);
+        reply->keep_alive(line.KeepAlive);
+        reply->prepare_payload();
+        LogLine(line.Method, line.Path, reply->result_int(), started, line.PlayerId);
+        stream_.expires_after(settings_.ReadTimeout);
+        http::async_write(stream_, *reply,
+                          [self = shared_from_this(), reply](beast::error_code writeError, std::size_t) {
+                              if (writeError || !reply->keep_alive()) {
+                                  self->Close();
+                                  return;
+                              }
+                              if (self->place_) {
+                                  self->place_->Answered();
+                              }
+                              self->Read(false);
+                          });
     }
 
     void LogLine(const std::string& method, const std::string& path, unsigned status,
@@ -409,6 +443,8 @@ void HttpServer::Stop()
         }
     }
     impl_->threads.clear();
+    // Answers still being made hold their connections: they are handed to the context before it goes.
+    impl_->service.WaitForDeferredReplies();
 }
 
 } // namespace backend::server

@@ -94,12 +94,39 @@ DELETE FROM game_history WHERE player_id NOT IN (SELECT id FROM players);
 CREATE INDEX game_history_by_player ON game_history(player_id);
 )";
 
+// An address holds several pending codes, each valid until it is used or expires; a spent one stays, without its
+// hash, for the hourly count of codes mailed to the address. A code of an older database counts as asked long ago.
+constexpr std::string_view kPendingCodes = R"(
+CREATE TABLE email_pending_codes (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    email TEXT NOT NULL,
+    salt BLOB NOT NULL,
+    hash BLOB,
+    requested_at INTEGER NOT NULL,
+    expires_at INTEGER NOT NULL
+);
+CREATE INDEX email_pending_codes_by_email ON email_pending_codes(email, requested_at);
+CREATE INDEX email_pending_codes_by_age ON email_pending_codes(requested_at);
+INSERT INTO email_pending_codes (email, salt, hash, requested_at, expires_at)
+    SELECT email, pending_salt, pending_hash, 0, pending_expires_at FROM email_codes
+    WHERE pending_hash IS NOT NULL AND pending_salt IS NOT NULL AND pending_expires_at IS NOT NULL;
+UPDATE email_codes SET pending_salt = NULL, pending_hash = NULL, pending_expires_at = NULL;
+)";
+
+// Maps know when they were saved, for the bound on saves a minute; sessions are found by device, for the bound on
+// the maps of a device.
+constexpr std::string_view kMapRates = R"(
+ALTER TABLE maps ADD COLUMN saved_at INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX sessions_by_device ON sessions(device_id);
+)";
+
 } // namespace
 
 const std::vector<Migration>& Migrations()
 {
-    static const std::vector<Migration> list = {
-        {1, kAccounts}, {2, kItemsMapsHistory}, {3, kBoundsAndThrottles}, {4, kHistoryReferences}};
+    static const std::vector<Migration> list = {{1, kAccounts},           {2, kItemsMapsHistory},
+                                                {3, kBoundsAndThrottles}, {4, kHistoryReferences},
+                                                {5, kPendingCodes},       {6, kMapRates}};
     return list;
 }
 

@@ -383,6 +383,90 @@ TEST_F(LimitsTest, AnAccountKeepsABoundedNumberAndSizeOfMaps)
     }
 }
 
+TEST_F(LimitsTest, MapsSavedAreBoundedPerMinuteAndPerDevice)
+{
+    Start();
+    const auto preset = PresetMap(Guest("device-p"));
+    const auto body = C::write_json(SaveOf(preset));
+    const auto stored = C::write_json(preset).size();
+    // Two e-mail accounts signed in on one device each try three maps; then another device's guest saves one.
+    struct Row
+    {
+        const char* name;
+        std::function<void(backend::BackendSettings&)> bound;
+        std::size_t savedByFirst;
+        std::size_t savedBySecond;
+        int refusal;
+    };
+    const std::vector<Row> rows = {
+        {"two a minute", [](auto& s) { s.MaxMapsSavedPerMinute = 2; }, 2, 2, 429},
+        {"four on the device", [](auto& s) { s.MaxMapsPerDevice = 4; }, 3, 1, 400},
+        {"the device's bytes", [&](auto& s) { s.MaxMapBytesPerDevice = 2 * stored + stored / 2; }, 2, 0, 400},
+    };
+    for (const auto& row : rows) {
+        bh_test::TestBackend server;
+        row.bound(server.settings);
+        server.Start();
+        const auto signIn = [&](const std::string& device, const std::string& email) {
+            bh_test::Send(server.Port(), "POST", kAuth + "ConfirmEmail", json{{"Email", email}}.dump());
+            auto login = bh_test::Send(server.Port(), "POST", kAuth + "LoginWithEmail",
+                                       EmailLoginJson(device, email, server.outbox.CodeFor(email)).dump());
+            EXPECT_EQ(login.Status, 200) << row.name;
+            return login.Headers["Authorization"];
+        };
+        const auto save = [&](const std::string& access, std::size_t tries) {
+            std::size_t saved = 0;
+            for (std::size_t i = 0; i < tries; ++i) {
+                const auto result = bh_test::Send(server.Port(), "POST", kGame + "SaveMap", body, access);
+                saved += result.Status == 200 ? 1 : 0;
+                EXPECT_TRUE(result.Status == 200 || result.Status == row.refusal) << row.name << ": " << result.Body;
+            }
+            return saved;
+        };
+        const auto first = signIn("shared-device", "first@example.org");
+        const auto second = signIn("shared-device", "second@example.org");
+        EXPECT_EQ(save(first, 3), row.savedByFirst) << row.name;
+        EXPECT_EQ(save(second, 3), row.savedBySecond) << row.name;
+        auto elsewhere = bh_test::Send(server.Port(), "POST", kAuth + "GuestLogin", LoginJson("own-device").dump());
+        EXPECT_EQ(save(elsewhere.Headers["Authorization"], 1), 1u) << row.name;
+        server.Advance(std::chrono::seconds(61));
+        EXPECT_EQ(save(first, 1), row.refusal == 429 ? 1u : 0u) << row.name << ", a minute later";
+    }
+}
+
+TEST_F(LimitsTest, TheLogWarnsOnceTheDataFolderPassesTheSizeWorthNoticing)
+{
+    const auto folder = std::filesystem::path(BH_BINARY_DIR) / "limits_test_notice";
+    const auto warnings = [](const bh_test::TestBackend& server) {
+        const auto log = server.Log();
+        return std::count_if(log.begin(), log.end(), [](const std::string& line) {
+            return line.find("Warning: the data folder") != std::string::npos;
+        });
+    };
+    for (const bool small : {false, true}) {
+        std::filesystem::remove_all(folder);
+        bh_test::TestBackend server(folder);
+        if (small) {
+            server.settings.DataFolderNoticeBytes = 1;
+        }
+        server.Start();
+        const auto login = bh_test::Send(server.Port(), "POST", kAuth + "GuestLogin", LoginJson("device-w").dump());
+        const auto access = login.Headers.at("Authorization");
+        const auto presets =
+            Payload<C::GetPresetMapsResponse>(bh_test::Send(server.Port(), "GET", kGame + "GetPresetMaps", "", access));
+        ASSERT_FALSE(presets.Maps.empty());
+        const auto map = Payload<C::GetGameMapDetailsResponse>(
+                             bh_test::Send(server.Port(), "POST", kGame + "GetGameMapDetails",
+                                           json{{"MapId", presets.Maps.at(0).MapId}}.dump(), access))
+                             .GameMapDetails.value();
+        EXPECT_EQ(bh_test::Send(server.Port(), "POST", kGame + "SaveMap", C::write_json(SaveOf(map)), access).Status,
+                  200);
+        // Past the size at the start; one map more does not double the folder.
+        EXPECT_EQ(warnings(server), small ? 1 : 0);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(LimitsTest, LogoutEndsThatSessionEvenWhenTheDeviceSignsInAgain)
 {
     Start();
@@ -449,6 +533,8 @@ TEST_F(LimitsTest, WrongCodesLockOutPerAddressAndPerClientUntilTheLockOutEnds)
     };
     for (const auto& row : rows) {
         bh_test::TestBackend server;
+        // Each wrong try asks a code of its own first.
+        server.settings.MaxCodesPerAddressPerHour = 100;
         server.Start();
         const auto send = [&](const std::string& client, const std::string& email, const std::string& code) {
             return bh_test::Send(server.Port(), "POST", kAuth + "LoginWithEmail",
@@ -474,6 +560,48 @@ TEST_F(LimitsTest, WrongCodesLockOutPerAddressAndPerClientUntilTheLockOutEnds)
         const auto after = newCode(row.victimAddress);
         EXPECT_EQ(send(row.victimClient, row.victimAddress, after).Status, 200) << row.name;
     }
+}
+
+TEST_F(LimitsTest, CodesMailedToAnAddressStayValidUpToTheHourlyBound)
+{
+    Start();
+    const std::string email = "asked@example.org";
+    std::vector<std::string> codes;
+    for (int i = 0; i < backend.settings.MaxCodesPerAddressPerHour; ++i) {
+        codes.push_back(NewCode(email));
+    }
+    const auto refused = Call("POST", kAuth + "ConfirmEmail", json{{"Email", email}}.dump());
+    EXPECT_EQ(refused.Status, 429) << refused.Body;
+    EXPECT_EQ(backend.outbox.Sent().size(), codes.size()) << "no mail past the bound";
+    // The first code mailed still signs in; the rest are spent with it.
+    EXPECT_EQ(EmailLogin("owner", email, codes.front()).Status, 200);
+    EXPECT_EQ(EmailLogin("other", email, codes.back()).Status, 404);
+    backend.Advance(std::chrono::hours(1));
+    EXPECT_EQ(EmailLogin("other", email, NewCode(email)).Status, 200);
+}
+
+TEST_F(LimitsTest, StrangersWrongCodesLeaveTheAddressToTheDevicesSignedInToIt)
+{
+    Start();
+    const std::string email = "guarded@example.org";
+    const auto standing = NewCode(email);
+    const auto signedIn = EmailLogin("owner", email, standing);
+    ASSERT_EQ(signedIn.Status, 200);
+    const auto access = signedIn.Headers.at("Authorization");
+    const auto pending = NewCode(email);
+    for (int i = 0; i < backend.settings.MaxWrongCodesPerAddress + 5; ++i) {
+        EXPECT_EQ(EmailLogin("made-up-" + std::to_string(i), email, WrongCode(pending)).Status, 400);
+    }
+    // A device new to the address stays locked out, even with the right code.
+    const auto locked = EmailLogin("new-device", email, pending);
+    EXPECT_EQ(locked.Status, 400);
+    EXPECT_EQ(ErrorName(locked), "VerificationCodeIsIncorrect");
+    // The owner's device still gets in: by its standing code, by the pending one and to confirm the address again.
+    EXPECT_EQ(EmailLogin("owner", email, standing).Status, 200);
+    EXPECT_EQ(EmailLogin("owner", email, pending).Status, 200);
+    const auto confirmed = Call("PUT", kPlayer + "UpdatePlayerEmail",
+                                json{{"Email", email}, {"VerificationCode", NewCode(email)}}.dump(), access);
+    EXPECT_EQ(confirmed.Status, 200) << confirmed.Body;
 }
 
 TEST_F(LimitsTest, TakenAndFreeAddressesAnswerAlikeUntilTheCodeIsChecked)

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "backend/auth/code_hasher.hpp"
 #include "backend/storage/migrations.hpp"
 #include "tests/backend/test_client.hpp"
 
@@ -90,6 +91,30 @@ TEST_F(MigrationsTest, AnUpgradeDropsHistoryOfDeletedAccountsAndTheReferencesHol
         EXPECT_TRUE(error.IsForeignKeyRefusal()) << error.what();
     }
     EXPECT_EQ(countHistory(db), 1);
+}
+
+TEST_F(MigrationsTest, ACodePendingInAnOlderSchemaStillSignsIn)
+{
+    const std::string email = "pending@example.org";
+    {
+        S::Database db(File(), true);
+        S::Migrate(db, 3);
+        const auto hashed =
+            backend::auth::CodeHasher(bh_test::TestBackend().settings.CodeHashIterations).Hash("204816");
+        const auto expires = std::chrono::duration_cast<std::chrono::seconds>(
+                                 (std::chrono::system_clock::now() + std::chrono::minutes(5)).time_since_epoch())
+                                 .count();
+        db.Execute(
+            "INSERT INTO email_codes (email, pending_salt, pending_hash, pending_expires_at) VALUES (?, ?, ?, ?)",
+            {email, hashed.Salt, hashed.Hash, static_cast<std::int64_t>(expires)});
+    }
+    bh_test::TestBackend backend(folder);
+    backend.Start();
+    const auto result = bh_test::Send(backend.Port(), "POST", "/metagame/api/Auth/LoginWithEmail",
+                                      R"({"DeviceId":"d","LanguageCode":"en","ClientPlatformType":1,)"
+                                      R"("ClientVersion":"0.1.0","Email":")" +
+                                          email + R"(","VerificationCode":"204816"})");
+    EXPECT_EQ(result.Status, 200) << result.Body;
 }
 
 TEST_F(MigrationsTest, ANewerOrForeignFileIsRefusedUntouched)

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -50,10 +51,14 @@ inline ClientPlatform TestClientPlatform(const std::filesystem::path& folder, co
     return platform;
 }
 
-inline std::unique_ptr<backend::Backend> TestBackend()
+inline std::unique_ptr<backend::Backend>
+TestBackend(const std::function<void(backend::BackendSettings&)>& configure = {})
 {
     backend::BackendSettings settings;
     settings.AssetsRoot = bh_test::AssetsDir();
+    if (configure) {
+        configure(settings);
+    }
     return std::make_unique<backend::Backend>(settings);
 }
 

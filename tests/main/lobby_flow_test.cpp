@@ -1,10 +1,12 @@
 // Two players meet online, each on a whole client of their own, driven only by taps and typing: a public custom
 // lobby found in the list and joined again by its code, the chat both ways, the owner's options and map seen by the
 // other, the start and the ready, and both on the game board; a guest whose hub connection drops in the lobby; and
-// the Live game button of two players, who meet in one lobby; and quick taps on the map page, which select the map
-// shown selected.
+// the Live game button of two players, who meet in one lobby, whose cancelled countdown still ends in a game, and
+// whose kicked player is matched elsewhere; and quick taps on the map page, which select the map shown selected.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -45,7 +47,8 @@ class OfferCatcher final : public app::ICommandReceiver<session::AvailableHouses
 class LobbyFlowTest : public ::testing::Test
 {
   protected:
-    LobbyFlowTest()
+    explicit LobbyFlowTest(const std::function<void(backend::BackendSettings&)>& configure = {})
+        : backend_(TestBackend(configure))
     {
         app::LogUtility::SetConsoleSink([this](app::LogLevel, const std::string& line) { log_.push_back(line); });
     }
@@ -108,7 +111,7 @@ class LobbyFlowTest : public ::testing::Test
         return client.Get<app::views::IViewService>()->IsViewShown<app::views::IUIGameScreenMediator>();
     }
 
-    std::unique_ptr<backend::Backend> backend_ = TestBackend();
+    std::unique_ptr<backend::Backend> backend_;
     std::vector<std::string> log_;
     UiClient a_{backend_->Url(), "a"};
     UiClient b_{backend_->Url(), "b"};
@@ -214,6 +217,81 @@ TEST_F(LobbyFlowTest, LiveGameFromTwoClientsSeatsBothInOneLobbyOwnedByTheFirst)
     for (UiClient* client : {&a_, &b_}) {
         EXPECT_EQ(client->FindNode("UIPopupView"), nullptr) << client->Name() << " was told of an error";
     }
+}
+
+// A live lobby's wait for players, long enough for the players to meet and the owner to start and cancel.
+class LiveWaitFlowTest : public LobbyFlowTest
+{
+  protected:
+    LiveWaitFlowTest() : LobbyFlowTest([](auto& settings) { settings.LiveLobbyWait = std::chrono::seconds(12); }) {}
+};
+
+// A wait longer than the test: the lobby stays open for whoever is matched into it.
+class LongLiveWaitFlowTest : public LobbyFlowTest
+{
+  protected:
+    LongLiveWaitFlowTest() : LobbyFlowTest([](auto& settings) { settings.LiveLobbyWait = std::chrono::minutes(10); }) {}
+};
+
+TEST_F(LiveWaitFlowTest, ALiveLobbyWhoseCountdownWasCancelledFillsWithComputerPlayersAndStarts)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    // A looked at a custom game before: its live lobby's page offers the owner's start and cancel.
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Custom"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Close"));
+    ASSERT_TRUE(TapWhenUp(a_, "Live"));
+    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(b_, "Live"));
+    ASSERT_TRUE(
+        Await("each on the other's page", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Start"));
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Cancel"));
+    ASSERT_TRUE(Await("the start offered again", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Start"); }));
+    EXPECT_FALSE(OnBoard(a_)) << "the wait outlasts the start and the cancel";
+    // Frames pass quickly while the pages wait: the budget covers the lobby's whole wait on a slow machine.
+    ASSERT_TRUE(Await(
+        "the lobby's game announced",
+        [&] {
+            return !a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") &&
+                   !b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat");
+        },
+        12'000));
+    ASSERT_TRUE(Await(
+        "both on the board", [&] { return OnBoard(a_) && OnBoard(b_); }, 2400));
+    const auto* board = Board(a_);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->MapModel(), nullptr);
+}
+
+TEST_F(LongLiveWaitFlowTest, AKickedPlayersNextLiveTapLandsInAnotherLobby)
+{
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(a_, "Live"));
+    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+    ASSERT_TRUE(TapWhenUp(b_, "Live"));
+    ASSERT_TRUE(
+        Await("each on the other's page", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+    const auto lobbyOf = [](UiClient& client) { return client.Get<domain::ILobbyRepository>()->Lobby(); };
+    const auto ownersLobby = lobbyOf(a_).value().Id;
+
+    // A takes B's seat away from its card.
+    ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Slots/Slot1/Avatar"));
+    ASSERT_TRUE(TapWhenUp(a_, "InfoTooltip/Remove"));
+    ASSERT_TRUE(Await("B out of A's lobby", [&] {
+        return !SeatsShow(a_, "Player 2") && !b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat");
+    }));
+    ASSERT_TRUE(TapWhenUp(b_, "Live"));
+    ASSERT_TRUE(Await("B's players page",
+                      [&] { return b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && lobbyOf(b_).has_value(); }));
+    EXPECT_NE(lobbyOf(b_)->Id, ownersLobby);
+    EXPECT_EQ(lobbyOf(b_)->OwnerId, b_.Get<app::repositories::IUserRepository>()->GetUser()->GlobalUserId)
+        << "B opened a lobby of its own";
+    flow_.Frames(30);
+    EXPECT_FALSE(SeatsShow(a_, "Player 2")) << "B is not seated in A's lobby again";
 }
 
 TEST_F(LobbyFlowTest, QuickTapsOnTheMapPageSelectTheMapShownSelected)

@@ -14,6 +14,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/auth/crypto.hpp"
+#include "backend/backend_settings.hpp"
 #include "contract/codec/json.hpp"
 #include "contract/hub/hub_contracts.hpp"
 #include "contract/rest/game_requests.hpp"
@@ -231,6 +234,129 @@ template <class Condition> bool WaitUntil(Condition condition, std::chrono::seco
     return true;
 }
 
+// ---- e-mail codes and maps ----
+
+std::string EmailLoginBody(const std::string& device, const std::string& email, const std::string& code)
+{
+    auto body = json::parse(LoginBody(device));
+    body["Email"] = email;
+    body["VerificationCode"] = code;
+    return body.dump();
+}
+
+int AskCode(std::uint16_t port, const std::string& email)
+{
+    return StatusOf(port, "POST", kAuth + "ConfirmEmail", json{{"Email", email}}.dump());
+}
+
+// The last code the back end printed as mailed to the address (it writes the mail to its output).
+std::string MailedCode(const Attacked& target, const std::string& email)
+{
+    std::ifstream output(target.Scratch / "backend.out");
+    const std::string marker = "[mail] to " + email + ": your Brimholt code is ";
+    std::string line;
+    std::string code;
+    while (std::getline(output, line)) {
+        if (const auto at = line.find(marker); at != std::string::npos) {
+            code = line.substr(at + marker.size(), 6);
+        }
+    }
+    return code;
+}
+
+std::string CodeOtherThan(const std::vector<std::string>& codes)
+{
+    for (std::string guess = "000000";; guess[5]++) {
+        if (std::find(codes.begin(), codes.end(), guess) == codes.end()) {
+            return guess;
+        }
+    }
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// The milliseconds of one key derivation as the back end makes it, on this machine as it is now.
+double DerivationMillis()
+{
+    const auto started = std::chrono::steady_clock::now();
+    backend::crypto::Pbkdf2Sha256("123456", backend::crypto::RandomBytes(16),
+                                  backend::BackendSettings{}.CodeHashIterations, 32);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+// A hub client that times the round trip of one invocation at a time.
+struct TimedHubClient
+{
+    std::unique_ptr<bh_test::RawWebSocketClient> ws;
+    ph::HubMessageReader reader{ph::HubMessageReader::Side::Client};
+    int next = 0;
+
+    explicit TimedHubClient(std::uint16_t port)
+    {
+        ws = bh_test::RawWebSocketClient::Connect(
+            port, kHub, {{"Authorization", "Bearer " + GuestAccess(port, "timed-hub-device")}});
+        if (ws) {
+            ws->SendText("{\"protocol\":\"json\",\"version\":1}\x1e");
+            if (const auto answer = ws->Read(std::chrono::seconds(10))) {
+                reader.Read(*answer); // the handshake's answer comes first
+            }
+        }
+    }
+    // Milliseconds until the completion of a lobby-list call; -1 when none came.
+    double RoundTrip()
+    {
+        const auto id = std::to_string(++next);
+        const auto started = std::chrono::steady_clock::now();
+        ws->SendText(Invocation("Lobby_GetLobbiesList", json{{"limit", 1}}, std::stoi(id)));
+        const auto deadline = started + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto frame = ws->Read(std::chrono::milliseconds(500));
+            if (!frame) {
+                continue;
+            }
+            for (const auto& message : reader.Read(*frame).Messages) {
+                const auto* completion = std::get_if<ph::CompletionMessage>(&message);
+                if (completion != nullptr && completion->InvocationId == id) {
+                    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                        .count();
+                }
+            }
+        }
+        return -1;
+    }
+};
+
+// A map to save: the first preset's tiles under a name of the caller's.
+std::string PresetSaveBody(std::uint16_t port, const std::string& access)
+{
+    const auto presets = C::read_json<C::ResponseWrapper<C::GetPresetMapsResponse>>(
+                             bh_test::Send(port, "GET", kGame + "GetPresetMaps", "", access).Body)
+                             .Response;
+    if (presets.Maps.empty()) {
+        return {};
+    }
+    const auto details = C::read_json<C::ResponseWrapper<C::GetGameMapDetailsResponse>>(
+                             bh_test::Send(port, "POST", kGame + "GetGameMapDetails",
+                                           json{{"MapId", presets.Maps[0].MapId}}.dump(), access)
+                                 .Body)
+                             .Response.GameMapDetails;
+    if (!details) {
+        return {};
+    }
+    C::SaveMapRequest save;
+    save.PlayerCreatedGameMap.Name = "Flood";
+    save.PlayerCreatedGameMap.VictoryPoints = 10;
+    save.PlayerCreatedGameMap.MaxPlayers = 4;
+    save.PlayerCreatedGameMap.Hexes = details->Hexes;
+    save.PlayerCreatedGameMap.SizeX = details->SizeX;
+    save.PlayerCreatedGameMap.SizeY = details->SizeY;
+    return C::write_json(save);
+}
+
 const std::vector<HostileCase>& Cases()
 {
     static const std::vector<HostileCase> cases = {
@@ -413,6 +539,116 @@ const std::vector<HostileCase>& Cases()
              const std::string dropped = "A hub client that does not read its messages was dropped";
              EXPECT_TRUE(WaitUntil([&] { return Logged(target, dropped) == 4; })) << Logged(target, dropped);
              return crowd;
+         }},
+        // E-mail codes, their key derivations and maps.
+        {"AStrangerAsksCodesForSomeoneElsesAddress",
+         [](Attacked& target) -> Held {
+             const std::string email = "owner@example.org";
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto code = MailedCode(target, email);
+             int refused = 0;
+             for (int i = 0; i < 10; ++i) {
+                 const auto status = AskCode(target.Port, email);
+                 EXPECT_TRUE(status == 200 || status == 429) << status;
+                 refused += status == 429 ? 1 : 0;
+             }
+             EXPECT_GT(refused, 0) << "the codes mailed to one address are bounded";
+             EXPECT_EQ(
+                 StatusOf(target.Port, "POST", kAuth + "LoginWithEmail", EmailLoginBody("owner-device", email, code)),
+                 200)
+                 << "the owner's code still signs the owner in";
+             return nullptr;
+         }},
+        {"MadeUpDevicesGuessAnAddressesCode",
+         [](Attacked& target) -> Held {
+             const std::string email = "guessed@example.org";
+             const auto login = [&](const std::string& device, const std::string& code) {
+                 return bh_test::Send(target.Port, "POST", kAuth + "LoginWithEmail",
+                                      EmailLoginBody(device, email, code));
+             };
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto standing = MailedCode(target, email);
+             const auto owner = login("owner-device", standing);
+             EXPECT_EQ(owner.Status, 200) << owner.Body;
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto pending = MailedCode(target, email);
+             const auto wrong = CodeOtherThan({standing, pending});
+             for (int i = 0; i < 25; ++i) {
+                 EXPECT_EQ(login("made-up-device-" + std::to_string(i), wrong).Status, 400) << i;
+             }
+             EXPECT_EQ(login("owner-device", standing).Status, 200) << "the owner's standing code";
+             EXPECT_EQ(login("owner-device", pending).Status, 200) << "the owner's fresh code";
+             EXPECT_EQ(AskCode(target.Port, email), 200);
+             const auto again =
+                 bh_test::Send(target.Port, "PUT", kPlayer + "UpdatePlayerEmail",
+                               json{{"Email", email}, {"VerificationCode", MailedCode(target, email)}}.dump(),
+                               owner.Headers.count("Authorization") ? owner.Headers.at("Authorization") : "");
+             EXPECT_EQ(again.Status, 200) << "the owner confirms the address again: " << again.Body;
+             return nullptr;
+         }},
+        {"CodeRequestLoopsWhileTheHubIsTimed",
+         [](Attacked& target) -> Held {
+             TimedHubClient hub(target.Port);
+             EXPECT_TRUE(hub.ws);
+             if (!hub.ws) {
+                 return nullptr;
+             }
+             std::atomic<bool> stop{false};
+             std::atomic<int> answered{0};
+             std::vector<std::thread> loops;
+             for (int t = 0; t < 4; ++t) {
+                 loops.emplace_back([&, t] {
+                     for (int n = 0; !stop; ++n) {
+                         const auto email = "loop-" + std::to_string(t) + "-" + std::to_string(n) + "@example.org";
+                         const auto status = AskCode(target.Port, email);
+                         answered += status == 200 || status == 503 ? 1 : 0;
+                     }
+                 });
+             }
+             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+             std::vector<double> hubTimes;
+             std::vector<double> restTimes;
+             int unanswered = 0;
+             for (int i = 0; i < 20; ++i) {
+                 const auto trip = hub.RoundTrip();
+                 unanswered += trip < 0 ? 1 : 0;
+                 hubTimes.push_back(trip);
+                 const auto started = std::chrono::steady_clock::now();
+                 EXPECT_EQ(StatusOf(target.Port, "GET", "/health", ""), 200);
+                 restTimes.push_back(
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+             }
+             stop = true;
+             for (auto& loop : loops) {
+                 loop.join();
+             }
+             // Against one derivation's time on this machine as it is: the figure a round trip takes when it waits.
+             const auto derivation = DerivationMillis();
+             std::cerr << "hub round trip " << Median(hubTimes) << " ms, REST answer " << Median(restTimes)
+                       << " ms (medians), one derivation " << derivation << " ms, " << answered << " codes asked\n";
+             EXPECT_GT(answered.load(), 0);
+             EXPECT_EQ(unanswered, 0);
+             EXPECT_LT(Median(hubTimes), derivation / 3);
+             EXPECT_LT(Median(restTimes), derivation / 3);
+             return nullptr;
+         }},
+        {"MapFloodFromFreeGuests",
+         [](Attacked& target) -> Held {
+             const auto bound = backend::BackendSettings{}.MaxMapsSavedPerMinute;
+             for (int guest = 0; guest < 3; ++guest) {
+                 const auto access = GuestAccess(target.Port, "flooding-device-" + std::to_string(guest));
+                 const auto body = PresetSaveBody(target.Port, access);
+                 std::size_t saved = 0;
+                 int limited = 0;
+                 for (std::size_t i = 0; i < bound + 15; ++i) {
+                     const auto status = StatusOf(target.Port, "POST", kGame + "SaveMap", body, access);
+                     saved += status == 200 ? 1 : 0;
+                     limited += status == 429 ? 1 : 0;
+                 }
+                 EXPECT_EQ(saved, bound) << guest;
+                 EXPECT_EQ(limited, 15) << guest;
+             }
+             return nullptr;
          }},
     };
     return cases;

@@ -1,5 +1,6 @@
 // Lobbies over the hub's dispatch: invite codes, the owner's rules, the ready countdown, live lobbies and chat.
 #include <chrono>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -270,6 +271,87 @@ TEST_F(LobbyTest, ThePublicListHoldsOpenLobbiesOfTheTypeAndCustomLobbiesOfItsPac
     EXPECT_EQ(owners(C::GameType::My), (std::set<C::Guid>{a.Id(), d.Id()})) << "a private lobby is never listed";
     EXPECT_EQ(owners(C::GameType::Live), std::set<C::Guid>{a.Id()}) << "a turn of a minute plays live";
     EXPECT_EQ(owners(C::GameType::Daily), std::set<C::Guid>{d.Id()}) << "a turn of days plays daily";
+}
+
+// The lobby a Live join seated the player in.
+std::optional<C::LobbyStateDto> LiveJoin(bh_test::HubFixture& fixture, const HubPlayer& player)
+{
+    const auto joined = fixture.Invoke(player, C::LobbyJoinOperation{std::nullopt, std::nullopt, C::GameType::Live});
+    EXPECT_TRUE(joined.IsSuccess) << joined.ErrorMessage.value_or("");
+    const auto loaded = player.Connection->WaitFor<C::LobbyLoadedEvent>();
+    return loaded ? std::optional(loaded->State) : std::nullopt;
+}
+
+TEST_F(LobbyTest, AKickedPlayersNextLiveJoinOpensAnotherLobby)
+{
+    const auto owner = Connect("owner");
+    const auto kicked = Connect("kicked");
+    const auto first = LiveJoin(*this, owner);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(LiveJoin(*this, kicked).value_or(C::LobbyStateDto{}).Id, first->Id);
+    ASSERT_TRUE(Invoke(owner, C::LobbyKickPlayerOperation{kicked.Id()}).IsSuccess);
+    const auto again = LiveJoin(*this, kicked);
+    ASSERT_TRUE(again);
+    EXPECT_NE(again->Id, first->Id);
+    EXPECT_EQ(again->OwnerId, kicked.Id());
+    EXPECT_EQ(Hub().Lobbies().Count(), 2u);
+}
+
+TEST_F(LobbyTest, ALiveLobbyWhoseOptionsLeftTheLiveDefaultsIsNoLongerMatched)
+{
+    struct Row
+    {
+        const char* name;
+        std::function<void(C::GameOptionsDto&)> change;
+        bool matched;
+    };
+    const std::vector<Row> rows = {
+        {"a day per turn", [](C::GameOptionsDto& o) { o.TimePerTurn = C::TimePerTurn::OneDay; }, false},
+        {"a minute and a half per turn", [](C::GameOptionsDto& o) { o.TimePerTurn = C::TimePerTurn::OneAndHalfMinute; },
+         false},
+        {"private", [](C::GameOptionsDto& o) { o.Visibility = C::GameVisibility::Private; }, false},
+        {"more victory points", [](C::GameOptionsDto& o) { o.VictoryPoints = 12; }, true},
+    };
+    int players = 0;
+    for (const auto& row : rows) {
+        const auto owner = Connect("owner-" + std::to_string(++players));
+        const auto next = Connect("next-" + std::to_string(players));
+        const auto opened = LiveJoin(*this, owner);
+        ASSERT_TRUE(opened) << row.name;
+        auto options = opened->Options;
+        row.change(options);
+        ASSERT_TRUE(Invoke(owner, C::LobbyUpdateOptionsOperation::From(options)).IsSuccess) << row.name;
+        const auto seated = LiveJoin(*this, next);
+        ASSERT_TRUE(seated) << row.name;
+        EXPECT_EQ(seated->Id == opened->Id, row.matched) << row.name;
+        Invoke(next, C::LobbyLeaveOperation{});
+        Invoke(owner, C::LobbyLeaveOperation{});
+    }
+}
+
+// The countdown runs longer than the test; the live wait is short, yet long enough to start and cancel first.
+class LiveWaitTest : public bh_test::HubFixture
+{
+  protected:
+    void Configure(backend::BackendSettings& settings) override
+    {
+        settings.LiveLobbyWait = std::chrono::milliseconds(1500);
+    }
+};
+
+TEST_F(LiveWaitTest, ALiveLobbyWhoseCountdownWasCancelledStillFillsAndStarts)
+{
+    const auto owner = Connect("owner");
+    const auto guest = Connect("guest");
+    ASSERT_TRUE(LiveJoin(*this, owner));
+    ASSERT_TRUE(LiveJoin(*this, guest));
+    ASSERT_TRUE(Invoke(owner, C::LobbyStartGameOperation{}).IsSuccess);
+    ASSERT_TRUE(Invoke(owner, C::LobbyCancelStartGameOperation{}).IsSuccess);
+    const auto started = guest.Connection->WaitFor<C::LobbyGameInitializingEvent>();
+    ASSERT_TRUE(started) << "the lobby never filled";
+    EXPECT_TRUE(owner.Connection->WaitFor<C::GameInitializeEvent>());
+    EXPECT_EQ(Hub().Games().LiveGameOf(owner.Id()), started->GameId);
+    EXPECT_EQ(Hub().Lobbies().Count(), 0u);
 }
 
 class TimedLobbyTest : public bh_test::HubFixture
