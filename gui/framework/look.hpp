@@ -27,6 +27,8 @@ inline constexpr float MinTouchTarget = 88;
 inline constexpr float BodySize = 28;
 inline constexpr float TitleSize = 36;
 inline constexpr float CaptionSize = 22;
+// A name too long for its place shrinks down to this size before it is cut short.
+inline constexpr float SmallestNameSize = 18;
 
 // Motion of the templates: press feedback and the named show and hide animations.
 inline constexpr float PressDuration = 0.1f;

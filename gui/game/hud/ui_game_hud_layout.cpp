@@ -161,6 +161,7 @@ std::unique_ptr<Node> ChipTemplate(UIAnimationProvider& /*animations*/, const Pi
     nameText.SetRichText(false); // a player's name is never markup
     nameText.SetSmallestSize(NameSmallestSize);
     nameText.SetOverflow(platform::ui::TextOverflow::Ellipsis);
+    nameText.SetSizeGroup(std::make_shared<platform::ui::TextSizeGroup>()); // the chips' names at one size
     Node& score = Child(panel, "Score", {0, 0}, {134, 32}, {56, 40});
     Fill(score, look::Accent, 10);
     Label(score.CreateChild("Value"), "0", look::CaptionSize, true, look::OnAccent);

@@ -5,6 +5,7 @@
 #include "app/logging/log_utility.hpp"
 #include "gui/framework/widgets/info_counter_view.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
+#include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/framework/widgets/ui_timer_reverse.hpp"
@@ -419,9 +420,9 @@ void UIGameLobbyPlayersPopupView::UpdatePlayers(const std::vector<contract::Lobb
 
 void UIGameLobbyPlayersPopupView::UpdateMap(const M::MapModel& map)
 {
-    // A map's name is its maker's text, never markup.
+    // A map's name is its maker's text, never markup, and stays on its line over the options.
     auto& name = Parts().Get<platform::ui::Text>(Id::MapName);
-    name.SetRichText(false);
+    widgets::OneLineName(name);
     name.SetText(map.Name);
 }
 

@@ -98,6 +98,36 @@ std::vector<std::string> LayoutProblems(const platform::ui::Canvas& canvas, cons
     return problems;
 }
 
+namespace {
+
+void CollectNames(const Node& node, std::vector<const platform::ui::Text*>& names)
+{
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    if (const auto* text = node.GetComponent<platform::ui::Text>(); text && node.Name() == "Name" &&
+                                                                    !text->GetText().empty()) {
+        names.push_back(text);
+    }
+    for (const auto& child : node.Children()) {
+        CollectNames(*child, names);
+    }
+}
+
+} // namespace
+
+void ExpectNamesOnOneLineAtOneSize(const Node& root)
+{
+    std::vector<const platform::ui::Text*> names;
+    CollectNames(root, names);
+    EXPECT_FALSE(names.empty()) << "no names under " << PathOf(root);
+    for (const auto* name : names) {
+        EXPECT_EQ(name->LineCount(), 1u) << PathOf(name->Owner()) << ": " << name->GetText();
+        EXPECT_FLOAT_EQ(name->ShownSize(), names.front()->ShownSize())
+            << PathOf(name->Owner()) << ": " << name->GetText() << " against " << names.front()->GetText();
+    }
+}
+
 bool Near(platform::ui::Color a, platform::ui::Color b, float tolerance)
 {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;

@@ -31,6 +31,9 @@ std::string SizeName(platform::ui::Vec2 size);
 // missing string key ("#Table.key#"). One line per problem; none when the layout is sound.
 std::vector<std::string> LayoutProblems(const platform::ui::Canvas& canvas, const platform::ui::Node& root);
 
+// The players' names under root (the texts of the objects called "Name"): each on one line, all at one size.
+void ExpectNamesOnOneLineAtOneSize(const platform::ui::Node& root);
+
 // Draws any canvas as the window would, with SDL's software renderer into a frame of the canvas's size: the tests
 // of the whole client use it on the canvas the client runs on.
 class CanvasCamera

@@ -93,6 +93,9 @@ TEST_P(GameCompletedScreenshot, IsLaidOutForAPlayer)
     for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
         ADD_FAILURE() << problem;
     }
+    if (page == Page::DetailsOfSix) {
+        ExpectNamesOnOneLineAtOneSize(*root);
+    }
     if (page != Page::DetailsOfSix) {
         auto& view = *root->GetComponent<gui::UIGameCompletedPopupView>();
         ASSERT_EQ(view.Chips().size(), 4u);

@@ -202,6 +202,7 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
         }
         EXPECT_LE(label.TextScreenRect().Right(), chip->playerNameText.Get()->ScreenRect().Right() + 0.5f);
     }
+    ExpectNamesOnOneLineAtOneSize(hud.Parts().Node(HudWidget::PlayersRoot));
     // The current player's chip leads the row.
     const int current = six ? 4 : 1;
     EXPECT_EQ(hud.Parts().Node(HudWidget::PlayersRoot).Child(0), &hud.Chip(Id(current))->Owner());

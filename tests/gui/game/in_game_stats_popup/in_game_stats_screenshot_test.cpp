@@ -51,6 +51,7 @@ TEST_P(InGameStatsScreenshot, IsLaidOutForAPlayer)
     }
     auto& view = *root->GetComponent<gui::UIInGameStatsPopupView>();
     ASSERT_EQ(view.Rows().size(), 2u);
+    ExpectNamesOnOneLineAtOneSize(*root);
     // The most thrown sum's bar is full height and opaque, drawn in its colour at its top.
     const float height = view.Parts().Node(gui::InGameStatsPopupWidget::DiceArea).ScreenRect().h;
     // The engine's count when the popup was asked for.
