@@ -331,7 +331,8 @@ W ResourceBar()
               .setup = [](Node& node) { Fill(node, look::Text.WithAlpha(0.3f), 2); }},
             row(HudWidget::Commodities, "Commodities", 3 * 96 - 8),
             W{.name = "Hand", .id = HudWidget::HandText, .place = Place::Sized({150, 88}), .setup = [](Node& node) {
-                  Fill(node, look::Control, look::ButtonRadius);
+                  // Near black, so that the pure red of a hand over the safe hand reads on it as well as the white.
+                  Fill(node, Color::FromRgb(0x0d0f14), look::ButtonRadius);
                   Label(node, "0/7", look::TitleSize, true);
               }}}};
 }
@@ -381,8 +382,10 @@ W DiceCorner(const PictureSource& pictureOf)
                                Label(timer, "", look::TitleSize, true);
                                timer.AddComponent<UITimerReverseTurn>();
                                button.turnTimer = timer.Ref();
-                               button.normalColor = look::Text;
-                               button.disabledColor = look::Text.WithAlpha(look::DisabledAlpha);
+                               // Off, the button tells whose turn it is: a text to read, not a greyed action.
+                               button.disabledLabelColor.reset();
+                               button.normalColor = look::OnAccent;
+                               button.disabledColor = look::Text;
                            },
                        .children = {}},
                      W{.name = "Pulse",

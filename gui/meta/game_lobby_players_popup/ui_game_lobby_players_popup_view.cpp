@@ -71,8 +71,7 @@ WidgetSetup SlotSetup(bool leftTooltip)
         Node& lockedLabel = locked.CreateChild("Label");
         lockedLabel.Stretch();
         lockedLabel.AddComponent<platform::ui::Text>(MainMenu("lobby_slot_locked"),
-                                                     platform::ui::FontSpec{look::CaptionSize, false},
-                                                     platform::ui::Color::FromRgb(0xf2f2f2, 0.5f));
+                                                     platform::ui::FontSpec{look::CaptionSize, false}, look::FaintText);
         Node& add = node.CreateChild("Add");
         add.Stretch();
         add.AddComponent<platform::ui::Image>(look::Control, look::PanelRadius);

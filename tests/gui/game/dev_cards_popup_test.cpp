@@ -349,9 +349,7 @@ TEST_P(DevCardsScreenshot, IsLaidOutForAPlayer)
     w.RunUntilIdle();
     w.Draw();
     w.Save();
-    for (const auto& problem : LayoutProblems(w.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(w.Camera(), w.canvas, *root);
     for (const auto* slot : cards) {
         for (const auto& picture : {slot->cover, slot->icon}) {
             EXPECT_NE(picture.Get()->GetComponent<platform::ui::Image>()->Sprite(), platform::ui::NoSprite)

@@ -46,9 +46,7 @@ TEST_P(InGameStatsScreenshot, IsLaidOutForAPlayer)
     ASSERT_NE(root, nullptr);
     screen.Draw();
     screen.Save();
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
     auto& view = *root->GetComponent<gui::UIInGameStatsPopupView>();
     ASSERT_EQ(view.Rows().size(), 2u);
     ExpectNamesOnOneLineAtOneSize(*root);
