@@ -110,8 +110,8 @@ void CollectNames(const Node& node, std::vector<const platform::ui::Text*>& name
     if (!node.ActiveSelf()) {
         return;
     }
-    if (const auto* text = node.GetComponent<platform::ui::Text>(); text && node.Name() == "Name" &&
-                                                                    !text->GetText().empty()) {
+    if (const auto* text = node.GetComponent<platform::ui::Text>();
+        text && node.Name() == "Name" && !text->GetText().empty()) {
         names.push_back(text);
     }
     for (const auto& child : node.Children()) {
