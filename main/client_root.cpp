@@ -125,9 +125,10 @@ void ClientRoot::MakeDebugPanelOnceTheScreensRun()
         return;
     }
     debugPanelChecked_ = true;
-    debugPanel_ =
-        testers::MakeDebugPanel(*root.Resolve<app::BuildEnvironment>(), manager->GetLayout(gui::UIViewGroup::Overlay),
-                                root.Resolve<platform::console::DebugConsole>(), platform_.Input);
+    // The console's window stands above everything; its corner button under the popups, which dim and cover it.
+    debugPanel_ = testers::MakeDebugPanel(
+        *root.Resolve<app::BuildEnvironment>(), manager->GetLayout(gui::UIViewGroup::Overlay),
+        root.Resolve<platform::console::DebugConsole>(), platform_.Input, &manager->GetLayout(gui::UIViewGroup::Popup));
 }
 
 void ClientRoot::RegisterScenes()

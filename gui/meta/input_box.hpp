@@ -25,7 +25,7 @@ inline WidgetSetup InputBox(std::string placeholder, std::size_t characterLimit 
         platform::ui::Node& hint = node.CreateChild("Placeholder");
         hint.Stretch(24, 0, 24, 0);
         hint.AddComponent<platform::ui::Text>(placeholder, platform::ui::FontSpec{look::BodySize, false},
-                                              platform::ui::Color::FromRgb(0xf2f2f2, 0.45f))
+                                              look::FaintText)
             .SetAlignment(platform::ui::Alignment::MiddleLeft);
         field.textComponent = value.Ref();
         field.placeholder = hint.Ref();

@@ -9,6 +9,7 @@
 #include "gui/board/game_screen/heatmap_view.hpp"
 #include "gui/board/node_view.hpp"
 #include "gui/board/touch_area.hpp"
+#include "gui/board/ui_editor_hex_view.hpp"
 #include "gui/board/ui_place_view.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/pointer_events.hpp"
@@ -36,6 +37,10 @@ bool IsControl(const Node& node)
     }
     if (const auto* area = gui::board::TouchAreaOf(node); area != nullptr && !area->enabled) {
         return false;
+    }
+    // The editor's tiles and ports take taps across the whole tile, whatever they draw.
+    if (node.GetComponent<gui::board::UIEditorHexView>() != nullptr) {
+        return true;
     }
     // The set-up rounds offer their corners as points of the heat map; offered pieces stand as previews.
     return node.GetComponent<gui::board::UIPlaceView>() != nullptr ||

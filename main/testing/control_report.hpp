@@ -23,8 +23,8 @@ struct ReportedControl
     platform::ui::Vec2 tap;
 };
 
-// Active, interactable controls and the board's tappable spots, heat-map points and pieces with a visible area, in
-// drawing order (the top-most last).
+// Active, interactable controls and the board's tappable spots, heat-map points, pieces and the editor's tiles with
+// a visible area, each with its hit area, in drawing order (the top-most last).
 std::vector<ReportedControl> ListControls(const platform::ui::Canvas& canvas);
 std::string DescribeControls(const platform::ui::Canvas& canvas);
 

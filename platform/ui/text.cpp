@@ -4,6 +4,48 @@
 
 namespace platform::ui {
 
+std::optional<float> TextSizeGroup::Size() const
+{
+    std::optional<float> size;
+    for (const auto& member : members_) {
+        if (member.text->HasOwner() && member.text->Owner().ActiveInHierarchy()) {
+            size = size ? std::min(*size, member.own) : member.own;
+        }
+    }
+    return size;
+}
+
+void TextSizeGroup::Note(Text& member, float own)
+{
+    const auto before = Size();
+    const auto it = std::find_if(members_.begin(), members_.end(), [&](const Member& m) { return m.text == &member; });
+    if (it != members_.end()) {
+        it->own = own;
+    } else {
+        members_.push_back({&member, own});
+    }
+    if (Size() == before) {
+        return;
+    }
+    for (const auto& other : members_) {
+        if (other.text != &member && other.text->HasOwner() && other.text->Owner().ActiveInHierarchy()) {
+            other.text->MarkDirty();
+        }
+    }
+}
+
+void TextSizeGroup::Leave(const Text& member)
+{
+    std::erase_if(members_, [&](const Member& m) { return m.text == &member; });
+}
+
+Text::~Text()
+{
+    if (sizeGroup_) {
+        sizeGroup_->Leave(*this);
+    }
+}
+
 std::unique_ptr<Component> Text::Clone() const
 {
     auto copy = std::make_unique<Text>(text_, font_, color_);
@@ -12,8 +54,20 @@ std::unique_ptr<Component> Text::Clone() const
     copy->rich_ = rich_;
     copy->overflow_ = overflow_;
     copy->smallestSize_ = smallestSize_;
+    copy->sizeGroup_ = sizeGroup_;
     copy->raycastTarget = raycastTarget;
     return copy; // subscribers of the template are not copied
+}
+
+void Text::SetSizeGroup(std::shared_ptr<TextSizeGroup> group)
+{
+    if (group != sizeGroup_) {
+        if (sizeGroup_) {
+            sizeGroup_->Leave(*this);
+        }
+        sizeGroup_ = std::move(group);
+        MarkDirty();
+    }
 }
 
 void Text::MarkDirty()
@@ -106,7 +160,7 @@ void Text::OnLayout(LayoutContext& context)
     if (!dirty_ && size.x == laidOutWidth_ && size.y == laidOutHeight_) {
         return;
     }
-    Reflow(*context.measurer, size.x);
+    Reflow(*context.measurer, size.x, true);
     laidOutHeight_ = size.y;
 }
 
@@ -269,7 +323,7 @@ void CutShort(ITextMeasurer& measurer, float size, float width, std::vector<Line
 
 } // namespace
 
-void Text::Reflow(ITextMeasurer& measurer, float width)
+void Text::Reflow(ITextMeasurer& measurer, float width, bool shared)
 {
     const RichText rich = rich_ ? ParseRichText(text_) : PlainText(text_);
     links_ = rich.links;
@@ -292,6 +346,16 @@ void Text::Reflow(ITextMeasurer& measurer, float width)
         const FontSpec font{size, font_.bold};
         lineHeight = measurer.LineHeight(font);
         lines = Flow(measurer, pieces, font, color_, wrap_, width, lineHeight, runs_);
+    }
+    // One size for the group: as small as the member that had to shrink most.
+    if (!wrap_ && shared && sizeGroup_) {
+        sizeGroup_->Note(*this, size);
+        if (const float common = sizeGroup_->Size().value_or(size); common < size) {
+            size = common;
+            const FontSpec font{size, font_.bold};
+            lineHeight = measurer.LineHeight(font);
+            lines = Flow(measurer, pieces, font, color_, wrap_, width, lineHeight, runs_);
+        }
     }
     if (!wrap_ && overflow_ == TextOverflow::Ellipsis) {
         for (std::size_t l = lines.size(); l-- > 0;) {

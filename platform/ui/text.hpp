@@ -7,6 +7,7 @@
 #include "platform/ui/signal.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,30 @@ enum class TextOverflow : std::uint8_t {
     Spill,    // it runs past the box
     Ellipsis, // it is cut short with "…"
     ShowEnd,  // its end stays at the box's right edge (a field shows what is typed last; a mask hides the start)
+};
+
+class Text;
+
+// Texts that show at one size, such as a row of players' names: each shrinks as far as it must to fit (down to its
+// smallest size), and every member on screen then takes the smallest size any of them took.
+class TextSizeGroup
+{
+  public:
+    // The size the members on screen share; none while none of them was laid out.
+    std::optional<float> Size() const;
+
+  private:
+    friend class Text;
+    // Keeps the member's own size; when that changes the shared one, the other members lay out again.
+    void Note(Text& member, float own);
+    void Leave(const Text& member);
+
+    struct Member
+    {
+        Text* text;
+        float own;
+    };
+    std::vector<Member> members_;
 };
 
 // One laid-out piece of a line in the label's own space (y down from its top-left corner).
@@ -41,6 +66,7 @@ class Text final : public Cloneable<Text>
         : text_(std::move(text)), font_(font), color_(color)
     {
     }
+    ~Text() override;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
@@ -60,6 +86,8 @@ class Text final : public Cloneable<Text>
     void SetSmallestSize(float size);
     // The size the text is drawn at: its font's, or smaller where it shrank to fit.
     float ShownSize() const { return shownSize_; }
+    // A text that does not wrap shows at the size of its group's members on screen; copies join the same group.
+    void SetSizeGroup(std::shared_ptr<TextSizeGroup> group);
     bool RichTextEnabled() const { return rich_; }
     void SetRichText(bool rich);
     bool raycastTarget = false;
@@ -88,8 +116,10 @@ class Text final : public Cloneable<Text>
     bool TakeChange() override;
 
   private:
+    friend class TextSizeGroup;
     void MarkDirty();
-    void Reflow(ITextMeasurer& measurer, float width);
+    // shared: the size found is the group's to know (a layout, not a measure).
+    void Reflow(ITextMeasurer& measurer, float width, bool shared = false);
 
     std::string text_;
     FontSpec font_{};
@@ -100,6 +130,7 @@ class Text final : public Cloneable<Text>
     TextOverflow overflow_ = TextOverflow::Spill;
     float smallestSize_ = 0;
     float shownSize_ = 0;
+    std::shared_ptr<TextSizeGroup> sizeGroup_;
 
     bool dirty_ = true;
     bool changed_ = true; // since the last TakeChange

@@ -106,7 +106,7 @@ std::int32_t Clamp(std::int64_t value, const ConsoleOption& option)
 } // namespace
 
 DebugPanel::DebugPanel(Node& layer, std::shared_ptr<platform::console::DebugConsole> console,
-                       std::shared_ptr<const platform::input::InputState> input)
+                       std::shared_ptr<const platform::input::InputState> input, Node* cornerLayer)
     : console_(std::move(console))
 {
     Node& root = layer.CreateChild("DebugPanel");
@@ -170,6 +170,13 @@ DebugPanel::DebugPanel(Node& layer, std::shared_ptr<platform::console::DebugCons
     auto& parts = gui::Build(root, spec);
     parts.Get<platform::ui::ScrollRect>(DebugPanelWidget::Page).content =
         parts.Node(DebugPanelWidget::PageContent).Ref();
+    if (cornerLayer != nullptr && cornerLayer != &layer) {
+        // Under everything shown later in its layer: each popup opened there covers it.
+        Node& corner = parts.Node(DebugPanelWidget::CornerButton);
+        corner.SetParent(*cornerLayer, false);
+        corner.SetAsFirstSibling();
+        corner_ = corner.Ref();
+    }
 
     auto toggle = [this] { console_->SetVisible(!console_->IsVisible()); };
     root.AddComponent<ConsoleKeyWatcher>(std::move(input), toggle);
@@ -191,6 +198,9 @@ DebugPanel::~DebugPanel()
 {
     controls_.Clear();
     frame_.Clear();
+    if (Node* corner = corner_.Get()) {
+        corner->Destroy();
+    }
     if (Node* root = root_.Get()) {
         root->Destroy();
     }
@@ -360,12 +370,12 @@ void DebugPanel::BuildInformation(Node& content)
 
 std::unique_ptr<DebugPanel> MakeDebugPanel(const app::BuildEnvironment& environment, Node& overlayLayer,
                                            std::shared_ptr<platform::console::DebugConsole> console,
-                                           std::shared_ptr<const platform::input::InputState> input)
+                                           std::shared_ptr<const platform::input::InputState> input, Node* cornerLayer)
 {
     if (!CheatsAllowed(environment)) {
         return nullptr;
     }
-    return std::make_unique<DebugPanel>(overlayLayer, std::move(console), std::move(input));
+    return std::make_unique<DebugPanel>(overlayLayer, std::move(console), std::move(input), cornerLayer);
 }
 
 } // namespace testers

@@ -197,7 +197,8 @@ TEST_F(ProfileFlowTest, TheCityAndTheRandomColourStayAfterARestartAndTheFieldsTa
 {
     client_.EnableDrawing();
     ASSERT_NO_FATAL_FAILURE(SignInAndOpenProfile());
-    const std::string name = "Wilhelmina Wolfgang-Wexley-Whitmore III"; // 39 characters
+    // 35 characters: the field keeps the first 32, which end with a whole word as a player who typed them sees.
+    const std::string name = "Wilhelmina Wolfgang Wexley-Smith Jr";
     const std::string city = "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch by the Menai Strait";
     ASSERT_TRUE(flow_.Retype(client_, Popup + "/Panel/Name", name));
     ASSERT_TRUE(flow_.Retype(client_, Popup + "/Panel/City", city));

@@ -2,6 +2,7 @@
 // controls where a tap reaches them, at each window shape a player may have.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "main/testing/control_report.hpp"
@@ -46,6 +47,27 @@ TEST_P(TestersCorner, LeavesTheMainMenuAndTheGameScreenToTheirOwnControls)
     ASSERT_TRUE(FindControl(driver.Canvas(), "CornerButton"));
     EXPECT_EQ(CoveredControlsOf(driver, "UIGameHudView"), "") << DescribeControls(driver.Canvas());
     EXPECT_TRUE(FindControl(driver.Canvas(), "Settings")) << "the game's menu takes a tap";
+}
+
+// A popup covers the corner button like the rest of the screen under it: the button draws under the popup's
+// backdrop and panel, and a tap there reaches the popup.
+TEST_P(TestersCorner, StandsUnderAPopupOpenedOverTheMenu)
+{
+    TapDriver driver({.Screen = GetParam()});
+    ASSERT_TRUE(driver.SignInAsGuest()) << driver.Console();
+    ASSERT_TRUE(FindControl(driver.Canvas(), "CornerButton"));
+    ASSERT_TRUE(driver.TapControl("HowToPlay"));
+    driver.Frames(30);
+    ASSERT_TRUE(FindControl(driver.Canvas(), "Close")) << DescribeControls(driver.Canvas());
+    EXPECT_FALSE(FindControl(driver.Canvas(), "CornerButton")) << DescribeControls(driver.Canvas());
+    const auto controls = ListControls(driver.Canvas());
+    const auto corner = std::find_if(controls.begin(), controls.end(),
+                                     [](const ReportedControl& c) { return c.node->Name() == "CornerButton"; });
+    const auto popup = std::find_if(controls.begin(), controls.end(),
+                                    [](const ReportedControl& c) { return Under(c, "UIHowToPlayPopupView"); });
+    ASSERT_NE(corner, controls.end());
+    ASSERT_NE(popup, controls.end());
+    EXPECT_LT(corner - controls.begin(), popup - controls.begin()) << "the button is drawn over the popup";
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowShapes, TestersCorner,

@@ -1,7 +1,8 @@
 // Every view, opened through the client's own dependency root as the window builds it (the installers of the
 // executable, on a plain canvas, against the local back end): each of the 50 keys is registered once under its own
 // name, opens with a payload of its type in the layer its mediator names, which is the layer the table of views
-// gives it, and closes again, and every popup's panel hides what lies beneath it.
+// gives it, and closes again, every control it offers is a finger across, and every popup's panel hides what lies
+// beneath it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "gui/framework/ui_view_types.hpp"
 #include "gui/framework/view_registry.hpp"
 #include "main/client_root.hpp"
+#include "main/testing/control_report.hpp"
 #include "platform/assets/text_asset_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
@@ -229,6 +231,40 @@ TEST_F(ViewWiring, EveryKeyIsRegisteredOnceUnderItsOwnNameAndItsViewOpensInItsLa
         EXPECT_FALSE(Manager().IsViewShownByKey(view.mediatorKey)) << "it did not close";
         EXPECT_FALSE(shown->Transform().ActiveSelf()) << "it is still on the screen";
     }
+}
+
+// Every control a player can tap on each view, by the hit area the control report gives it, is a finger across at
+// the smallest desktop window: at least 44 x 44 pixels at 1280 x 720.
+TEST_F(ViewWiring, EveryControlOfEveryViewIsAFingerAcross)
+{
+    ASSERT_TRUE(SignInShown()) << console_.str();
+    constexpr float Finger = 44;
+    const auto registry = Root().Resolve<gui::ViewRegistry>();
+    int checked = 0;
+    int editorTiles = 0;
+    for (const auto& view : registry->Registered()) {
+        SCOPED_TRACE(std::string(view.name));
+        if (const std::string failure = Open(view); !failure.empty()) {
+            ADD_FAILURE() << failure;
+            continue;
+        }
+        gui::UIView* shown = ViewOf(view.mediatorKey);
+        ASSERT_NE(shown, nullptr);
+        const Rect screen{0, 0, Screen.x, Screen.y};
+        for (const auto& control : ListControls(canvas_)) {
+            const Rect seen = control.rect.Intersect(screen);
+            if (!control.node->IsDescendantOf(shown->Transform()) || seen.w < 1 || seen.h < 1) {
+                continue;
+            }
+            EXPECT_TRUE(control.rect.w >= Finger - 0.5f && control.rect.h >= Finger - 0.5f)
+                << control.path << " is hit across " << control.rect.w << " x " << control.rect.h << " pixels";
+            ++checked;
+            editorTiles += control.node->Name() == "editorHex" ? 1 : 0;
+        }
+        Close(view);
+    }
+    EXPECT_GT(checked, 150);
+    EXPECT_GT(editorTiles, 20) << "the editor's tiles and ports, tapped across the whole tile";
 }
 
 TEST_F(ViewWiring, EveryUserGetsThePictureDownloadServiceOfTheGuiObjectAndItsDownloadsEnd)

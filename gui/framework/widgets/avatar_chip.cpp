@@ -4,6 +4,7 @@
 
 #include "gui/framework/look.hpp"
 #include "gui/framework/pictures.hpp"
+#include "gui/framework/widgets/standard_widgets.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
 
@@ -64,8 +65,8 @@ AvatarChipParts AddAvatarChip(Node& parent, UIAvatarView& chip, Vec2 center, flo
         name.EditTransform().anchoredPosition = {center.x, center.y - diameter * 0.5f - 8 - nameHeight * 0.5f};
         name.EditTransform().sizeDelta = {nameWidth, nameHeight};
         auto& text = name.AddComponent<platform::ui::Text>("", platform::ui::FontSpec{look::CaptionSize, true});
-        text.SetWrap(false);
-        text.SetRichText(false); // a player's name is never markup
+        // The chips cloned from one template show their names at one size.
+        OneLineName(text, std::make_shared<platform::ui::TextSizeGroup>());
         chip.playerNameText = name.Ref();
         parts.name = &name;
     }

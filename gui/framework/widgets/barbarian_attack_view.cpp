@@ -126,7 +126,7 @@ BarbarianAttackView& BarbarianAttackView::Build(platform::ui::Node& node, UIAnim
     constexpr float Side = 96;
     auto& view = node.AddComponent<BarbarianAttackView>(animations);
     view.normalColor = look::Text;
-    view.troubleColor = look::Refuse;
+    view.troubleColor = look::RefuseText;
     const auto number = [&node](const char* name, float x, platform::ui::Color face) -> Node& {
         Node& root = node.CreateChild(name);
         root.SetAnchors({x, 0.5f}, {x, 0.5f});
@@ -139,7 +139,7 @@ BarbarianAttackView& BarbarianAttackView::Build(platform::ui::Node& node, UIAnim
             .SetWrap(false);
         return root;
     };
-    Node& realm = number("Realm", 0, look::SeaLight);
+    Node& realm = number("Realm", 0, look::BlueFace);
     view.playersStrengthRoot = realm.Ref();
     view.playersStrengthCounter = realm.Child(0)->Ref();
     Node& barbariansStrength = number("Barbarians", 1, look::Control);

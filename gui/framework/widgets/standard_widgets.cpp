@@ -1,5 +1,7 @@
 #include "gui/framework/widgets/standard_widgets.hpp"
 
+#include <algorithm>
+
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "platform/ui/dropdown.hpp"
 #include "platform/ui/image.hpp"
@@ -39,6 +41,17 @@ WidgetSetup Backdrop()
 {
     // Takes every pointer ray, so nothing under a popup reacts while it is open.
     return [](Node& node) { node.AddComponent<platform::ui::Image>(look::Dim); };
+}
+
+void OneLineName(platform::ui::Text& text, std::shared_ptr<platform::ui::TextSizeGroup> group)
+{
+    text.SetRichText(false);
+    text.SetWrap(false);
+    text.SetSmallestSize(std::min(look::SmallestNameSize, text.Font().size));
+    text.SetOverflow(platform::ui::TextOverflow::Ellipsis);
+    if (group) {
+        text.SetSizeGroup(std::move(group));
+    }
 }
 
 WidgetSetup Label(std::string text, float size, bool bold, platform::ui::Alignment alignment, Color color)

@@ -2,11 +2,17 @@
 // The setups of the look's common widgets, for layouts written as widget specs: panels, labels, the dimmed
 // backdrop of full-screen popups, buttons with a normal, pressed and disabled face and a label, switches and
 // drop-downs.
+#include <memory>
 #include <string>
 
 #include "gui/framework/look.hpp"
 #include "gui/framework/widget_spec.hpp"
 #include "platform/draw/ui_types.hpp"
+
+namespace platform::ui {
+class Text;
+class TextSizeGroup;
+} // namespace platform::ui
 
 namespace gui::widgets {
 
@@ -17,6 +23,9 @@ inline WidgetSetup PopupPanel(float radius = look::PanelRadius)
 {
     return Panel(look::PopupPanel, radius);
 }
+// A player's or a map's name on one line: too long, it shrinks to the smallest name size, then ends with "…"; it is
+// never markup. The names of one row or table share a size group, so that they show at one size.
+void OneLineName(platform::ui::Text& text, std::shared_ptr<platform::ui::TextSizeGroup> group = nullptr);
 WidgetSetup Label(std::string text, float size = look::BodySize, bool bold = false,
                   platform::ui::Alignment alignment = platform::ui::Alignment::MiddleCenter,
                   platform::ui::Color color = look::Text);

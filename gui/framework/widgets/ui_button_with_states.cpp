@@ -66,23 +66,40 @@ void UIButtonWithStates::MakeCurrent(platform::ui::Node* object)
     FadeLabelsAndIcons(object == statesBlock.disabledState.Get());
 }
 
-// The labels and icons are siblings of the faces, not parts of them: they fade with the disabled face, so that a
-// disabled button reads as unavailable.
+// The labels and icons are siblings of the faces, not parts of them: they change with the disabled face, so that a
+// disabled button reads as unavailable. The icons fade; the labels dim to a colour that stays readable.
 void UIButtonWithStates::FadeLabelsAndIcons(bool faded)
 {
-    for (const auto* list : {&labels, &stateIcons}) {
-        for (const auto& ref : *list) {
-            platform::ui::Node* node = ref.Get();
-            if (node == nullptr) {
-                continue;
+    const bool dimLabels = faded && disabledLabelColor.has_value();
+    if (dimLabels != labelsFaded_) {
+        if (dimLabels) {
+            labelColors_.clear();
+        }
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            platform::ui::Node* node = labels[i].Get();
+            auto* text = node != nullptr ? node->GetComponent<platform::ui::Text>() : nullptr;
+            if (dimLabels) {
+                labelColors_.push_back(text != nullptr ? text->GetColor() : platform::ui::Color{});
+                if (text != nullptr) {
+                    text->SetColor(*disabledLabelColor);
+                }
+            } else if (text != nullptr && i < labelColors_.size()) {
+                text->SetColor(labelColors_[i]);
             }
-            auto* group = node->GetComponent<platform::ui::CanvasGroup>();
-            if (group == nullptr && faded) {
-                group = &node->AddComponent<platform::ui::CanvasGroup>();
-            }
-            if (group != nullptr) {
-                group->alpha = faded ? look::DisabledAlpha : 1.0f;
-            }
+        }
+        labelsFaded_ = dimLabels;
+    }
+    for (const auto& ref : stateIcons) {
+        platform::ui::Node* node = ref.Get();
+        if (node == nullptr) {
+            continue;
+        }
+        auto* group = node->GetComponent<platform::ui::CanvasGroup>();
+        if (group == nullptr && faded) {
+            group = &node->AddComponent<platform::ui::CanvasGroup>();
+        }
+        if (group != nullptr) {
+            group->alpha = faded ? look::DisabledAlpha : 1.0f;
         }
     }
 }

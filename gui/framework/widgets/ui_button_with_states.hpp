@@ -2,9 +2,11 @@
 // A button that shows one whole child object per visual state, can be selected, and can have its action disabled
 // while it stays clickable (greyed icons, its disabled or selected-without-action look).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "gui/framework/look.hpp"
 #include "platform/draw/material.hpp"
 #include "platform/ui/selectable.hpp"
 
@@ -29,6 +31,9 @@ class UIButtonWithStates : public platform::ui::Button
     std::vector<platform::ui::NodeRef> stateIcons; // objects with an Image
     std::vector<platform::ui::NodeRef> labels;     // objects with a Text
     std::shared_ptr<platform::graphics::Material> grayscaleMaterial;
+    // The labels' colour in the disabled look, dimmed but still readable on the dimmed face; none keeps them as they
+    // are, for a button whose disabled look tells something (whose turn it is).
+    std::optional<platform::ui::Color> disabledLabelColor = look::DisabledLabel;
 
     bool IsSelectedState() const { return isSelectedState_; }
     bool ActionEnable() const { return actionEnable_; }
@@ -53,6 +58,8 @@ class UIButtonWithStates : public platform::ui::Button
     void FadeLabelsAndIcons(bool faded);
 
     platform::ui::NodeRef currentState_;
+    std::vector<platform::ui::Color> labelColors_; // the labels' own, while they show the disabled colour
+    bool labelsFaded_ = false;
     bool isSelectedState_ = false;
     bool actionEnable_ = true;
 };

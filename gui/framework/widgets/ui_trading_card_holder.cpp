@@ -157,6 +157,15 @@ void UITableTradingCardHolder::RemoveCard()
     UITradingCardHolder::RemoveCard();
 }
 
+void UITableTradingCardHolder::Wire()
+{
+    UITradingCardHolder::Wire();
+    Node* close = closeButton.Get();
+    if (auto* control = close != nullptr ? close->GetComponent<platform::ui::Button>() : nullptr) {
+        closeClick_ = control->OnClick().Subscribe([this] { OnClick(); });
+    }
+}
+
 void UITableTradingCardHolder::OnClick()
 {
     if (isActive_) {
@@ -318,13 +327,14 @@ std::unique_ptr<Node> BuildTradeSlotTemplate(TradeSlotKind kind, platform::ui::V
         auto& holder = MakeHolder<UITableTradingCardHolder>(*root, card, group);
         holder.backgroundImage = background->Ref();
         holder.defaultBackgroundSprite = defaultBackground;
-        // The remove mark sits on the card's corner with a hit area of a finger's size around it, reaching past
-        // the card: a press there goes on to the slot, whose tap takes the card back.
+        // The remove mark sits on the card's corner, a button with a hit area of a finger's size around the mark,
+        // reaching past the card; its tap takes the card back as a tap on the slot does.
         Node& close = root->CreateChild("Close");
         close.SetAnchors({1, 1}, {1, 1});
         close.SetSize({look::MinTouchTarget, look::MinTouchTarget});
         close.SetAnchoredPosition({-RemoveMarkInset, -RemoveMarkInset});
         close.AddComponent<platform::ui::Image>(platform::ui::Color{0, 0, 0, 0});
+        close.AddComponent<platform::ui::Button>().transition = platform::ui::Selectable::Transition::None;
         Node& mark = close.CreateChild("Mark");
         mark.SetSize({RemoveMarkSize, RemoveMarkSize});
         auto& disc = mark.AddComponent<platform::ui::Image>(look::Panel.WithAlpha(1), RemoveMarkSize * 0.5f);

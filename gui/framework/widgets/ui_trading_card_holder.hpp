@@ -21,7 +21,7 @@ class UITradingCardHolder : public UIBaseCardHolder<UITradingResourceModel>
     platform::ui::NodeRef disabledGroup; // an object with a CanvasGroup: the card's disabled look
 
     // Hands the button's taps to OnClick; once per slot object.
-    void Wire();
+    virtual void Wire();
     // A card that only shows: it takes no taps, so a control under it gets them.
     void SetPassive();
     std::unique_ptr<platform::ui::Component> Clone() const override;
@@ -74,9 +74,11 @@ class UITableTradingCardHolder final : public UITradingCardHolder
 {
   public:
     platform::ui::NodeRef backgroundImage; // an object with an Image
-    platform::ui::NodeRef closeButton;     // the marker of the active slot
+    platform::ui::NodeRef closeButton;     // the remove mark of the active slot: a button that takes the card back
     platform::ui::SpriteId defaultBackgroundSprite = platform::ui::NoSprite;
 
+    // The slot's taps and its remove mark's both go to OnClick.
+    void Wire() override;
     bool IsTable() const override { return true; }
     bool IsActive() const { return isActive_; }
     void AddCard(const UITradingResourceModel& model) override;
@@ -92,6 +94,7 @@ class UITableTradingCardHolder final : public UITradingCardHolder
 
   private:
     bool isActive_ = false;
+    platform::events::Subscription closeClick_;
 };
 
 // The slot templates, built in code: a card of the given size with the parts each kind needs. The template is

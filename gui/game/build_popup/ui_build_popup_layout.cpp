@@ -138,7 +138,7 @@ std::unique_ptr<Node> UIBuildPopupView::BuildTemplate(UIAnimationProvider& anima
                          W{.name = "Back",
                            .id = BuildPopupWidget::Back,
                            .place = Place::TopRight({88, 88}, {12, 12}),
-                           .setup = widgets::GlyphButton("X")},
+                           .setup = widgets::GlyphButton("\xc3\x97")},
                          W{.name = "Buttons",
                            .id = BuildPopupWidget::Buttons,
                            .place = Place::Top(TypeSide + 8 + TradeSide, 108, 24),
@@ -178,7 +178,9 @@ std::unique_ptr<Node> UIBuildPopupView::BuildTemplate(UIAnimationProvider& anima
                     BuildPopupWidget::Road, BuildPopupWidget::Bridge}) {
         Node& label = *ids.Get<UIBuildingButton>(id).tradeButton.Get()->Child(0);
         if (trade != platform::ui::NoSprite) {
-            Fill(label, {1, 1, 1, 1}).SetSprite(trade);
+            // Both arrows in the dark of the accent's text, as on the other popups' trade buttons: a light glyph
+            // loses its second arrow on the accent and reads as a lone "go on" arrow.
+            Fill(label, look::OnAccent).SetSprite(trade);
             label.Stretch(16, 16, 16, 16);
         } else {
             label.GetComponent<platform::ui::Text>()->SetText("T");

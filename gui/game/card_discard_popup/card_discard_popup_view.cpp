@@ -96,7 +96,8 @@ std::unique_ptr<Node> UICardDiscardsPopupView::BuildTemplate(UIAnimationProvider
              W{.name = "Error",
                .id = Id::Error,
                .place = {{0, 0}, {0, 0}, {0, 0}, {left, 56}, {820, 96}},
-               .setup = widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft, look::Refuse),
+               .setup =
+                   widgets::Label({}, look::CaptionSize, true, platform::ui::Alignment::MiddleLeft, look::RefuseText),
                .active = false},
              W{.name = "Discard",
                .id = Id::DiscardButton,

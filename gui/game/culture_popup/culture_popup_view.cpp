@@ -32,9 +32,12 @@ constexpr float UpgradeTop = LevelsTop - CultureLevelCount * Row - 12;
 constexpr float TooltipTitle = 40;
 constexpr float TooltipMinWidth = 300;
 
-const platform::ui::Color TrackColors[] = {platform::ui::Color::FromRgb(0x2e7d32),
-                                           platform::ui::Color::FromRgb(0xf9a825),
-                                           platform::ui::Color::FromRgb(0x2e75b6)};
+// The science green and the politics blue a shade darker than the forest's and the sea's, so that light text reads
+// on them.
+const platform::ui::Color TrackColors[] = {platform::ui::Color::FromRgb(0x2b7530),
+                                           platform::ui::Color::FromRgb(0xf9a825), look::BlueFace};
+// How strongly a level already reached shows its track's colour.
+constexpr float PassedLevelAlpha = 0.45f;
 const char* TrackKeys[] = {"culture_science", "culture_commerce", "culture_politics"};
 // The level each building mark stands for: the track's building, the metropolis, the metropolis kept for good.
 constexpr int BuildingLevels[] = {session::IGameMetaDataService::FirstCultureBuildingLevel,
@@ -71,6 +74,13 @@ Node& TapTarget(Node& node, platform::ui::Color color, float radius)
 platform::ui::Button& ButtonOf(Node& node)
 {
     return *node.GetComponent<platform::ui::Button>();
+}
+
+void SetColor(Node* node, platform::ui::Color color)
+{
+    if (auto* label = node != nullptr ? node->GetComponent<platform::ui::Text>() : nullptr) {
+        label->SetColor(color);
+    }
 }
 
 void SetText(Node* node, const std::string& text)
@@ -175,7 +185,7 @@ void UICulturePopupView::Initialize()
             panel.avatars[level] = &avatars;
         }
         Node& upgrade = Child(column, "Upgrade", {0, UpgradeTop}, {344, Row});
-        TradingButton(TrackColors[t], look::OnAccent, pictures_.tradeGlyph)(upgrade);
+        TradingButton(TrackColors[t], look::ReadableOn(TrackColors[t]), pictures_.tradeGlyph)(upgrade);
         panel.upgrade = upgrade.GetComponent<UITradingButton>();
         panel.upgrade->SetLabel(GameText("culture_upgrade"));
         for (const auto& label : panel.upgrade->labels) {
@@ -192,7 +202,7 @@ void UICulturePopupView::Initialize()
         counter.hideIfLessOrEquals = -1;
         panel.price = &price;
         Node& maxState = Child(upgrade, "TopLevel", {0, 0}, {344, Row});
-        Label(maxState, look::BodySize, true, platform::ui::Alignment::MiddleCenter, look::OnAccent)
+        Label(maxState, look::BodySize, true, platform::ui::Alignment::MiddleCenter, look::Text)
             .SetText(GameText("culture_top_level"));
         maxState.SetActive(false);
         panel.maxState = &maxState;
@@ -234,10 +244,12 @@ void UICulturePopupView::SetCurrentPlayerLevel(Panel& panel, int level)
     const int t = TrackIndex(panel.cultureType);
     panel.level = std::clamp(level, 0, CultureLevelCount - 1);
     for (int l = 0; l < CultureLevelCount; ++l) {
-        auto* image = panel.levels[l]->GetComponent<platform::ui::Image>();
-        image->SetColor(l < panel.level    ? TrackColors[t].WithAlpha(0.55f)
-                        : l == panel.level ? TrackColors[t]
-                                           : look::Control);
+        const platform::ui::Color fill = l < panel.level    ? TrackColors[t].WithAlpha(PassedLevelAlpha)
+                                         : l == panel.level ? TrackColors[t]
+                                                            : look::Control;
+        panel.levels[l]->GetComponent<platform::ui::Image>()->SetColor(fill);
+        // The number in whichever of the light and the dark text reads on the mark.
+        SetColor(panel.levels[l], look::ReadableOn(look::Over(fill, look::PopupPanel)));
     }
     SetText(panel.levelCounter, GameText("culture_level", panel.level));
 }

@@ -1,5 +1,7 @@
 #include "gui/game/dev_cards_popup/ui_dev_card_row.hpp"
 
+#include <algorithm>
+
 #include "app/logging/log_group_type.hpp"
 #include "app/logging/log_utility.hpp"
 #include "gui/framework/widgets/ui_gradient.hpp"
@@ -14,8 +16,8 @@ using platform::ui::Node;
 
 namespace {
 
-// A fade over the row's edge, from the panel's colour to clear, with a chevron pointing out: shown on a side where
-// more cards lie scrolled out of the row. Taps and drags go through it to the cards.
+// A fade over the row's edge, from the panel's colour to clear, with a round chevron button pointing out: shown on a
+// side where more cards lie scrolled out of the row. The whole hint takes the tap that turns the row a page.
 Node& EdgeHint(Node& area, const char* name, bool right)
 {
     Node& hint = area.CreateChild(name);
@@ -24,12 +26,19 @@ Node& EdgeHint(Node& area, const char* name, bool right)
     hint.EditTransform().anchorMax = {side, 1};
     hint.EditTransform().pivot = {side, 0.5f};
     hint.EditTransform().sizeDelta = {UIDevCardRow::HintWidth, 0};
-    hint.AddComponent<platform::ui::Image>(look::PopupPanel).raycastTarget = false;
+    hint.AddComponent<platform::ui::Image>(look::PopupPanel).raycastTarget = true;
     auto& fade = hint.AddComponent<UIGradient>();
     fade.angle = 90; // left to right: from the second colour to the first
     fade.SetColors(right ? platform::ui::Color{1, 1, 1, 1} : platform::ui::Color{1, 1, 1, 0},
                    right ? platform::ui::Color{1, 1, 1, 0} : platform::ui::Color{1, 1, 1, 1});
-    Node& chevron = hint.CreateChild("Chevron");
+    auto& turn = hint.AddComponent<UIDevCardRow::PageTurn>();
+    turn.direction = right ? 1.0f : -1.0f;
+    turn.transition = platform::ui::Selectable::Transition::None;
+    Node& face = hint.CreateChild("Face");
+    face.EditTransform().anchorMin = face.EditTransform().anchorMax = {0.5f, 0.5f};
+    face.EditTransform().sizeDelta = {look::MinTouchTarget, look::MinTouchTarget};
+    face.AddComponent<platform::ui::Image>(look::Control, look::MinTouchTarget * 0.5f).raycastTarget = false;
+    Node& chevron = face.CreateChild("Chevron");
     chevron.Stretch();
     chevron
         .AddComponent<platform::ui::Text>(right ? "\xe2\x80\xba" : "\xe2\x80\xb9", platform::ui::FontSpec{72, true},
@@ -61,6 +70,26 @@ void UIDevCardRow::EdgeHints::Update(double /*deltaSeconds*/)
     if (rightHint->ActiveSelf() != rightShown) {
         rightHint->SetActive(rightShown);
     }
+}
+
+void UIDevCardRow::PageTurn::OnPointerClick(platform::ui::PointerEventData& data)
+{
+    Button::OnPointerClick(data);
+    Node* area = Owner().Parent();
+    auto* scroll = area != nullptr ? area->GetComponent<platform::ui::ScrollRect>() : nullptr;
+    const Node* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    if (data.button != platform::ui::PointerButton::Left || !IsInteractable() || content == nullptr) {
+        return;
+    }
+    const float view = area->LocalSize().x;
+    const float beyond = content->LocalSize().x - view;
+    if (beyond <= 0) {
+        return;
+    }
+    // Most of a page, so that the card cut at the edge shows whole and one before it stays in view.
+    const float step = (view - 2 * HintWidth) / beyond;
+    const float at = std::clamp(scroll->NormalizedPosition().x + direction * step, 0.0f, 1.0f);
+    scroll->SetNormalizedPosition({at, scroll->NormalizedPosition().y});
 }
 
 void UIDevCardRow::EdgeHints::RemapReferences(const platform::ui::CloneMap& map)

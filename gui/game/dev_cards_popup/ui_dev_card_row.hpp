@@ -1,7 +1,7 @@
 #pragma once
 // The row of development cards the hand and the card picker show: a masked area that scrolls sideways with one
-// pooled slot per card, a fade with a chevron at an edge with more cards beyond it, and the picked card marked and
-// raised. A row shows at most MaxCards; more are cut with a
+// pooled slot per card, a fade with a round chevron button at an edge with more cards beyond it (a tap turns the row
+// by a page that way), and the picked card marked and raised. A row shows at most MaxCards; more are cut with a
 // warning.
 #include <functional>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "gui/framework/widget_spec.hpp"
 #include "gui/framework/widgets/ui_view_pool.hpp"
 #include "gui/game/dev_cards_popup/ui_selected_dev_card_view.hpp"
+#include "platform/ui/selectable.hpp"
 
 namespace gui {
 
@@ -47,6 +48,14 @@ class UIDevCardRow
         platform::ui::NodeRef left, right;
         void Update(double deltaSeconds) override;
         void RemapReferences(const platform::ui::CloneMap& map) override;
+    };
+
+    // The button of an edge hint: a tap scrolls the row by most of its width toward that edge.
+    class PageTurn final : public platform::ui::Cloneable<PageTurn, platform::ui::Button>
+    {
+      public:
+        float direction = 1; // 1 toward the end of the row, -1 toward its start
+        void OnPointerClick(platform::ui::PointerEventData& data) override;
     };
 
     // Adds the scrolling and the edge hints once the area and its content are built.

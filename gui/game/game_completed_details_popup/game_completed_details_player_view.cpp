@@ -1,6 +1,7 @@
 #include "gui/game/game_completed_details_popup/game_completed_details_player_view.hpp"
 
 #include "gui/framework/widgets/avatar_chip.hpp"
+#include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/game/game_completed_popup/podium_crown_config_data.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -26,14 +27,14 @@ GameCompletedDetailsPlayerView& GameCompletedDetailsPlayerView::Build(Node& node
     crownNode.EditTransform().sizeDelta = {56, 45};
     crownNode.AddComponent<platform::ui::Image>(platform::ui::NoSprite, platform::ui::Color{}).raycastTarget = false;
     const auto chip = widgets::AddAvatarChip(node, view, {96 - width * 0.5f, 0}, 68, pictureOf, true, 64, 120);
-    // The name beside the chip, on two lines when it is long.
+    // The name beside the chip, on one line with every other row's at one size.
     platform::ui::Node& name = *chip.name;
     name.EditTransform().anchoredPosition = {(134 + width) * 0.5f - width * 0.5f, 0};
     name.EditTransform().sizeDelta = {width - 134, 64};
     auto& text = *name.GetComponent<platform::ui::Text>();
-    text.SetWrap(true);
     text.SetAlignment(platform::ui::Alignment::MiddleLeft);
     text.SetFont({20, true});
+    widgets::OneLineName(text, std::make_shared<platform::ui::TextSizeGroup>());
     view.crown = crownNode.Ref();
     view.selection = chip.highlight->Ref();
     return view;

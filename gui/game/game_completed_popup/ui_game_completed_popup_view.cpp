@@ -162,6 +162,14 @@ void UIGameCompletedPopupView::ShowTimer()
     Parts().Get<platform::ui::Text>(Id::RematchTimer).SetText(text);
 }
 
+void UIGameCompletedPopupView::OnShowStarted()
+{
+    // The countdown writes its label only once a second has passed: until then it shows nothing, not the seconds
+    // left of the last game's.
+    Parts().Get<platform::ui::Text>(GameCompletedPopupWidget::RematchTimer).SetText({});
+    UIFullScreenPopupView::OnShowStarted();
+}
+
 void UIGameCompletedPopupView::OnHideCompleted()
 {
     for (auto* chip : createdAvatars_) {

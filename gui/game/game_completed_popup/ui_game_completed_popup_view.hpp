@@ -75,6 +75,7 @@ class UIGameCompletedPopupView final : public UIFullScreenPopupView, public virt
                                                              const PictureSource& pictureOf);
 
   protected:
+    void OnShowStarted() override;
     void OnHideCompleted() override;
 
   private:

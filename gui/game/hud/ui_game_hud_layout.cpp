@@ -161,6 +161,7 @@ std::unique_ptr<Node> ChipTemplate(UIAnimationProvider& /*animations*/, const Pi
     nameText.SetRichText(false); // a player's name is never markup
     nameText.SetSmallestSize(NameSmallestSize);
     nameText.SetOverflow(platform::ui::TextOverflow::Ellipsis);
+    nameText.SetSizeGroup(std::make_shared<platform::ui::TextSizeGroup>()); // the chips' names at one size
     Node& score = Child(panel, "Score", {0, 0}, {134, 32}, {56, 40});
     Fill(score, look::Accent, 10);
     Label(score.CreateChild("Value"), "0", look::CaptionSize, true, look::OnAccent);
@@ -330,7 +331,8 @@ W ResourceBar()
               .setup = [](Node& node) { Fill(node, look::Text.WithAlpha(0.3f), 2); }},
             row(HudWidget::Commodities, "Commodities", 3 * 96 - 8),
             W{.name = "Hand", .id = HudWidget::HandText, .place = Place::Sized({150, 88}), .setup = [](Node& node) {
-                  Fill(node, look::Control, look::ButtonRadius);
+                  // Near black, so that the pure red of a hand over the safe hand reads on it as well as the white.
+                  Fill(node, Color::FromRgb(0x0d0f14), look::ButtonRadius);
                   Label(node, "0/7", look::TitleSize, true);
               }}}};
 }
@@ -380,8 +382,10 @@ W DiceCorner(const PictureSource& pictureOf)
                                Label(timer, "", look::TitleSize, true);
                                timer.AddComponent<UITimerReverseTurn>();
                                button.turnTimer = timer.Ref();
-                               button.normalColor = look::Text;
-                               button.disabledColor = look::Text.WithAlpha(look::DisabledAlpha);
+                               // Off, the button tells whose turn it is: a text to read, not a greyed action.
+                               button.disabledLabelColor.reset();
+                               button.normalColor = look::OnAccent;
+                               button.disabledColor = look::Text;
                            },
                        .children = {}},
                      W{.name = "Pulse",

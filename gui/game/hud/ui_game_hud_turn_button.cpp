@@ -1,5 +1,7 @@
 #include "gui/game/hud/ui_game_hud_turn_button.hpp"
 
+#include "platform/ui/text.hpp"
+
 namespace gui::hud {
 
 UITimerReverseTurn* UIGameHudTurnButton::Timer() const
@@ -33,8 +35,14 @@ void UIGameHudTurnButton::SetTimer(double seconds)
 void UIGameHudTurnButton::DoStateTransition(platform::ui::SelectionState state, bool instant)
 {
     UIButtonWithStates::DoStateTransition(state, instant);
+    const platform::ui::Color color = state == platform::ui::SelectionState::Disabled ? disabledColor : normalColor;
     if (auto* timer = Timer()) {
-        timer->SetColor(state == platform::ui::SelectionState::Disabled ? disabledColor : normalColor);
+        timer->SetColor(color);
+    }
+    for (const auto& label : labels) {
+        if (auto* text = label.Get() != nullptr ? label.Get()->GetComponent<platform::ui::Text>() : nullptr) {
+            text->SetColor(color);
+        }
     }
 }
 

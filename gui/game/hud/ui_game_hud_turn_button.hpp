@@ -1,6 +1,6 @@
 #pragma once
-// The end-turn button: a button with states that carries the turn countdown, drawn in the disabled colour only
-// while the button is disabled.
+// The end-turn button: a button with states that carries the turn countdown; its label and countdown take the
+// disabled colour only while the button is disabled, each colour readable on the face it stands on.
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/hud/ui_timer_reverse_turn.hpp"
 

@@ -22,7 +22,7 @@ void UIInGameStatDiceGraphColumnView::SetSum(std::int32_t sum)
     auto& text = *sumLabel.Get()->GetComponent<platform::ui::Text>();
     text.SetText(std::to_string(sum));
     // The sums players watch for most, as on the tiles.
-    text.SetColor(sum == 6 || sum == 8 ? look::Refuse : look::Text);
+    text.SetColor(sum == 6 || sum == 8 ? look::RefuseText : look::Text);
 }
 
 void UIInGameStatDiceGraphColumnView::UpdateStats(std::int32_t rolls, std::int32_t maxRolls, float layoutMaxHeight)

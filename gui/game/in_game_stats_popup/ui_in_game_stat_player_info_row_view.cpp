@@ -4,6 +4,7 @@
 
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/avatar_chip.hpp"
+#include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_current_stats_avatar_view.hpp"
 #include "gui/game/stats/stats_look.hpp"
 #include "gui/game/stats/stats_pictures.hpp"
@@ -69,9 +70,9 @@ UIInGameStatPlayerInfoRowView& UIInGameStatPlayerInfoRowView::Build(Node& node, 
         widgets::AddAvatarChip(chipNode, chip, {44 - ChipWidth * 0.5f, 0}, 68, pictureOf, true, 64, ChipWidth - 90);
     parts.name->EditTransform().anchoredPosition = {45, 0};
     auto& name = *parts.name->GetComponent<platform::ui::Text>();
-    name.SetWrap(true);
     name.SetAlignment(platform::ui::Alignment::MiddleLeft);
     name.SetFont({20, true});
+    widgets::OneLineName(name, std::make_shared<platform::ui::TextSizeGroup>());
     chip.selection = parts.highlight->Ref();
     row.playerAvatarImage = chipNode.Ref();
     for (int column = 0; column < ColumnCount; ++column) {

@@ -20,7 +20,7 @@ std::unique_ptr<Node> UIDevCardInventorHexView::BuildTemplate()
     empty.AddComponent<platform::ui::Image>(look::Control, look::PanelRadius).raycastTarget = false;
     Node& hint = empty.CreateChild("Question");
     hint.Stretch();
-    hint.AddComponent<platform::ui::Text>("?", platform::ui::FontSpec{72, true}, look::Text.WithAlpha(0.5f));
+    hint.AddComponent<platform::ui::Text>("?", platform::ui::FontSpec{72, true}, look::FaintText);
     Node& picture = root->CreateChild("Picture");
     picture.Stretch(8, 8, 8, 8);
     picture.AddComponent<platform::ui::Image>(platform::ui::NoSprite, look::Text).raycastTarget = false;

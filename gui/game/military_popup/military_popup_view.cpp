@@ -21,7 +21,9 @@ constexpr Vec2 PanelSize{1440, 880};
 constexpr float Left = 80;
 constexpr float Top = -widgets::PopupHeader;
 constexpr float ChipSize = 80;
-const platform::ui::Color Barbarian = look::Refuse;
+// The barbarians' red: full on the track's steps, lightened for numbers and texts on the panel.
+const platform::ui::Color Barbarian = look::RefuseText;
+const platform::ui::Color BarbarianStep = look::Refuse;
 const platform::ui::Color StepOff = look::Control;
 
 W Text(const char* name, MilitaryPopupWidget id, Place place, float size = look::BodySize, bool bold = false,
@@ -184,7 +186,7 @@ void UIMilitaryPopupView::SetBarbariansStep(std::int32_t step)
     for (std::size_t s = 0; s < steps.ChildCount(); ++s) {
         auto* image = steps.Child(s)->GetComponent<platform::ui::Image>();
         const int index = static_cast<int>(s);
-        image->SetColor(index == step ? Barbarian : index < step ? Barbarian.WithAlpha(0.45f) : StepOff);
+        image->SetColor(index == step ? BarbarianStep : index < step ? BarbarianStep.WithAlpha(0.45f) : StepOff);
     }
 }
 

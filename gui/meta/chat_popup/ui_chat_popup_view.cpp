@@ -25,7 +25,7 @@ constexpr float BubbleWidth = 880;
 constexpr float BubblePadding = 20;
 constexpr float AvatarSize = 80;
 constexpr float HeaderHeight = 44;
-const platform::ui::Color OwnBubble = platform::ui::Color::FromRgb(0x2e75b6);
+const platform::ui::Color OwnBubble = look::BlueFace;
 const platform::ui::Color OtherBubble = platform::ui::Color::FromRgb(0x2a3040);
 
 Node& Child(Node& parent, const char* name, Vec2 anchor, Vec2 pivot, Vec2 position, Vec2 size)

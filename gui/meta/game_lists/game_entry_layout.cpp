@@ -41,7 +41,7 @@ GameEntryNodes LayOutGameEntry(Node& node, bool isMyGame, const std::string& sel
         return part;
     };
     nodes.mapName = &label("MapName", 24, 676, 28, 26, true);
-    nodes.mapName->GetComponent<platform::ui::Text>()->SetRichText(false);
+    widgets::OneLineName(*nodes.mapName->GetComponent<platform::ui::Text>());
     nodes.star = &label("Star", 20, 44, -28, 36, true, platform::ui::Alignment::MiddleCenter, look::Accent);
     nodes.star->GetComponent<platform::ui::Text>()->SetText("\xe2\x98\x85");
     nodes.mapInfo = &label("Ranked", 70, 130, -28, look::CaptionSize, false);

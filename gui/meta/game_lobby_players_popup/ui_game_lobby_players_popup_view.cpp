@@ -5,6 +5,7 @@
 #include "app/logging/log_utility.hpp"
 #include "gui/framework/widgets/info_counter_view.hpp"
 #include "gui/framework/widgets/popup_frame.hpp"
+#include "gui/framework/widgets/standard_widgets.hpp"
 #include "gui/framework/widgets/ui_avatar_view.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/framework/widgets/ui_timer_reverse.hpp"
@@ -70,8 +71,7 @@ WidgetSetup SlotSetup(bool leftTooltip)
         Node& lockedLabel = locked.CreateChild("Label");
         lockedLabel.Stretch();
         lockedLabel.AddComponent<platform::ui::Text>(MainMenu("lobby_slot_locked"),
-                                                     platform::ui::FontSpec{look::CaptionSize, false},
-                                                     platform::ui::Color::FromRgb(0xf2f2f2, 0.5f));
+                                                     platform::ui::FontSpec{look::CaptionSize, false}, look::FaintText);
         Node& add = node.CreateChild("Add");
         add.Stretch();
         add.AddComponent<platform::ui::Image>(look::Control, look::PanelRadius);
@@ -419,9 +419,9 @@ void UIGameLobbyPlayersPopupView::UpdatePlayers(const std::vector<contract::Lobb
 
 void UIGameLobbyPlayersPopupView::UpdateMap(const M::MapModel& map)
 {
-    // A map's name is its maker's text, never markup.
+    // A map's name is its maker's text, never markup, and stays on its line over the options.
     auto& name = Parts().Get<platform::ui::Text>(Id::MapName);
-    name.SetRichText(false);
+    widgets::OneLineName(name);
     name.SetText(map.Name);
 }
 

@@ -126,10 +126,8 @@ void UIGameLobbySettingsPopupView::Initialize()
     UIFullScreenPopupView::Initialize();
     const auto& parts = Parts();
     parts.Get<platform::ui::Text>(Id::Title).SetText(MainMenu("lobby_settings_title"));
-    const std::pair<Id, const char*> labels[] = {{Id::TabPlayers, "lobby_tab_players"},
-                                                 {Id::TabSettings, "lobby_tab_settings"},
-                                                 {Id::TabMap, "lobby_tab_map"},
-                                                 {Id::Create, "lobby_create"}};
+    const std::pair<Id, const char*> labels[] = {
+        {Id::TabPlayers, "lobby_tab_players"}, {Id::TabSettings, "lobby_tab_settings"}, {Id::TabMap, "lobby_tab_map"}};
     for (const auto& [id, key] : labels) {
         parts.Get<UIButtonWithStates>(id).SetLabel(MainMenu(key));
     }
@@ -160,6 +158,8 @@ void UIGameLobbySettingsPopupView::Setup(const contract::GameOptionsDto& options
         parts.Get<platform::ui::Toggle>(firstOn ? second : first).SetIsOn(false, false);
         parts.Get<platform::ui::Toggle>(firstOn ? first : second).SetIsOn(true, false);
     };
+    // Inside a lobby the button applies the changed options rather than making a lobby.
+    parts.Get<UIButtonWithStates>(Id::Create).SetLabel(MainMenu(isLobbyCreated ? "lobby_apply" : "lobby_create"));
     // The mode is chosen once, before the lobby exists; the toggles show the options' mode either way.
     pair(Id::Ranked, Id::Normal, options.Mode == contract::GameMode::Ranked);
     parts.Get<platform::ui::Toggle>(Id::Normal).SetInteractable(!isLobbyCreated);

@@ -34,8 +34,8 @@ void EntrySetup(Node& node)
     WireGameEntry(game, nodes);
     game.activeColor = look::Accent;
     game.activeBackgroundColor = look::Accent.WithAlpha(0.14f);
-    game.waitingColor = platform::ui::Color::FromRgb(0x9aa0ab);
-    game.waitingBackgroundColor = platform::ui::Color::FromRgb(0x9aa0ab, 0.12f);
+    game.waitingColor = platform::ui::Color::FromRgb(0xb0b5be);
+    game.waitingBackgroundColor = platform::ui::Color::FromRgb(0xb0b5be, 0.12f);
     game.timeBackground = nodes.timeBackground->Ref();
     game.countdown = nodes.countdown->Ref();
     // Each place shows its player's points at the chip's upper right.

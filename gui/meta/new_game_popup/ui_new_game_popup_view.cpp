@@ -24,14 +24,15 @@ Place Tile(int column, int row)
     return Place::Centered(TileSize, {x, y});
 }
 
-// A dark veil with a caption over a mode that cannot be played yet; it lets the button's presses through.
+// A dark veil with a caption over a mode that cannot be played yet; it lets the button's presses through, and the
+// button's own label through to be read.
 W LockMark(Id id, Id label, const char* name)
 {
     return W{
         .name = name,
         .id = id,
         .place = Place::Stretch(),
-        .setup = widgets::Panel(platform::ui::Color::FromRgb(0x0d1b2a, 0.7f), look::ButtonRadius),
+        .setup = widgets::Panel(platform::ui::Color::FromRgb(0x0d1b2a, 0.4f), look::ButtonRadius),
         .children = {W{.name = "Label",
                        .id = label,
                        .place = Place::Stretch(0, 0, 0, 16),

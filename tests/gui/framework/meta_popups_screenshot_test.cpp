@@ -86,6 +86,7 @@ TEST_P(MetaPopupScreenshot, IsLaidOutForAPlayer)
         }
         ADD_FAILURE() << problem;
     }
+    ExpectReadableTexts(screen.Camera(), screen.canvas, *root);
     // The sea behind, dimmed by the backdrop.
     const auto dim = gui::look::Dim;
     const auto sea = gui::look::SeaDark;

@@ -5,6 +5,7 @@
 #include "app/config/config_ids.hpp"
 #include "app/localization/localization_provider.hpp"
 #include "app/logging/log_utility.hpp"
+#include "gui/framework/look.hpp"
 #include "gui/framework/widgets/ui_button_with_states.hpp"
 #include "gui/game/alchemist_popup/alchemist_popup_mediator.hpp"
 #include "gui/game/dev_cards_popup/dev_cards_popup_mediator.hpp"
@@ -19,6 +20,8 @@
 #include "platform/render/sdl/render_targets.hpp"
 #include "platform/render/sdl/sdl_system.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/scroll_rect.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
 #include "tests/gui/board/game_board_fixture.hpp"
 #include "tests/gui/board/played_board.hpp"
@@ -141,6 +144,54 @@ TEST(DevCardsPopupTest, AHandPastTwentyIsCutWithAWarning)
 }
 
 // Every card and cover picture the configuration names loads, and every card has its name and description.
+// A hand longer than the row shows a round chevron button at the edge it scrolls to: a finger across, a tap turns
+// the row a page that way, and the row's start and end each hide their own button.
+TEST(DevCardsPopupTest, TheEdgeButtonsOfALongHandTurnItAPageAndAreAFingerAcross)
+{
+    HandWorld w;
+    for (int i = 0; i < 12; ++i) {
+        w.Deal(1, T::Printer);
+    }
+    w.Open();
+    const auto settle = [&w] {
+        for (int frame = 0; frame < 3; ++frame) {
+            w.Frame();
+        }
+    };
+    settle();
+    platform::ui::Node& area = w.View().Parts().Node(DevCardsPopupWidget::Cards);
+    platform::ui::Node& left = *area.Find("MoreLeft");
+    platform::ui::Node& right = *area.Find("MoreRight");
+    const auto& scroll = *area.GetComponent<platform::ui::ScrollRect>();
+    const auto turn = [&](platform::ui::Node& hint) {
+        auto* button = hint.GetComponent<platform::ui::Button>();
+        ASSERT_NE(button, nullptr) << hint.Name() << " takes no tap";
+        EXPECT_TRUE(button->IsInteractable());
+        const auto rect = hint.ScreenRect();
+        EXPECT_GE(rect.w / w.canvas.Scale(), gui::look::MinTouchTarget);
+        EXPECT_GE(rect.h / w.canvas.Scale(), gui::look::MinTouchTarget);
+        platform::ui::PointerEventData tap;
+        button->OnPointerClick(tap);
+        settle();
+    };
+    ASSERT_FALSE(left.ActiveSelf());
+    ASSERT_TRUE(right.ActiveSelf());
+    float at = 0;
+    for (int page = 0; page < 10 && right.ActiveSelf(); ++page) {
+        turn(right);
+        EXPECT_GT(scroll.NormalizedPosition().x, at) << "page " << page;
+        at = scroll.NormalizedPosition().x;
+        EXPECT_TRUE(left.ActiveSelf());
+    }
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().x, 1) << "the last page ends the row";
+    EXPECT_FALSE(right.ActiveSelf());
+    for (int page = 0; page < 10 && left.ActiveSelf(); ++page) {
+        turn(left);
+    }
+    EXPECT_FLOAT_EQ(scroll.NormalizedPosition().x, 0);
+    EXPECT_TRUE(right.ActiveSelf());
+}
+
 TEST(DevCardsPopupTest, EveryCardHasItsPicturesAndTexts)
 {
     HandWorld w;
@@ -349,9 +400,7 @@ TEST_P(DevCardsScreenshot, IsLaidOutForAPlayer)
     w.RunUntilIdle();
     w.Draw();
     w.Save();
-    for (const auto& problem : LayoutProblems(w.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(w.Camera(), w.canvas, *root);
     for (const auto* slot : cards) {
         for (const auto& picture : {slot->cover, slot->icon}) {
             EXPECT_NE(picture.Get()->GetComponent<platform::ui::Image>()->Sprite(), platform::ui::NoSprite)

@@ -589,6 +589,7 @@ TEST_P(ListScreenshot, IsLaidOutForAPlayer)
     EXPECT_TRUE(std::filesystem::exists(world.Save()));
     const auto problems = LayoutProblems(world.canvas, *root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    ExpectReadableTexts(world.Camera(), world.canvas, *root);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<platform::ui::Vec2, Screen>>& param)

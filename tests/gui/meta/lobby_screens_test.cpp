@@ -465,6 +465,13 @@ TEST_P(LobbyScreenshot, IsLaidOutForAPlayer)
         }
         world.Show<IUIGameLobbySettingsPopupMediator>();
         root = world.template ViewObject<IUIGameLobbySettingsPopupMediator>();
+        {
+            // Inside a lobby the button applies the options; before there is one, it makes the lobby.
+            const auto& view = *root->GetComponent<gui::UIGameLobbySettingsPopupView>();
+            const auto& button = view.Parts().Get<gui::UIButtonWithStates>(gui::GameLobbySettingsWidget::Create);
+            EXPECT_EQ(button.labels[0].Get()->GetComponent<platform::ui::Text>()->GetText(),
+                      screen == Screen::SettingsInside ? "Apply settings" : "Create lobby");
+        }
         break;
     }
     ASSERT_NE(root, nullptr);

@@ -354,9 +354,7 @@ TEST_P(SignInScreenshot, IsLaidOutForAPlayer)
     screen.Draw();
     screen.Save();
     ASSERT_NE(root, nullptr);
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
     if (shot.step == 0) {
         const auto& parts = root->GetComponent<gui::UIAuthenticatorView>()->Parts();
         const auto guest = parts.Node(AuthenticatorWidget::Guest).ScreenRect();

@@ -31,6 +31,22 @@ std::string SizeName(platform::ui::Vec2 size);
 // missing string key ("#Table.key#"). One line per problem; none when the layout is sound.
 std::vector<std::string> LayoutProblems(const platform::ui::Canvas& canvas, const platform::ui::Node& root);
 
+// How well a text under a screen's root reads on the frame as drawn: its colour, at its alpha over what lies under
+// it (and under any veil drawn over both), against that ground, for the faintest of its runs; and the contrast it
+// needs, 4.5:1, or 3:1 for the label of a disabled control. A text that something opaque drawn later covers (a popup
+// over it) is not shown and not measured.
+struct TextContrast
+{
+    const platform::ui::Node* node = nullptr;
+    std::string path;
+    std::string text;
+    float contrast = 0;
+    float needed = 0;
+};
+
+// The players' names under root (the texts of the objects called "Name"): each on one line, all at one size.
+void ExpectNamesOnOneLineAtOneSize(const platform::ui::Node& root);
+
 // Draws any canvas as the window would, with SDL's software renderer into a frame of the canvas's size: the tests
 // of the whole client use it on the canvas the client runs on.
 class CanvasCamera
@@ -47,6 +63,8 @@ class CanvasCamera
     // Lays out and presents the frame as the window does: nothing when nothing changed, otherwise only the changes
     // over the last presented picture. Returns whether it drew.
     bool Present(platform::ui::Canvas& canvas);
+    // Lays out and draws the canvas and measures every shown text under root; the frame stays drawn.
+    std::vector<TextContrast> MeasureContrasts(platform::ui::Canvas& canvas, const platform::ui::Node& root);
     // What the last drawn frame drew again.
     const platform::render::SdlRenderer::Redrawn& LastRedrawn() const { return renderer_.LastRedrawn(); }
     // Saves the last frame as screenshots/<suite>/<test><suffix>.png of the running test; returns the path.
@@ -78,7 +96,8 @@ class ScreenshotHarness : public GuiHarness
     CanvasCamera& Camera() { return camera_; }
     // Saves the last frame as screenshots/<suite>/<test>.png of the running test; returns the path.
     std::filesystem::path Save() { return camera_.Save(); }
-    // Steps a frame, draws and saves it, and adds a failure for each layout problem under root; returns the path.
+    // Steps a frame, draws and saves it, and adds a failure for each layout and contrast problem under root; returns
+    // the path.
     std::filesystem::path ShootAndCheckLayout(const platform::ui::Node& root);
     // The colour under a point given in logical canvas units.
     platform::ui::Color AtLogical(platform::ui::Vec2 logical) const;
@@ -89,6 +108,11 @@ class ScreenshotHarness : public GuiHarness
   private:
     CanvasCamera camera_;
 };
+
+// Adds a test failure for each text too faint to read under root, on the canvas the camera draws.
+void ExpectReadableTexts(CanvasCamera& camera, platform::ui::Canvas& canvas, const platform::ui::Node& root);
+// The same, and a failure for each layout problem under root.
+void ExpectReadableLayout(CanvasCamera& camera, platform::ui::Canvas& canvas, const platform::ui::Node& root);
 
 // Whether two colours are within tolerance in every channel (alpha ignored).
 bool Near(platform::ui::Color a, platform::ui::Color b, float tolerance);

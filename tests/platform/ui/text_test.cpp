@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace platform::ui {
 namespace {
 
@@ -144,6 +147,61 @@ TEST(TextLayout, ALineWiderThanItsBoxShrinksIsCutShortOrShowsItsEnd)
             EXPECT_LE(label.text->TextScreenRect().Right(), label.node->ScreenRect().Right() + 0.01f) << c.name;
         }
     }
+}
+
+// A row of names in one size group: each shrinks as far as it must, then all show at the smallest size any took; a
+// name that needs less lets the others grow again, and a copy of a member (a chip cloned from its template) joins.
+TEST(TextLayout, NamesOfOneSizeGroupShowAtTheSizeTheLongestNeeds)
+{
+    // 10 px per character at size 20: 200 wide fits 20 characters, at 17 23, at 16 25.
+    testing::FakeMeasurer measurer;
+    Canvas canvas;
+    canvas.SetMeasurer(&measurer);
+    const auto group = std::make_shared<TextSizeGroup>();
+    std::vector<Text*> names;
+    const auto add = [&](Text& text) {
+        text.SetWrap(false);
+        text.SetOverflow(TextOverflow::Ellipsis);
+        text.SetSmallestSize(16);
+        text.SetSizeGroup(group);
+        names.push_back(&text);
+    };
+    for (const char* name : {"Player 1", "abcdefghijklmnopqrstuvw", "Wilhelmina"}) {
+        Node& node = canvas.Root().CreateChild(name);
+        node.SetSize({200, 40});
+        add(node.AddComponent<Text>(name, FontSpec{20, false}));
+    }
+    const auto layOut = [&canvas] {
+        for (int pass = 0; pass < 3; ++pass) {
+            canvas.Layout();
+        }
+    };
+    const auto sizes = [&names] {
+        std::vector<float> shown;
+        for (const Text* text : names) {
+            shown.push_back(text->ShownSize());
+        }
+        return shown;
+    };
+    layOut();
+    EXPECT_EQ(sizes(), (std::vector<float>{17, 17, 17}));
+    EXPECT_EQ(names[0]->Runs()[0].text, "Player 1") << "a short name stays whole at the shared size";
+
+    names[2]->SetText(std::string(40, 'x'));
+    layOut();
+    EXPECT_EQ(sizes(), (std::vector<float>{16, 16, 16}));
+    EXPECT_TRUE(names[2]->Runs()[0].text.ends_with("\xe2\x80\xa6")) << "too long even at the floor: cut short";
+
+    names[2]->SetText("Dag");
+    names[1]->SetText("Computer 1");
+    layOut();
+    EXPECT_EQ(sizes(), (std::vector<float>{20, 20, 20})) << "all grow back once none needs to shrink";
+
+    Node& copy = canvas.Root().AddChild(canvas.Root().Child(1)->Clone());
+    names.push_back(copy.GetComponent<Text>());
+    names.back()->SetText("abcdefghijklmnopqrstuvw");
+    layOut();
+    EXPECT_EQ(sizes(), (std::vector<float>{17, 17, 17, 17}));
 }
 
 TEST(TextLayout, FindsTheLinkUnderAScreenPosition)

@@ -94,9 +94,7 @@ TEST_P(LoadingOverlayScreenshot, IsLaidOutForAPlayer)
 
     platform::ui::Node* root = screen.ViewObject<IUILoadingOverlayMediator>();
     ASSERT_NE(root, nullptr);
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
     const auto& parts = root->GetComponent<gui::UILoadingOverlayView>()->Parts();
     // The filled part of the bar is as long as the progress, and the overlay covers the whole screen.
     const platform::ui::Rect bar = parts.Node(LoadingOverlayWidget::Bar).ScreenRect();

@@ -37,9 +37,7 @@ TEST_P(MainMenuScreenshot, IsLaidOutForAPlayer)
 
     platform::ui::Node* root = screen.ViewObject<app::views::IUIMainMenuMediator>();
     ASSERT_NE(root, nullptr);
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
     EXPECT_EQ(screen.Part(MainMenuWidget::MapsLock).ActiveInHierarchy(), guest);
     EXPECT_EQ(screen.Part(MainMenuWidget::DeletionBanner).ActiveInHierarchy(), !guest);
     EXPECT_TRUE(screen.Part(MainMenuWidget::MyGamesCounter).ActiveInHierarchy());

@@ -62,9 +62,7 @@ TEST_P(PopupScreenshot, IsLaidOutForAPlayer)
     for (PopupWidget id : shot.hidden) {
         EXPECT_FALSE(parts.Node(id).ActiveInHierarchy()) << parts.Node(id).Name();
     }
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
 
     // Colours where a player looks: the panel, the confirm face, the dimmed sea beside the panel.
     const float scale = screen.canvas.Scale();

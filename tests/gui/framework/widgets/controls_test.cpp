@@ -133,7 +133,8 @@ TEST(ButtonWithStatesControl, AnEmptyStatesBlockKeepsWhateverIsShowing)
 }
 
 // What the player sees of a standard button: its face, label and icon drawn at full strength while it can be
-// pressed and all faded alike while it cannot.
+// pressed; while it cannot, the face and icon fade alike and the label dims to the disabled label's colour, which
+// stays readable on the faded face.
 TEST(ButtonWithStatesControl, ADisabledButtonsLabelAndIconFadeWithItsFace)
 {
     platform::ui::Canvas canvas;
@@ -171,7 +172,7 @@ TEST(ButtonWithStatesControl, ADisabledButtonsLabelAndIconFadeWithItsFace)
                                      << (alphas.contains(Kind::Text) ? "label " : "")
                                      << (alphas.contains(Kind::Sprite) ? "icon" : "");
         EXPECT_FLOAT_EQ(alphas.at(Kind::Fill), expected);
-        EXPECT_FLOAT_EQ(alphas.at(Kind::Text), expected);
+        EXPECT_FLOAT_EQ(alphas.at(Kind::Text), interactable ? 1.0f : gui::look::DisabledLabel.a);
         EXPECT_FLOAT_EQ(alphas.at(Kind::Sprite), expected);
     }
 }

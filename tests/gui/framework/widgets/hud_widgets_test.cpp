@@ -79,7 +79,8 @@ TEST_F(BarbarianTrack, TheBarbariansTakeTheTroubleColourAndTheRealmShakesOnlyWhi
         EXPECT_EQ(Text(track.playersStrengthCounter), std::to_string(c.realm));
         EXPECT_EQ(Text(track.barbariansStrengthCounter), std::to_string(c.barbarians));
         const auto colour = track.barbariansStrengthCounter.Get()->GetComponent<platform::ui::Text>()->GetColor();
-        EXPECT_EQ(colour, c.trouble ? gui::look::Refuse : gui::look::Text) << c.realm << " against " << c.barbarians;
+        EXPECT_EQ(colour, c.trouble ? gui::look::RefuseText : gui::look::Text)
+            << c.realm << " against " << c.barbarians;
         // One shake per strength update while in trouble.
         shakes += c.trouble ? 2 : 0;
         EXPECT_EQ(animations.service->Shakes(*track.playersStrengthRoot.Get()), shakes);

@@ -195,9 +195,7 @@ TEST_P(SelectGameListScreenshot, IsLaidOutForAPlayer)
     screen.Frame();
     screen.Draw();
     screen.Save();
-    for (const auto& problem : LayoutProblems(screen.canvas, *world.root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *world.root);
     EXPECT_EQ(world.Taken(*world.view->Games()[0]), 4);
     EXPECT_EQ(world.Taken(*world.view->Games()[1]), 0);
     EXPECT_EQ(world.Taken(*world.view->Games()[2]), 2);

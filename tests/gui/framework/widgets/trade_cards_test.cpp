@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
+#include "platform/ui/selectable.hpp"
 #include "platform/ui/text.hpp"
 #include "session/client/game_meta_data_service.hpp"
 
@@ -99,6 +100,28 @@ TEST(UITableTradingCardHolder, TakesTapsOnlyWhileActive)
     EXPECT_EQ(bench.taps, 0) << "an inactive table slot ignores taps";
     slot.SetActive(true);
     slot.OnClick();
+    EXPECT_EQ(bench.taps, 1);
+}
+
+// The remove mark on a laid card is a button of its own, a finger's size across: a press on the mark reaches it, and
+// its tap takes the card back as a tap on the slot does.
+TEST(UITableTradingCardHolder, TheRemoveMarkIsAFingerSizedButtonThatTakesTheCardBack)
+{
+    SlotBench bench;
+    auto& slot = bench.Make<gui::UITableTradingCardHolder>(TradeSlotKind::Table);
+    slot.AddCard(Card(4));
+    bench.canvas.Layout();
+    Node& close = *slot.closeButton.Get();
+    const auto rect = close.ScreenRect();
+    EXPECT_GE(rect.w / bench.canvas.Scale(), gui::look::MinTouchTarget);
+    EXPECT_GE(rect.h / bench.canvas.Scale(), gui::look::MinTouchTarget);
+    const Node* hit = bench.canvas.Raycast(close.Child(0)->ScreenRect().Center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == &close || hit->IsDescendantOf(close)) << hit->Name();
+    auto* button = close.GetComponent<platform::ui::Button>();
+    ASSERT_NE(button, nullptr) << "the mark is no control of its own";
+    platform::ui::PointerEventData press;
+    button->OnPointerClick(press);
     EXPECT_EQ(bench.taps, 1);
 }
 

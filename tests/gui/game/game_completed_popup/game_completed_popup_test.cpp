@@ -150,6 +150,31 @@ TEST_F(SummaryTest, RematchClosesAfterThirtySecondsOfRealTimeEvenWhenTheGameIsPa
     EXPECT_TRUE(world.Shown<Summary>());
 }
 
+// The summary of a second game opens without the last game's "0 s left", until its own countdown writes.
+TEST_F(SummaryTest, ASummaryOpenedAgainShowsNothingOfTheLastCountdown)
+{
+    const auto ids = world.AddPlayers(2);
+    world.Open<Summary>(Record(ids, {1, 2}));
+    auto& timer = *Part(GameCompletedPopupWidget::RematchTimer).GetComponent<platform::ui::Text>();
+    for (int second = 1; second <= 30; ++second) {
+        world.tweens.Tick(0, 1.0);
+    }
+    ASSERT_EQ(timer.GetText(), "0 s left");
+    world.Manager().HideViewByKey(typeid(Summary), {}, true);
+    world.Settle();
+    ASSERT_FALSE(world.Shown<Summary>());
+
+    world.Views()->ShowView<Summary>({}, Record(ids, {2, 1}));
+    world.Frame();
+    EXPECT_EQ(timer.GetText(), "");
+    while (View().State() != gui::UIViewState::Shown) {
+        world.Frame();
+        EXPECT_EQ(timer.GetText(), "");
+    }
+    world.tweens.Tick(0, 1.0);
+    EXPECT_EQ(timer.GetText(), "29 s left");
+}
+
 TEST_F(SummaryTest, TheBackKeyLeavesTheSummaryAndClosesOnlyTheDetails)
 {
     const auto ids = world.AddPlayers(2);

@@ -90,8 +90,9 @@ TEST_P(GameCompletedScreenshot, IsLaidOutForAPlayer)
     ASSERT_NE(root, nullptr);
     screen.Draw();
     screen.Save();
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
+    if (page == Page::DetailsOfSix) {
+        ExpectNamesOnOneLineAtOneSize(*root);
     }
     if (page != Page::DetailsOfSix) {
         auto& view = *root->GetComponent<gui::UIGameCompletedPopupView>();

@@ -6,6 +6,7 @@
 #include "gui/board/board_templates.hpp"
 #include "gui/board/game_board_scene.hpp"
 #include "gui/framework/look.hpp"
+#include "gui/game/hud/ui_game_hud_turn_button.hpp"
 #include "gui/game/hud/ui_game_hud_view.hpp"
 #include "gui/game/hud/ui_top_panel_player_view.hpp"
 #include "platform/ui/image.hpp"
@@ -174,14 +175,9 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
 
     Node& hudRoot = *world.template ViewObject<gui::IUIGameHudMediator>();
     auto& hud = *hudRoot.GetComponent<gui::hud::UIGameHudView>();
-    for (const auto& problem : LayoutProblems(world.canvas, hudRoot)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(world.Camera(), world.canvas, hudRoot);
     if (scene >= Scene::BuildEmpty) {
-        for (const auto& problem :
-             LayoutProblems(world.canvas, *world.template ViewObject<gui::IUIBuildPopupMediator>())) {
-            ADD_FAILURE() << problem;
-        }
+        ExpectReadableLayout(world.Camera(), world.canvas, *world.template ViewObject<gui::IUIBuildPopupMediator>());
     }
     // Every name on one line inside its chip: the computer's whole, a little smaller; the long one cut short.
     for (std::size_t i = 0; i < 3; ++i) {
@@ -202,6 +198,16 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
         }
         EXPECT_LE(label.TextScreenRect().Right(), chip->playerNameText.Get()->ScreenRect().Right() + 0.5f);
     }
+    // Whose turn it is, on the button while it is off: a text to read in full, not a greyed action.
+    if (scene == Scene::BeforeThrow || scene == Scene::ComputersRound) {
+        const auto& button = hud.Parts().Get<gui::hud::UIGameHudTurnButton>(HudWidget::EndTurn);
+        const platform::ui::Node* label = button.labels[0].Get();
+        const auto measured = world.Camera().MeasureContrasts(world.canvas, *label);
+        ASSERT_EQ(measured.size(), 1u);
+        EXPECT_EQ(measured[0].text, six ? "Opponent's turn" : "Your turn");
+        EXPECT_GE(measured[0].contrast, gui::look::ReadableContrast);
+    }
+    ExpectNamesOnOneLineAtOneSize(hud.Parts().Node(HudWidget::PlayersRoot));
     // The current player's chip leads the row.
     const int current = six ? 4 : 1;
     EXPECT_EQ(hud.Parts().Node(HudWidget::PlayersRoot).Child(0), &hud.Chip(Id(current))->Owner());

@@ -360,7 +360,7 @@ TEST(HudViewWidgets, TheCountdownShowsItsLargestWholeUnit)
     }
 }
 
-TEST(HudViewWidgets, TheCountdownTakesTheDisabledColourOnlyWhileTheButtonIsDisabled)
+TEST(HudViewWidgets, TheCountdownAndLabelTakeTheDisabledColourOnlyWhileTheButtonIsDisabled)
 {
     HudView hud;
     auto& button = hud.view->Parts().Get<gui::hud::UIGameHudTurnButton>(HudWidget::EndTurn);
@@ -368,8 +368,10 @@ TEST(HudViewWidgets, TheCountdownTakesTheDisabledColourOnlyWhileTheButtonIsDisab
     for (const auto state : {SelectionState::Normal, SelectionState::Highlighted, SelectionState::Pressed,
                              SelectionState::Selected, SelectionState::Disabled}) {
         button.DoStateTransition(state, true);
-        const auto colour = button.turnTimer.Get()->GetComponent<platform::ui::Text>()->GetColor();
-        EXPECT_EQ(colour, state == SelectionState::Disabled ? button.disabledColor : button.normalColor)
+        const auto expected = state == SelectionState::Disabled ? button.disabledColor : button.normalColor;
+        EXPECT_EQ(button.turnTimer.Get()->GetComponent<platform::ui::Text>()->GetColor(), expected)
+            << static_cast<int>(state);
+        EXPECT_EQ(button.labels[0].Get()->GetComponent<platform::ui::Text>()->GetColor(), expected)
             << static_cast<int>(state);
     }
 }

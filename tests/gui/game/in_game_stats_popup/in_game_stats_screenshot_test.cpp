@@ -46,11 +46,10 @@ TEST_P(InGameStatsScreenshot, IsLaidOutForAPlayer)
     ASSERT_NE(root, nullptr);
     screen.Draw();
     screen.Save();
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
     auto& view = *root->GetComponent<gui::UIInGameStatsPopupView>();
     ASSERT_EQ(view.Rows().size(), 2u);
+    ExpectNamesOnOneLineAtOneSize(*root);
     // The most thrown sum's bar is full height and opaque, drawn in its colour at its top.
     const float height = view.Parts().Node(gui::InGameStatsPopupWidget::DiceArea).ScreenRect().h;
     // The engine's count when the popup was asked for.

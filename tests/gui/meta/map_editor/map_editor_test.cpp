@@ -435,9 +435,7 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
     }
     screen.Draw();
     screen.Save();
-    for (const auto& problem : LayoutProblems(screen.canvas, *root)) {
-        ADD_FAILURE() << problem;
-    }
+    ExpectReadableLayout(screen.Camera(), screen.canvas, *root);
     if (shot == 0) {
         const auto& parts = editor.Parts();
         const auto board = parts.Node(MapEditorWidget::BoardArea).ScreenRect();

@@ -125,14 +125,14 @@ TEST_P(ProfileScreenshot, IsLaidOutForAPlayer)
         });
         break;
     case Screen::LongNameAndCity: {
-        // Values longer than their fields: the name at rest shows its start, the city being typed its end; both
-        // stay on one line inside the field's padding.
+        // The longest values the fields take, as the profile opens: the name at its cap of whole words, the city
+        // longer than its field. At rest both show their start, with no caret; both stay on one line inside the
+        // field's padding. Being typed, the city shows its end.
         world.Show<gui::IUIMyPlayerProfilePopupMediator>();
         using P = gui::MyPlayerProfileWidget;
         auto& name = world.Own().Parts().Get<platform::ui::InputField>(P::NameInput);
         auto& city = world.Own().Parts().Get<platform::ui::InputField>(P::CityInput);
-        name.SetText("Wilhelmina Wolfgang-Wexley-Whitmore");
-        city.OnFocus();
+        name.SetText("Wilhelmina Wolfgang Wexley-Smith");
         city.SetText("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch by the Menai Strait");
         root = world.ViewObject<gui::IUIMyPlayerProfilePopupMediator>();
         facts.push_back([&world, &name, &city] {
@@ -140,6 +140,7 @@ TEST_P(ProfileScreenshot, IsLaidOutForAPlayer)
                 const auto& box = *field->textComponent.Get();
                 const auto& text = *box.GetComponent<platform::ui::Text>();
                 EXPECT_EQ(text.LineCount(), 1u) << text.GetText();
+                EXPECT_NEAR(text.TextScreenRect().x, box.ScreenRect().x, 1) << "the start is not in view at rest";
                 const auto face = field->Owner().ScreenRect();
                 const auto inner = box.ScreenRect();
                 EXPECT_NEAR(face.Right() - inner.Right(), inner.x - face.x, 0.5f) << "the padding is not even";
@@ -152,12 +153,11 @@ TEST_P(ProfileScreenshot, IsLaidOutForAPlayer)
                     }
                 }
             }
+            city.OnFocus();
+            world.Frame();
             const auto& cityBox = *city.textComponent.Get();
             const auto shown = cityBox.GetComponent<platform::ui::Text>()->TextScreenRect();
             EXPECT_NEAR(shown.Right(), cityBox.ScreenRect().Right(), 1) << "the city's end is not in view";
-            const auto& nameBox = *name.textComponent.Get();
-            EXPECT_NEAR(nameBox.GetComponent<platform::ui::Text>()->TextScreenRect().x, nameBox.ScreenRect().x, 1)
-                << "the name's start is not in view";
         });
         break;
     }
