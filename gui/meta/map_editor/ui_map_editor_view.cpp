@@ -153,7 +153,7 @@ template <class Item> WidgetSetup Entry(Vec2 size, bool picture)
         marker.AddComponent<platform::ui::Image>(look::Accent, look::ButtonRadius).raycastTarget = false;
         Node& inner = marker.CreateChild("Face");
         inner.Stretch(MarkerRing, MarkerRing, MarkerRing, MarkerRing);
-        inner.AddComponent<platform::ui::Image>(look::SeaLight, look::ButtonRadius - MarkerRing * 0.5f).raycastTarget =
+        inner.AddComponent<platform::ui::Image>(look::BlueFace, look::ButtonRadius - MarkerRing * 0.5f).raycastTarget =
             false;
         marker.SetActive(false);
         item.marker = marker.Ref();
@@ -190,7 +190,7 @@ W Tab(const char* name, Id id, const char* text)
                  All({widgets::StateButton(look::Control, look::Text, text), [](Node& node) {
                           Node& selected = node.CreateChild("Selected");
                           selected.Stretch();
-                          selected.AddComponent<platform::ui::Image>(look::SeaLight, look::ButtonRadius).raycastTarget =
+                          selected.AddComponent<platform::ui::Image>(look::BlueFace, look::ButtonRadius).raycastTarget =
                               false;
                           Node& bar = selected.CreateChild("Bar");
                           bar.EditTransform().anchorMin = {0, 0};

@@ -489,7 +489,7 @@ TEST_P(MapEditorScreenshot, IsLaidOutForAPlayer)
         }
         // The open tab and the chosen tile stand out: the tab's lighter face, the tile's accent ring.
         const auto tab = parts.Node(MapEditorWidget::TilesTab).ScreenRect();
-        EXPECT_TRUE(Near(screen.AtScreen({tab.Center().x, tab.y + 8 * scale}), gui::look::SeaLight, 0.03f));
+        EXPECT_TRUE(Near(screen.AtScreen({tab.Center().x, tab.y + 8 * scale}), gui::look::BlueFace, 0.03f));
         const auto other = parts.Node(MapEditorWidget::PortsTab).ScreenRect();
         EXPECT_TRUE(Near(screen.AtScreen({other.Center().x, other.y + 8 * scale}), gui::look::Control, 0.03f));
         const auto chosen = editor.Tiles().Items().front()->Owner().ScreenRect();
