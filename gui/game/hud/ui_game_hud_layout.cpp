@@ -214,13 +214,25 @@ std::unique_ptr<Node> SlotTemplate(UIAnimationProvider& animations)
     return root;
 }
 
+// The row of chips, as wide as the chips shown (UIGameHudView::FitPlayersBar), with the count of the players beyond
+// them inside its right end.
 W PlayersPanel()
 {
     const float width = UIGameHudView::VisiblePlayersCount * (ChipSize.x + ChipSpacing) - ChipSpacing + 16;
     return W{.name = "Players",
+             .id = HudWidget::PlayersBar,
              .place = {{0, 1}, {0, 1}, {0, 1}, {Margin, -Margin}, {width, ChipSize.y + 16}},
              .setup = widgets::Panel(),
-             .children = {W{.name = "Scroll",
+             .children = {W{.name = "Others",
+                            .id = HudWidget::OtherPlayers,
+                            .place = {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {96, 96}},
+                            .setup = widgets::Panel(look::Control, 48),
+                            .children = {W{.name = "Count",
+                                           .id = HudWidget::OtherPlayersText,
+                                           .place = Place::Stretch(),
+                                           .setup = [](Node& node) { Label(node, "", look::TitleSize, true); }}},
+                            .active = false},
+                          W{.name = "Scroll",
                             .id = HudWidget::PlayersScroll,
                             .place = Place::Stretch(8, 8, 8, 8),
                             .setup =
@@ -548,16 +560,6 @@ std::unique_ptr<Node> UIGameHudView::BuildTemplate(UIAnimationProvider& animatio
             {
                 W{.name = "Dice", .id = HudWidget::DiceRollParent, .place = Place::Stretch()},
                 PlayersPanel(),
-                W{.name = "Others",
-                  .id = HudWidget::OtherPlayers,
-                  .place =
-                      {{0, 1}, {0, 1}, {0, 1}, {Margin + 4 * (ChipSize.x + ChipSpacing) + 16, -Margin - 16}, {96, 96}},
-                  .setup = widgets::Panel(look::Control, 48),
-                  .children = {W{.name = "Count",
-                                 .id = HudWidget::OtherPlayersText,
-                                 .place = Place::Stretch(),
-                                 .setup = [](Node& node) { Label(node, "", look::TitleSize, true); }}},
-                  .active = false},
                 W{.name = "Barbarians",
                   .id = HudWidget::BarbarianTrack,
                   .place = {{0, 1}, {0, 1}, {0, 1}, {Margin, -Margin - ChipSize.y - 16 - 16}, {600, 96}},
@@ -576,17 +578,15 @@ std::unique_ptr<Node> UIGameHudView::BuildTemplate(UIAnimationProvider& animatio
                   .setup = [&animations, pictureOf](Node& node) { BuildLogMessage(node, animations, pictureOf); }},
                 // The band under the players row holds the set-up's hint and legend, which are read as the turn
                 // begins: the turn's banner stands below it, beside the side buttons, over the open sea.
-                W{
-                    .name = "Banner",
-                    .id = HudWidget::TurnBanner,
-                    .place =
-                        {{1, 1},
-                         {1, 1},
-                         {0.5f, 0.5f},
-                         {-(Margin + ButtonSide + 16 + TurnBannerSize.x * 0.5f),
-                          -(board::TopBandBottom + 16 + TurnBannerSize.y * 0.5f)},
-                         TurnBannerSize},
-                    .setup = [&animations, pictureOf](Node& node) { BuildTurnBanner(node, animations, pictureOf); }},
+                W{.name = "Banner",
+                  .id = HudWidget::TurnBanner,
+                  .place = {{1, 1},
+                            {1, 1},
+                            {0.5f, 0.5f},
+                            {-(Margin + ButtonSide + 16 + TurnBannerSize.x * 0.5f),
+                             -(board::TopBandBottom + 16 + TurnBannerSize.y * 0.5f)},
+                            TurnBannerSize},
+                  .setup = [&animations, pictureOf](Node& node) { BuildTurnBanner(node, animations, pictureOf); }},
                 W{.name = "Parking", .id = HudWidget::Parking, .active = false},
             },
         .active = false};
