@@ -1,6 +1,7 @@
 #include "gui/board/game_screen/ui_game_screen_view.hpp"
 
 #include "gui/board/camera/board_pan.hpp"
+#include "gui/board/game_screen/board_free_area.hpp"
 #include "gui/board/game_screen/bubble_anchor.hpp"
 #include "gui/board/game_screen/game_screen_mediator.hpp"
 #include "gui/framework/look.hpp"
@@ -53,6 +54,12 @@ WidgetSetup Anchored(float gap, bool keepInside = true)
     };
 }
 
+// A panel over the board, which the board's free area keeps out of.
+void CoversBoard(Node& node)
+{
+    node.AddComponent<BoardCover>();
+}
+
 // A tile bubble: confirm and cancel side by side.
 W TileBubble(const char* name, T id)
 {
@@ -101,15 +108,19 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                       node.AddComponent<platform::ui::Image>(look::SeaDark);
                       node.AddComponent<camera::BoardPan>();
                   },
-              // The camera centres the board in the shaker, the part of the screen the HUD and the bands under
-              // its players row leave free, so that the reset shows the whole board clear of them.
+              // The camera's viewport is the part of the screen the panels shown over the board leave free,
+              // measured as they are laid out: it frames the island and each offer there.
               .children = {W{.name = "Shaker",
                              .id = T::Shaker,
-                             .place = Place::Stretch(0, BoardClearOfTheTop, 0, BoardClearOfTheBottom)}}},
+                             .place = Place::Stretch(),
+                             .children = {W{.name = "FreeArea",
+                                            .id = T::FreeArea,
+                                            .place = Place::Stretch(0, BoardClearOfTheTop, 0, BoardClearOfTheBottom),
+                                            .setup = [](Node& node) { node.AddComponent<BoardFreeArea>(); }}}}}},
             W{.name = "HeatMapInfo",
               .id = T::HeatMapInfo,
               .place = Place::Top(84, ClearOfTheHudTop, 420),
-              .setup = widgets::Panel(),
+              .setup = All({widgets::Panel(), CoversBoard}),
               .children = {W{.name = "Text",
                              .id = T::HeatMapInfoText,
                              .place = Place::Stretch(24, 8, 24, 8),
@@ -118,8 +129,8 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
             W{.name = "HeatMapLegend",
               .id = T::HeatMapPanel,
               .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(ClearOfTheHudTop + 84 + 16)}, {640, 56}},
-              .setup = All(
-                  {widgets::Panel(), [&animations](Node& node) { node.AddComponent<UIHeatMapPanel>(&animations); }}),
+              .setup = All({widgets::Panel(), CoversBoard,
+                            [&animations](Node& node) { node.AddComponent<UIHeatMapPanel>(&animations); }}),
               .active = false},
             W{.name = "Banner",
               .id = T::Banners,
@@ -129,7 +140,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                         {0.5f, 1},
                         {(BannerLeft - BannerRight) * 0.5f, -ClearOfTheHudTop},
                         {-(BannerLeft + BannerRight), BannerHeight}},
-              .setup = widgets::Panel(),
+              .setup = All({widgets::Panel(), CoversBoard}),
               .children = {W{.name = "Text",
                              .id = T::BannerText,
                              .place = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-56, 0}, {-160, -16}},
@@ -142,17 +153,17 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
             W{.name = "CancelRaid",
               .id = T::CancelPreviewRaid,
               .place = CancelPlace,
-              .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
+              .setup = All({widgets::StateButton(look::Refuse, look::Text, "✕"), CoversBoard}),
               .active = false},
             W{.name = "CancelUnraid",
               .id = T::CancelPreviewUnraid,
               .place = CancelPlace,
-              .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
+              .setup = All({widgets::StateButton(look::Refuse, look::Text, "✕"), CoversBoard}),
               .active = false},
             W{.name = "CancelMerchant",
               .id = T::CancelPreviewMerchant,
               .place = CancelPlace,
-              .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
+              .setup = All({widgets::StateButton(look::Refuse, look::Text, "✕"), CoversBoard}),
               .active = false},
             W{.name = "Bubbles",
               .id = T::BubbleLayer,

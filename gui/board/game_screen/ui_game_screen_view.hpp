@@ -69,7 +69,10 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     platform::ui::Node& BubbleRoot() override { return Part(GameScreenWidget::BubbleLayer); }
     std::optional<platform::ui::Vec2> CornerPosition(const Corner& corner) const override;
     std::optional<platform::ui::Vec2> TilePosition(const contract::Guid& hexId) const override;
-    std::optional<OfferedPlaces> Offered() const override;
+    void MeasureFreeArea(std::function<void()> then) override;
+    void SetFreeAreaRefit(std::function<void()> refit) override;
+    camera::BoardFraming IslandFraming() const override;
+    camera::BoardFraming OfferFraming() const override;
 
     void Initialize(const std::string& roadSprite, const std::string& bridgeSprite,
                     std::map<int, platform::ui::Color> tileTextColors) override;
