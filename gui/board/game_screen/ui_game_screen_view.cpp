@@ -60,21 +60,22 @@ void CoversBoard(Node& node)
     node.AddComponent<BoardCover>();
 }
 
-// A tile bubble: confirm and cancel side by side.
-W TileBubble(const char* name, T id)
+// A tile bubble: confirm and cancel side by side, named as on every other bubble.
+W TileBubble(const char* name, T id, const GameScreenLook& look)
 {
-    return W{.name = name,
-             .id = id,
-             .place = Place::Centered(TileBubbleSize),
-             .setup = All({widgets::Panel(), Anchored(56),
-                           [](Node& node) { node.AddComponent<UIConfirmationRaidPopupView>(); }}),
-             .children = {W{.name = "Confirm",
-                            .place = Place::Centered({200, 96}, {-106, 0}),
-                            .setup = widgets::StateButton(look::Accent, look::OnAccent, "✓")},
-                          W{.name = "Cancel",
-                            .place = Place::Centered({200, 96}, {106, 0}),
-                            .setup = widgets::StateButton(look::Refuse, look::Text, "✕")}},
-             .active = false};
+    return W{
+        .name = name,
+        .id = id,
+        .place = Place::Centered(TileBubbleSize),
+        .setup = All({widgets::PopupPanel(), Anchored(56),
+                      [](Node& node) { node.AddComponent<UIConfirmationRaidPopupView>(); }}),
+        .children = {W{.name = "Confirm",
+                       .place = Place::Centered({200, 96}, {-106, 0}),
+                       .setup = widgets::StateButton(look::Accent, look::OnAccent, look.gameString("confirm_button"))},
+                     W{.name = "Cancel",
+                       .place = Place::Centered({200, 96}, {106, 0}),
+                       .setup = widgets::StateButton(look::Refuse, look::Text, look.gameString("cancel_button"))}},
+        .active = false};
 }
 
 constexpr T TileBubbles[] = {T::ConfirmRaid, T::ConfirmUnraid, T::ConfirmSiege, T::ConfirmMerchant};
@@ -181,7 +182,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                   W{.name = "ConfirmBuilding",
                     .id = T::ConfirmBuilding,
                     .place = Place::Centered(ConfirmSize),
-                    .setup = All({widgets::Panel(), Anchored(72),
+                    .setup = All({widgets::PopupPanel(), Anchored(72),
                                   [](Node& node) { node.AddComponent<UIConfirmBuildingPopupView>(); }}),
                     .children = {W{.name = "Message",
                                    .id = T::ConfirmBuildingText,
@@ -201,7 +202,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                   W{.name = "ChooseRoadOrBridge",
                     .id = T::ChooseRoadOrBridge,
                     .place = Place::Centered(ChooseSize),
-                    .setup = All({widgets::Panel(), Anchored(72),
+                    .setup = All({widgets::PopupPanel(), Anchored(72),
                                   [](Node& node) { node.AddComponent<UIChooseRoadOrBridgePopup>(); }}),
                     .children = {W{.name = "Road",
                                    .id = T::ChooseRoad,
@@ -232,8 +233,10 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                                    .place = Place::Centered({120, 120}, {220, 0}),
                                    .setup = widgets::GlyphButton("✕", look::Refuse)}},
                     .active = false},
-                  TileBubble("ConfirmRaid", T::ConfirmRaid), TileBubble("ConfirmUnraid", T::ConfirmUnraid),
-                  TileBubble("ConfirmSiege", T::ConfirmSiege), TileBubble("ConfirmMerchant", T::ConfirmMerchant)}}}};
+                  TileBubble("ConfirmRaid", T::ConfirmRaid, *look),
+                  TileBubble("ConfirmUnraid", T::ConfirmUnraid, *look),
+                  TileBubble("ConfirmSiege", T::ConfirmSiege, *look),
+                  TileBubble("ConfirmMerchant", T::ConfirmMerchant, *look)}}}};
     auto& ids = Build(*root, spec);
     // The bubbles reach their parts by reference, which copies of the template keep.
     auto& confirm = ids.Get<UIConfirmBuildingPopupView>(T::ConfirmBuilding);

@@ -160,6 +160,11 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
                                    TileCallback onRaid, std::function<void()> onCancel);
     void ShowPlaceUnraidConfirmation(const contract::Guid& hexId, TileCallback onConfirm,
                                      std::function<void()> onCancel);
+    // What a bubble keeps clear of: the places still offered; a tile's bubble, which stands over the land, the
+    // tiles' numbers and the ports as well.
+    std::vector<platform::ui::NodeRef> BubbleAvoids() const;
+    std::vector<platform::ui::NodeRef> BoardMarks() const;
+    void KeepBubbleClear(platform::ui::Node& bubble, bool ofMarks = false);
     void ShowBackdrop(std::vector<platform::ui::NodeRef> place);
     void HideBackdrop();
     void RaiseBubbles();

@@ -49,8 +49,9 @@ class MerchantConfirmation final : public ITileConfirmation
 {
   public:
     MerchantConfirmation(UIConfirmationRaidPopupView& bubble,
-                         std::function<std::vector<NodeRef>(const contract::Guid&)> place)
-        : bubble_(bubble), place_(std::move(place))
+                         std::function<std::vector<NodeRef>(const contract::Guid&)> place,
+                         std::function<void(const contract::Guid&)> keepClear)
+        : bubble_(bubble), place_(std::move(place)), keepClear_(std::move(keepClear))
     {
     }
     void Setup(const contract::Guid& hexId, Vec2, std::function<void()> onConfirm,
@@ -59,6 +60,7 @@ class MerchantConfirmation final : public ITileConfirmation
         bubble_.Setup(
             hexId, place_(hexId), [onConfirm = std::move(onConfirm)](const contract::Guid&) { onConfirm(); },
             std::move(onCancel));
+        keepClear_(hexId);
     }
     void Show() override
     {
@@ -73,6 +75,7 @@ class MerchantConfirmation final : public ITileConfirmation
   private:
     UIConfirmationRaidPopupView& bubble_;
     std::function<std::vector<NodeRef>(const contract::Guid&)> place_;
+    std::function<void(const contract::Guid&)> keepClear_;
 };
 
 } // namespace
@@ -136,11 +139,17 @@ void UIGameScreenView::Initialize()
     legend_->Hide();
     RoadOrBridgeBubble().Hide();
     HideAllDevCardInfos(true);
+    // A bubble stands in the board's free area where it fits there.
+    for (const T id : {T::ConfirmBuilding, T::ChooseRoadOrBridge, T::ConfirmRaid, T::ConfirmUnraid, T::ConfirmSiege,
+                       T::ConfirmMerchant}) {
+        Part(id).GetComponent<BubbleAnchor>()->room = Part(T::FreeArea).Ref();
+    }
 
     auto& merchant = scene_->Merchant();
     merchant.Setup([this](const contract::Guid& id) { return Board().GetHexById(id); });
     auto confirmation = std::make_shared<MerchantConfirmation>(
-        RaidBubble(T::ConfirmMerchant), [this](const contract::Guid& id) { return TilePlace(id); });
+        RaidBubble(T::ConfirmMerchant), [this](const contract::Guid& id) { return TilePlace(id); },
+        [this](const contract::Guid&) { KeepBubbleClear(Part(T::ConfirmMerchant), true); });
     merchantConfirmation_ = confirmation;
     merchant.SetScreenParts(&Part(T::CancelPreviewMerchant), confirmation.get());
 
@@ -402,6 +411,7 @@ void UIGameScreenView::PlaceRoadOrBridgePreview(const BuildingModelPtr& model)
             if (auto* anchor = bubble.Owner().GetComponent<BubbleAnchor>()) {
                 anchor->Follow(PlaceOf(model));
             }
+            KeepBubbleClear(Part(T::ChooseRoadOrBridge));
             RaiseBubbles();
             bubble.Show();
             inputBlocked_.Raise(true);
@@ -432,6 +442,7 @@ void UIGameScreenView::PlaceBuildingPreview(const BuildingModelPtr& model)
     }
     const auto message = _confirmMessages.find(model->BuildingType);
     ConfirmBubble().Setup(model, message == _confirmMessages.end() ? std::string{} : message->second, std::move(place));
+    KeepBubbleClear(Part(T::ConfirmBuilding));
     RaiseBubbles();
     ConfirmBubble().Show();
     inputBlocked_.Raise(true);
@@ -479,6 +490,7 @@ void UIGameScreenView::ShowPlaceRaidConfirmation(const contract::Guid& hexId, UI
 {
     HidePreviewRaid(true);
     bubble.Setup(hexId, TilePlace(hexId), std::move(onRaid), std::move(onCancel));
+    KeepBubbleClear(bubble.Owner(), true);
     RaiseBubbles();
     bubble.Show();
 }
@@ -524,6 +536,7 @@ void UIGameScreenView::ShowPlaceUnraidConfirmation(const contract::Guid& hexId, 
                 onCancel();
             }
         });
+    KeepBubbleClear(Part(T::ConfirmUnraid), true);
     RaiseBubbles();
     bubble.Show();
 }

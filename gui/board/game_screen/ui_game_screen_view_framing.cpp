@@ -1,6 +1,7 @@
 // What the camera frames in the board's free area: the island whole (its land and its ports), and each offer's places
 // with the number tokens and ports of the tiles they touch.
 #include "gui/board/game_screen/board_free_area.hpp"
+#include "gui/board/game_screen/bubble_anchor.hpp"
 #include "gui/board/game_screen/ui_game_screen_view.hpp"
 #include "gui/board/touch_area.hpp"
 #include "gui/board/ui_resource_hex_view.hpp"
@@ -187,6 +188,66 @@ BoardFraming UIGameScreenView::OfferFraming() const
         framing.atLeast = TouchArea::TouchSize / closest;
     }
     return framing;
+}
+
+std::vector<platform::ui::NodeRef> UIGameScreenView::BubbleAvoids() const
+{
+    std::vector<platform::ui::NodeRef> avoid;
+    const auto add = [&](const Node* node) {
+        if (node != nullptr && node->ActiveInHierarchy()) {
+            avoid.push_back(node->Ref());
+        }
+    };
+    const auto& board = Board();
+    for (const auto* preview : board.PreviewBuildingViews()) {
+        add(&preview->Owner());
+    }
+    for (const auto* views : {&board.RoadPreviews(), &board.BridgePreviews()}) {
+        for (const auto* preview : *views) {
+            add(&preview->Owner());
+        }
+    }
+    if (heatmap_ != nullptr) {
+        for (const auto* point : heatmap_->Points()) {
+            add(&point->Owner());
+        }
+    }
+    for (const auto* preview : board.RaidPreviews()) {
+        add(&preview->Owner());
+    }
+    for (const auto* preview : board.UnraidPreviews()) {
+        add(&preview->Owner());
+    }
+    for (const auto* preview : Merchant().Previews()) {
+        add(&preview->Owner());
+    }
+    return avoid;
+}
+
+std::vector<platform::ui::NodeRef> UIGameScreenView::BoardMarks() const
+{
+    std::vector<platform::ui::NodeRef> marks;
+    for (const auto* hex : Board().HexViews()) {
+        if (const auto* land = dynamic_cast<const UIResourceHexView*>(hex); land && land->land.numberImage) {
+            marks.push_back(land->land.numberImage->Ref());
+        }
+        if (const auto* port = dynamic_cast<const UISeaPortHexView*>(hex); port != nullptr && port->portIcon) {
+            marks.push_back(port->portIcon->Owner().Ref());
+        }
+    }
+    return marks;
+}
+
+void UIGameScreenView::KeepBubbleClear(Node& bubble, bool ofMarks)
+{
+    if (auto* anchor = bubble.GetComponent<BubbleAnchor>()) {
+        auto avoid = BubbleAvoids();
+        if (ofMarks) {
+            auto marks = BoardMarks();
+            avoid.insert(avoid.end(), marks.begin(), marks.end());
+        }
+        anchor->Avoid(std::move(avoid));
+    }
 }
 
 void UIGameScreenView::MeasureFreeArea(std::function<void()> then)

@@ -353,7 +353,7 @@ TEST(GameScreenView, AnEdgeThatTakesARoadOrABridgeOpensTheChoice)
     EXPECT_TRUE(s.confirmed[0]->RoadCoordinate->Equals(edge.get()));
 }
 
-// The raid's places framed in the free area, and the tapped tile's bubble.
+// The raid's places framed in the free area; the tapped tile's bubble, named as every other, stands clear of its tile.
 TEST(GameScreenView, ARaidOfferAndItsBubble)
 {
     ScreenView s;
@@ -378,12 +378,23 @@ TEST(GameScreenView, ARaidOfferAndItsBubble)
             << "an offered tile's number lies outside the free area";
     }
     ASSERT_FALSE(s.view->Board().RaidPreviews().empty());
+    const auto tapped = s.view->Board().RaidPreviews().front()->HexId();
     s.view->Board().RaidPreviews().front()->OnClick();
     EXPECT_EQ(ended, 1) << "a tapped tile ends the choice";
     const auto path = s.Shoot();
     SCOPED_TRACE(path.string());
     s.ExpectSoundLayout();
-    EXPECT_TRUE(s.view->RaidBubble(GameScreenWidget::ConfirmRaid).IsShown());
+    auto& bubble = s.view->RaidBubble(GameScreenWidget::ConfirmRaid);
+    EXPECT_TRUE(bubble.IsShown());
+    const auto rect = bubble.Owner().ScreenRect();
+    const auto hex = s.view->Board().GetHexById(tapped)->Owner().ScreenRect().Intersect(rect);
+    EXPECT_TRUE(hex.w <= 0.5f || hex.h <= 0.5f) << "the bubble covers its own tile";
+    for (const auto& [button, key] :
+         {std::pair{bubble.confirmButton, "confirm_button"}, {bubble.cancelButton, "cancel_button"}}) {
+        const auto* label = button.Get()->Find("Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<platform::ui::Text>()->GetText(), app::LocalizationProvider::GetGameString(key));
+    }
     s.view->RaidBubble(GameScreenWidget::ConfirmRaid).OnConfirm();
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(placed.size(), 1u);
@@ -719,9 +730,16 @@ TEST(GameScreenView, ASetUpRoadsBubbleAndBackdropStandBesideTheirPieces)
         ASSERT_TRUE(s.view->ConfirmBubble().IsShown());
         const auto bubble = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
         EXPECT_FALSE(bubble.Contains(edge)) << "the bubble leaves its road in view";
-        EXPECT_LT(std::abs(bubble.Center().x - edge.x), bubble.w / 2) << "beside its road";
-        EXPECT_LT(std::min(std::abs(edge.y - bubble.Bottom()), std::abs(bubble.y - edge.y)), 80 * s.h.canvas.Scale())
-            << "beside its road";
+        for (const auto* other : s.view->Board().RoadPreviews()) {
+            if (other->Owner().ActiveInHierarchy()) {
+                const auto under = bubble.Intersect(other->hitArea->ScreenRect());
+                EXPECT_TRUE(under.w <= 0 || under.h <= 0) << "the bubble covers a road still offered";
+            }
+        }
+        // On whichever side of its road the roads still offered leave free, next to it.
+        const float dx = std::max({bubble.x - edge.x, edge.x - bubble.Right(), 0.0f});
+        const float dy = std::max({bubble.y - edge.y, edge.y - bubble.Bottom(), 0.0f});
+        EXPECT_LT(std::hypot(dx, dy), 120 * s.h.canvas.Scale()) << "beside its road";
         const float scale = s.h.canvas.Scale();
         EXPECT_GE(bubble.x, 0);
         EXPECT_LE(bubble.Right(), screen.x + 0.5f);
