@@ -1,14 +1,12 @@
 #include "gui/board/game_screen/game_screen_mediator.hpp"
 
 #include "app/localization/localization_provider.hpp"
-#include "gui/board/touch_area.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
 #include "gui/keys/build_popup_key.hpp"
 #include "gui/keys/game_hud_key.hpp"
 #include "gui/keys/metropolis_build_popup_key.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace gui::board {
 
