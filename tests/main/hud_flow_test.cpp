@@ -10,6 +10,7 @@
 #include "contract/enums/building_type.hpp"
 #include "gui/board/touch_area.hpp"
 #include "gui/board/ui_base_hex_view.hpp"
+#include "gui/board/ui_sea_port_hex_view.hpp"
 #include "gui/framework/widgets/barbarian_attack_view.hpp"
 #include "gui/framework/widgets/ui_game_hud_resource_view.hpp"
 #include "gui/game/build_popup/ui_build_popup_view.hpp"
@@ -272,7 +273,7 @@ TEST(HudFlowLayout, TheSetUpBandsTheBoardAndTheCardBannerLieClearOfTheHud)
         auto* hud = Hud(driver);
         auto* view = driver.GameScreen();
         // The camera centres the board in its free area, which the HUD's bars and the set-up's bands leave open.
-        const auto& free = view->Part(gui::board::GameScreenWidget::Shaker);
+        const auto& free = view->Part(gui::board::GameScreenWidget::FreeArea);
         EXPECT_TRUE(clear(free, *players)) << "the board's free area lies under the players row";
         for (const auto part :
              {gui::board::GameScreenWidget::HeatMapInfo, gui::board::GameScreenWidget::HeatMapPanel}) {
@@ -346,31 +347,46 @@ TEST(HudFlowLayout, TheTurnBannerLeavesTheSetUpsHintAndLegendWholeAndTheCornersS
         }
 
         // At the widest view the set-up's corners stand closer than a finger can tell apart: the camera glides in
-        // until the nearest two offered are a touch size apart on the screen, or until the whole land fills the
-        // board's free area, where every tile's number shows clear of the hint, the legend and the bottom bars.
+        // until the nearest two offered are a touch size apart on the screen, or until the island, its land and
+        // its ports, fills the board's free area, where every tile's number and every port shows clear of the hint,
+        // the legend and the bottom bars.
         driver.Frames(90);
         SCOPED_TRACE(driver.Shoot("set_up_" + size).string());
         const float unit = driver.Canvas().Scale();
         float landLeft = 1e9f, landTop = 1e9f, landRight = -1e9f, landBottom = -1e9f;
+        const auto extend = [&](const platform::ui::Rect& r) {
+            landLeft = std::min(landLeft, r.x);
+            landTop = std::min(landTop, r.y);
+            landRight = std::max(landRight, r.Right());
+            landBottom = std::max(landBottom, r.Bottom());
+        };
         for (const auto* hex : view->Board().HexViews()) {
             if (hex->HexType() == gui::board::UIHexViewType::Resource ||
                 hex->HexType() == gui::board::UIHexViewType::Random) {
-                const auto r = hex->Owner().ScreenRect();
-                landLeft = std::min(landLeft, r.x);
-                landTop = std::min(landTop, r.y);
-                landRight = std::max(landRight, r.Right());
-                landBottom = std::max(landBottom, r.Bottom());
+                extend(hex->Owner().ScreenRect());
+            }
+            if (const auto* port = dynamic_cast<const gui::board::UISeaPortHexView*>(hex)) {
+                extend(port->portIcon->Owner().ScreenRect());
+                for (const auto& link : port->links) {
+                    if (link.link != nullptr && link.link->ActiveInHierarchy()) {
+                        extend(link.link->ScreenRect());
+                    }
+                }
             }
         }
         const platform::ui::Rect land{landLeft, landTop, landRight - landLeft, landBottom - landTop};
-        const auto free = view->Part(GameScreenWidget::Shaker).ScreenRect();
-        const float margin = 24 * unit;
+        const auto free = view->Part(GameScreenWidget::FreeArea).ScreenRect();
+        const float margin = gui::camera::FramingMargin * unit;
         const float top = land.y - free.y, bottom = free.Bottom() - land.Bottom();
         const float left = land.x - free.x, right = free.Right() - land.Right();
-        EXPECT_GE(land.y, legend.ScreenRect().Bottom()) << "the land's top row lies under the legend";
-        EXPECT_GE(std::min({top, bottom, left, right}), margin - 1) << "the land leaves the free area";
-        EXPECT_NEAR(top, bottom, 1) << "the land is not centred in the free area";
-        EXPECT_NEAR(left, right, 1) << "the land is not centred in the free area";
+        EXPECT_GE(land.y, legend.ScreenRect().Bottom()) << "the island's top lies under the legend";
+        EXPECT_GE(std::min({top, bottom, left, right}), margin - 1) << "the island leaves the free area";
+        // Centred, unless the board is narrower (or lower) than the free area, where it stands in its middle.
+        const auto board = const_cast<gui::board::UIGameScreenView*>(view)->BoardContent().ScreenRect();
+        const bool pinnedX = board.w <= free.w + 1 && std::abs(board.Center().x - free.Center().x) <= 1;
+        const bool pinnedY = board.h <= free.h + 1 && std::abs(board.Center().y - free.Center().y) <= 1;
+        EXPECT_TRUE(std::abs(top - bottom) <= 1 || pinnedY) << "the island is not centred in the free area";
+        EXPECT_TRUE(std::abs(left - right) <= 1 || pinnedX) << "the island is not centred in the free area";
         const auto& points = view->Heatmap().Points();
         ASSERT_GE(points.size(), 2u);
         float closest = 1e9f;

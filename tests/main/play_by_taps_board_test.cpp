@@ -51,7 +51,7 @@ class ComputerPieceWatch
         }
         const auto* screen = driver_.GameScreen();
         auto& content = const_cast<gui::board::UIGameScreenView*>(screen)->BoardContent();
-        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Shaker).ScreenRect().Center();
+        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::FreeArea).ScreenRect().Center();
         const Vec2 off{newest_->x - middle.x, newest_->y - middle.y};
         const Vec2 at = content.Transform().anchoredPosition;
         const Vec2 bounds = gui::camera::PanBounds(content, content.Transform().scale.x);
@@ -77,7 +77,7 @@ class ComputerPieceWatch
         if (screen == nullptr || computer == nullptr) {
             return;
         }
-        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::Shaker).ScreenRect().Center();
+        const Vec2 middle = screen->Part(gui::board::GameScreenWidget::FreeArea).ScreenRect().Center();
         const float zoom = const_cast<gui::board::UIGameScreenView*>(screen)->BoardContent().Transform().scale.x;
         auto note = [&](const contract::Guid& id, std::optional<Vec2> at) {
             if (!at || zoom <= 0) {

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace gui::camera {
 
@@ -72,8 +73,14 @@ void GameplayFocusController::ZoomInAtLeast(float scale, std::optional<platform:
     if (content->Transform().scale.x >= zoom - Slack) {
         return;
     }
+    GlideTo(zoom, focusPoint);
+}
+
+void GameplayFocusController::GlideTo(float scale, std::optional<platform::ui::Vec2> focusPoint)
+{
+    const auto& general = _settings->GeneralSettings();
     zoomIn_ = {};
-    zoomIn_.ZoomSettings = {false, zoom, general.FocusDuration, 0, platform::tween::Ease::InOutSine};
+    zoomIn_.ZoomSettings = {false, scale, general.FocusDuration, 0, platform::tween::Ease::InOutSine};
     zoomIn_.MoveSettings.Duration = general.FocusDuration;
     zoomIn_.MoveSettings.Ease = platform::tween::Ease::InOutSine;
     GameplayFocusStateData data;
@@ -81,6 +88,31 @@ void GameplayFocusController::ZoomInAtLeast(float scale, std::optional<platform:
     data.FocusPoint = focusPoint;
     data.AutoFocusType = GameAutoFocusType::OtherDevCards;
     Request(GameFocusStateType::GameFocus, &data);
+}
+
+void GameplayFocusController::Frame(const BoardFraming& framing)
+{
+    const auto* content = _focusElement.Element();
+    const auto& steps = _settings->GeneralSettings().ZoomSettings.Steps;
+    if (content == nullptr) {
+        return;
+    }
+    const float maxZoom = steps.empty() ? content->Transform().scale.x : steps.back().Zoom;
+    const auto target = FrameBoard(*content, framing, maxZoom, FramingMargin);
+    if (!target) {
+        return;
+    }
+    const auto& t = content->Transform();
+    constexpr float Slack = 1e-3f;
+    if (std::abs(target->scale - t.scale.x) < Slack && (target->position - t.anchoredPosition).Length() < 0.5f) {
+        return;
+    }
+    // The auto focus brings a board point to the viewport's centre; the point whose coming there puts the content
+    // at the target position, in its units from the content's upper-left corner, y up.
+    const platform::ui::Vec2 size = t.sizeDelta;
+    const platform::ui::Vec2 point{-target->position.x / target->scale + size.x * 0.5f,
+                                   -target->position.y / target->scale - size.y * 0.5f};
+    GlideTo(target->scale, point);
 }
 
 void GameplayFocusController::Shake(GameShakeType type)

@@ -41,6 +41,7 @@ class GameplayFocusController final : public IGameplayFocusController
     void ChangeAutoFocus(std::optional<platform::ui::Vec2> focusPoint, GameAutoFocusType type) override;
     void ChangeFocus(GameFocusStateType type) override;
     void ZoomInAtLeast(float scale, std::optional<platform::ui::Vec2> focusPoint, float atMost) override;
+    void Frame(const BoardFraming& framing) override;
     void Shake(GameShakeType type) override;
     void AddElementToShake(platform::ui::Node& element) override { _shakeElementsContainer.AddElement(element); }
     void RemoveElementToShake(platform::ui::Node& element) override { _shakeElementsContainer.RemoveElement(element); }
@@ -57,6 +58,8 @@ class GameplayFocusController final : public IGameplayFocusController
 
   private:
     void Request(GameFocusStateType type, const GameplayFocusStateData* args);
+    // A glide of the board to the scale, bringing the board point (as the auto focus takes it) to the centre.
+    void GlideTo(float scale, std::optional<platform::ui::Vec2> focusPoint);
     bool PressReachesBoard(const app::input::Vector3& position) const;
     void DropMachine();
 
@@ -78,7 +81,7 @@ class GameplayFocusController final : public IGameplayFocusController
     bool disposed_ = false;
     std::unique_ptr<GameplayFocusStateMachine> _stateMachine;
     platform::events::Subscription frameHook_;
-    // The glide of the last ZoomInAtLeast, which its state reads.
+    // The glide of the last ZoomInAtLeast or Frame, which its state reads.
     GameFocusStateSettings zoomIn_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one way the screens drive the board camera: hand it the board, switch it on and off, ask for an auto focus,
 // a shake or a plain state such as Reset. None of the calls reports whether the camera took the request.
+#include "gui/board/camera/board_framing.hpp"
 #include "gui/board/camera/gameplay_focus_types.hpp"
 #include "platform/draw/ui_types.hpp"
 
@@ -25,6 +26,9 @@ class IGameplayFocusController
     // gliding the board position to the centre; nothing when the board is already zoomed at least that far. A camera
     // without steps ignores it.
     virtual void ZoomInAtLeast(float /*scale*/, std::optional<platform::ui::Vec2> /*focusPoint*/, float /*atMost*/) {}
+    // Glides the board so that the framing's items lie inside the viewport (FrameBoard); nothing when it stands so
+    // already, or when there is nothing to show.
+    virtual void Frame(const BoardFraming& /*framing*/) {}
     virtual void Shake(GameShakeType type) = 0;
     virtual void AddElementToShake(platform::ui::Node& element) = 0;
     virtual void RemoveElementToShake(platform::ui::Node& element) = 0;

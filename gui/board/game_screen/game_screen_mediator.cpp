@@ -1,14 +1,12 @@
 #include "gui/board/game_screen/game_screen_mediator.hpp"
 
 #include "app/localization/localization_provider.hpp"
-#include "gui/board/touch_area.hpp"
 #include "gui/board/ui_hex_model_extension.hpp"
 #include "gui/keys/build_popup_key.hpp"
 #include "gui/keys/game_hud_key.hpp"
 #include "gui/keys/metropolis_build_popup_key.hpp"
 
 #include <algorithm>
-#include <limits>
 
 namespace gui::board {
 
@@ -181,6 +179,15 @@ void UIGameScreenMediator::OnActivationCompleted()
     services_.focus->SetControlElement(view->BoardContent());
     services_.focus->AddElementToShake(view->BoardObject());
     services_.focus->ChangeFocus(camera::GameFocusStateType::Reset);
+    FrameIsland();
+    // A window of another size frames the offer shown, or the island, in the free area it leaves.
+    view->SetFreeAreaRefit([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired() || View() == nullptr) {
+            return;
+        }
+        auto framing = View()->OfferFraming();
+        services_.focus->Frame(framing.items.empty() ? View()->IslandFraming() : framing);
+    });
 }
 
 void UIGameScreenMediator::OnDeactivationStarted()
@@ -188,6 +195,7 @@ void UIGameScreenMediator::OnDeactivationStarted()
     subscriptions_.clear();
     if (auto* view = View()) {
         view->BubbleRoot().SetActive(false);
+        view->SetFreeAreaRefit({});
     }
     Context().viewManager->HideView<IUIGameHudMediator>({}, false);
     UIScreenMediator::OnDeactivationStarted();
@@ -305,7 +313,7 @@ void UIGameScreenMediator::PreviewBuildings(const std::vector<M::NodeCoordinateM
     if (isHideExist) {
         View()->HideBuildings(corners);
     }
-    ZoomToOffer();
+    FrameOffer();
 }
 
 void UIGameScreenMediator::MakeWayForOffer()
@@ -318,17 +326,24 @@ void UIGameScreenMediator::MakeWayForOffer()
     makingWayForOffer_ = false;
 }
 
-void UIGameScreenMediator::ZoomToOffer()
+void UIGameScreenMediator::FrameOffer()
 {
-    // A finger must be able to tell the offered places apart: the camera zooms in until the two closest stand a
-    // touch size apart, or as far as it goes. It goes no further than the whole land fits the board's free area:
-    // a player choosing a place sees every tile's number clear of the HUD's bands, then centred there.
-    if (const auto offered = View()->Offered(); offered && offered->closest > 0) {
-        const bool fits = offered->landFit > 0;
-        services_.focus->ZoomInAtLeast(TouchArea::TouchSize / offered->closest,
-                                       fits ? offered->landMiddle : offered->middle,
-                                       fits ? offered->landFit : std::numeric_limits<float>::infinity());
-    }
+    // What the player must see or tap comes inside the board's free area, measured once the panels that came up with
+    // the offer (the set-up's hint and legend, a card's banner) are laid out.
+    View()->MeasureFreeArea([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired() && View() != nullptr) {
+            services_.focus->Frame(View()->OfferFraming());
+        }
+    });
+}
+
+void UIGameScreenMediator::FrameIsland()
+{
+    View()->MeasureFreeArea([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired() && View() != nullptr) {
+            services_.focus->Frame(View()->IslandFraming());
+        }
+    });
 }
 
 void UIGameScreenMediator::OnCommandReceived(const session::AvailableHousesCmd& command)
@@ -356,7 +371,7 @@ void UIGameScreenMediator::PlacePreviewRoads(const std::vector<M::RoadCoordinate
         MakeWayForOffer();
         View()->PlacePreviewRoads(Edges(roads), GetBuildingModel(BuildingType::Road), ConfirmText(BuildingType::Road),
                                   true, false);
-        ZoomToOffer();
+        FrameOffer();
     }
 }
 
@@ -366,7 +381,7 @@ void UIGameScreenMediator::PlacePreviewBridges(const std::vector<M::RoadCoordina
         MakeWayForOffer();
         View()->PlacePreviewBridges(Edges(bridges), GetBuildingModel(BuildingType::Bridge),
                                     ConfirmText(BuildingType::Bridge), true, false);
-        ZoomToOffer();
+        FrameOffer();
     }
 }
 
@@ -393,7 +408,7 @@ void UIGameScreenMediator::OnCommandReceived(const session::AvailableRoadsAndBri
     model.BridgesModel = GetBuildingModel(BuildingType::Bridge);
     model.BridgeConfirmString = ConfirmText(BuildingType::Bridge);
     View()->PlacePreviewRoadsAndBridges(model);
-    ZoomToOffer();
+    FrameOffer();
 }
 
 void UIGameScreenMediator::OnCommandReceived(const app::UnavailableBuildingsCmd&)
@@ -442,7 +457,7 @@ void UIGameScreenMediator::ShowAll()
         view->PlacePreviewBridges(Edges(bridges), GetBuildingModel(BuildingType::Bridge),
                                   ConfirmText(BuildingType::Bridge), false, true);
     }
-    ZoomToOffer();
+    FrameOffer();
 }
 
 void UIGameScreenMediator::OnCommandReceived(const app::GameHudBlockedUICmd& command)

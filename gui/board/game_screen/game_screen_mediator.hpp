@@ -148,7 +148,8 @@ class UIGameScreenMediator final : public UIScreenMediator<IUIGameScreenView, se
     bool CanBeBuiltWithoutTrade(contract::BuildingType type) const;
     void ShowAll();
     void MakeWayForOffer();
-    void ZoomToOffer();
+    void FrameOffer();
+    void FrameIsland();
     void PlacePreviewRoads(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& roads);
     void PlacePreviewBridges(const std::vector<BrimholtGameplay::Models::RoadCoordinateModel>& bridges);
     void DrawEdgePiece(const std::shared_ptr<BrimholtGameplay::Models::RoadModel>& road, bool bridge);

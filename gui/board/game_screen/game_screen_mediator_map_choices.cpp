@@ -30,6 +30,7 @@ void UIGameScreenMediator::OnCommandReceived(const app::AvailableRaidPlacesCmd& 
     }
     Context().commands->PublishCommand(app::GameHudBlockedUICmd{});
     View()->PlacePreviewRaids(command.AvailableHexes);
+    FrameOffer();
 }
 
 void UIGameScreenMediator::OnRaidPlaced(const contract::Guid& hexId)
@@ -86,6 +87,7 @@ void UIGameScreenMediator::OnCommandReceived(const app::PlayerRaidedPlacesCmd& c
         command.RaidedHexes,
         [this](const contract::Guid& hexId) { services_.gameController->RemoveRaidManually(hexId); },
         [this] { OnRaidCanceled(); });
+    FrameOffer();
 }
 
 // --- everybody's raid markers
@@ -150,6 +152,7 @@ void UIGameScreenMediator::SelectRaidForBishopDevCard(std::vector<contract::Guid
             }
         },
         [this] { OnDevCardCanceled(DevCardActionType::Bishop); });
+    FrameOffer();
 }
 
 void UIGameScreenMediator::ShowHexForMerchant(std::vector<contract::Guid> playerHexes, TileChosen onMerchantHexSelected)
@@ -167,6 +170,7 @@ void UIGameScreenMediator::ShowHexForMerchant(std::vector<contract::Guid> player
                 onMerchantHexSelected(hexId);
             }
         });
+    FrameOffer();
 }
 
 void UIGameScreenMediator::ShowHexForSiege(std::vector<contract::Guid> hexesToRaid, TileChosen onSiegeSelected)
@@ -185,6 +189,7 @@ void UIGameScreenMediator::ShowHexForSiege(std::vector<contract::Guid> hexesToRa
             }
         },
         [this] { OnDevCardCanceled(DevCardActionType::Siege); });
+    FrameOffer();
 }
 
 void UIGameScreenMediator::ShowDevCardInfo(DevCardActionType type, std::function<void()>)
@@ -269,6 +274,7 @@ void UIGameScreenMediator::SelectRoadsForCard(DevCardActionType type, bool oppon
         }
         first = false;
     }
+    FrameOffer();
 }
 
 void UIGameScreenMediator::CloseDevCardChoice()

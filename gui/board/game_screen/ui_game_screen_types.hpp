@@ -16,6 +16,7 @@ enum class GameScreenWidget : std::uint8_t {
     Root,
     Viewport,
     Shaker,
+    FreeArea,
     BubbleLayer,
     ConfirmBackground,
     ConfirmBuilding,

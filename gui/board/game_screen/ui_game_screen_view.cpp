@@ -1,6 +1,7 @@
 #include "gui/board/game_screen/ui_game_screen_view.hpp"
 
 #include "gui/board/camera/board_pan.hpp"
+#include "gui/board/game_screen/board_free_area.hpp"
 #include "gui/board/game_screen/bubble_anchor.hpp"
 #include "gui/board/game_screen/game_screen_mediator.hpp"
 #include "gui/framework/look.hpp"
@@ -53,21 +54,28 @@ WidgetSetup Anchored(float gap, bool keepInside = true)
     };
 }
 
-// A tile bubble: confirm and cancel side by side.
-W TileBubble(const char* name, T id)
+// A panel over the board, which the board's free area keeps out of.
+void CoversBoard(Node& node)
 {
-    return W{.name = name,
-             .id = id,
-             .place = Place::Centered(TileBubbleSize),
-             .setup = All({widgets::Panel(), Anchored(56),
-                           [](Node& node) { node.AddComponent<UIConfirmationRaidPopupView>(); }}),
-             .children = {W{.name = "Confirm",
-                            .place = Place::Centered({200, 96}, {-106, 0}),
-                            .setup = widgets::StateButton(look::Accent, look::OnAccent, "✓")},
-                          W{.name = "Cancel",
-                            .place = Place::Centered({200, 96}, {106, 0}),
-                            .setup = widgets::StateButton(look::Refuse, look::Text, "✕")}},
-             .active = false};
+    node.AddComponent<BoardCover>();
+}
+
+// A tile bubble: confirm and cancel side by side, named as on every other bubble.
+W TileBubble(const char* name, T id, const GameScreenLook& look)
+{
+    return W{
+        .name = name,
+        .id = id,
+        .place = Place::Centered(TileBubbleSize),
+        .setup = All({widgets::PopupPanel(), Anchored(56),
+                      [](Node& node) { node.AddComponent<UIConfirmationRaidPopupView>(); }}),
+        .children = {W{.name = "Confirm",
+                       .place = Place::Centered({200, 96}, {-106, 0}),
+                       .setup = widgets::StateButton(look::Accent, look::OnAccent, look.gameString("confirm_button"))},
+                     W{.name = "Cancel",
+                       .place = Place::Centered({200, 96}, {106, 0}),
+                       .setup = widgets::StateButton(look::Refuse, look::Text, look.gameString("cancel_button"))}},
+        .active = false};
 }
 
 constexpr T TileBubbles[] = {T::ConfirmRaid, T::ConfirmUnraid, T::ConfirmSiege, T::ConfirmMerchant};
@@ -101,15 +109,19 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                       node.AddComponent<platform::ui::Image>(look::SeaDark);
                       node.AddComponent<camera::BoardPan>();
                   },
-              // The camera centres the board in the shaker, the part of the screen the HUD and the bands under
-              // its players row leave free, so that the reset shows the whole board clear of them.
+              // The camera's viewport is the part of the screen the panels shown over the board leave free,
+              // measured as they are laid out: it frames the island and each offer there.
               .children = {W{.name = "Shaker",
                              .id = T::Shaker,
-                             .place = Place::Stretch(0, BoardClearOfTheTop, 0, BoardClearOfTheBottom)}}},
+                             .place = Place::Stretch(),
+                             .children = {W{.name = "FreeArea",
+                                            .id = T::FreeArea,
+                                            .place = Place::Stretch(0, BoardClearOfTheTop, 0, BoardClearOfTheBottom),
+                                            .setup = [](Node& node) { node.AddComponent<BoardFreeArea>(); }}}}}},
             W{.name = "HeatMapInfo",
               .id = T::HeatMapInfo,
               .place = Place::Top(84, ClearOfTheHudTop, 420),
-              .setup = widgets::Panel(),
+              .setup = All({widgets::Panel(), CoversBoard}),
               .children = {W{.name = "Text",
                              .id = T::HeatMapInfoText,
                              .place = Place::Stretch(24, 8, 24, 8),
@@ -118,8 +130,8 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
             W{.name = "HeatMapLegend",
               .id = T::HeatMapPanel,
               .place = {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -(ClearOfTheHudTop + 84 + 16)}, {640, 56}},
-              .setup = All(
-                  {widgets::Panel(), [&animations](Node& node) { node.AddComponent<UIHeatMapPanel>(&animations); }}),
+              .setup = All({widgets::Panel(), CoversBoard,
+                            [&animations](Node& node) { node.AddComponent<UIHeatMapPanel>(&animations); }}),
               .active = false},
             W{.name = "Banner",
               .id = T::Banners,
@@ -129,7 +141,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                         {0.5f, 1},
                         {(BannerLeft - BannerRight) * 0.5f, -ClearOfTheHudTop},
                         {-(BannerLeft + BannerRight), BannerHeight}},
-              .setup = widgets::Panel(),
+              .setup = All({widgets::Panel(), CoversBoard}),
               .children = {W{.name = "Text",
                              .id = T::BannerText,
                              .place = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {-56, 0}, {-160, -16}},
@@ -142,17 +154,17 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
             W{.name = "CancelRaid",
               .id = T::CancelPreviewRaid,
               .place = CancelPlace,
-              .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
+              .setup = All({widgets::StateButton(look::Refuse, look::Text, "✕"), CoversBoard}),
               .active = false},
             W{.name = "CancelUnraid",
               .id = T::CancelPreviewUnraid,
               .place = CancelPlace,
-              .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
+              .setup = All({widgets::StateButton(look::Refuse, look::Text, "✕"), CoversBoard}),
               .active = false},
             W{.name = "CancelMerchant",
               .id = T::CancelPreviewMerchant,
               .place = CancelPlace,
-              .setup = widgets::StateButton(look::Refuse, look::Text, "✕"),
+              .setup = All({widgets::StateButton(look::Refuse, look::Text, "✕"), CoversBoard}),
               .active = false},
             W{.name = "Bubbles",
               .id = T::BubbleLayer,
@@ -170,7 +182,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                   W{.name = "ConfirmBuilding",
                     .id = T::ConfirmBuilding,
                     .place = Place::Centered(ConfirmSize),
-                    .setup = All({widgets::Panel(), Anchored(72),
+                    .setup = All({widgets::PopupPanel(), Anchored(72),
                                   [](Node& node) { node.AddComponent<UIConfirmBuildingPopupView>(); }}),
                     .children = {W{.name = "Message",
                                    .id = T::ConfirmBuildingText,
@@ -190,7 +202,7 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                   W{.name = "ChooseRoadOrBridge",
                     .id = T::ChooseRoadOrBridge,
                     .place = Place::Centered(ChooseSize),
-                    .setup = All({widgets::Panel(), Anchored(72),
+                    .setup = All({widgets::PopupPanel(), Anchored(72),
                                   [](Node& node) { node.AddComponent<UIChooseRoadOrBridgePopup>(); }}),
                     .children = {W{.name = "Road",
                                    .id = T::ChooseRoad,
@@ -221,8 +233,10 @@ std::unique_ptr<Node> UIGameScreenView::BuildTemplate(UIAnimationProvider& anima
                                    .place = Place::Centered({120, 120}, {220, 0}),
                                    .setup = widgets::GlyphButton("✕", look::Refuse)}},
                     .active = false},
-                  TileBubble("ConfirmRaid", T::ConfirmRaid), TileBubble("ConfirmUnraid", T::ConfirmUnraid),
-                  TileBubble("ConfirmSiege", T::ConfirmSiege), TileBubble("ConfirmMerchant", T::ConfirmMerchant)}}}};
+                  TileBubble("ConfirmRaid", T::ConfirmRaid, *look),
+                  TileBubble("ConfirmUnraid", T::ConfirmUnraid, *look),
+                  TileBubble("ConfirmSiege", T::ConfirmSiege, *look),
+                  TileBubble("ConfirmMerchant", T::ConfirmMerchant, *look)}}}};
     auto& ids = Build(*root, spec);
     // The bubbles reach their parts by reference, which copies of the template keep.
     auto& confirm = ids.Get<UIConfirmBuildingPopupView>(T::ConfirmBuilding);

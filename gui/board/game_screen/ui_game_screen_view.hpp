@@ -69,7 +69,10 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
     platform::ui::Node& BubbleRoot() override { return Part(GameScreenWidget::BubbleLayer); }
     std::optional<platform::ui::Vec2> CornerPosition(const Corner& corner) const override;
     std::optional<platform::ui::Vec2> TilePosition(const contract::Guid& hexId) const override;
-    std::optional<OfferedPlaces> Offered() const override;
+    void MeasureFreeArea(std::function<void()> then) override;
+    void SetFreeAreaRefit(std::function<void()> refit) override;
+    camera::BoardFraming IslandFraming() const override;
+    camera::BoardFraming OfferFraming() const override;
 
     void Initialize(const std::string& roadSprite, const std::string& bridgeSprite,
                     std::map<int, platform::ui::Color> tileTextColors) override;
@@ -157,6 +160,11 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
                                    TileCallback onRaid, std::function<void()> onCancel);
     void ShowPlaceUnraidConfirmation(const contract::Guid& hexId, TileCallback onConfirm,
                                      std::function<void()> onCancel);
+    // What a bubble keeps clear of: the places still offered; a tile's bubble, which stands over the land, the
+    // tiles' numbers and the ports as well.
+    std::vector<platform::ui::NodeRef> BubbleAvoids() const;
+    std::vector<platform::ui::NodeRef> BoardMarks() const;
+    void KeepBubbleClear(platform::ui::Node& bubble, bool ofMarks = false);
     void ShowBackdrop(std::vector<platform::ui::NodeRef> place);
     void HideBackdrop();
     void RaiseBubbles();

@@ -49,8 +49,9 @@ class MerchantConfirmation final : public ITileConfirmation
 {
   public:
     MerchantConfirmation(UIConfirmationRaidPopupView& bubble,
-                         std::function<std::vector<NodeRef>(const contract::Guid&)> place)
-        : bubble_(bubble), place_(std::move(place))
+                         std::function<std::vector<NodeRef>(const contract::Guid&)> place,
+                         std::function<void(const contract::Guid&)> keepClear)
+        : bubble_(bubble), place_(std::move(place)), keepClear_(std::move(keepClear))
     {
     }
     void Setup(const contract::Guid& hexId, Vec2, std::function<void()> onConfirm,
@@ -59,6 +60,7 @@ class MerchantConfirmation final : public ITileConfirmation
         bubble_.Setup(
             hexId, place_(hexId), [onConfirm = std::move(onConfirm)](const contract::Guid&) { onConfirm(); },
             std::move(onCancel));
+        keepClear_(hexId);
     }
     void Show() override
     {
@@ -73,6 +75,7 @@ class MerchantConfirmation final : public ITileConfirmation
   private:
     UIConfirmationRaidPopupView& bubble_;
     std::function<std::vector<NodeRef>(const contract::Guid&)> place_;
+    std::function<void(const contract::Guid&)> keepClear_;
 };
 
 } // namespace
@@ -110,9 +113,8 @@ void UIGameScreenView::Initialize()
     Node& bubbles = Part(T::BubbleLayer);
     bubbles.Stretch();
     bubbles.SetScale({1, 1});
-    Node& shaker = Part(T::Shaker);
-    scene_ = std::make_unique<GameBoardScene>(shaker, *look_->registry, look_->board, look_->sprites, &Animations(), 1,
-                                              look_->screenDpi);
+    scene_ = std::make_unique<GameBoardScene>(Part(T::FreeArea), *look_->registry, look_->board, look_->sprites,
+                                              &Animations(), 1, look_->screenDpi);
     // The camera moves and scales the board about the viewport's centre.
     Node& content = scene_->Content();
     content.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -137,11 +139,17 @@ void UIGameScreenView::Initialize()
     legend_->Hide();
     RoadOrBridgeBubble().Hide();
     HideAllDevCardInfos(true);
+    // A bubble stands in the board's free area where it fits there.
+    for (const T id : {T::ConfirmBuilding, T::ChooseRoadOrBridge, T::ConfirmRaid, T::ConfirmUnraid, T::ConfirmSiege,
+                       T::ConfirmMerchant}) {
+        Part(id).GetComponent<BubbleAnchor>()->room = Part(T::FreeArea).Ref();
+    }
 
     auto& merchant = scene_->Merchant();
     merchant.Setup([this](const contract::Guid& id) { return Board().GetHexById(id); });
     auto confirmation = std::make_shared<MerchantConfirmation>(
-        RaidBubble(T::ConfirmMerchant), [this](const contract::Guid& id) { return TilePlace(id); });
+        RaidBubble(T::ConfirmMerchant), [this](const contract::Guid& id) { return TilePlace(id); },
+        [this](const contract::Guid&) { KeepBubbleClear(Part(T::ConfirmMerchant), true); });
     merchantConfirmation_ = confirmation;
     merchant.SetScreenParts(&Part(T::CancelPreviewMerchant), confirmation.get());
 
@@ -200,90 +208,6 @@ std::optional<Vec2> UIGameScreenView::TilePosition(const contract::Guid& hexId) 
     }
     const Vec2 local = scene_->Content().ToScreen().Inverse(view->Owner().ScreenRect().Center());
     return Vec2{local.x, -local.y};
-}
-
-std::optional<OfferedPlaces> UIGameScreenView::Offered() const
-{
-    const Node& content = scene_->Content();
-    std::vector<Vec2> places;
-    const auto add = [&](const Node& node) {
-        if (node.ActiveInHierarchy()) {
-            places.push_back(UIMapDisplayGame::PositionIn(node, content));
-        }
-    };
-    const auto& board = Board();
-    for (const auto* preview : board.PreviewBuildingViews()) {
-        add(preview->Owner());
-    }
-    for (const auto* views : {&board.RoadPreviews(), &board.BridgePreviews()}) {
-        for (const auto* preview : *views) {
-            if (preview->hitArea != nullptr && preview->Owner().ActiveInHierarchy()) {
-                add(*preview->hitArea); // at the edge's middle
-            }
-        }
-    }
-    if (heatmap_ != nullptr) {
-        for (const auto* point : heatmap_->Points()) {
-            add(point->Owner());
-        }
-    }
-    if (places.size() < 2) {
-        return std::nullopt;
-    }
-    OfferedPlaces offered;
-    Vec2 low = places.front(), high = places.front();
-    float closest = -1;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        low = {std::min(low.x, places[i].x), std::min(low.y, places[i].y)};
-        high = {std::max(high.x, places[i].x), std::max(high.y, places[i].y)};
-        for (std::size_t j = i + 1; j < places.size(); ++j) {
-            const float d = (places[i] - places[j]).Length();
-            // Two previews of one corner (a village and a city offered together) are one place to a finger.
-            if (d > 1 && (closest < 0 || d < closest)) {
-                closest = d;
-            }
-        }
-    }
-    if (closest < 0) {
-        return std::nullopt;
-    }
-    offered.closest = closest;
-    offered.middle = (low + high) * 0.5f;
-    // The land's tiles whole, in the content's units, against the free area less the margin on each side.
-    constexpr float LandMargin = 24;
-    bool anyLand = false;
-    Vec2 landLow{}, landHigh{};
-    for (const auto* hex : board.HexViews()) {
-        const Node& tile = hex->Owner();
-        if ((hex->HexType() != UIHexViewType::Resource && hex->HexType() != UIHexViewType::Random) ||
-            !tile.ActiveInHierarchy()) {
-            continue;
-        }
-        const auto& t = tile.Transform();
-        const Vec2 pivot = UIMapDisplayGame::PositionIn(tile, content);
-        const Vec2 corner{pivot.x - t.sizeDelta.x * t.pivot.x, pivot.y - t.sizeDelta.y * t.pivot.y};
-        const Vec2 far = corner + t.sizeDelta;
-        landLow = anyLand ? Vec2{std::min(landLow.x, corner.x), std::min(landLow.y, corner.y)} : corner;
-        landHigh = anyLand ? Vec2{std::max(landHigh.x, far.x), std::max(landHigh.y, far.y)} : far;
-        anyLand = true;
-    }
-    // The free area as laid out, or, before the screen's first layout, as the canvas will lay it out.
-    const Node* shaker = content.Parent();
-    Vec2 area = shaker != nullptr ? shaker->LocalSize() : Vec2{};
-    if (area.x <= 0 || area.y <= 0) {
-        const Node* root = &Owner();
-        while (root->Parent() != nullptr) {
-            root = root->Parent();
-        }
-        area = root->LocalSize() - Vec2{0, TopBandBottom + BottomBandHeight};
-    }
-    const Vec2 free = area - Vec2{2 * LandMargin, 2 * LandMargin};
-    const Vec2 land = landHigh - landLow;
-    if (anyLand && land.x > 0 && land.y > 0 && free.x > 0 && free.y > 0) {
-        offered.landFit = std::min(free.x / land.x, free.y / land.y);
-        offered.landMiddle = (landLow + landHigh) * 0.5f;
-    }
-    return offered;
 }
 
 void UIGameScreenView::SetMetropolisCulture(const contract::Guid& buildingId, contract::BrimholtCultureType culture)
@@ -487,6 +411,7 @@ void UIGameScreenView::PlaceRoadOrBridgePreview(const BuildingModelPtr& model)
             if (auto* anchor = bubble.Owner().GetComponent<BubbleAnchor>()) {
                 anchor->Follow(PlaceOf(model));
             }
+            KeepBubbleClear(Part(T::ChooseRoadOrBridge));
             RaiseBubbles();
             bubble.Show();
             inputBlocked_.Raise(true);
@@ -517,6 +442,7 @@ void UIGameScreenView::PlaceBuildingPreview(const BuildingModelPtr& model)
     }
     const auto message = _confirmMessages.find(model->BuildingType);
     ConfirmBubble().Setup(model, message == _confirmMessages.end() ? std::string{} : message->second, std::move(place));
+    KeepBubbleClear(Part(T::ConfirmBuilding));
     RaiseBubbles();
     ConfirmBubble().Show();
     inputBlocked_.Raise(true);
@@ -564,6 +490,7 @@ void UIGameScreenView::ShowPlaceRaidConfirmation(const contract::Guid& hexId, UI
 {
     HidePreviewRaid(true);
     bubble.Setup(hexId, TilePlace(hexId), std::move(onRaid), std::move(onCancel));
+    KeepBubbleClear(bubble.Owner(), true);
     RaiseBubbles();
     bubble.Show();
 }
@@ -609,6 +536,7 @@ void UIGameScreenView::ShowPlaceUnraidConfirmation(const contract::Guid& hexId, 
                 onCancel();
             }
         });
+    KeepBubbleClear(Part(T::ConfirmUnraid), true);
     RaiseBubbles();
     bubble.Show();
 }

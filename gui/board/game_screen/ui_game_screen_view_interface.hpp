@@ -4,6 +4,7 @@
 // own operations that the mediator needs reach it through here, so the mediator talks to one object.
 #include "contract/config/brimholt_config_types.hpp"
 #include "gui/board/base_building_view.hpp"
+#include "gui/board/camera/board_framing.hpp"
 #include "gui/board/ui_game_screen_data.hpp"
 #include "gui/board/ui_map_display_game.hpp"
 #include "gui/framework/ui_view.hpp"
@@ -20,18 +21,6 @@ namespace gui::board {
 using TileCallback = std::function<void(const contract::Guid&)>;
 using Corner = BuildingView::Corner;
 using Edge = RoadView::Edge;
-
-// How close together the places on offer stand, in the board's units, and the middle of them as the camera's auto
-// focus takes a board position.
-struct OfferedPlaces
-{
-    float closest = 0;
-    platform::ui::Vec2 middle{};
-    // The largest scale at which the whole land lies in the board's free area, an equal margin on every side, and
-    // the land's middle; 0 when the board has no land.
-    float landFit = 0;
-    platform::ui::Vec2 landMiddle{};
-};
 
 class IUIGameScreenView : public virtual IUIView
 {
@@ -57,8 +46,16 @@ class IUIGameScreenView : public virtual IUIView
     // board has no view for it.
     virtual std::optional<platform::ui::Vec2> CornerPosition(const Corner& corner) const = 0;
     virtual std::optional<platform::ui::Vec2> TilePosition(const contract::Guid& hexId) const = 0;
-    // The places the board offers now (previews and heat-map points); none when fewer than two are offered.
-    virtual std::optional<OfferedPlaces> Offered() const = 0;
+    // Fits the camera's viewport to the part of the screen the panels shown now leave free, once they are laid out,
+    // then runs then (in that layout, the viewport laid out anew).
+    virtual void MeasureFreeArea(std::function<void()> then) = 0;
+    // Runs refit, the free area measured again, whenever the screen changes size; none: nothing runs.
+    virtual void SetFreeAreaRefit(std::function<void()> refit) = 0;
+    // The island whole: its land and its ports.
+    virtual camera::BoardFraming IslandFraming() const = 0;
+    // The places offered now (previews, heat-map points, tile markers) with the number tokens and ports of the tiles
+    // they touch, the island whole, and the scale at which the places stand a finger apart.
+    virtual camera::BoardFraming OfferFraming() const = 0;
 
     virtual void Initialize(const std::string& roadSprite, const std::string& bridgeSprite,
                             std::map<int, platform::ui::Color> tileTextColors) = 0;

@@ -21,6 +21,7 @@ inline constexpr int HudButtonCount = 11;
 
 enum class HudWidget : std::uint8_t {
     Root,
+    PlayersBar,
     PlayersScroll,
     PlayersRoot,
     OtherPlayers,

@@ -2,6 +2,7 @@
 // the popup buttons down the right edge, the resource bar at the bottom left and the dice and end turn at the bottom
 // right, so the middle of the board stays free.
 #include "app/localization/localization_provider.hpp"
+#include "gui/board/game_screen/board_free_area.hpp"
 #include "gui/board/game_screen/ui_game_screen_types.hpp"
 #include "gui/framework/look.hpp"
 #include "gui/framework/widgets/info_counter_view.hpp"
@@ -41,6 +42,12 @@ constexpr float SlotWidth = 88;
 constexpr float BadgeSide = 44;
 constexpr float NameSmallestSize = 18;
 constexpr Vec2 TurnBannerSize{560, 120};
+
+// A bar over the board, which the board's free area keeps out of.
+void CoversBoard(Node& node)
+{
+    node.AddComponent<board::BoardCover>();
+}
 
 Image& Fill(Node& node, Color color, float radius = 0)
 {
@@ -130,7 +137,7 @@ W SideButton(HudWidget id, const char* name, const char* glyph, const char* fall
     return W{.name = name,
              .id = id,
              .place = Place::Sized({ButtonSide, ButtonSide}),
-             .setup = IconButton(glyph, fallback, pictureOf, look::Panel),
+             .setup = All({IconButton(glyph, fallback, pictureOf, look::Panel), CoversBoard}),
              .children = std::move(children)};
 }
 
@@ -215,13 +222,25 @@ std::unique_ptr<Node> SlotTemplate(UIAnimationProvider& animations)
     return root;
 }
 
+// The row of chips, as wide as the chips shown (UIGameHudView::FitPlayersBar), with the count of the players beyond
+// them inside its right end.
 W PlayersPanel()
 {
     const float width = UIGameHudView::VisiblePlayersCount * (ChipSize.x + ChipSpacing) - ChipSpacing + 16;
     return W{.name = "Players",
+             .id = HudWidget::PlayersBar,
              .place = {{0, 1}, {0, 1}, {0, 1}, {Margin, -Margin}, {width, ChipSize.y + 16}},
-             .setup = widgets::Panel(),
-             .children = {W{.name = "Scroll",
+             .setup = All({widgets::Panel(), CoversBoard}),
+             .children = {W{.name = "Others",
+                            .id = HudWidget::OtherPlayers,
+                            .place = {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-8, 0}, {96, 96}},
+                            .setup = widgets::Panel(look::Control, 48),
+                            .children = {W{.name = "Count",
+                                           .id = HudWidget::OtherPlayersText,
+                                           .place = Place::Stretch(),
+                                           .setup = [](Node& node) { Label(node, "", look::TitleSize, true); }}},
+                            .active = false},
+                          W{.name = "Scroll",
                             .id = HudWidget::PlayersScroll,
                             .place = Place::Stretch(8, 8, 8, 8),
                             .setup =
@@ -256,6 +275,7 @@ W TopRight(const PictureSource& pictureOf)
                        [](Node& node) {
                            node.AddComponent<Image>(look::Panel, look::PanelRadius);
                            node.AddComponent<platform::ui::Button>();
+                           CoversBoard(node);
                        },
                    .children = {W{
                        .name = "Points",
@@ -323,7 +343,7 @@ W ResourceBar()
     return W{
         .name = "ResourceBar",
         .place = {{0, 0}, {0, 0}, {0, 0}, {Margin, Margin}, {5 * 96 + 3 * 96 + 170 + 48, 128}},
-        .setup = All({widgets::Panel(), widgets::Row(12)}),
+        .setup = All({widgets::Panel(), widgets::Row(12), CoversBoard}),
         .children = {
             row(HudWidget::Resources, "Resources", 5 * 96 - 8),
             W{.name = "Divider",
@@ -357,6 +377,7 @@ W DiceCorner(const PictureSource& pictureOf)
                        .setup =
                            [](Node& node) {
                                node.AddComponent<Image>(Color{0, 0, 0, 0}).raycastTarget = true;
+                               CoversBoard(node);
                                auto& button = node.AddComponent<UIGameHudTurnButton>();
                                const auto faceOf = [&node](const char* name, Color color) -> Node& {
                                    Node& f = node.CreateChild(name);
@@ -391,7 +412,11 @@ W DiceCorner(const PictureSource& pictureOf)
                      W{.name = "Pulse",
                        .id = HudWidget::DicesPulse,
                        .place = {{0, 0}, {0, 0}, {0.5f, 0.5f}, {72, 72}, {144, 144}},
-                       .setup = [](Node& node) { Fill(node, look::Accent.WithAlpha(0.5f), 72); },
+                       .setup =
+                           [](Node& node) {
+                               Fill(node, look::Accent.WithAlpha(0.5f), 72);
+                               CoversBoard(node);
+                           },
                        .children = {W{.name = "Dice",
                                       .id = HudWidget::Dice,
                                       .place = Place::Centered({128, 128}),
@@ -403,7 +428,7 @@ W DiceCorner(const PictureSource& pictureOf)
                      W{.name = "DicesLog",
                        .id = HudWidget::DicesLog,
                        .place = {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {280, 96}},
-                       .setup = widgets::Panel(),
+                       .setup = All({widgets::Panel(), CoversBoard}),
                        .children = {face("Dice1", 52), face("Dice2", 140),
                                     W{.name = "Event",
                                       .place = {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {228, 0}, {72, 72}},
@@ -414,7 +439,7 @@ W DiceCorner(const PictureSource& pictureOf)
                      W{.name = "Unraid",
                        .id = HudWidget::Unraid,
                        .place = {{0, 1}, {0, 1}, {0, 1}, {20, 0}, {ButtonSide, 96}},
-                       .setup = IconButton(pictures::UnraidGlyph, "U", pictureOf, look::Panel),
+                       .setup = All({IconButton(pictures::UnraidGlyph, "U", pictureOf, look::Panel), CoversBoard}),
                        .active = false}}};
 }
 
@@ -552,16 +577,6 @@ std::unique_ptr<Node> UIGameHudView::BuildTemplate(UIAnimationProvider& animatio
             {
                 W{.name = "Dice", .id = HudWidget::DiceRollParent, .place = Place::Stretch()},
                 PlayersPanel(),
-                W{.name = "Others",
-                  .id = HudWidget::OtherPlayers,
-                  .place =
-                      {{0, 1}, {0, 1}, {0, 1}, {Margin + 4 * (ChipSize.x + ChipSpacing) + 16, -Margin - 16}, {96, 96}},
-                  .setup = widgets::Panel(look::Control, 48),
-                  .children = {W{.name = "Count",
-                                 .id = HudWidget::OtherPlayersText,
-                                 .place = Place::Stretch(),
-                                 .setup = [](Node& node) { Label(node, "", look::TitleSize, true); }}},
-                  .active = false},
                 W{.name = "Barbarians",
                   .id = HudWidget::BarbarianTrack,
                   .place = {{0, 1}, {0, 1}, {0, 1}, {Margin, -Margin - ChipSize.y - 16 - 16}, {600, 96}},
@@ -569,6 +584,7 @@ std::unique_ptr<Node> UIGameHudView::BuildTemplate(UIAnimationProvider& animatio
                       [&animations](Node& node) {
                           Fill(node, look::Panel, look::PanelRadius);
                           gui::BarbarianAttackView::Build(node, animations);
+                          CoversBoard(node);
                       }},
                 TopRight(pictureOf),
                 SideColumn(pictureOf),
@@ -580,17 +596,15 @@ std::unique_ptr<Node> UIGameHudView::BuildTemplate(UIAnimationProvider& animatio
                   .setup = [&animations, pictureOf](Node& node) { BuildLogMessage(node, animations, pictureOf); }},
                 // The band under the players row holds the set-up's hint and legend, which are read as the turn
                 // begins: the turn's banner stands below it, beside the side buttons, over the open sea.
-                W{
-                    .name = "Banner",
-                    .id = HudWidget::TurnBanner,
-                    .place =
-                        {{1, 1},
-                         {1, 1},
-                         {0.5f, 0.5f},
-                         {-(Margin + ButtonSide + 16 + TurnBannerSize.x * 0.5f),
-                          -(board::TopBandBottom + 16 + TurnBannerSize.y * 0.5f)},
-                         TurnBannerSize},
-                    .setup = [&animations, pictureOf](Node& node) { BuildTurnBanner(node, animations, pictureOf); }},
+                W{.name = "Banner",
+                  .id = HudWidget::TurnBanner,
+                  .place = {{1, 1},
+                            {1, 1},
+                            {0.5f, 0.5f},
+                            {-(Margin + ButtonSide + 16 + TurnBannerSize.x * 0.5f),
+                             -(board::TopBandBottom + 16 + TurnBannerSize.y * 0.5f)},
+                            TurnBannerSize},
+                  .setup = [&animations, pictureOf](Node& node) { BuildTurnBanner(node, animations, pictureOf); }},
                 W{.name = "Parking", .id = HudWidget::Parking, .active = false},
             },
         .active = false};

@@ -1,5 +1,6 @@
 #include "gui/game/hud/ui_game_hud_view.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "gui/game/hud/ui_game_hud_turn_button.hpp"
 #include "gui/game/hud/ui_player_turn_popup.hpp"
 #include "gui/game/hud/ui_resource_log_message.hpp"
+#include "platform/ui/layout_group.hpp"
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/text.hpp"
 #include "platform/ui/toggle.hpp"
@@ -160,6 +162,8 @@ void UIGameHudView::SetPlayers(const PlayerAvatars& players)
 {
     const auto& parts = Parts();
     platform::ui::Node& root = parts.Node(HudWidget::PlayersRoot);
+    // The row is made anew: my chip is moved into view once my id and the current player are known.
+    myChipMovedFrom_ = -1;
     for (const auto& model : players) {
         UITopPanelPlayerView& chip = playersPool_->Get();
         if (chip.Owner().Parent() != &root) {
@@ -180,6 +184,51 @@ void UIGameHudView::SetPlayers(const PlayerAvatars& players)
         }
         others.SetActive(false);
     }
+    FitPlayersBar(count);
+}
+
+void UIGameHudView::FitPlayersBar(int count)
+{
+    // As wide as the chips shown, and the count of the others inside its right end: a bar wider than its chips
+    // hides the board for nothing.
+    const auto& parts = Parts();
+    platform::ui::Node& bar = parts.Node(HudWidget::PlayersBar);
+    platform::ui::Node& scroll = parts.Node(HudWidget::PlayersScroll);
+    const float chip = parts.Node(HudWidget::ChipTemplate).Transform().sizeDelta.x;
+    const auto* row = parts.Node(HudWidget::PlayersRoot).GetComponent<platform::ui::HorizontalLayoutGroup>();
+    const float spacing = row != nullptr ? row->spacing : 0;
+    const int shown = std::clamp(count, 1, VisiblePlayersCount);
+    const float inset = scroll.Transform().anchoredPosition.x - scroll.Transform().sizeDelta.x * 0.5f;
+    const float others =
+        count > VisiblePlayersCount ? spacing + parts.Node(HudWidget::OtherPlayers).Transform().sizeDelta.x : 0;
+    bar.SetSize(
+        {static_cast<float>(shown) * (chip + spacing) - spacing + 2 * inset + others, bar.Transform().sizeDelta.y});
+    scroll.Stretch(inset, inset, inset + others, inset);
+}
+
+void UIGameHudView::KeepMyChipInView()
+{
+    // The row keeps the turn's order from the player whose turn it is; with more players than it shows, my own chip
+    // takes the last place shown rather than go out of view, and goes back to its place in the order before the row
+    // changes again.
+    UITopPanelPlayerView* mine = Chip(myPlayerId_);
+    if (mine == nullptr) {
+        myChipMovedFrom_ = -1;
+        return;
+    }
+    const int at = mine->Owner().SiblingIndex();
+    if (at >= VisiblePlayersCount) {
+        myChipMovedFrom_ = at;
+        mine->Owner().SetSiblingIndex(VisiblePlayersCount - 1);
+    }
+}
+
+void UIGameHudView::PutMyChipBack()
+{
+    if (UITopPanelPlayerView* mine = Chip(myPlayerId_); mine != nullptr && myChipMovedFrom_ >= 0) {
+        mine->Owner().SetSiblingIndex(myChipMovedFrom_);
+    }
+    myChipMovedFrom_ = -1;
 }
 
 void UIGameHudView::UpdateResources(const contract::Guid& playerId, const Resources& addedResources,
@@ -305,14 +354,17 @@ void UIGameHudView::SetupRound(const contract::Guid& playerId)
 
 void UIGameHudView::SetupRoundForce(const contract::Guid& playerId)
 {
+    PutMyChipBack();
     if (currentPlayer_ != nullptr) {
         currentPlayer_->Select(false);
     }
     currentPlayer_ = Chip(playerId);
     if (currentPlayer_ == nullptr) {
+        KeepMyChipInView();
         return;
     }
     currentPlayer_->Select(true);
+    KeepMyChipInView();
     Parts().Get<UIPlayerTurnPopup>(HudWidget::TurnBanner).Show(currentPlayer_->AvatarModel());
 }
 

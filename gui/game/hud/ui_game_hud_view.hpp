@@ -109,6 +109,9 @@ class UIGameHudView final : public UIView, public virtual IUIGameHudView
     void SetupPlacing(const contract::Guid& playerId);
     void SetupRound(const contract::Guid& playerId);
     void SetupRoundForce(const contract::Guid& playerId);
+    void FitPlayersBar(int count);
+    void KeepMyChipInView();
+    void PutMyChipBack();
     void SetTurnLabel(const char* key);
     void SetTurnInteractable(bool interactable);
     void SetDiceShown(bool shown);
@@ -135,6 +138,8 @@ class UIGameHudView final : public UIView, public virtual IUIGameHudView
     std::int32_t myPlayerSafeHand_ = 0;
     contract::GameOptionsDto gameOptions_;
     std::int32_t myVictoryPoints_ = 0;
+    // Where my chip stood in the row's order before it was moved into view; -1 while it stands in its place.
+    int myChipMovedFrom_ = -1;
 };
 
 } // namespace gui::hud

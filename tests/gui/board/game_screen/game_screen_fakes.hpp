@@ -68,8 +68,20 @@ class FakeView final : public UIScreenView, public virtual IUIGameScreenView
     platform::ui::Node& BubbleRoot() override { return Child("bubbles"); }
     std::optional<platform::ui::Vec2> CornerPosition(const Corner&) const override { return position; }
     std::optional<platform::ui::Vec2> TilePosition(const contract::Guid&) const override { return position; }
-    std::optional<OfferedPlaces> offered;
-    std::optional<OfferedPlaces> Offered() const override { return offered; }
+    // Measures at once. The framings are empty unless a test tags them (by their atLeast), and then the camera logs
+    // them.
+    int measures = 0;
+    camera::BoardFraming island, offer;
+    void MeasureFreeArea(std::function<void()> then) override
+    {
+        ++measures;
+        then();
+    }
+    std::function<void()> refit;
+    void SetFreeAreaRefit(std::function<void()> r) override { refit = std::move(r); }
+    camera::BoardFraming IslandFraming() const override { return island; }
+    camera::BoardFraming OfferFraming() const override { return offer; }
+    static constexpr float IslandTag = 1, OfferTag = 2;
 
     void Initialize(const std::string& road, const std::string& bridge,
                     std::map<int, platform::ui::Color> colors) override
@@ -337,6 +349,12 @@ class FakeFocus final : public camera::IGameplayFocusController
         zoomedAtMost = atMost;
         zoomedAt = p;
         log->push_back(std::string("focus ZoomInAtLeast") + (p ? " at point" : ""));
+    }
+    void Frame(const camera::BoardFraming& framing) override
+    {
+        if (framing.atLeast == FakeView::IslandTag || framing.atLeast == FakeView::OfferTag) {
+            log->push_back(framing.atLeast == FakeView::IslandTag ? "focus Frame island" : "focus Frame offer");
+        }
     }
     void Shake(camera::GameShakeType) override { log->push_back("focus Shake"); }
     void AddElementToShake(platform::ui::Node&) override { log->push_back("focus AddElementToShake"); }

@@ -11,8 +11,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <limits>
-
 namespace gui::board::test {
 namespace {
 
@@ -137,37 +135,54 @@ TEST(GameScreenMediatorTest, OffersOfOneTypeClearTheBoardAndTheSetUpRoundsShowTh
 // Places offered closer together than a finger can tell apart make the camera zoom in, by the touch size over the
 // distance of the two closest, no further than the whole land fits the free area, then centred on the land; apart
 // enough, or a single place, leave it alone.
-TEST(GameScreenMediatorTest, AnOfferTooTightForAFingerZoomsTheCameraIn)
+// Every offer comes inside the board's free area: the free area is measured (once the panels that came with the offer
+// are laid out), then the camera frames what the view offers. Opening frames the island after the reset.
+TEST(GameScreenMediatorTest, EachOfferIsFramedInTheFreeAreaMeasuredAfterIt)
 {
     M::RoadCoordinateModel road;
     road.Node1 = CornerOf({Land});
     road.Node2 = CornerOf({OtherLand});
-    const auto village = [](ScreenRig& r) {
-        r.Publish(session::AvailableHousesCmd({*CornerOf({Land})}, r.Config(BuildingType::Village).Id));
-    };
+    const auto none = [](const contract::Guid&) {};
     const std::vector<std::pair<const char*, std::function<void(ScreenRig&)>>> offers{
-        {"corners", village},
+        {"corners",
+         [](ScreenRig& r) {
+             r.Publish(session::AvailableHousesCmd({*CornerOf({Land})}, r.Config(BuildingType::Village).Id));
+         }},
         {"roads", [road](ScreenRig& r) { r.Publish(session::AvailableRoadsCmd({road})); }},
         {"bridges", [road](ScreenRig& r) { r.Publish(session::AvailableBridgesCmd({road})); }},
         {"roads and bridges", [road](ScreenRig& r) { r.Publish(session::AvailableRoadsAndBridgesCmd({road}, {})); }},
+        {"raid places", [](ScreenRig& r) { r.Publish(app::AvailableRaidPlacesCmd({Land})); }},
+        {"raided places", [](ScreenRig& r) { r.Publish(app::PlayerRaidedPlacesCmd({Land})); }},
+        {"the merchant's tiles", [none](ScreenRig& r) { r.mediator->ShowHexForMerchant({Land}, none); }},
+        {"the siege's tiles", [none](ScreenRig& r) { r.mediator->ShowHexForSiege({Land}, none); }},
+        {"the bishop's tiles", [none](ScreenRig& r) { r.mediator->SelectRaidForBishopDevCard({Land}, none); }},
+        {"the vandal's roads", [](ScreenRig& r) { r.mediator->SelectRoadForVandalDevCard({}); }},
+        {"the diplomat's roads", [](ScreenRig& r) { r.mediator->SelectRoadForDiplomatDevCard({}); }},
     };
     for (const auto& [name, offer] : offers) {
         ScreenRig rig;
-        rig.View().offered = OfferedPlaces{176, {400, -300}};
+        rig.View().offer.atLeast = FakeView::OfferTag;
+        const int before = rig.View().measures;
         offer(rig);
-        ASSERT_TRUE(rig.focus->zoomedTo.has_value()) << name;
-        EXPECT_FLOAT_EQ(*rig.focus->zoomedTo, 0.5f) << name << ": 88 units over 176 apart";
-        EXPECT_EQ(rig.focus->zoomedAtMost, std::numeric_limits<float>::infinity()) << name << ": no land, no bound";
-        EXPECT_EQ(rig.focus->zoomedAt, (platform::ui::Vec2{400, -300})) << name;
-        ScreenRig island;
-        island.View().offered = OfferedPlaces{176, {400, -300}, 0.4f, {900, -700}};
-        offer(island);
-        EXPECT_FLOAT_EQ(island.focus->zoomedAtMost, 0.4f) << name;
-        EXPECT_EQ(island.focus->zoomedAt, (platform::ui::Vec2{900, -700})) << name << ": the land's middle";
-        ScreenRig alone;
-        offer(alone);
-        EXPECT_FALSE(alone.focus->zoomedTo.has_value()) << name << ": a single place needs no zoom";
+        EXPECT_GT(rig.View().measures, before) << name;
+        const auto& steps = *rig.log;
+        EXPECT_NE(std::find(steps.begin(), steps.end(), "focus Frame offer"), steps.end()) << name;
     }
+
+    ScreenRig second;
+    second.mediator->Hide({}, true);
+    second.log->clear();
+    second.View().island.atLeast = FakeView::IslandTag;
+    second.mediator->Show({}, true, app::views::ViewPayload::For<session::IUIGameScreenMediator>({}));
+    const auto& steps = *second.log;
+    const auto reset = std::find(steps.begin(), steps.end(), "focus ChangeFocus Reset");
+    ASSERT_NE(reset, steps.end());
+    EXPECT_NE(std::find(reset, steps.end(), "focus Frame island"), steps.end()) << "the island, after the reset";
+    // A window of another size: the island again while nothing is offered.
+    ASSERT_TRUE(second.View().refit);
+    second.log->clear();
+    second.View().refit();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "focus Frame island"), steps.end());
 }
 
 TEST(GameScreenMediatorTest, TheCombinedOfferCarriesBothListsWithTheirModelsAndTexts)

@@ -108,5 +108,73 @@ TEST(PlacementBubblesTest, ABubbleFollowsItsPlaceAndStaysWholeInsideTheCanvasCle
     }
 }
 
+// The places still offered stand where the bubble would go: it takes another side of its piece, covering neither
+// them nor the piece, and stays on that side while the board moves under it.
+TEST(PlacementBubblesTest, ABubbleKeepsClearOfThePlacesStillOfferedAndKeepsItsSide)
+{
+    platform::ui::Canvas canvas({1920, 1080});
+    canvas.SetScreenSize({1920, 1080});
+    auto& board = canvas.Root().CreateChild("board");
+    board.Stretch();
+    auto& piece = board.CreateChild("piece");
+    piece.SetSize({60, 60});
+    auto& layer = canvas.Root().CreateChild("bubbles");
+    layer.Stretch();
+    auto& bubble = layer.CreateChild("bubble");
+    bubble.SetSize({600, 230});
+    auto& anchor = bubble.AddComponent<BubbleAnchor>();
+    struct Case
+    {
+        const char* name;
+        std::vector<Vec2> places; // from the piece, y up
+        const char* side;
+    };
+    const std::vector<Case> cases{
+        {"nothing offered: above", {}, "above"},
+        {"places above: below", {{-200, 200}, {0, 220}, {200, 200}}, "below"},
+        {"places above and below: beside", {{-200, 200}, {0, 220}, {200, 200}, {-150, -200}, {150, -220}}, "beside"},
+    };
+    for (const auto& c : cases) {
+        std::vector<platform::ui::NodeRef> refs;
+        std::vector<platform::ui::Node*> places;
+        for (const Vec2 at : c.places) {
+            auto& place = board.CreateChild("place");
+            place.SetSize({88, 88});
+            place.SetAnchoredPosition(at);
+            refs.push_back(place.Ref());
+            places.push_back(&place);
+        }
+        piece.SetAnchoredPosition({0, 0});
+        anchor.Follow({piece.Ref()});
+        anchor.Avoid(refs);
+        const auto check = [&](const std::string& when) {
+            canvas.Layout();
+            canvas.Layout();
+            const auto r = bubble.ScreenRect(), own = piece.ScreenRect();
+            const auto overlap = r.Intersect(own);
+            EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0) << c.name << when << ": the bubble covers its piece";
+            for (const auto* place : places) {
+                const auto under = r.Intersect(place->ScreenRect());
+                EXPECT_TRUE(under.w <= 0 || under.h <= 0) << c.name << when << ": the bubble covers an offered place";
+            }
+            const std::string side = r.Bottom() <= own.y ? "above" : r.y >= own.Bottom() ? "below" : "beside";
+            EXPECT_EQ(side, c.side) << c.name << when;
+            return r.Center() - own.Center();
+        };
+        const Vec2 before = check("");
+        // The board moves by a little: the bubble goes along on the same side.
+        piece.SetAnchoredPosition({40, -30});
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            places[i]->SetAnchoredPosition(c.places[i] + Vec2{40, -30});
+        }
+        const Vec2 after = check(", the board moved");
+        EXPECT_NEAR(after.x, before.x, 0.5f) << c.name;
+        EXPECT_NEAR(after.y, before.y, 0.5f) << c.name;
+        for (auto* place : places) {
+            place->Destroy();
+        }
+    }
+}
+
 } // namespace
 } // namespace gui::board::test

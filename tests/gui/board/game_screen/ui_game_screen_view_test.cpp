@@ -11,8 +11,10 @@
 #include "app/views/ui_popup_mediator.hpp"
 #include "gui/board/game_screen/bubble_anchor.hpp"
 #include "gui/board/touch_area.hpp"
+#include "gui/board/ui_resource_hex_view.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/ui/selectable.hpp"
+#include "platform/ui/text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,21 @@ struct ScreenView
         for (int i = 0; i < 3; ++i) {
             h.Frame();
         }
+    }
+    // What the offer shows framed in the free area the view's own panels leave, as the camera frames it.
+    void Frame()
+    {
+        bool framed = false;
+        view->MeasureFreeArea([this, &framed] {
+            auto& content = view->BoardContent();
+            if (const auto target = camera::FrameBoard(content, view->OfferFraming(), 1.0f, camera::FramingMargin)) {
+                content.SetScale({target->scale, target->scale});
+                content.SetAnchoredPosition(target->position);
+            }
+            framed = true;
+        });
+        Settle();
+        EXPECT_TRUE(framed) << "the free area was never measured";
     }
     std::filesystem::path Shoot()
     {
@@ -336,6 +353,7 @@ TEST(GameScreenView, AnEdgeThatTakesARoadOrABridgeOpensTheChoice)
     EXPECT_TRUE(s.confirmed[0]->RoadCoordinate->Equals(edge.get()));
 }
 
+// The raid's places framed in the free area; the tapped tile's bubble, named as every other, stands clear of its tile.
 TEST(GameScreenView, ARaidOfferAndItsBubble)
 {
     ScreenView s;
@@ -346,14 +364,37 @@ TEST(GameScreenView, ARaidOfferAndItsBubble)
     auto end = s.view->RaidCanceled().Subscribe([&] { ++ended; });
     const std::vector<contract::Guid> offered(land.begin() + 4, land.begin() + 9);
     s.view->PlacePreviewRaids(offered);
-    s.Settle();
+    s.Frame();
+    const auto free = s.view->Part(GameScreenWidget::FreeArea).ScreenRect();
+    for (const auto& id : offered) {
+        const auto* tile = dynamic_cast<const UIResourceHexView*>(s.view->Board().GetHexById(id));
+        ASSERT_NE(tile, nullptr);
+        if (!tile->land.numberImage->ActiveInHierarchy()) {
+            continue; // fogged
+        }
+        const auto number = tile->land.numberImage->ScreenRect();
+        EXPECT_TRUE(free.Contains(Vec2{number.x, number.y}) &&
+                    free.Contains(Vec2{number.Right() - 1, number.Bottom() - 1}))
+            << "an offered tile's number lies outside the free area";
+    }
     ASSERT_FALSE(s.view->Board().RaidPreviews().empty());
+    const auto tapped = s.view->Board().RaidPreviews().front()->HexId();
     s.view->Board().RaidPreviews().front()->OnClick();
     EXPECT_EQ(ended, 1) << "a tapped tile ends the choice";
     const auto path = s.Shoot();
     SCOPED_TRACE(path.string());
     s.ExpectSoundLayout();
-    EXPECT_TRUE(s.view->RaidBubble(GameScreenWidget::ConfirmRaid).IsShown());
+    auto& bubble = s.view->RaidBubble(GameScreenWidget::ConfirmRaid);
+    EXPECT_TRUE(bubble.IsShown());
+    const auto rect = bubble.Owner().ScreenRect();
+    const auto hex = s.view->Board().GetHexById(tapped)->Owner().ScreenRect().Intersect(rect);
+    EXPECT_TRUE(hex.w <= 0.5f || hex.h <= 0.5f) << "the bubble covers its own tile";
+    for (const auto& [button, key] :
+         {std::pair{bubble.confirmButton, "confirm_button"}, {bubble.cancelButton, "cancel_button"}}) {
+        const auto* label = button.Get()->Find("Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->GetComponent<platform::ui::Text>()->GetText(), app::LocalizationProvider::GetGameString(key));
+    }
     s.view->RaidBubble(GameScreenWidget::ConfirmRaid).OnConfirm();
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(placed.size(), 1u);
@@ -390,6 +431,8 @@ TEST(GameScreenView, TheCancelOfATileChoiceLeavesTheLandFreeAfterTheReset)
     }
 }
 
+// The Vandal's banner over its offer, the roads of the island's top row: the offer framed in the free area lies clear
+// of the banner.
 TEST(GameScreenView, ACardBannerWithItsCancel)
 {
     ScreenView s;
@@ -398,6 +441,33 @@ TEST(GameScreenView, ACardBannerWithItsCancel)
     s.view->ShowDevCardInfo(contract::DevCardActionType::Merchant); // no banner of its own
     EXPECT_FALSE(s.view->Part(GameScreenWidget::Banners).ActiveSelf());
     s.view->ShowDevCardInfo(contract::DevCardActionType::Vandal);
+    std::vector<const RoadPlaceView*> places;
+    for (const auto* place : s.view->Board().RoadPlaceViews()) {
+        places.push_back(place);
+    }
+    std::sort(places.begin(), places.end(), [](const auto* a, const auto* b) {
+        return a->Owner().ScreenRect().Center().y < b->Owner().ScreenRect().Center().y;
+    });
+    std::vector<std::shared_ptr<Edge>> top;
+    for (std::size_t i = 0; i < places.size() && top.size() < 4; ++i) {
+        if (places[i]->Coordinate()->Node1 && places[i]->Coordinate()->Node2) {
+            top.push_back(places[i]->Coordinate());
+        }
+    }
+    ASSERT_EQ(top.size(), 4u);
+    s.view->PreviewPiecesForChoice(
+        top, s.Model(BuildingType::Road), [](const BuildingModelPtr&) {}, true, false);
+    s.Frame();
+    const auto banner = s.view->Part(GameScreenWidget::Banners).ScreenRect();
+    const auto free = s.view->Part(GameScreenWidget::FreeArea).ScreenRect();
+    ASSERT_EQ(s.view->Board().RoadPreviews().size(), top.size());
+    for (const auto* road : s.view->Board().RoadPreviews()) {
+        const auto hit = TouchAreaOf(*road->hitArea)->HitRect();
+        const auto under = hit.Intersect(banner);
+        EXPECT_TRUE(under.w <= 0 || under.h <= 0) << "an offered road lies under the banner";
+        EXPECT_TRUE(free.Contains(Vec2{hit.x, hit.y}) && free.Contains(Vec2{hit.Right() - 1, hit.Bottom() - 1}))
+            << "an offered road lies outside the free area";
+    }
     const auto path = s.Shoot();
     SCOPED_TRACE(path.string());
     s.ExpectSoundLayout();
@@ -660,9 +730,16 @@ TEST(GameScreenView, ASetUpRoadsBubbleAndBackdropStandBesideTheirPieces)
         ASSERT_TRUE(s.view->ConfirmBubble().IsShown());
         const auto bubble = s.view->Part(GameScreenWidget::ConfirmBuilding).ScreenRect();
         EXPECT_FALSE(bubble.Contains(edge)) << "the bubble leaves its road in view";
-        EXPECT_LT(std::abs(bubble.Center().x - edge.x), bubble.w / 2) << "beside its road";
-        EXPECT_LT(std::min(std::abs(edge.y - bubble.Bottom()), std::abs(bubble.y - edge.y)), 80 * s.h.canvas.Scale())
-            << "beside its road";
+        for (const auto* other : s.view->Board().RoadPreviews()) {
+            if (other->Owner().ActiveInHierarchy()) {
+                const auto under = bubble.Intersect(other->hitArea->ScreenRect());
+                EXPECT_TRUE(under.w <= 0 || under.h <= 0) << "the bubble covers a road still offered";
+            }
+        }
+        // On whichever side of its road the roads still offered leave free, next to it.
+        const float dx = std::max({bubble.x - edge.x, edge.x - bubble.Right(), 0.0f});
+        const float dy = std::max({bubble.y - edge.y, edge.y - bubble.Bottom(), 0.0f});
+        EXPECT_LT(std::hypot(dx, dy), 120 * s.h.canvas.Scale()) << "beside its road";
         const float scale = s.h.canvas.Scale();
         EXPECT_GE(bubble.x, 0);
         EXPECT_LE(bubble.Right(), screen.x + 0.5f);

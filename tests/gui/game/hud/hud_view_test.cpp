@@ -11,6 +11,7 @@
 #include "gui/game/hud/ui_game_hud_view.hpp"
 #include "gui/game/hud/ui_player_turn_popup.hpp"
 #include "gui/game/hud/ui_resource_log_message.hpp"
+#include "gui/game/hud/ui_top_panel_player_view.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/text.hpp"
@@ -102,6 +103,58 @@ TEST(HudViewPlayers, MoreThanFourPlayersShowTheOverflowCount)
         EXPECT_EQ(hud.Part(HudWidget::OtherPlayers).ActiveSelf(), count > 4) << count;
         EXPECT_EQ(hud.Text(HudWidget::OtherPlayersText), marker);
         EXPECT_EQ(hud.Part(HudWidget::PlayersRoot).ChildCount(), static_cast<std::size_t>(count));
+    }
+}
+
+// The bar is as wide as the chips it shows, with the count of the others inside it, and my chip stays among those
+// shown through a whole round of turns; the others keep the turn's order behind the current player.
+TEST(HudViewPlayers, TheBarFitsItsChipsAndKeepsMineInViewThroughARound)
+{
+    for (const int count : {2, 4, 6, 9}) {
+        SCOPED_TRACE(std::to_string(count) + " players");
+        HudView hud(count);
+        hud.canvas.Layout();
+        const auto& bar = *hud.Part(HudWidget::PlayersScroll).Parent();
+        const auto inside = [&](const platform::ui::Node& node) {
+            const auto r = node.ScreenRect(), b = bar.ScreenRect();
+            return r.x >= b.x && r.y >= b.y && r.Right() <= b.Right() && r.Bottom() <= b.Bottom();
+        };
+        for (int turn = 0; turn <= count; ++turn) {
+            const int current = turn % count + 1;
+            hud.view->SetupEnemyRound(Id(current), true);
+            hud.canvas.Layout();
+            const auto& row = hud.Part(HudWidget::PlayersRoot);
+            EXPECT_EQ(row.Child(0), &hud.view->Chip(Id(current))->Owner());
+            const int mine = hud.view->Chip(Id(1))->Owner().SiblingIndex();
+            EXPECT_LT(mine, UIGameHudView::VisiblePlayersCount) << "my chip is out of view at turn " << turn;
+            // The others behind the current player in the turn's order.
+            std::vector<contract::Guid> expected, shownOrder;
+            for (int n = current % count + 1; n != current; n = n % count + 1) {
+                if (n != 1) {
+                    expected.push_back(Id(n));
+                }
+            }
+            for (std::size_t i = 1; i < row.ChildCount(); ++i) {
+                const auto id = row.Child(i)->GetComponent<gui::hud::UITopPanelPlayerView>()->PlayerId();
+                if (id != Id(1)) {
+                    shownOrder.push_back(id);
+                }
+            }
+            EXPECT_EQ(shownOrder, expected) << "turn " << turn;
+        }
+        const int shown = std::min(count, UIGameHudView::VisiblePlayersCount);
+        float right = 0;
+        for (int i = 0; i < shown; ++i) {
+            const auto& chip = *hud.Part(HudWidget::PlayersRoot).Child(static_cast<std::size_t>(i));
+            EXPECT_TRUE(inside(chip)) << "a chip shown leaves the bar";
+            right = std::max(right, chip.ScreenRect().Right());
+        }
+        const auto& others = hud.Part(HudWidget::OtherPlayers);
+        if (count > UIGameHudView::VisiblePlayersCount) {
+            EXPECT_TRUE(inside(others)) << "the count of the others straddles the bar";
+            right = others.ScreenRect().Right();
+        }
+        EXPECT_LE(bar.ScreenRect().Right() - right, 16) << "the bar runs on past its chips";
     }
 }
 
