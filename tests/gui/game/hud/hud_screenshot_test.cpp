@@ -104,6 +104,7 @@ TEST_P(HudScreenshot, IsLaidOutForAPlayer)
     // The names the chips meet most, a guest's and an online game's computer player's, and a long real one.
     world.players[0]->PlayerName = "Player 1";
     world.players[1]->PlayerName = "Computer 1";
+    world.players[1]->IsBot = true;
     world.players[2]->PlayerName = "Wilhelmina Wolfgang-Wexley";
     auto& me = *world.clientGame->MyPlayer();
     me.SafeHand = 7;
