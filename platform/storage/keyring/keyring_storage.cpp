@@ -1,5 +1,6 @@
 #include "platform/storage/keyring/keyring_storage.hpp"
 
+#include <fmt/format.h>
 #include <libsecret/secret.h>
 
 #include <system_error>
@@ -178,14 +179,14 @@ std::unique_ptr<KeyringProtectedStorage> KeyringProtectedStorage::TryOpen(const 
     }
     const auto fallBack = [&](const std::string& why) {
         if (warning) {
-            warning("The desktop keyring " + why + "; the tokens stay in the owner-only file");
+            warning(fmt::format("The desktop keyring {}; the tokens stay in the owner-only file", why));
         }
         return nullptr;
     };
     SecretCollection* collection =
         secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
     if (collection == nullptr || error != nullptr) {
-        const std::string why = error != nullptr ? "could not be read (" + Take(error) + ")"
+        const std::string why = error != nullptr ? fmt::format("could not be read ({})", Take(error))
                                                  : "has no default collection, and making one asks for a password";
         if (collection != nullptr) {
             g_object_unref(collection);
@@ -205,10 +206,10 @@ std::unique_ptr<KeyringProtectedStorage> KeyringProtectedStorage::TryOpen(const 
     std::string failure;
     bool locked = false;
     if (!keyring->Store(probe, probe, failure)) {
-        return fallBack("could not take a secret (" + failure + ")");
+        return fallBack(fmt::format("could not take a secret ({})", failure));
     }
     if (keyring->Lookup(probe, locked, failure) != probe || !keyring->Clear(probe, failure)) {
-        return fallBack("could not give a secret back (" + (failure.empty() ? "locked" : failure) + ")");
+        return fallBack(fmt::format("could not give a secret back ({})", failure.empty() ? "locked" : failure));
     }
     std::unique_ptr<KeyringProtectedStorage> storage(
         new KeyringProtectedStorage(std::move(keyring), file, std::move(warning)));
@@ -229,17 +230,17 @@ bool KeyringProtectedStorage::MoveFromFile()
     for (const auto& [key, value] : file.Values()) {
         std::string failure;
         if (!keyring_->Store(key, value, failure)) {
-            Warn("The desktop keyring refused a value of the owner-only file (" + failure +
-                 "); the tokens stay in the file");
+            Warn(fmt::format("The desktop keyring refused a value of the owner-only file ({}); the tokens stay in "
+                             "the file",
+                             failure));
             return false;
         }
         cache_[key] = value;
     }
     if (!fs::remove(file_, error) && error) {
-        Warn("The owner-only file " + file_.string() +
-             " could not be deleted after its values moved into the "
-             "desktop keyring: " +
-             error.message());
+        Warn(fmt::format("The owner-only file {} could not be deleted after its values moved into the desktop "
+                         "keyring: {}",
+                         file_.string(), error.message()));
     }
     return true;
 }
@@ -253,7 +254,7 @@ std::optional<std::string> KeyringProtectedStorage::Get(const std::string& key) 
     bool locked = false;
     auto value = keyring_->Lookup(key, locked, failure);
     if (!failure.empty() || locked) {
-        Warn("The desktop keyring could not be read: " + (locked ? std::string("it is locked") : failure));
+        Warn(fmt::format("The desktop keyring could not be read: {}", locked ? "it is locked" : failure));
         return std::nullopt; // asked again next time
     }
     cache_[key] = value;
@@ -294,7 +295,7 @@ void KeyringProtectedStorage::Remove(const std::string& key)
             file.Save();
         }
     } catch (const std::exception& failed) {
-        Warn("The owner-only file could not drop a removed value: " + std::string(failed.what()));
+        Warn(fmt::format("The owner-only file could not drop a removed value: {}", failed.what()));
     }
 }
 
