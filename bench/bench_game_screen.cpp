@@ -3,25 +3,34 @@
 // the local back end over loopback. The first start signs in as a guest; then a local game on the Grand map is played
 // by the scripted player on my seat against the computer player, frame by frame at 60 per second without waiting.
 //
+// The game is seeded, so every run plays the same one.
+//
 // BM_LateGrandGameFrame: once the leader is four points short of the game's target, the scripted player stops at my
-// turn and each iteration is one frame of the game screen, timed in three parts: the framework's (the frame loop's
-// update, fixed and late steps with the screens' work, and the layout), the draw list's building, and the raster
-// (clearing and drawing the list into the software surface). Every frame is drawn whether or not it changed, so
-// the raster is the cost of a frame drawn in full; "changed_frames" says how many were laid out anew and
-// "differing_frames" how many painted other than the frame before, which the window alone rasterises. The
-// window's raster ("window_raster") is what the window does with such a frame on a second surface that keeps its
-// picture: nothing for a frame that paints the same, else only the changed regions ("redrawn_pixels" a frame on
-// average). The percentiles are taken over the iterations' own timings and given as counters; the allocations
-// are per frame. The board and what lies beneath it are kept as one picture by the renderer while they paint the
-// same: "cached_frames" counts the frames whose raster copied that picture, "cached_redrawn_pixels" what of it was
-// drawn again a frame on average (waves and pulses), "cached_full_draws" how often it was drawn whole. The whole
-// frame is kept as well, so that a frame drawn in full copies it after drawing again only what changed in it
+// turn; the turn's roll and what follows it (a barbarians' result with its popup, which is closed as a player would,
+// and its shake of the board; a glide of the camera) play out until the board has held still for longer than a
+// roll may take ("settle_frames" counts the frames that took). Then each iteration is one frame of the game screen,
+// timed in three parts: the framework's (the frame loop's update, fixed and late steps with the screens' work, and
+// the layout), the draw list's building, and the raster (clearing and drawing the list into the software surface).
+// Every frame is drawn whether or not it changed, so the raster is the cost of a frame drawn in full;
+// "changed_frames" says how many were laid out anew and "differing_frames" how many painted other than the frame
+// before, which the window alone rasterises. The window's raster ("window_raster") is what the window does with such
+// a frame on a second surface that keeps its picture: nothing for a frame that paints the same, else only the changed
+// regions ("redrawn_pixels" a frame on average). The percentiles are taken over the iterations' own timings and given
+// as counters; the allocations are per frame. The board and what lies beneath it are kept as one picture by the
+// renderer while they paint the same: "cached_frames" counts the frames whose raster copied that picture,
+// "cached_redrawn_pixels" what of it was drawn again a frame on average (waves and pulses), "cached_full_draws" how
+// often it was drawn whole. The whole frame is kept as well, so that a frame drawn in full copies it after drawing
+// again only what changed in it
 // ("frame_redrawn_pixels" a frame on average, with the HUD over the changes). The argument 0 has both renderers
 // draw every command as it comes, for the figures without the kept pictures beside those with.
 //
 // After the timed frames, the last frame's raster is split by the board's layers, each drawn alone on a cleared
 // surface ("part_<layer>_us", texts apart as "part_<layer>_text_us", the water ring's fading waves as
 // "part_waves_us"), and "part_rest_us" is the whole list drawn without a kept picture less the board: the HUD.
+//
+// BM_LateGrandGameShake: the same frames with the board kept, the first of them shaken as a barbarians' attack
+// shakes it (0.6 s): the frames of a moving board draw its picture whole, and the percentiles tell what such a frame
+// costs.
 //
 // BM_MemoryAfterAWholeGame: resident set and live heap bytes (glibc's mallinfo2) at the main menu before the game,
 // at the summary after the game has ended, and at the main menu again after a tap on Home, where the renderer has let
@@ -54,6 +63,7 @@
 #include "backend/backend.hpp"
 #include "contract/codec/json.hpp"
 #include "engine/core/host/brimholt_config_service_interface.hpp"
+#include "gui/board/camera/gameplay_focus_controller_interface.hpp"
 #include "gui/framework/ui_view_manager_interface.hpp"
 #include "gui/keys/game_completed_popup_key.hpp"
 #include "main/client_root.hpp"
@@ -61,6 +71,7 @@
 #include "platform/assets/sdl/texture_cache.hpp"
 #include "platform/assets/sprite_catalog.hpp"
 #include "platform/assets/text_asset_store.hpp"
+#include "platform/di/context.hpp"
 #include "platform/draw/draw_list.hpp"
 #include "platform/input/pointer_router.hpp"
 #include "platform/render/presented_frame.hpp"
@@ -73,6 +84,8 @@
 #include "session/game/game_model_commands.hpp"
 #include "session/game/game_state_payload.hpp"
 #include "session/game/local_game_service.hpp"
+#include "session/game_installer.hpp"
+#include "session/local/local_engine_factory.hpp"
 #include "session/local/scripted_local_player.hpp"
 
 namespace {
@@ -81,6 +94,11 @@ using bench_support::allocations;
 using Clock = std::chrono::steady_clock;
 
 constexpr double FrameSeconds = 1.0 / 60.0;
+// The engine's seed: the same game in every run.
+constexpr std::uint32_t GameSeed = 7;
+// Longer than a roll may take (its dice are stopped after five seconds) with its effects after: a board that holds
+// still this long has nothing of the turn's start left to show.
+constexpr int SettledFrames = 420;
 
 double Percentile(std::vector<double> values, double p)
 {
@@ -126,6 +144,25 @@ class GameWatch final : public app::ICommandReceiver<app::PlayerVictoryPointsCha
     bool completed = false;
 };
 
+// A local game on the seeded engine, bound before the application's installers run; the game installer keeps it.
+class SeededGame final : public platform::di::IInstaller
+{
+  public:
+    void InstallBindings(platform::di::Container& container) override
+    {
+        container.BindSingle<session::IGameController>([](platform::di::Container& c) {
+            session::LocalGameSetup setup;
+            setup.MakeEngine = [] { return session::MakeLocalEngine({GameSeed, true}); };
+            // The container outlives every game.
+            setup.MyPlayerId = [&c] {
+                const auto user = c.Resolve<app::repositories::IUserRepository>()->GetUser();
+                return user && user->GlobalUserId ? *user->GlobalUserId : contract::Guid{};
+            };
+            return std::shared_ptr<session::IGameController>(session::MakeGameController(c, std::move(setup)));
+        });
+    }
+};
+
 class Client
 {
   public:
@@ -159,6 +196,7 @@ class Client
             }
         };
         root_ = std::make_unique<client::ClientRoot>(std::move(platform), canvas_.Root());
+        static_cast<platform::di::Context&>(root_->Context()).Install(std::make_unique<SeededGame>());
         // As the window does.
         leaving_ = root_->LeftGame().Subscribe([this] {
             textures_.ReleaseAll();
@@ -363,6 +401,40 @@ class Client
         }
         return done();
     }
+    // Frames until the board's kept picture has held still for SettledFrames with no popup up; a popup that opens
+    // is closed as the back key closes it. The frames it took, or none past maxFrames.
+    std::optional<int> Settle(int maxFrames)
+    {
+        auto& views = *Get<gui::IUIViewManager>();
+        const platform::ui::Node& popups = views.GetLayout(gui::UIViewGroup::Popup);
+        int still = 0;
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            if (still >= SettledFrames) {
+                return frame;
+            }
+            // A view's object (the layer holds the board's bubbles as well).
+            const bool popupUp = std::any_of(popups.Children().begin(), popups.Children().end(), [](const auto& child) {
+                const std::string_view name = child->Name();
+                return child->ActiveSelf() && name.starts_with("UI") && name.ends_with("View");
+            });
+            if (popupUp) {
+                views.Back();
+            }
+            const int before = cachedFullDraws_;
+            Frame();
+            still = popupUp || cachedFullDraws_ != before ? 0 : still + 1;
+        }
+        return std::nullopt;
+    }
+    // Both renderers' kept pictures drawn again from this frame, outside the timings.
+    void MakePicturesAnew()
+    {
+        BuildDrawList();
+        Raster();
+        Clock::duration window{};
+        PaintsOtherThanTheLastFrame(window);
+    }
+    void Shake() { Get<gui::camera::IGameplayFocusController>()->Shake(gui::camera::GameShakeType::BarbariansAttak); }
     bool Tap(std::string_view control)
     {
         canvas_.Layout();
@@ -505,7 +577,7 @@ void CountTree(const platform::ui::Node& node, TreeCount& count)
 // Enough frames for a whole game of the two players.
 constexpr int GameFrames = 400000;
 
-void BM_LateGrandGameFrame(benchmark::State& state)
+void LateGrandGameFrames(benchmark::State& state, bool keepBoard, bool shake)
 {
     Client client(std::filesystem::temp_directory_path() / "bh_bench_game_screen_frame");
     if (!client.SignInAsGuest()) {
@@ -524,12 +596,18 @@ void BM_LateGrandGameFrame(benchmark::State& state)
         return;
     }
     client.HoldPlayer(true);
-    client.KeepBoardPicture(state.range(0) != 0);
-    // The turn's first animations settle.
-    for (int i = 0; i < 120; ++i) {
-        client.Frame();
+    client.KeepBoardPicture(true);
+    const auto settled = client.Settle(20 * SettledFrames);
+    if (!settled) {
+        state.SkipWithError("the board never held still at my late turn");
+        return;
     }
+    client.KeepBoardPicture(keepBoard);
+    client.MakePicturesAnew();
     client.ResetCounts();
+    if (shake) {
+        client.Shake();
+    }
     const std::uint64_t passesBefore = client.LayoutPasses();
     std::vector<double> framework, drawList, raster, windowRaster;
     std::size_t frameworkAllocations = 0, drawListAllocations = 0, rasterAllocations = 0;
@@ -575,6 +653,7 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     state.counters["differing_frames"] = differing;
     state.counters["draw_commands"] = static_cast<double>(client.List().Commands().size());
     state.counters["leader_points"] = client.Watch().leaderPoints;
+    state.counters["settle_frames"] = *settled;
     state.counters["cached_frames"] = client.CachedFrames();
     state.counters["cached_full_draws"] = client.CachedFullDraws();
     state.counters["cached_redrawn_pixels"] = static_cast<double>(client.CachedRedrawnPixels()) / frames;
@@ -586,6 +665,16 @@ void BM_LateGrandGameFrame(benchmark::State& state)
     state.counters["tree_components"] = tree.components;
     state.counters["tree_updating"] = tree.updating;
     client.RasterByPart(state);
+}
+
+void BM_LateGrandGameFrame(benchmark::State& state)
+{
+    LateGrandGameFrames(state, state.range(0) != 0, false);
+}
+
+void BM_LateGrandGameShake(benchmark::State& state)
+{
+    LateGrandGameFrames(state, true, true);
 }
 
 void BM_MemoryAfterAWholeGame(benchmark::State& state)
@@ -638,6 +727,7 @@ void BM_MemoryAfterAWholeGame(benchmark::State& state)
 
 // 0: every command drawn as it comes, as before the board was kept as a picture; 1: the board kept.
 BENCHMARK(BM_LateGrandGameFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Arg(0)->Arg(1);
+BENCHMARK(BM_LateGrandGameShake)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_MemoryAfterAWholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();

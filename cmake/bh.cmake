@@ -1,8 +1,8 @@
 # Helpers shared by every folder's CMakeLists.txt.
 
+# Warnings are errors in every build. g++ 12 at -O3 reports "literal" + std::string&& as an overlapping memcpy, a
+# false alarm inside the standard library: such a text is built by appending to a string of its own instead.
 set(BH_WARNINGS -Wall -Wextra -Wnon-virtual-dtor -Wsuggest-override -Wshadow -Werror)
-# g++ 12 at -O3 reports "literal" + std::string&& as an overlapping memcpy (a known false positive): shown, not fatal.
-list(APPEND BH_WARNINGS -Wno-error=restrict)
 if(BH_SANITIZE)
   # The sanitizers' instrumentation makes g++ 12 report std::regex's std::function members as maybe
   # uninitialized once optimising: shown, not fatal, in that build only.

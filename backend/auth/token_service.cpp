@@ -48,7 +48,10 @@ crypto::Bytes TokenService::LoadOrCreateKey(const std::filesystem::path& file)
     // The key is written whole under a private name first and then linked in place, which fails when another start
     // was first: no process ever reads a key file that is still being written.
     auto temporary = file;
-    temporary += "." + crypto::Base64UrlEncode(crypto::RandomBytes(9)) + ".tmp";
+    // Appended piece by piece: g++ 12 at -O3 reports "." + std::string&& as an overlapping copy, a false alarm.
+    temporary += ".";
+    temporary += crypto::Base64UrlEncode(crypto::RandomBytes(9));
+    temporary += ".tmp";
     const int created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (created < 0) {
         throw std::runtime_error("The token key file " + file.string() + " could not be made: " + std::strerror(errno));

@@ -73,8 +73,10 @@ template <Record T> struct JsonCodec<T>
         if constexpr (!kIsGap<Entry> && !kIsComputed<Entry>) {
             if constexpr (entry.in_json()) {
                 if (const Json* member = detail::JsonFindMember(in, entry.name)) {
-                    std::string step(entry.name);
-                    step.insert(0, ".");
+                    // Appended, not inserted before: g++ 12 at -O3 reports an insert at the front (as in
+                    // "." + std::string&&) as an overlapping copy, a false alarm.
+                    std::string step(1, '.');
+                    step += entry.name;
                     detail::JsonReadAt(*member, v.*(entry.pointer), step);
                 }
             }

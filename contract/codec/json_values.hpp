@@ -67,6 +67,16 @@ template <class Int> Int JsonInt(const Json& in)
     throw JsonFailure{"", "integer " + in.dump() + " is out of range"};
 }
 
+// "[i]", an array element's step in a failure's path. Appended to a string of its own: g++ 12 at -O3 reports
+// "[" + std::string&& as an overlapping copy, a false alarm.
+inline std::string JsonIndexStep(std::size_t index)
+{
+    std::string step(1, '[');
+    step += std::to_string(index);
+    step += ']';
+    return step;
+}
+
 template <class T> void JsonReadAt(const Json& in, T& out, std::string_view step)
 {
     try {
@@ -281,7 +291,7 @@ template <class T, class Allocator> struct JsonCodec<std::vector<T, Allocator>>
         v.reserve(in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             T item{};
-            detail::JsonReadAt(in[i], item, "[" + std::to_string(i) + "]");
+            detail::JsonReadAt(in[i], item, detail::JsonIndexStep(i));
             v.push_back(std::move(item));
         }
     }

@@ -91,7 +91,8 @@ std::optional<HubUrl> HubUrl::Parse(std::string_view url)
     const auto fragment = rest.find('#');
     rest = rest.substr(0, fragment);
     if (!rest.empty()) {
-        parsed.Target = rest.front() == '/' ? std::string(rest) : "/" + std::string(rest);
+        // Appended rather than "/" + std::string: g++ 12 at -O3 reports that as an overlapping copy, a false alarm.
+        parsed.Target = rest.front() == '/' ? std::string(rest) : std::string("/").append(rest);
     }
     return parsed;
 }

@@ -29,6 +29,7 @@ class KeyValueStore
     bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
     void DeleteKey(const std::string& key) { values_.erase(key); }
     void DeleteAll() { values_.clear(); }
+    const std::map<std::string, std::string>& Values() const { return values_; }
 
     const std::filesystem::path& File() const { return file_; }
 

@@ -385,15 +385,26 @@ inline GameResult PlayGame(const GameSetup& setup, const GameOptions& options)
 // "seed=7 winner=2 rounds=41 points=6,10,7 triggers=1234"
 inline std::string Describe(const GameResult& r)
 {
-    std::string line = "seed=" + std::to_string(r.seed) +
-                       " winner=" + (r.winner < 0 ? std::string("none") : std::to_string(r.winner + 1)) +
-                       " rounds=" + std::to_string(r.rounds) + " points=";
+    // Appended piece by piece: g++ 12 at -O3 reports "..." + std::string&& as an overlapping copy, a false alarm.
+    std::string line = "seed=";
+    line += std::to_string(r.seed);
+    line += " winner=";
+    line += r.winner < 0 ? std::string("none") : std::to_string(r.winner + 1);
+    line += " rounds=";
+    line += std::to_string(r.rounds);
+    line += " points=";
     for (std::size_t i = 0; i < r.points.size(); ++i) {
-        line += (i ? "," : "") + std::to_string(r.points[i]);
+        if (i > 0) {
+            line += ',';
+        }
+        line += std::to_string(r.points[i]);
     }
-    line += " triggers=" + std::to_string(r.triggers);
+    line += " triggers=";
+    line += std::to_string(r.triggers);
     if (!r.failure.empty()) {
-        line += " failure=\"" + r.failure + "\"";
+        line += " failure=\"";
+        line += r.failure;
+        line += '"';
     }
     return line;
 }

@@ -57,9 +57,15 @@ class GameWatcher final : public app::ICommandReceiver<PlayerRoundCmd>,
     void OnCommandReceived(const app::GameCompleteCmd&) override
     {
         result_.Completed = true;
-        std::string line = "game complete after " + std::to_string(result_.Turns) + " turns:";
+        // Appended piece by piece: g++ 12 at -O3 reports "..." + std::string&& here as an overlapping copy.
+        std::string line = "game complete after ";
+        line += std::to_string(result_.Turns);
+        line += " turns:";
         for (const auto& [player, points] : result_.VictoryPoints) {
-            line += " " + Name(player) + " " + std::to_string(points);
+            line += ' ';
+            line += Name(player);
+            line += ' ';
+            line += std::to_string(points);
         }
         Say(line);
     }

@@ -149,7 +149,8 @@ class StatsFlow : public ::testing::Test
             EXPECT_EQ(TextOf(row->labels[Row::Military]), std::to_string(shown.MilitaryPower));
             EXPECT_EQ(TextOf(row->labels[Row::Card]), std::to_string(shown.DevCards.size()));
             const auto hand = TextOf(row->labels[Row::Cards]);
-            EXPECT_TRUE(hand.ends_with("/" + std::to_string(shown.SafeHand))) << hand;
+            // Not "/" + std::string&&, which g++ 12 at -O3 reports as an overlapping copy.
+            EXPECT_TRUE(hand.ends_with(std::string("/").append(std::to_string(shown.SafeHand)))) << hand;
             const std::int32_t levels[] = {shown.CultureScience, shown.CultureCommerce, shown.CulturePolitics};
             for (int track = 0; track < 3; ++track) {
                 EXPECT_EQ(TextOf(row->labels[Row::Science + track]), std::to_string(levels[track])) << track;

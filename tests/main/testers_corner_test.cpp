@@ -13,7 +13,9 @@ namespace {
 
 bool Under(const ReportedControl& control, std::string_view view)
 {
-    return control.path.find("/" + std::string(view) + "/") != std::string::npos;
+    // Appended: g++ 12 at -O3 reports "/" + std::string&& as an overlapping copy, a false alarm.
+    const std::string folder = std::string("/").append(view).append("/");
+    return control.path.find(folder) != std::string::npos;
 }
 
 // The controls of the view that lie inside the window and that something else covers.

@@ -193,9 +193,12 @@ std::optional<ReportedControl> UiClient::Control(std::string_view path, std::str
             continue;
         }
         if (!label.empty()) {
-            std::string texts;
+            // Each text on a line of its own, the first as well. Appended: g++ 12 at -O3 reports "\n" + std::string&&
+            // as an overlapping copy, a false alarm.
+            std::string texts(1, '\n');
             CollectTexts(*spot.node, texts);
-            if (("\n" + texts).find("\n" + std::string(label) + "\n") == std::string::npos) {
+            const std::string line = std::string("\n").append(label).append("\n");
+            if (texts.find(line) == std::string::npos) {
                 continue;
             }
         }

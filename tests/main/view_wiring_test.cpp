@@ -355,7 +355,8 @@ TEST_F(ViewWiring, APopupsPanelLooksTheSameOverEveryScreen)
             signInScreen.SetActive(beneath == 0);
             menuScreen.SetActive(beneath == 1);
             camera_.Draw(canvas_);
-            camera_.Save("_" + std::string(view.name) + (beneath == 0 ? "_OverSignIn" : "_OverMenu"));
+            // Appended: g++ 12 at -O3 reports "_" + std::string&& as an overlapping copy, a false alarm.
+            camera_.Save(std::string("_").append(view.name).append(beneath == 0 ? "_OverSignIn" : "_OverMenu"));
             over[beneath] = PanelPixels(camera_, panel->ScreenRect(), inset);
         }
         signInScreen.SetActive(true);

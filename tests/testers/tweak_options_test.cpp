@@ -59,7 +59,8 @@ class EventLog
     {
         subscriptions_.push_back(event.Subscribe([this, name](Args... args) {
             std::string text;
-            ((text += (text.empty() ? "" : ",") + Text(args)), ...);
+            // Appended: g++ 12 at -O3 reports "," + std::string&& as an overlapping copy, a false alarm.
+            ((text += text.empty() ? "" : ",", text += Text(args)), ...);
             raised.push_back(name + "(" + text + ")");
         }));
     }

@@ -72,8 +72,13 @@ std::string UITimerReverse::Format(Seconds remaining, const std::string& daySuff
         text += "0";
     }
     const bool leading = days >= 1 || hours >= 1;
-    text += (leading ? ":" : "") + TwoDigits(minutes);
-    text += ":" + TwoDigits(seconds);
+    // Appended piece by piece: g++ 12 at -O3 reports ":" + std::string&& as an overlapping copy, a false alarm.
+    if (leading) {
+        text += ':';
+    }
+    text += TwoDigits(minutes);
+    text += ':';
+    text += TwoDigits(seconds);
     return text;
 }
 

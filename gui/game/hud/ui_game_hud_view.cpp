@@ -176,8 +176,9 @@ void UIGameHudView::SetPlayers(const PlayerAvatars& players)
     platform::ui::Node& others = parts.Node(HudWidget::OtherPlayers);
     if (count > VisiblePlayersCount) {
         others.SetActive(true);
+        // Appended: g++ 12 at -O3 reports "+" + std::string&& as an overlapping copy, a false alarm.
         parts.Get<platform::ui::Text>(HudWidget::OtherPlayersText)
-            .SetText("+" + std::to_string(count - VisiblePlayersCount));
+            .SetText(std::string("+").append(std::to_string(count - VisiblePlayersCount)));
     } else {
         if (auto* scroll = parts.Node(HudWidget::PlayersScroll).GetComponent<platform::ui::ScrollRect>()) {
             scroll->SetNormalizedPosition({0, scroll->NormalizedPosition().y});

@@ -1,8 +1,13 @@
 #include "platform/storage/keyring/keyring_storage.hpp"
 
+#include <fmt/format.h>
 #include <libsecret/secret.h>
 
+#include <system_error>
+
 namespace platform::storage {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,71 +35,214 @@ std::string Take(GError* error)
     return text;
 }
 
-// A lookup: the value, none when there is no such secret, or the service's error in `failure`.
-std::optional<std::string> Lookup(const std::string& scope, const std::string& key, std::string& failure)
+// One value's attributes, freed with the table.
+struct Attributes
 {
-    GError* error = nullptr;
-    gchar* found =
-        secret_password_lookup_sync(&Schema(), nullptr, &error, "scope", scope.c_str(), "key", key.c_str(), nullptr);
-    if (error != nullptr) {
-        failure = Take(error);
-        return std::nullopt;
+    Attributes(const std::string& scope, const std::string& key)
+        : table(secret_attributes_build(&Schema(), "scope", scope.c_str(), "key", key.c_str(), nullptr))
+    {
     }
-    if (found == nullptr) {
-        return std::nullopt;
-    }
-    std::string value(found);
-    secret_password_free(found);
-    return value;
-}
+    ~Attributes() { g_hash_table_unref(table); }
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+    GHashTable* table;
+};
 
-bool Store(const std::string& scope, const std::string& key, const std::string& value, std::string& failure)
+struct Items
 {
-    GError* error = nullptr;
-    const std::string label = "Brimholt " + key;
-    const gboolean stored =
-        secret_password_store_sync(&Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(), nullptr, &error,
-                                   "scope", scope.c_str(), "key", key.c_str(), nullptr);
-    if (error != nullptr) {
-        failure = Take(error);
-        return false;
-    }
-    return stored != FALSE;
-}
-
-bool Clear(const std::string& scope, const std::string& key, std::string& failure)
-{
-    GError* error = nullptr;
-    secret_password_clear_sync(&Schema(), nullptr, &error, "scope", scope.c_str(), "key", key.c_str(), nullptr);
-    if (error != nullptr) {
-        failure = Take(error);
-        return false;
-    }
-    return true;
-}
+    ~Items() { g_list_free_full(list, g_object_unref); }
+    GList* list = nullptr;
+};
 
 } // namespace
 
-KeyringProtectedStorage::KeyringProtectedStorage(std::string scope, Warning warning)
-    : scope_(std::move(scope)), warning_(std::move(warning))
+// The calls below are the ones of libsecret that never unlock: the password calls (secret_password_*) unlock a
+// locked item or collection first, which shows the desktop's password prompt and holds the call until the player
+// answers it.
+struct KeyringProtectedStorage::Keyring
+{
+    Keyring(SecretService* s, SecretCollection* c, std::string scopeName)
+        : service(s), collection(c), scope(std::move(scopeName))
+    {
+    }
+    ~Keyring()
+    {
+        g_object_unref(collection);
+        g_object_unref(service);
+    }
+    Keyring(const Keyring&) = delete;
+    Keyring& operator=(const Keyring&) = delete;
+
+    // The value, none when there is none; `locked` when only a locked secret holds it, `failure` the service's error.
+    std::optional<std::string> Lookup(const std::string& key, bool& locked, std::string& failure) const
+    {
+        locked = false;
+        GError* error = nullptr;
+        const Attributes attributes(scope, key);
+        Items items;
+        items.list = secret_service_search_sync(
+            service, &Schema(), attributes.table,
+            static_cast<SecretSearchFlags>(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS), nullptr, &error);
+        if (error != nullptr) {
+            failure = Take(error);
+            return std::nullopt;
+        }
+        for (GList* i = items.list; i != nullptr; i = i->next) {
+            auto* item = static_cast<SecretItem*>(i->data);
+            // A locked item's secret is not loaded.
+            SecretValue* value = secret_item_get_locked(item) ? nullptr : secret_item_get_secret(item);
+            if (value == nullptr) {
+                locked = true;
+                continue;
+            }
+            gsize length = 0;
+            const gchar* bytes = secret_value_get(value, &length);
+            std::string text(bytes, length);
+            secret_value_unref(value);
+            locked = false;
+            return text;
+        }
+        return std::nullopt;
+    }
+
+    bool Store(const std::string& key, const std::string& value, std::string& failure) const
+    {
+        GError* error = nullptr;
+        const Attributes attributes(scope, key);
+        const std::string label = "Brimholt " + key;
+        SecretValue* secret = secret_value_new(value.data(), static_cast<gssize>(value.size()), "text/plain");
+        SecretItem* item = secret_item_create_sync(collection, &Schema(), attributes.table, label.c_str(), secret,
+                                                   SECRET_ITEM_CREATE_REPLACE, nullptr, &error);
+        secret_value_unref(secret);
+        if (item != nullptr) {
+            g_object_unref(item);
+        }
+        if (error != nullptr || item == nullptr) {
+            failure = Take(error);
+            return false;
+        }
+        return true;
+    }
+
+    // Every secret of the key deleted; false at the first the service refuses (a locked one).
+    bool Clear(const std::string& key, std::string& failure) const
+    {
+        GError* error = nullptr;
+        const Attributes attributes(scope, key);
+        Items items;
+        items.list =
+            secret_service_search_sync(service, &Schema(), attributes.table, SECRET_SEARCH_ALL, nullptr, &error);
+        for (GList* i = items.list; i != nullptr && error == nullptr; i = i->next) {
+            secret_item_delete_sync(static_cast<SecretItem*>(i->data), nullptr, &error);
+        }
+        if (error != nullptr) {
+            failure = Take(error);
+            return false;
+        }
+        return true;
+    }
+
+    SecretService* service;
+    SecretCollection* collection;
+    std::string scope;
+};
+
+KeyringProtectedStorage::KeyringProtectedStorage(std::unique_ptr<Keyring> keyring, fs::path file, Warning warning)
+    : keyring_(std::move(keyring)), file_(std::move(file)), warning_(std::move(warning))
 {
 }
 
-std::unique_ptr<KeyringProtectedStorage> KeyringProtectedStorage::TryOpen(std::string scope, Warning warning)
+KeyringProtectedStorage::~KeyringProtectedStorage() = default;
+
+void KeyringProtectedStorage::Warn(const std::string& message) const
+{
+    if (warning_) {
+        warning_(message);
+    }
+}
+
+std::unique_ptr<KeyringProtectedStorage> KeyringProtectedStorage::TryOpen(const fs::path& file, Warning warning)
 {
     // Without a session bus libsecret would try to start one; there is no keyring then.
     if (g_getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
         return nullptr;
     }
-    // A probe secret written, read back and cleared: a locked or missing default collection fails here rather than
+    GError* error = nullptr;
+    SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    if (service == nullptr || error != nullptr) {
+        // No Secret Service on this desktop: the file, as without one.
+        Take(error);
+        if (service != nullptr) {
+            g_object_unref(service);
+        }
+        return nullptr;
+    }
+    const auto fallBack = [&](const std::string& why) {
+        if (warning) {
+            warning(fmt::format("The desktop keyring {}; the tokens stay in the owner-only file", why));
+        }
+        return nullptr;
+    };
+    SecretCollection* collection =
+        secret_collection_for_alias_sync(service, SECRET_COLLECTION_DEFAULT, SECRET_COLLECTION_NONE, nullptr, &error);
+    if (collection == nullptr || error != nullptr) {
+        const std::string why = error != nullptr ? fmt::format("could not be read ({})", Take(error))
+                                                 : "has no default collection, and making one asks for a password";
+        if (collection != nullptr) {
+            g_object_unref(collection);
+        }
+        g_object_unref(service);
+        return fallBack(why);
+    }
+    if (secret_collection_get_locked(collection)) {
+        g_object_unref(collection);
+        g_object_unref(service);
+        return fallBack("is locked, and is not asked to unlock");
+    }
+    auto keyring = std::make_unique<Keyring>(service, collection, file.string());
+    // A probe secret written, read back and cleared: a collection that cannot take a secret fails here rather than
     // at the first sign-in.
     const std::string probe = "probe";
     std::string failure;
-    if (!Store(scope, probe, probe, failure) || Lookup(scope, probe, failure) != probe ||
-        !Clear(scope, probe, failure)) {
+    bool locked = false;
+    if (!keyring->Store(probe, probe, failure)) {
+        return fallBack(fmt::format("could not take a secret ({})", failure));
+    }
+    if (keyring->Lookup(probe, locked, failure) != probe || !keyring->Clear(probe, failure)) {
+        return fallBack(fmt::format("could not give a secret back ({})", failure.empty() ? "locked" : failure));
+    }
+    std::unique_ptr<KeyringProtectedStorage> storage(
+        new KeyringProtectedStorage(std::move(keyring), file, std::move(warning)));
+    if (!storage->MoveFromFile()) {
         return nullptr;
     }
-    return std::unique_ptr<KeyringProtectedStorage>(new KeyringProtectedStorage(std::move(scope), std::move(warning)));
+    return storage;
+}
+
+bool KeyringProtectedStorage::MoveFromFile()
+{
+    std::error_code error;
+    if (!fs::exists(file_, error)) {
+        return true;
+    }
+    KeyValueStore file(file_, warning_);
+    file.Load();
+    for (const auto& [key, value] : file.Values()) {
+        std::string failure;
+        if (!keyring_->Store(key, value, failure)) {
+            Warn(fmt::format("The desktop keyring refused a value of the owner-only file ({}); the tokens stay in "
+                             "the file",
+                             failure));
+            return false;
+        }
+        cache_[key] = value;
+    }
+    if (!fs::remove(file_, error) && error) {
+        Warn(fmt::format("The owner-only file {} could not be deleted after its values moved into the desktop "
+                         "keyring: {}",
+                         file_.string(), error.message()));
+    }
+    return true;
 }
 
 std::optional<std::string> KeyringProtectedStorage::Get(const std::string& key) const
@@ -103,11 +251,10 @@ std::optional<std::string> KeyringProtectedStorage::Get(const std::string& key) 
         return it->second;
     }
     std::string failure;
-    auto value = Lookup(scope_, key, failure);
-    if (!failure.empty()) {
-        if (warning_) {
-            warning_("The desktop keyring could not be read: " + failure);
-        }
+    bool locked = false;
+    auto value = keyring_->Lookup(key, locked, failure);
+    if (!failure.empty() || locked) {
+        Warn(fmt::format("The desktop keyring could not be read: {}", locked ? "it is locked" : failure));
         return std::nullopt; // asked again next time
     }
     cache_[key] = value;
@@ -118,8 +265,8 @@ void KeyringProtectedStorage::Set(const std::string& key, const std::string& val
 {
     cache_[key] = value;
     std::string failure;
-    if (!Store(scope_, key, value, failure) && warning_) {
-        warning_("The desktop keyring refused a value; it is kept until the application ends: " + failure);
+    if (!keyring_->Store(key, value, failure)) {
+        Warn("The desktop keyring refused a value; it is kept until the application ends: " + failure);
     }
 }
 
@@ -127,16 +274,35 @@ void KeyringProtectedStorage::Remove(const std::string& key)
 {
     cache_[key] = std::nullopt;
     std::string failure;
-    if (!Clear(scope_, key, failure) && warning_) {
-        warning_("The desktop keyring could not remove a value: " + failure);
+    if (!keyring_->Clear(key, failure)) {
+        Warn("The desktop keyring could not remove a value, which may come back at the next start: " + failure);
+    }
+    // A copy the file may still hold (a start whose keyring was away wrote it) would come back as well.
+    std::error_code error;
+    if (!fs::exists(file_, error)) {
+        return;
+    }
+    KeyValueStore file(file_, warning_);
+    file.Load();
+    if (!file.HasKey(key)) {
+        return;
+    }
+    file.DeleteKey(key);
+    try {
+        if (file.Values().empty()) {
+            fs::remove(file_);
+        } else {
+            file.Save();
+        }
+    } catch (const std::exception& failed) {
+        Warn(fmt::format("The owner-only file could not drop a removed value: {}", failed.what()));
     }
 }
 
-std::shared_ptr<IProtectedStorage> OpenProtectedStorage(const std::filesystem::path& file, bool* keyring,
+std::shared_ptr<IProtectedStorage> OpenProtectedStorage(const fs::path& file, bool* keyring,
                                                         KeyValueStore::Warning warning)
 {
-    // The file's path names the data folder, so two folders keep two sessions apart in one keyring.
-    if (auto found = KeyringProtectedStorage::TryOpen(file.string(), warning)) {
+    if (auto found = KeyringProtectedStorage::TryOpen(file, warning)) {
         if (keyring != nullptr) {
             *keyring = true;
         }

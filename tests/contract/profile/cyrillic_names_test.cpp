@@ -48,7 +48,9 @@ template <class T, class Member> CyrillicCase Case(Member T::*member, std::strin
 std::string Latin(std::string key)
 {
     const auto at = key.find("\u0421");
-    return key.replace(at, 2, "C");
+    // Erased and inserted: g++ 12 at -O3 reports a replace by a literal as an overlapping copy, a false alarm.
+    key.erase(at, 2);
+    return key.insert(at, 1, 'C');
 }
 
 class CyrillicMember : public ::testing::TestWithParam<CyrillicCase>

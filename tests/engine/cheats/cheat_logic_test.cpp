@@ -7,6 +7,7 @@
 #include "engine/core/models/state_copy.hpp"
 #include "tests/engine/rules/support/player_rules_fixture.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -324,14 +325,13 @@ TEST_F(CheatLogicTest, KindsTheEngineDoesNotCarryOutReturnTheStateUnchanged)
 // What a cheat may change, as text.
 std::string Snapshot(const M::BrimholtStateModel& state)
 {
-    std::string out = std::to_string(state.BarbarianStep) + "/" + std::to_string(state.ThrownDices.size());
+    // Formatted rather than "," + std::string&&, which g++ 12 at -O3 reports as an overlapping copy.
+    std::string out = fmt::format("{}/{}", state.BarbarianStep, state.ThrownDices.size());
     for (const auto& p : state.Players) {
-        out += "|" + std::to_string(p.MilitaryPower) + "," + std::to_string(p.VictoryPoints) + "," +
-               std::to_string(p.DevCards.size()) + "," + std::to_string(p.Buildings.size()) + "," +
-               std::to_string(p.Roads.size()) + "," + std::to_string(p.CultureScience) + "," +
-               std::to_string(p.CultureCommerce) + "," + std::to_string(p.CulturePolitics);
+        out += fmt::format("|{},{},{},{},{},{},{},{}", p.MilitaryPower, p.VictoryPoints, p.DevCards.size(),
+                           p.Buildings.size(), p.Roads.size(), p.CultureScience, p.CultureCommerce, p.CulturePolitics);
         for (const auto& r : p.Resources) {
-            out += "," + r.ResourceId.ToString() + "=" + std::to_string(r.Amount);
+            out += fmt::format(",{}={}", r.ResourceId.ToString(), r.Amount);
         }
     }
     return out;

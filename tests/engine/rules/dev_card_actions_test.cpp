@@ -14,9 +14,13 @@ using NodeDirectionType::Bottom;
 using NodeDirectionType::Top;
 using NodeDirectionType::TopLeft;
 
+// Appended: g++ 12 at -O3 reports "\"" + std::string&& as an overlapping copy, a false alarm.
 std::string Quoted(const Guid& id)
 {
-    return "\"" + id.ToString() + "\"";
+    std::string quoted(1, '"');
+    quoted += id.ToString();
+    quoted += '"';
+    return quoted;
 }
 
 class DevCardActionsTest : public PlayerRulesFixture
@@ -218,7 +222,10 @@ TEST_F(DevCardActionsTest, MasterMerchantTakesOneOrTwoHeldCardsFromARicherPlayer
     const auto ask = [&](const std::vector<Guid>& ids) {
         std::string list;
         for (const auto& id : ids) {
-            list += (list.empty() ? "" : ",") + Quoted(id);
+            if (!list.empty()) {
+                list += ',';
+            }
+            list += Quoted(id);
         }
         return "{\"PlayerId\":\"" + B().PlayerId.ToString() + "\",\"Resources\":[" + list + "]}";
     };
