@@ -109,6 +109,9 @@ TEST_F(SetUpTimeOutFlow, ASetUpTurnThatRunsOutIsPlayedForTheSeatAndThePlayersNex
         "the board", [&] { return OnBoard(); }, 2400));
 
     // The player takes no step: the first set-up turn runs out, is played for the seat, and the player is away.
+    // A frame of a release build takes little more than the flow's pause, so the waits on the turn's six seconds
+    // count frames for twenty.
+    constexpr int TurnFrames = 8000;
     const auto myTurns = [&] {
         return std::count_if(watch.rounds.begin(), watch.rounds.end(), [&](const auto& round) {
             return round.first == me &&
@@ -122,11 +125,11 @@ TEST_F(SetUpTimeOutFlow, ASetUpTurnThatRunsOutIsPlayedForTheSeatAndThePlayersNex
         [&] {
             return std::find(watch.away.begin(), watch.away.end(), std::pair{me, true}) != watch.away.end();
         },
-        2400));
+        TurnFrames));
     // The game goes on to the player's next set-up turn, which offers its corners again.
     ASSERT_TRUE(flow_.Await(
         "my next set-up turn",
-        [&] { return myTurns() >= 2 && watch.rounds.back().first == me && watch.offersThisTurn > 0; }, 2400));
+        [&] { return myTurns() >= 2 && watch.rounds.back().first == me && watch.offersThisTurn > 0; }, TurnFrames));
     EXPECT_EQ(watch.rounds.back().second, C::RoundType::CityPlacing);
     EXPECT_TRUE(watch.disabled.empty()) << "no seat is disabled";
     EXPECT_TRUE(OnBoard()) << "the player is still in the game";
