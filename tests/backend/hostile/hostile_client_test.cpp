@@ -331,7 +331,7 @@ struct TimedHubClient
 };
 
 // A map to save: the first preset's tiles under a name of the caller's.
-std::string PresetSaveBody(std::uint16_t port, const std::string& access)
+std::string PresetSaveBody(std::uint16_t port, const std::string& access, const std::string& name)
 {
     const auto presets = C::read_json<C::ResponseWrapper<C::GetPresetMapsResponse>>(
                              bh_test::Send(port, "GET", kGame + "GetPresetMaps", "", access).Body)
@@ -348,7 +348,7 @@ std::string PresetSaveBody(std::uint16_t port, const std::string& access)
         return {};
     }
     C::SaveMapRequest save;
-    save.PlayerCreatedGameMap.Name = "Flood";
+    save.PlayerCreatedGameMap.Name = name;
     save.PlayerCreatedGameMap.VictoryPoints = 10;
     save.PlayerCreatedGameMap.MaxPlayers = 4;
     save.PlayerCreatedGameMap.Hexes = details->Hexes;
@@ -637,7 +637,7 @@ const std::vector<HostileCase>& Cases()
              const auto bound = backend::BackendSettings{}.MaxMapsSavedPerMinute;
              for (int guest = 0; guest < 3; ++guest) {
                  const auto access = GuestAccess(target.Port, "flooding-device-" + std::to_string(guest));
-                 const auto body = PresetSaveBody(target.Port, access);
+                 const auto body = PresetSaveBody(target.Port, access, "Flood");
                  std::size_t saved = 0;
                  int limited = 0;
                  for (std::size_t i = 0; i < bound + 15; ++i) {
@@ -710,24 +710,9 @@ class HostileClientTest : public ::testing::TestWithParam<HostileCase>
         ASSERT_EQ(
             bh_test::Send(target_.Port, "PUT", kPlayer + "UpdatePlayerCity", R"({"City":"Ghent"})", access).Status,
             200);
-        const auto presets = C::read_json<C::ResponseWrapper<C::GetPresetMapsResponse>>(
-                                 bh_test::Send(target_.Port, "GET", kGame + "GetPresetMaps", "", access).Body)
-                                 .Response;
-        ASSERT_FALSE(presets.Maps.empty());
-        const auto details = C::read_json<C::ResponseWrapper<C::GetGameMapDetailsResponse>>(
-                                 bh_test::Send(target_.Port, "POST", kGame + "GetGameMapDetails",
-                                               json{{"MapId", presets.Maps[0].MapId}}.dump(), access)
-                                     .Body)
-                                 .Response.GameMapDetails;
-        ASSERT_TRUE(details);
-        C::SaveMapRequest save;
-        save.PlayerCreatedGameMap.Name = "Witness map";
-        save.PlayerCreatedGameMap.VictoryPoints = 10;
-        save.PlayerCreatedGameMap.MaxPlayers = 4;
-        save.PlayerCreatedGameMap.Hexes = details->Hexes;
-        save.PlayerCreatedGameMap.SizeX = details->SizeX;
-        save.PlayerCreatedGameMap.SizeY = details->SizeY;
-        const auto saved = bh_test::Send(target_.Port, "POST", kGame + "SaveMap", C::write_json(save), access);
+        const auto save = PresetSaveBody(target_.Port, access, "Witness map");
+        ASSERT_FALSE(save.empty());
+        const auto saved = bh_test::Send(target_.Port, "POST", kGame + "SaveMap", save, access);
         ASSERT_EQ(saved.Status, 200) << saved.Body;
     }
 
