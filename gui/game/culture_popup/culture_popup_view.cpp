@@ -139,7 +139,9 @@ void UICulturePopupView::Initialize()
         panel.cultureType = type;
         Node& column = Child(columns, TrackKeys[t], {60 + t * (ColumnWidth + ColumnGap), 0}, {ColumnWidth, 900});
         Node& glyph = Child(column, "Glyph", {0, 0}, {56, 56});
-        glyph.AddComponent<platform::ui::Image>(pictures_.trackGlyphs[t], TrackColors[t]).raycastTarget = false;
+        // The glyph carries its track's colour on a dark disc of its own: a tint would darken it to the disc.
+        glyph.AddComponent<platform::ui::Image>(pictures_.trackGlyphs[t], platform::ui::Color{1, 1, 1, 1})
+            .raycastTarget = false;
         Label(Child(column, "Track", {68, 0}, {300, 56}), look::BodySize, true, platform::ui::Alignment::MiddleLeft)
             .SetText(GameText(TrackKeys[t]));
         panel.levelCounter = &Child(column, "Level", {360, 0}, {200, 56});
