@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,20 @@ class LobbyFlowTest : public ::testing::Test
         ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Select"));
         ASSERT_TRUE(TapWhenUp(a_, "lobby_visibility_public"));
         ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySettingsPopupView/Panel/Create"));
+    }
+    // From A's new-game page, A taps Live, then B from its main menu: both are seated in A's lobby.
+    void BothTapLive()
+    {
+        ASSERT_TRUE(TapWhenUp(a_, "Live"));
+        ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
+        ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
+        ASSERT_TRUE(TapWhenUp(b_, "Live"));
+        ASSERT_TRUE(
+            Await("each on the other's page", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+    }
+    static std::optional<contract::LobbyStateDto> LobbyOf(UiClient& client)
+    {
+        return client.Get<domain::ILobbyRepository>()->Lobby();
     }
     // Types into the open chat popup and sends.
     ::testing::AssertionResult Say(UiClient& client, const std::string& text)
@@ -202,17 +217,11 @@ TEST_F(LobbyFlowTest, LiveGameFromTwoClientsSeatsBothInOneLobbyOwnedByTheFirst)
 {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
-    ASSERT_TRUE(TapWhenUp(a_, "Live"));
-    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
-    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
-    ASSERT_TRUE(TapWhenUp(b_, "Live"));
-    ASSERT_TRUE(
-        Await("each on the other's page", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
-    const auto lobbyOf = [](UiClient& client) { return client.Get<domain::ILobbyRepository>()->Lobby(); };
-    ASSERT_TRUE(lobbyOf(a_).has_value());
-    ASSERT_TRUE(lobbyOf(b_).has_value());
-    EXPECT_EQ(lobbyOf(a_)->Id, lobbyOf(b_)->Id);
-    EXPECT_EQ(lobbyOf(b_)->OwnerId, a_.Get<app::repositories::IUserRepository>()->GetUser()->GlobalUserId)
+    ASSERT_NO_FATAL_FAILURE(BothTapLive());
+    ASSERT_TRUE(LobbyOf(a_).has_value());
+    ASSERT_TRUE(LobbyOf(b_).has_value());
+    EXPECT_EQ(LobbyOf(a_)->Id, LobbyOf(b_)->Id);
+    EXPECT_EQ(LobbyOf(b_)->OwnerId, a_.Get<app::repositories::IUserRepository>()->GetUser()->GlobalUserId)
         << "the one who opened it owns it";
     for (UiClient* client : {&a_, &b_}) {
         EXPECT_EQ(client->FindNode("UIPopupView"), nullptr) << client->Name() << " was told of an error";
@@ -240,12 +249,7 @@ TEST_F(LiveWaitFlowTest, ALiveLobbyWhoseCountdownWasCancelledFillsWithComputerPl
     ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
     ASSERT_TRUE(TapWhenUp(a_, "Custom"));
     ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbySelectMapPopupView/Panel/Close"));
-    ASSERT_TRUE(TapWhenUp(a_, "Live"));
-    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
-    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
-    ASSERT_TRUE(TapWhenUp(b_, "Live"));
-    ASSERT_TRUE(
-        Await("each on the other's page", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
+    ASSERT_NO_FATAL_FAILURE(BothTapLive());
     ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Start"));
     ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Cancel"));
     ASSERT_TRUE(Await("the start offered again", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Start"); }));
@@ -269,14 +273,8 @@ TEST_F(LongLiveWaitFlowTest, AKickedPlayersNextLiveTapLandsInAnotherLobby)
 {
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ASSERT_TRUE(TapWhenUp(a_, "Menu/NewGame"));
-    ASSERT_TRUE(TapWhenUp(a_, "Live"));
-    ASSERT_TRUE(Await("A's players page", [&] { return a_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat"); }));
-    ASSERT_TRUE(TapWhenUp(b_, "Menu/NewGame"));
-    ASSERT_TRUE(TapWhenUp(b_, "Live"));
-    ASSERT_TRUE(
-        Await("each on the other's page", [&] { return SeatsShow(a_, "Player 2") && SeatsShow(b_, "Player 1"); }));
-    const auto lobbyOf = [](UiClient& client) { return client.Get<domain::ILobbyRepository>()->Lobby(); };
-    const auto ownersLobby = lobbyOf(a_).value().Id;
+    ASSERT_NO_FATAL_FAILURE(BothTapLive());
+    const auto ownersLobby = LobbyOf(a_).value().Id;
 
     // A takes B's seat away from its card.
     ASSERT_TRUE(TapWhenUp(a_, "UIGameLobbyPlayersPopupView/Panel/Slots/Slot1/Avatar"));
@@ -286,9 +284,9 @@ TEST_F(LongLiveWaitFlowTest, AKickedPlayersNextLiveTapLandsInAnotherLobby)
     }));
     ASSERT_TRUE(TapWhenUp(b_, "Live"));
     ASSERT_TRUE(Await("B's players page",
-                      [&] { return b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && lobbyOf(b_).has_value(); }));
-    EXPECT_NE(lobbyOf(b_)->Id, ownersLobby);
-    EXPECT_EQ(lobbyOf(b_)->OwnerId, b_.Get<app::repositories::IUserRepository>()->GetUser()->GlobalUserId)
+                      [&] { return b_.Shows("UIGameLobbyPlayersPopupView/Panel/Chat") && LobbyOf(b_).has_value(); }));
+    EXPECT_NE(LobbyOf(b_)->Id, ownersLobby);
+    EXPECT_EQ(LobbyOf(b_)->OwnerId, b_.Get<app::repositories::IUserRepository>()->GetUser()->GlobalUserId)
         << "B opened a lobby of its own";
     flow_.Frames(30);
     EXPECT_FALSE(SeatsShow(a_, "Player 2")) << "B is not seated in A's lobby again";
