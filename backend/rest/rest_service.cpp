@@ -1,7 +1,12 @@
 #include "backend/rest/rest_service.hpp"
 
+#include <algorithm>
 #include <array>
 #include <random>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "app/config/config_asset_loader.hpp"
 #include "app/config/rules_config_builder.hpp"
@@ -153,6 +158,13 @@ void PurgeQuietly(ServiceState& state)
     }
 }
 
+// Linux applies a nice value to the one thread it names; the serving threads keep theirs.
+void LowerThisThreadsPriority()
+{
+    const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
+    ::setpriority(PRIO_PROCESS, thread, 10);
+}
+
 } // namespace
 
 std::string NewGuidText()
@@ -172,7 +184,8 @@ ServiceState::ServiceState(const BackendSettings& s)
       codes(s.CodeHashIterations), catalogue(meta::MetaCatalogue::FromAssets(s.AssetsRoot)),
       rules(app::config::BuildRulesConfig(app::config::LoadMetaData(platform::assets::TextAssetStore(s.AssetsRoot)))),
       guestAccounts(s.GuestAccountBurst, s.GuestAccountsPerSecond),
-      derivations(s.CodeHashThreads, s.MaxQueuedCodeHashes)
+      derivations(static_cast<std::size_t>(std::max(1, s.CodeHashThreads)), s.MaxQueuedCodeHashes,
+                  LowerThisThreadsPriority)
 {
     if (!settings.Clock) {
         settings.Clock = [] { return std::chrono::system_clock::now(); };
@@ -288,9 +301,15 @@ void RestService::Handle(HttpRequest request, std::function<void(HttpReply)> don
     }
     // `done` is called once, by the job or, when the queue refuses it, here.
     auto reply = std::make_shared<std::function<void(HttpReply)>>(std::move(done));
-    const bool queued = state_->derivations.TrySubmit(
-        [state = state_.get(), run = routed.Action->Run, reply, request = std::move(request),
-         caller = std::move(routed.Caller)]() mutable { (*reply)(Run(*state, run, request, std::move(caller))); });
+    const bool queued =
+        state_->derivations.Submit([state = state_.get(), run = routed.Action->Run, reply, request = std::move(request),
+                                    caller = std::move(routed.Caller)]() mutable {
+            try {
+                (*reply)(Run(*state, run, request, std::move(caller)));
+            } catch (...) {
+                // An answer that cannot be handed back must not end the server: the connection's time-out closes it.
+            }
+        });
     if (!queued) {
         (*reply)(ErrorReply(503, C::MetaErrorsType::Undefined, "The server is busy checking codes; try again shortly"));
     }

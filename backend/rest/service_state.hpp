@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "backend/auth/code_hasher.hpp"
-#include "backend/auth/derivation_pool.hpp"
 #include "backend/auth/token_service.hpp"
 #include "backend/backend_settings.hpp"
 #include "backend/meta/meta_catalogue.hpp"
@@ -24,6 +23,7 @@
 #include "contract/config/brimholt_config_types.hpp"
 #include "contract/rest/meta_errors_type.hpp"
 #include "contract/rest/response_wrapper.hpp"
+#include "platform/async/worker_pool.hpp"
 
 namespace backend::rest {
 
@@ -81,8 +81,11 @@ struct ServiceState
     std::atomic<std::int64_t> purgedAt{-1};        // the clock second of the last look for due account deletions
     std::atomic<std::uintmax_t> folderNoticeAt{0}; // the data folder size of the next warning; 0 until first looked
     GuestRate guestAccounts;                       // new guest accounts
-    // Last, so that its threads end before the state their jobs use.
-    auth::DerivationPool derivations;
+    // The threads that derive e-mail codes' keys, apart from the server's: a derivation takes tens of milliseconds
+    // of a core, and on the server's threads it would hold up every answer behind it. They run at a lower priority,
+    // and the queue is bounded, so that a flood of derivations is refused. Last, so that its threads end before the
+    // state their jobs use.
+    platform::async::WorkerPool derivations;
 
     std::int64_t NowSeconds() const;
     // The stored form of a guest's device id.

@@ -2,11 +2,13 @@
 
 namespace platform::async {
 
-WorkerPool::WorkerPool(std::size_t threads)
+WorkerPool::WorkerPool(std::size_t threads, std::size_t maxQueued, std::function<void()> onThreadStart)
+    : maxQueued_(maxQueued)
 {
-    threads_.reserve(threads == 0 ? 1 : threads);
-    for (std::size_t i = 0; i < (threads == 0 ? 1 : threads); ++i) {
-        threads_.emplace_back([this] { Run(); });
+    threads = threads == 0 ? 1 : threads;
+    threads_.reserve(threads);
+    for (std::size_t i = 0; i < threads; ++i) {
+        threads_.emplace_back([this, onThreadStart] { Run(onThreadStart); });
     }
 }
 
@@ -26,7 +28,7 @@ bool WorkerPool::Submit(std::function<void()> work)
 {
     {
         std::lock_guard lock(mutex_);
-        if (stopping_) {
+        if (stopping_ || queue_.size() >= maxQueued_) {
             return false;
         }
         queue_.push_back(std::move(work));
@@ -35,20 +37,35 @@ bool WorkerPool::Submit(std::function<void()> work)
     return true;
 }
 
-void WorkerPool::Run()
+void WorkerPool::WaitUntilIdle()
 {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+}
+
+void WorkerPool::Run(const std::function<void()>& onThreadStart)
+{
+    if (onThreadStart) {
+        onThreadStart();
+    }
+    std::unique_lock lock(mutex_);
     for (;;) {
-        std::function<void()> work;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty()) {
-                return;
-            }
-            work = std::move(queue_.front());
-            queue_.pop_front();
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) {
+            return; // stopping, and nothing left
         }
+        auto work = std::move(queue_.front());
+        queue_.pop_front();
+        ++running_;
+        lock.unlock();
         work();
+        // Released before the count drops, so that whoever waits for idleness finds nothing of the item held.
+        work = nullptr;
+        lock.lock();
+        --running_;
+        if (queue_.empty() && running_ == 0) {
+            idle_.notify_all();
+        }
     }
 }
 

@@ -19,6 +19,12 @@ class BoardCover final : public platform::ui::Cloneable<BoardCover>
     bool TakeChange() override { return false; }
 };
 
+// A widget setup: the panel stands over the board.
+inline void CoversBoard(platform::ui::Node& node)
+{
+    node.AddComponent<BoardCover>();
+}
+
 // The screen rectangles of the covers shown below the root, as last laid out.
 std::vector<platform::ui::Rect> CoverRects(const platform::ui::Node& root);
 

@@ -54,12 +54,6 @@ WidgetSetup Anchored(float gap, bool keepInside = true)
     };
 }
 
-// A panel over the board, which the board's free area keeps out of.
-void CoversBoard(Node& node)
-{
-    node.AddComponent<BoardCover>();
-}
-
 // A tile bubble: confirm and cancel side by side, named as on every other bubble.
 W TileBubble(const char* name, T id, const GameScreenLook& look)
 {

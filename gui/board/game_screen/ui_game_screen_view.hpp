@@ -162,6 +162,9 @@ class UIGameScreenView final : public UIScreenView, public virtual IUIGameScreen
                                      std::function<void()> onCancel);
     // What a bubble keeps clear of: the places still offered; a tile's bubble, which stands over the land, the
     // tiles' numbers and the ports as well.
+    struct OfferedPlace;
+    // The places offered now and shown.
+    std::vector<OfferedPlace> OfferedPlaces() const;
     std::vector<platform::ui::NodeRef> BubbleAvoids() const;
     std::vector<platform::ui::NodeRef> BoardMarks() const;
     void KeepBubbleClear(platform::ui::Node& bubble, bool ofMarks = false);

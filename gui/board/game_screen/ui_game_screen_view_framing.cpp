@@ -127,6 +127,56 @@ BoardFraming UIGameScreenView::IslandFraming() const
     return framing;
 }
 
+struct UIGameScreenView::OfferedPlace
+{
+    const Node* drawn = nullptr;    // what the place shows
+    const Node* hit = nullptr;      // what a finger hits: for a road, its area at the edge's middle
+    std::set<contract::Guid> tiles; // the tiles it touches
+};
+
+std::vector<UIGameScreenView::OfferedPlace> UIGameScreenView::OfferedPlaces() const
+{
+    std::vector<OfferedPlace> places;
+    const auto add = [&](const Node& drawn, const Node* hit = nullptr) -> std::set<contract::Guid>* {
+        if (!drawn.ActiveInHierarchy()) {
+            return nullptr;
+        }
+        places.push_back({&drawn, hit != nullptr ? hit : &drawn, {}});
+        return &places.back().tiles;
+    };
+    const auto& board = Board();
+    for (const auto* preview : board.PreviewBuildingViews()) {
+        if (auto* tiles = add(preview->Owner())) {
+            AddModelTiles(preview->BuildingModel(), *tiles);
+        }
+    }
+    for (const auto* views : {&board.RoadPreviews(), &board.BridgePreviews()}) {
+        for (const auto* preview : *views) {
+            if (auto* tiles = add(preview->Owner(), preview->hitArea)) {
+                AddEdgeTiles(preview->Coordinates().get(), *tiles);
+            }
+        }
+    }
+    if (heatmap_ != nullptr) {
+        for (const auto* point : heatmap_->Points()) {
+            if (auto* tiles = add(point->Owner())) {
+                AddCornerTiles(point->NodeModel() ? point->NodeModel()->NodeCoordinate.get() : nullptr, *tiles);
+            }
+        }
+    }
+    const auto addTilePreviews = [&](const auto& previews) {
+        for (const auto* preview : previews) {
+            if (auto* tiles = add(preview->Owner())) {
+                tiles->insert(preview->HexId());
+            }
+        }
+    };
+    addTilePreviews(board.RaidPreviews());
+    addTilePreviews(board.UnraidPreviews());
+    addTilePreviews(Merchant().Previews());
+    return places;
+}
+
 BoardFraming UIGameScreenView::OfferFraming() const
 {
     BoardFraming framing = IslandFraming();
@@ -134,43 +184,12 @@ BoardFraming UIGameScreenView::OfferFraming() const
     const Node& content = scene_->Content();
     std::vector<Vec2> centres;
     std::set<contract::Guid> tiles;
-    const auto& board = Board();
-    for (const auto* preview : board.PreviewBuildingViews()) {
-        if (preview->Owner().ActiveInHierarchy()) {
-            AddPlace(preview->Owner(), content, framing.items, centres);
-            AddModelTiles(preview->BuildingModel(), tiles);
-        }
+    for (const auto& place : OfferedPlaces()) {
+        AddPlace(*place.hit, content, framing.items, centres);
+        tiles.insert(place.tiles.begin(), place.tiles.end());
     }
-    for (const auto* views : {&board.RoadPreviews(), &board.BridgePreviews()}) {
-        for (const auto* preview : *views) {
-            if (preview->Owner().ActiveInHierarchy()) {
-                AddPlace(preview->hitArea != nullptr ? *preview->hitArea : preview->Owner(), content, framing.items,
-                         centres);
-                AddEdgeTiles(preview->Coordinates().get(), tiles);
-            }
-        }
-    }
-    if (heatmap_ != nullptr) {
-        for (const auto* point : heatmap_->Points()) {
-            if (point->Owner().ActiveInHierarchy()) {
-                AddPlace(point->Owner(), content, framing.items, centres);
-                AddCornerTiles(point->NodeModel() ? point->NodeModel()->NodeCoordinate.get() : nullptr, tiles);
-            }
-        }
-    }
-    const auto addTilePreviews = [&](const auto& previews) {
-        for (const auto* preview : previews) {
-            if (preview->Owner().ActiveInHierarchy()) {
-                AddPlace(preview->Owner(), content, framing.items, centres);
-                tiles.insert(preview->HexId());
-            }
-        }
-    };
-    addTilePreviews(board.RaidPreviews());
-    addTilePreviews(board.UnraidPreviews());
-    addTilePreviews(Merchant().Previews());
     for (const auto& id : tiles) {
-        if (const auto* hex = board.GetHexById(id)) {
+        if (const auto* hex = Board().GetHexById(id)) {
             AddTileMarks(*hex, content, framing.items);
         }
     }
@@ -193,33 +212,8 @@ BoardFraming UIGameScreenView::OfferFraming() const
 std::vector<platform::ui::NodeRef> UIGameScreenView::BubbleAvoids() const
 {
     std::vector<platform::ui::NodeRef> avoid;
-    const auto add = [&](const Node* node) {
-        if (node != nullptr && node->ActiveInHierarchy()) {
-            avoid.push_back(node->Ref());
-        }
-    };
-    const auto& board = Board();
-    for (const auto* preview : board.PreviewBuildingViews()) {
-        add(&preview->Owner());
-    }
-    for (const auto* views : {&board.RoadPreviews(), &board.BridgePreviews()}) {
-        for (const auto* preview : *views) {
-            add(&preview->Owner());
-        }
-    }
-    if (heatmap_ != nullptr) {
-        for (const auto* point : heatmap_->Points()) {
-            add(&point->Owner());
-        }
-    }
-    for (const auto* preview : board.RaidPreviews()) {
-        add(&preview->Owner());
-    }
-    for (const auto* preview : board.UnraidPreviews()) {
-        add(&preview->Owner());
-    }
-    for (const auto* preview : Merchant().Previews()) {
-        add(&preview->Owner());
+    for (const auto& place : OfferedPlaces()) {
+        avoid.push_back(place.drawn->Ref());
     }
     return avoid;
 }

@@ -26,6 +26,7 @@
 
 namespace gui::hud {
 
+using board::CoversBoard;
 using platform::ui::Alignment;
 using platform::ui::Color;
 using platform::ui::Image;
@@ -40,14 +41,7 @@ constexpr Vec2 ChipSize{240, 120};
 constexpr float ChipSpacing = 12;
 constexpr float SlotWidth = 88;
 constexpr float BadgeSide = 44;
-constexpr float NameSmallestSize = 18;
 constexpr Vec2 TurnBannerSize{560, 120};
-
-// A bar over the board, which the board's free area keeps out of.
-void CoversBoard(Node& node)
-{
-    node.AddComponent<board::BoardCover>();
-}
 
 Image& Fill(Node& node, Color color, float radius = 0)
 {
@@ -165,10 +159,7 @@ std::unique_ptr<Node> ChipTemplate(UIAnimationProvider& /*animations*/, const Pi
     // too long is cut short with an ellipsis.
     Node& name = Child(panel, "Name", {0, 1}, {166, -30}, {120, 52});
     auto& nameText = Label(name, "", look::CaptionSize, false, look::Text, Alignment::MiddleLeft);
-    nameText.SetRichText(false); // a player's name is never markup
-    nameText.SetSmallestSize(NameSmallestSize);
-    nameText.SetOverflow(platform::ui::TextOverflow::Ellipsis);
-    nameText.SetSizeGroup(std::make_shared<platform::ui::TextSizeGroup>()); // the chips' names at one size
+    widgets::OneLineName(nameText, std::make_shared<platform::ui::TextSizeGroup>()); // the chips' names at one size
     Node& score = Child(panel, "Score", {0, 0}, {134, 32}, {56, 40});
     Fill(score, look::Accent, 10);
     Label(score.CreateChild("Value"), "0", look::CaptionSize, true, look::OnAccent);
